@@ -1,0 +1,190 @@
+"""The kinds of asset that a source module can yield from its `assets()` function.
+
+Every kind has a `name` and a `build(out)` that writes its files below the folder `out`.
+Lengths are design points throughout; pixels appear only when a file is written.
+"""
+
+import dataclasses
+import io
+import math
+import plistlib
+import subprocess
+import wave
+from pathlib import Path
+from typing import Callable, Sequence, Union
+
+import numpy as np
+from PIL import Image
+
+# Resource folder -> pixels per point.
+FOLDERS = {"medium": 1024 / 1440, "small": 480 / 1440}
+SAMPLE_RATE = 44100
+
+# Returns SVG markup (without the <svg> element; y points down) or a painted image of any resolution.
+Drawing = Callable[[], Union[str, Image.Image]]
+
+
+def pixel_size(size, scale):
+    return tuple(max(1, round(side * scale)) for side in size)
+
+
+def rasterise(markup, size, pixels):
+    """Renders SVG markup that is laid out in `size` points to an RGBA image of `pixels`."""
+    document = (
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{pixels[0]}" height="{pixels[1]}" viewBox="0 0 {size[0]} {size[1]}" '
+        f'preserveAspectRatio="none">{markup}</svg>'
+    )
+    png = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def render(draw, size):
+    """One image for each resource folder. The drawing is made once, for the finest, and scaled down."""
+    image = draw()
+    if isinstance(image, str):
+        image = rasterise(image, size, pixel_size(size, max(FOLDERS.values())))
+    premultiplied = image.convert("RGBA").convert("RGBa")
+    return {
+        folder: premultiplied.resize(pixel_size(size, scale), Image.LANCZOS).convert("RGBA")
+        for folder, scale in FOLDERS.items()
+    }
+
+
+def save(image, path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    opaque = image.getextrema()[3][0] == 255
+    (image.convert("RGB") if opaque else image).save(path, "PNG")
+
+
+@dataclasses.dataclass
+class Picture:
+    name: str
+    size: tuple
+    draw: Drawing
+
+    def build(self, out):
+        for folder, image in render(self.draw, self.size).items():
+            save(image, out / folder / self.name)
+
+
+@dataclasses.dataclass
+class Sheet:
+    """`name` ("coin.plist") lists `frames`, packed into the picture of the same stem ("coin.png").
+
+    Frames that share one `draw` function share their pixels.
+    """
+
+    name: str
+    frames: Sequence[Picture]
+
+    GUTTER = 2
+
+    def build(self, out):
+        images = {}
+        for frame in self.frames:
+            if frame.draw not in images:
+                images[frame.draw] = render(frame.draw, frame.size)
+        texture = Path(self.name).with_suffix(".png").name
+        for folder in FOLDERS:
+            sheet, places = self._pack({draw: variants[folder] for draw, variants in images.items()})
+            save(sheet, out / folder / texture)
+            frames = {frame.name: places[frame.draw] for frame in self.frames}
+            (out / folder / self.name).write_bytes(plistlib.dumps({"texture": texture, "frames": frames}))
+
+    def _pack(self, images):
+        area = sum((i.width + self.GUTTER) * (i.height + self.GUTTER) for i in images.values())
+        limit = max(math.sqrt(area) * 1.2, *(i.width + 2 * self.GUTTER for i in images.values()))
+        places = {}
+        x = y = right = bottom = self.GUTTER
+        for key, image in images.items():
+            if x + image.width + self.GUTTER > limit:
+                x, y = self.GUTTER, bottom
+            places[key] = {"x": x, "y": y, "width": image.width, "height": image.height}
+            x += image.width + self.GUTTER
+            right, bottom = max(right, x), max(bottom, y + image.height + self.GUTTER)
+        sheet = Image.new("RGBA", (right, bottom))
+        for key, image in images.items():
+            sheet.paste(image, (places[key]["x"], places[key]["y"]))
+        return sheet, places
+
+
+@dataclasses.dataclass
+class Emitter:
+    """One stream of particles. A `_var` field is the half-width of a uniform spread round its value."""
+
+    texture: str
+    count: int  # most particles alive at once
+    life: float  # seconds
+    life_var: float = 0.0
+    rate: float = 0.0  # particles a second; 0 means count / life
+    delay: float = 0.0  # seconds from the system's start to this emitter's
+    duration: float = -1.0  # seconds of emission; negative for ever, 0 for all `count` at once
+    prewarm: bool = False  # starts as if it had been running for one life already
+    additive: bool = True
+    offset: tuple = (0.0, 0.0)  # centre of the box in which particles are born; y points up
+    spread: tuple = (0.0, 0.0)  # half-size of that box
+    radius: float = 0.0  # particles are born this far out along their heading
+    radius_var: float = 0.0
+    angle: float = 90.0  # heading, degrees anticlockwise from +x
+    angle_var: float = 0.0
+    speed: float = 0.0  # points a second along the heading; negative flies inward
+    speed_var: float = 0.0
+    gravity: tuple = (0.0, 0.0)
+    drag: float = 0.0  # speed decays by exp(-drag * t)
+    orbit: float = 0.0  # degrees a second anticlockwise round the place of birth's centre
+    start_size: float = 32.0  # width; the height follows the texture's proportions
+    end_size: float = 32.0
+    size_var: float = 0.0  # as a share of both sizes
+    start_color: tuple = (1.0, 1.0, 1.0, 1.0)
+    end_color: tuple = (1.0, 1.0, 1.0, 0.0)
+    fade_in: float = 0.0  # share of the life over which the opacity first rises from 0
+    rotation_var: float = 0.0  # degrees
+    spin: float = 0.0  # degrees a second
+    spin_var: float = 0.0
+    align: bool = False  # the texture's +x follows the heading
+
+
+@dataclasses.dataclass
+class Particles:
+    """A particle definition: emitters drawn in order. `space` is "free", "relative" or "grouped"."""
+
+    name: str
+    emitters: Sequence[Emitter]
+    space: str = "free"
+
+    def build(self, out):
+        emitters = [dataclasses.asdict(emitter) for emitter in self.emitters]
+        (out / self.name).write_bytes(plistlib.dumps({"space": self.space, "emitters": emitters}))
+
+
+@dataclasses.dataclass
+class Sound:
+    """`synthesise` returns samples in -1..1 at SAMPLE_RATE, shaped (n,) or (n, 2)."""
+
+    name: str
+    synthesise: Callable[[], np.ndarray]
+    quality: int = 4
+
+    def build(self, out):
+        samples = self.synthesise()
+        if np.abs(samples).max() > 1:
+            raise ValueError(f"{self.name} clips")
+        pcm = io.BytesIO()
+        with wave.open(pcm, "wb") as file:
+            file.setparams((samples.ndim, 2, SAMPLE_RATE, 0, "NONE", ""))
+            file.writeframes((samples * 32767).astype("<i2").tobytes())
+        command = ["oggenc", "--quiet", "--serial=1", f"--quality={self.quality}", "-o", out / self.name, "-"]
+        subprocess.run(command, input=pcm.getvalue(), check=True)
+
+
+@dataclasses.dataclass
+class Copy:
+    """A file of the system's, such as a font or its licence, under the name that the game asks for."""
+
+    name: str
+    source: str
+
+    def build(self, out):
+        (out / self.name).parent.mkdir(parents=True, exist_ok=True)
+        (out / self.name).write_bytes(Path(self.source).read_bytes())
