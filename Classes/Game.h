@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+/// The game is written in the engine's vocabulary.
+namespace game {
+using namespace engine;
+using engine::log; // not the logarithm
+} // namespace game

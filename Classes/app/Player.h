@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+
+#include <string_view>
+
+/// The player's stored choices and possessions, read with the limits that the game relies on.
+namespace game {
+
+inline constexpr const char* displayFont = "SpaceRanger.ttf";
+inline constexpr int skinCount = 6;
+
+bool soundOn();
+bool musicOn();
+/// Plays an effect if sound is on; otherwise returns 0.
+engine::SoundId playSound(std::string_view file);
+
+/// Never negative.
+int coinBalance();
+/// Adds or, if negative, takes coins, without overflow and without going below 0. Does not flush.
+void addCoins(int amount);
+
+/// 1 to `skinCount`, whatever is stored.
+int selectedPilot();
+int selectedShip();
+
+/// 0 on ordinary screens; 1 or 2 on the longer ones.
+int longerScreenType();
+
+} // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace engine {
+
+/// A point or a direction. y points up.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
+    constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
+    constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
+constexpr float radians(float inDegrees) {
+    return inDegrees * (std::numbers::pi_v<float> / 180);
+}
+constexpr float degrees(float inRadians) {
+    return inRadians * (180 / std::numbers::pi_v<float>);
+}
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    constexpr Vec2 centre() const { return {width / 2, height / 2}; }
+    constexpr bool operator==(const Size&) const = default;
+};
+
+/// An upright rectangle. Its edges belong to it.
+struct Rect {
+    Vec2 origin;
+    Size size;
+
+    constexpr float left() const { return origin.x; }
+    constexpr float right() const { return origin.x + size.width; }
+    constexpr float bottom() const { return origin.y; }
+    constexpr float top() const { return origin.y + size.height; }
+    constexpr Vec2 centre() const { return origin + size.centre(); }
+
+    constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    constexpr bool intersects(const Rect& other) const {
+        return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
+    }
+};
+
+/// Maps p to (a p.x + c p.y + tx, b p.x + d p.y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    constexpr Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// `inner` first, then this.
+    Affine operator*(const Affine& inner) const;
+    /// A transform that flattens the plane has no inverse; the result then maps every point far away.
+    Affine inverse() const;
+    /// The smallest upright rectangle round the image of `rect`.
+    Rect bounds(const Rect& rect) const;
+};
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255;
+
+    constexpr bool operator==(const Color&) const = default;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// A window onto taller content that the player drags or wheels up and down. It glides on after a drag and stops
+/// at the content's ends. It takes targeted touches at priority 0 and swallows none.
+class ScrollView : public Layer {
+public:
+    ScrollView(Size viewSize, float contentHeight);
+
+    /// Add what scrolls to this node.
+    Node& content();
+    /// The content's y: 0 shows its bottom, view height - content height its top.
+    float offset() const;
+    void setOffset(float offset);
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <vector>
+
+namespace engine {
+
+/// A picture file, owned by `Assets` for the life of the engine. Its pixels are decoded only when it is drawn.
+class Texture;
+
+/// A rectangle of a texture, with the size in points at which it shows.
+struct SpriteFrame {
+    const Texture* texture = nullptr; ///< Null draws nothing.
+    Rect pixels;                      ///< Measured from the texture's top-left corner, y down.
+    Size size;
+
+    /// The part `rect`, in points from this frame's top-left corner. What reaches beyond the texture is empty.
+    SpriteFrame cut(Rect rect) const;
+};
+
+struct Animation {
+    std::vector<SpriteFrame> frames;
+    float secondsPerFrame = 0.1f;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Game.h"
+#include "app/AppDelegate.h"
+#include "app/Utils.h"
+#include "engine/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+
+/// A freshly installed game with no window, sound or save file, and no scene yet.
+/// Every test fails if an asset turned out missing or broken while it ran.
+class GameTest : public testing::Test {
+protected:
+    GameTest() { restart(); }
+
+    void TearDown() override {
+        for (const std::string& name : assets().faulty())
+            ADD_FAILURE() << "faulty asset: " << name;
+    }
+
+    /// Starts the game over, as a new process would.
+    void restart(Size frame = {960, 1440}, const std::filesystem::path& saveDirectory = {}) {
+        if (engine_)
+            TearDown();
+        engine_.reset();
+        resetRandom();
+        Utils::reset();
+        engine_.emplace(EngineDef{.frame = frame, .resources = RESOURCES_DIR, .saveDirectory = saveDirectory});
+        AppDelegate().prepare();
+    }
+
+    template <class T, class... Args>
+    T& open(Args&&... args) {
+        auto scene = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *scene;
+        director().replaceScene(std::move(scene));
+        return result;
+    }
+
+    static void tick(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            director().tick();
+    }
+    static void wait(float seconds) { tick(ticksIn(seconds)); }
+
+    /// Taps the middle of a node, where it is drawn.
+    static void tap(const Node& node) { input().tap(node.toScene()(node.size().centre())); }
+
+    /// Every node of a type in the running scene, the scene itself included.
+    template <class T>
+    static std::vector<T*> findAll(Node* root = director().scene()) {
+        std::vector<T*> found;
+        if (auto* match = dynamic_cast<T*>(root))
+            found.push_back(match);
+        for (const auto& child : root->children())
+            std::ranges::copy(findAll<T>(child.get()), std::back_inserter(found));
+        return found;
+    }
+
+    /// The first of them, or null.
+    template <class T>
+    static T* find() {
+        const std::vector<T*> found = findAll<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+private:
+    std::optional<Engine> engine_;
+};
+
+} // namespace game
