@@ -36,6 +36,9 @@ public:
     /// The player has closed a tutorial.
     static void SetIsHelp(bool closed);
     static bool GetIsHelp();
+    /// A hazard has destroyed the hero; the running level answers within the same tick.
+    static void SetHasZibDestroyed(bool destroyed);
+    static bool GetHasZibDestroyed();
 
     /// Seconds that the opening pan takes for a distance in points.
     static float ViewRate(float distance) { return distance / 500; }
