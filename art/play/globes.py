@@ -1,0 +1,92 @@
+"""Round bodies painted pixel by pixel: a height field lit through a colour ramp, and wrapped as an SVG image."""
+
+import base64
+import io
+
+import numpy as np
+from PIL import Image, ImageColor
+
+from kit.assets import FOLDERS
+
+LIGHT = np.array([-0.48, -0.58, 0.66])
+
+
+def smoothstep(low, high, value):
+    t = np.clip((value - low) / (high - low), 0, 1)
+    return t * t * (3 - 2 * t)
+
+
+def ramp(value, colours):
+    """Maps 0..1 onto evenly spaced colours, giving an array of RGB in 0..255."""
+    table = np.array([ImageColor.getrgb(colour) for colour in colours], float)
+    steps = np.linspace(0, 1, len(colours))
+    return np.stack([np.interp(value, steps, table[:, channel]) for channel in range(3)], -1)
+
+
+def mix(under, over, share):
+    over = np.array(ImageColor.getrgb(over)) if isinstance(over, str) else over
+    return under + (over - under) * share[..., None]
+
+
+class Globe:
+    """The unit sphere as it is seen, `radius` points large. `x`, `y` and `z` hold each pixel's place on it."""
+
+    def __init__(self, radius, seed, detail=1.5):
+        self.radius = radius
+        self.random = np.random.default_rng(seed)
+        side = round(2 * radius * FOLDERS["medium"] * detail)
+        self.y, self.x = np.mgrid[-1:1:side * 1j, -1:1:side * 1j].astype(np.float32)
+        self.r = np.hypot(self.x, self.y)
+        self.z = np.sqrt(np.clip(1 - self.r ** 2 * 0.96, 0.002, 1))
+        self.surface = np.stack([self.x, self.y, self.z], -1)
+
+    def noise(self, frequency, octaves=3):
+        """Roughly -1..1. Sums of waves through the sphere, so that features crowd toward the limb."""
+        total = np.zeros_like(self.x)
+        for octave in range(octaves):
+            for _ in range(7):
+                wave = self.random.normal(size=3) * frequency * 2 ** octave * 0.6
+                total += np.sin(self.surface @ wave.astype(np.float32) + self.random.uniform(0, 7)) * 0.55 ** octave
+        return total / 4.5
+
+    def cells(self, count):
+        """The distance to the nearest border between `count` plates: 0 along the cracks."""
+        seeds = self.random.normal(size=(count, 3)).astype(np.float32)
+        seeds /= np.linalg.norm(seeds, axis=1, keepdims=True)
+        bent = self.surface + 0.025 * np.stack([self.noise(9, 2) for _ in range(3)], -1)
+        nearest = np.partition(bent @ -seeds.T, 1, axis=-1)
+        first, second = (np.sqrt(np.maximum(2.3 + 2 * nearest[..., i], 0)) for i in (0, 1))
+        return (second - first) * np.sqrt(count)
+
+    def craters(self, count, largest, reach=0.92):
+        """Heights of craters that keep clear of one another, and how much each pixel lies in one."""
+        height, floors, placed = np.zeros_like(self.x), np.zeros_like(self.x), []
+        for _ in range(count * 40):
+            size = largest * max(0.2, 0.84 ** len(placed))
+            x, y = self.random.uniform(-reach, reach, 2)
+            if np.hypot(x, y) > reach - size * 0.8:
+                continue
+            centre = np.array([x, y, np.sqrt(1 - (x * x + y * y) * 0.96)])
+            if any(np.linalg.norm(centre - other) < (size + width) * 1.25 for other, width in placed):
+                continue
+            placed.append((centre, size))
+            distance = np.linalg.norm(self.surface - centre, axis=-1) / size
+            bowl = 1 - smoothstep(0.55, 1.0, distance)
+            height += size * (0.1 * np.exp(-((distance - 1.05) / 0.2) ** 2) - 0.27 * bowl)
+            floors += 1 - smoothstep(0.8, 1.0, distance)
+            if len(placed) == count:
+                break
+        return height, floors
+
+    def light(self, height, source=LIGHT):
+        """0 in shadow to 1 in full light."""
+        dy, dx = np.gradient(height, 2 / len(height))
+        normal = np.stack([self.x - dx, self.y - dy, self.z], -1)
+        return np.clip(0.3 + 0.68 * (normal @ source) / np.linalg.norm(normal, axis=-1), 0, 1)
+
+    def image(self, colours, opacity=1.0):
+        pixels = np.dstack([colours, np.broadcast_to(opacity, self.x.shape) * 255])
+        png = io.BytesIO()
+        Image.fromarray(np.clip(pixels, 0, 255).astype(np.uint8)).save(png, "PNG", compress_level=1)
+        return (f'<image x="{-self.radius}" y="{-self.radius}" width="{2 * self.radius}" height="{2 * self.radius}" '
+                f'href="data:image/png;base64,{base64.b64encode(png.getvalue()).decode()}"/>')
