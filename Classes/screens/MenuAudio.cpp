@@ -1,0 +1,27 @@
+#include "screens/MenuAudio.h"
+
+#include "Game.h"
+#include "app/Player.h"
+
+#include <algorithm>
+
+namespace game {
+
+void playMenuMusic() {
+    if (!musicOn())
+        return;
+    audio().setMusicVolume(1);
+    audio().playMusic(menuTune);
+}
+
+void fadeMusicIn(float ceiling) {
+    constexpr float volumePerTick = 0.005f;
+    if (musicOn() && audio().musicVolume() < ceiling)
+        audio().setMusicVolume(std::min(audio().musicVolume() + volumePerTick, ceiling));
+}
+
+void playButtonSound() {
+    playSound("button_sound.ogg");
+}
+
+} // namespace game
