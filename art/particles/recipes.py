@@ -1,0 +1,47 @@
+"""Shorthand for emitters, and the few that many effects are made of."""
+
+from kit.assets import Emitter, Particles
+
+WHITE = "#ffffff"
+FIRE_CORE = "#ffe9a0"
+FIRE = "#ff8a24"
+CINDER = "#d8200c"
+SOOT = "#3a2c34"
+FROST = "#c8f0ff"
+DEEP_BLUE = "#2458ff"
+VIOLET = "#8f5cff"
+
+
+def rgba(colour, alpha):
+    return (*(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)), float(alpha))
+
+
+def stream(shape, count, life, size, colours, alpha=(1, 0), **fields):
+    """A steady emitter, by default all round. `size`, `colours` and `alpha` are pairs: at birth, at death."""
+    return Emitter(
+        f"particle_{shape}.png", count, life, start_size=size[0], end_size=size[1],
+        start_color=rgba(colours[0], alpha[0]), end_color=rgba(colours[1], alpha[1]), **{"angle_var": 180, **fields})
+
+
+def burst(*arguments, **fields):
+    return stream(*arguments, duration=0, **fields)
+
+
+def steady(shape, size, colour, strength=1.0, count=6, life=1.2, **fields):
+    """One shape that seems to stand still: copies of it swell and fade in turn, so it only shimmers."""
+    alpha = min(1, 3 * strength / count)
+    return stream(shape, count, life, (size, size), (colour, colour), (alpha, 0),
+                  **{"fade_in": 0.5, "prewarm": True, **fields})
+
+
+def flash(size, colour, life=0.25, **fields):
+    return burst("glow", 2, life, (size * 0.7, size), (WHITE, colour), **fields)
+
+
+def shock_wave(size, colour, life=0.45, **fields):
+    return burst("ring", 1, life, (size * 0.15, size), (WHITE, colour), **fields)
+
+
+def effect(name, *emitters, space="grouped"):
+    """Grouped unless told otherwise: a level scrolls, and free particles would slide over it."""
+    return Particles(f"{name}.plist", emitters, space)
