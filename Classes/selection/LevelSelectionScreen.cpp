@@ -1,0 +1,9 @@
+#include "selection/LevelSelectionScreen.h"
+
+namespace game {
+
+void openLevelSelection(Space space) {
+    setSpaceTheme(space);
+}
+
+} // namespace game
