@@ -14,6 +14,14 @@ public:
     /// Everything that `launch` does short of running a scene, for hosts and tools that open one of their own.
     /// Returns whether this is the first launch.
     bool prepare();
+
+private:
+    static void writeDefaults();
+    static void initTheVoidSpace();
+    static void initTurbulentSpace();
+    static void initVoldiSpace();
+    static void initSolarSystem();
+    static void initGammaSector();
 };
 
 } // namespace game

@@ -13,6 +13,10 @@ inline constexpr const char* ship = "selectedship";
 inline constexpr const char* spaceTheme = "islevel";
 inline constexpr const char* longerScreen = "islonger";
 inline constexpr const char* tablet = "isipad";
+inline constexpr const char* voidReached = "thevoid";
 inline constexpr const char* turbulentReached = "turbulentspace";
+inline constexpr const char* voldiReached = "voldispace";
+inline constexpr const char* solarReached = "solarsystem";
+inline constexpr const char* gammaReached = "gammasector";
 
 } // namespace game::keys

@@ -23,6 +23,11 @@ struct LevelId {
     std::string reachedKey() const; ///< True once the level has been started.
 };
 
+/// The highest level number of the space.
+int levelCount(Space space);
+/// What stands for the space in settings keys.
+std::string spaceWord(Space space);
+
 /// True once unlimited gravity has been bought for the space.
 std::string unlimitedGravityKey(Space space);
 

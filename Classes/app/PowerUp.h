@@ -14,6 +14,10 @@ enum class PowerUp {
     SunFreeze,
 };
 
+inline constexpr PowerUp allPowerUps[] = {
+    PowerUp::Magnet,           PowerUp::Drag,     PowerUp::DoubleGravity, PowerUp::GravityReverser,
+    PowerUp::UnlimitedGravity, PowerUp::Teleport, PowerUp::Shield,        PowerUp::SunFreeze};
+
 /// The settings key that holds how many the player owns.
 const char* counterKey(PowerUp powerUp);
 

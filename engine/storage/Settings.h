@@ -1,15 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
+/// Killed at any moment, the store holds the state of this flush or of the one before. A damaged file is set aside,
+/// never overwritten, and the last good one takes its place.
 class Settings {
 public:
     /// An empty directory keeps the values in memory only.
     explicit Settings(std::filesystem::path directory);
+    /// Flushes.
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
@@ -19,7 +29,24 @@ public:
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
     /// Whether anything has changed since the last flush.
-    bool isDirty() const;
+    bool isDirty() const { return dirty_; }
+
+private:
+    using Value = std::variant<bool, int>;
+
+    void load();
+    bool read(const std::filesystem::path& file);
+    /// Throws std::system_error.
+    void write();
+    void set(std::string_view key, Value value);
+    template <class T>
+    T get(std::string_view key) const;
+
+    std::filesystem::path directory_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::vector<std::filesystem::path> inTheWay_; ///< Damaged files that could not be set aside yet.
+    bool dirty_ = false;
+    bool failureReported_ = false;
 };
 
 } // namespace engine
