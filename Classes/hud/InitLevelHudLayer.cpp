@@ -1,0 +1,74 @@
+#include "hud/InitLevelHudLayer.h"
+
+#include "app/Player.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+struct Look {
+    const char* background;
+    const char* longBackground;
+    const char* cards;
+    const char* title;
+    float titleScaleX = 1;
+};
+
+const Look& lookOf(Space space) {
+    static constexpr std::array<Look, 3> looks{{
+        {"bg.png", "bg_hd.png", "levelstext.plist", "thevoidtxt.png"},
+        {"bg_red.png", "bg_red_hd.png", "turbulenttxt.plist", "turbulentspacetitle.png", 0.6f},
+        {"bg.png", "bg_hd.png", "solarleveltxt.plist", "solarsystem_text.png"},
+    }};
+    return looks[static_cast<int>(space)];
+}
+
+Space spaceOf(int level) {
+    const auto id = LevelId::fromGlobal(level);
+    return id ? id->space : spaceTheme();
+}
+
+constexpr float offStage = 1000;
+constexpr float titleY = 45;
+constexpr float cardY = -45;
+constexpr float cardRightEdge = 300;
+
+Action slideTo(Vec2 place) {
+    return act::eased(act::moveTo(0.5f, place), ease::elasticIn(3));
+}
+
+} // namespace
+
+InitLevelHudLayer::InitLevelHudLayer(int level)
+    : space_(spaceOf(level)),
+      background_(add<Sprite>(longerScreenType() == 0 ? lookOf(space_).background : lookOf(space_).longBackground)),
+      title_(add<Sprite>(lookOf(space_).title)), card_(add<Sprite>()) {
+    if (const auto id = LevelId::fromGlobal(level)) {
+        settings().setBool(id->reachedKey(), true);
+        assets().loadSheet(lookOf(space_).cards);
+        card_.setFrame(assets().frame("level" + std::to_string(level) + "txt.png"));
+    }
+    title_.setPosition({-offStage, titleY}).setScaleX(lookOf(space_).titleScaleX);
+    card_.setPosition({-offStage, cardY - 5});
+
+    after(0.7f, [this] { MoveInSpaceText(); });
+    after(1.4f, [this] { MoveInLevelText(); });
+    after(2.4f, [this] { RemoveInitLevelHudLayer(); });
+}
+
+void InitLevelHudLayer::MoveInSpaceText() {
+    title_.run(slideTo({view().visibleArea().left() - 40, titleY}));
+}
+
+void InitLevelHudLayer::MoveInLevelText() {
+    card_.run(slideTo({cardRightEdge - card_.width() / 2, cardY}));
+}
+
+void InitLevelHudLayer::RemoveInitLevelHudLayer() {
+    title_.run(slideTo({offStage, titleY}));
+    card_.run(slideTo({-offStage, cardY}));
+    background_.run(act::fadeOut(0.6f));
+}
+
+} // namespace game
