@@ -1,0 +1,1 @@
+"""Pictures of the HUD, the overlay, the level intro and the power-up bar."""
