@@ -2,7 +2,12 @@
 
 #include "engine/input/Touch.h"
 
+#include <vector>
+
 namespace engine {
+
+class Layer;
+class Node;
 
 /// Takes what the player does from a host, tool or test, and delivers it at once to the running scene's layers.
 /// Places are scene points (see `View::toScene`).
@@ -19,6 +24,27 @@ public:
     void wheel(float points);
     /// Holds until it is set again.
     void setTilt(float x);
+    float tilt() const { return tilt_; }
+
+private:
+    friend class Node;
+
+    /// A touch in progress. Who hears of it is settled when it begins, so it never reaches a later scene.
+    struct Finger {
+        Touch touch;
+        std::vector<Layer*> claimants;
+        std::vector<Layer*> listeners;
+    };
+
+    /// Those of the layers that take targeted touches, in the order in which they are asked.
+    static std::vector<Layer*> byPriority(std::vector<Layer*> layers);
+    static void cancel(const Finger& finger);
+    std::vector<Finger>::iterator find(int finger);
+    /// The node has left the running scene.
+    void forget(const Node& node);
+
+    std::vector<Finger> fingers_;
+    float tilt_ = 0;
 };
 
 } // namespace engine

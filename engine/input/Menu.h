@@ -18,10 +18,26 @@ public:
     void alignInRow(float gap);
     void alignInColumn(float gap);
 
+    /// A disabled menu claims no touches; its items look as before.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+
+private:
+    std::vector<MenuItem*> items() const;
+    MenuItem* itemAt(Vec2 scenePoint) const;
+    /// The item that the touch rests on, unless it has been removed since.
+    MenuItem* selected() const;
+    void select(MenuItem* item);
+    /// `direction` is a unit vector along one axis.
+    void align(Vec2 direction, float gap);
+
+    const Node* selected_ = nullptr;
+    bool tracking_ = false;
+    bool enabled_ = true;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,10 +22,23 @@ public:
     MenuItem(const SpriteFrame& frame, Callback action);
 
     void setLook(const ButtonLook& look);
-    bool isEnabled() const;
-    void setEnabled(bool enabled);
-    void setPressed(bool pressed);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setPressed(bool pressed) { pressed_ = pressed; }
+    /// Runs the action, if the item is enabled.
     void activate();
+
+protected:
+    void draw(Canvas& canvas, const Affine& toScene, float opacity) const override;
+
+private:
+    Callback action_;
+    SpriteFrame normalFrame_;
+    std::optional<SpriteFrame> pressedFrame_;
+    std::optional<SpriteFrame> disabledFrame_;
+    float disabledOpacity_ = 255;
+    bool enabled_ = true;
+    bool pressed_ = false;
 };
 
 } // namespace engine

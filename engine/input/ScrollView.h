@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/input/SlidingLayer.h"
 
 namespace engine {
 
@@ -11,10 +11,13 @@ public:
     ScrollView(Size viewSize, float contentHeight);
 
     /// Add what scrolls to this node.
-    Node& content();
+    Node& content() { return content_; }
     /// The content's y: 0 shows its bottom, view height - content height its top.
-    float offset() const;
-    void setOffset(float offset);
+    float offset() const { return content_.y(); }
+    void setOffset(float offset) { content_.slideTo(offset); }
+
+private:
+    SlidingLayer& content_;
 };
 
 } // namespace engine

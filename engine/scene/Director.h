@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/scene/Scheduler.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -11,32 +15,73 @@ class Node;
 /// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree.
 class Director {
 public:
+    /// While one lives, removed nodes are kept and a new scene waits. Whatever calls into the game holds one.
+    class Hold {
+    public:
+        explicit Hold(Director& director);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Director& director_;
+    };
+
     Director();
     ~Director();
 
     /// The new scene takes over once the tick or touch in progress is done, or at once if there is none.
     /// Only then is the old one destroyed.
     void replaceScene(std::unique_ptr<Node> scene);
-    /// The same, fading from the old scene to the new. No input is delivered meanwhile.
+    /// The same, fading from the old scene to the new. The old one stands still, and no input is delivered meanwhile.
     void crossFadeTo(std::unique_ptr<Node> scene, float seconds);
     /// The running scene (during a cross-fade, the new one), or null.
-    Node* scene() const;
+    Node* scene() const { return scene_.get(); }
+    bool isCrossFading() const { return fade_.from != nullptr; }
 
     /// Advances by 1/60 s: actions, then updates, then timers.
     void tick();
     /// Ticks run so far. Stands still while paused or stopped.
-    std::int64_t ticks() const;
+    std::int64_t ticks() const { return ticks_; }
     void draw(Canvas& canvas) const;
 
     /// While paused, time stands still; the scene is drawn and touches are delivered.
-    void pause();
-    void resume();
-    bool isPaused() const;
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
 
     /// While stopped, as in the background, nothing ticks and hosts draw nothing.
-    void stop();
-    void start();
-    bool isStopped() const;
+    void stop() { stopped_ = true; }
+    void start() { stopped_ = false; }
+    bool isStopped() const { return stopped_; }
+
+private:
+    friend class Node;
+
+    struct Change {
+        std::unique_ptr<Node> scene;
+        int fadeTicks = 0;
+    };
+    struct Fade {
+        std::unique_ptr<Node> from;
+        int ticks = 0;
+        int elapsed = 0;
+    };
+
+    /// Destroys the node as soon as nothing holds the director.
+    void discard(std::unique_ptr<Node> node);
+    void settle();
+    void changeScene(Change change);
+
+    Scheduler scheduler_;
+    std::unique_ptr<Node> scene_;
+    std::optional<Change> next_;
+    Fade fade_;
+    std::vector<std::unique_ptr<Node>> discarded_;
+    std::int64_t ticks_ = 0;
+    int holds_ = 0;
+    bool paused_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace engine

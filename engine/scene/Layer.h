@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -15,18 +16,17 @@ enum class SwipeDirection { Left, Right, Up, Down };
 class Layer : public Node {
 public:
     Layer();
-    ~Layer() override;
 
     /// Standard touches: all that no targeted handler swallowed.
-    void enableTouches();
+    void enableTouches() { takesStandardTouches_ = true; }
     virtual void touchesBegan(std::span<const Touch> /*touches*/) {}
     virtual void touchesMoved(std::span<const Touch> /*touches*/) {}
     virtual void touchesEnded(std::span<const Touch> /*touches*/) {}
     virtual void swiped(SwipeDirection /*direction*/) {}
 
-    /// Targeted touches come first, lower priorities before higher. Returning true from `touchBegan` claims
-    /// the touch; only a claimed touch is followed further, and swallowed.
-    void enableTargetedTouches(int priority, Swallow swallow);
+    /// Targeted touches come first, lower priorities before higher, and among equals the layer drawn on top.
+    /// Returning true from `touchBegan` claims the touch; only a claimed touch is followed further, and swallowed.
+    void enableTargetedTouches(int priority, Swallow swallow) { targeting_ = {priority, swallow}; }
     virtual bool touchBegan(const Touch& /*touch*/) { return false; }
     virtual void touchMoved(const Touch& /*touch*/) {}
     virtual void touchEnded(const Touch& /*touch*/) {}
@@ -38,6 +38,18 @@ public:
     /// Once a tick, the device's sideways tilt: -1 fully left to 1 fully right.
     void enableAccelerometer();
     virtual void tilted(float /*x*/) {}
+
+private:
+    friend class Input;
+
+    struct Targeting {
+        int priority;
+        Swallow swallow;
+    };
+
+    std::optional<Targeting> targeting_;
+    bool takesStandardTouches_ = false;
+    bool takesTilt_ = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Task.h"
 
 #include <functional>
 #include <memory>
@@ -47,8 +48,10 @@ public:
     /// so a node may remove itself from its own callback.
     void remove();
     Node* parent() const { return parent_; }
-    /// In no promised order.
+    /// In order of adding. Adding or removing a child invalidates iterators.
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    /// The children from back to front.
+    const std::vector<Node*>& drawOrder() const;
     Node* childWithTag(int tag) const;
     bool isRunning() const { return running_; }
 
@@ -104,6 +107,10 @@ public:
     Rect boundingBox() const;
     /// Whether a scene point lies on the node, by its whole transform. Transparent parts count.
     bool covers(Vec2 scenePoint) const;
+    /// Whether the node and all its ancestors are visible.
+    bool isShown() const;
+    /// Whether the node or one of its ancestors cuts off what it holds at this point.
+    bool isClippedAt(Vec2 scenePoint) const;
 
     /// The action takes its first step in the next tick.
     Node& run(const Action& action);
@@ -132,12 +139,33 @@ protected:
 
     /// Makes the position that of the bottom-left corner; the anchor is then only the centre of scaling and turning.
     void placeByCorner() { placedByCorner_ = true; }
+    /// Cuts what the node holds to its own rectangle.
+    void clipChildren() { clipsChildren_ = true; }
+    /// Calls back in that phase of every tick.
+    void everyTick(Task::Phase phase, Callback callback);
 
 private:
+    friend class Director;
+    friend class ParallaxNode;
+
+    /// Where the transform puts the node: its position, unless it is moved by parallax.
+    virtual Vec2 standpoint() const { return position_; }
+
     void attach(std::unique_ptr<Node> child);
+    void enter();
+    void exit();
+    /// A copy, for walks whose callbacks may add and remove children.
+    std::vector<Node*> listChildren() const;
+    /// `fade` is the share of opacity, 0 to 1, that the ancestors pass on.
+    void drawTree(Canvas& canvas, const Affine& parentToScene, float fade) const;
+
+    void addTask(std::shared_ptr<Task> task);
+    Task* pendingTimer(std::string_view name) const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    mutable std::vector<Node*> drawOrder_; ///< Empty when it has to be sorted anew.
+    std::vector<std::shared_ptr<Task>> tasks_;
     Vec2 position_;
     Vec2 scale_{1, 1};
     Vec2 skew_;
@@ -151,6 +179,8 @@ private:
     bool visible_ = true;
     bool fadesChildren_ = false;
     bool placedByCorner_ = false;
+    bool clipsChildren_ = false;
+    bool updates_ = false;
     bool running_ = false;
 };
 

@@ -12,7 +12,7 @@ public:
     struct Placement {
         Vec2 offset;
         Vec2 ratio;
-        int z = 0;
+        int z = 0; ///< Among the placed children; their own z plays no part.
     };
 
     template <class T, class... Args>
@@ -23,6 +23,8 @@ public:
     }
 
 private:
+    class Carrier;
+
     /// A node of its own for each child, whose transform takes back the rest of the ancestors' movement.
     Node& addCarrier(const Placement& placement);
 };

@@ -1,0 +1,16 @@
+#include "engine/scene/ColorLayer.h"
+
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+ColorLayer::ColorLayer(Color color, float opacity) {
+    setColor(color);
+    setOpacity(opacity);
+}
+
+void ColorLayer::draw(Canvas& canvas, const Affine& toScene, float opacity) const {
+    canvas.fillRect(size(), toScene, {color(), opacity});
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/scene/Director.h"
+
+#include "engine/Clock.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
+
+#include <utility>
+
+namespace engine {
+
+Director::Hold::Hold(Director& director) : director_(director) {
+    ++director_.holds_;
+}
+
+Director::Hold::~Hold() {
+    if (--director_.holds_ == 0) {
+        director_.settle();
+    }
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+void Director::replaceScene(std::unique_ptr<Node> scene) {
+    crossFadeTo(std::move(scene), 0);
+}
+
+void Director::crossFadeTo(std::unique_ptr<Node> scene, float seconds) {
+    const Hold hold(*this);
+    if (next_) {
+        discard(std::move(next_->scene));
+    }
+    next_ = Change{std::move(scene), ticksIn(seconds)};
+}
+
+void Director::tick() {
+    if (stopped_) {
+        return;
+    }
+    const Hold hold(*this);
+    // A fade goes on under a pause: it shuts out input, so nothing could end that pause otherwise.
+    if (isCrossFading() && ++fade_.elapsed >= fade_.ticks) {
+        discard(std::move(fade_.from));
+    }
+    if (!paused_) {
+        ++ticks_;
+        scheduler_.tick();
+    }
+}
+
+void Director::draw(Canvas& canvas) const {
+    if (!scene_) {
+        return;
+    }
+    scene_->drawTree(canvas, {}, 1);
+    if (!isCrossFading()) {
+        return;
+    }
+    canvas.beginGroup();
+    fade_.from->drawTree(canvas, {}, 1);
+    canvas.endGroup(255 * (1 - static_cast<float>(fade_.elapsed) / static_cast<float>(fade_.ticks)));
+}
+
+void Director::discard(std::unique_ptr<Node> node) {
+    if (node) {
+        discarded_.push_back(std::move(node));
+    }
+}
+
+void Director::settle() {
+    // Removed nodes go before the scene that they were part of. Their destructors may remove others, which
+    // settles from within, so the change of scene is taken out of reach first.
+    std::optional<Change> change = std::exchange(next_, std::nullopt);
+    for (auto& node : std::exchange(discarded_, {})) {
+        node.reset();
+    }
+    if (change) {
+        changeScene(std::move(*change));
+    }
+}
+
+void Director::changeScene(Change change) {
+    const Hold hold(*this);
+    if (scene_) {
+        scene_->exit();
+    }
+    scheduler_.sweep();
+    discard(std::move(fade_.from));
+    std::unique_ptr<Node> old = std::exchange(scene_, std::move(change.scene));
+    if (scene_ && change.fadeTicks > 0) {
+        fade_ = {std::move(old), change.fadeTicks};
+    } else {
+        discard(std::move(old));
+    }
+    if (scene_) {
+        scene_->enter();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/scene/ParallaxNode.h"
+
+namespace engine {
+
+class ParallaxNode::Carrier final : public Node {
+public:
+    explicit Carrier(Vec2 ratio) : ratio_(ratio) {}
+
+private:
+    Vec2 standpoint() const override {
+        Vec2 sum;
+        for (const Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+            sum += ancestor->standpoint();
+        }
+        return Vec2{sum.x * ratio_.x, sum.y * ratio_.y} - sum;
+    }
+
+    Vec2 ratio_;
+};
+
+Node& ParallaxNode::addCarrier(const Placement& placement) {
+    return add<Carrier>(placement.ratio).setZ(placement.z);
+}
+
+} // namespace engine

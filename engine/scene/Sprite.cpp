@@ -1,0 +1,31 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Sprite::Sprite() : Sprite(SpriteFrame{}) {}
+
+Sprite::Sprite(std::string_view file) : Sprite(assets().picture(file)) {}
+
+Sprite::Sprite(const SpriteFrame& frame) {
+    setAnchor({0.5f, 0.5f});
+    setFrame(frame);
+}
+
+Sprite& Sprite::setFrame(const SpriteFrame& frame) {
+    frame_ = frame;
+    setSize(frame.size);
+    return *this;
+}
+
+Sprite& Sprite::swapPicture(std::string_view file) {
+    frame_ = assets().picture(file);
+    return *this;
+}
+
+void Sprite::draw(Canvas& canvas, const Affine& toScene, float opacity) const {
+    canvas.drawFrame(frame_, size(), toScene, {color(), opacity, blend_});
+}
+
+} // namespace engine
