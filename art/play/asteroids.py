@@ -85,7 +85,7 @@ def crystal(number):
     cut = ""
     for facet in facets:
         tone = 0.56 - sum(x * 0.6 + y * 0.8 for x, y in facet) / len(facet) / 400 + chance.uniform(-0.17, 0.17)
-        shades = ["#%02x%02x%02x" % tuple(map(int, globes.ramp(tone + d, colours))) for d in (0.13, -0.13)]
+        shades = [globes.shade(tone + d, colours) for d in (0.13, -0.13)]
         cut += paint.linear(polygon(facet), (0, shades[0]), (1, shades[1]), end=(1, 1))
     edges = "".join(paint.line(polygon(facet), colours[3], 1.8, 0.45) for facet in facets)
     edge = polygon(girdle)

@@ -31,7 +31,8 @@ def _chevrons(left, right, top, bottom):
 
 def _cells(left, right, top, bottom):
     panel = box(left, top, right, bottom, 4)
-    grid = "".join(f"M{x},{top}V{bottom}" for x in range(left + 20, right, 20)) + f"M{left},{(top + bottom) / 2}H{right}"
+    grid = "".join(f"M{x},{top}V{bottom}" for x in range(left + 20, right, 20))
+    grid += f"M{left},{(top + bottom) / 2}H{right}"
     return (paint.linear(panel, (0, "#3f8fe0"), (1, "#132a70"), end=(1, 1)) + line(grid, "#9fe6ff", 1.3, 0.7)
             + line(panel, INK, 2.5))
 

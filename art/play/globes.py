@@ -23,6 +23,11 @@ def ramp(value, colours):
     return np.stack([np.interp(value, steps, table[:, channel]) for channel in range(3)], -1)
 
 
+def shade(value, colours):
+    """One colour of a ramp, for SVG."""
+    return "#%02x%02x%02x" % tuple(map(int, ramp(value, colours)))
+
+
 def mix(under, over, share):
     over = np.array(ImageColor.getrgb(over)) if isinstance(over, str) else over
     return under + (over - under) * share[..., None]
@@ -31,13 +36,15 @@ def mix(under, over, share):
 class Globe:
     """The unit sphere as it is seen, `radius` points large. `x`, `y` and `z` hold each pixel's place on it."""
 
-    def __init__(self, radius, seed, detail=1.5):
+    def __init__(self, radius, seed, detail=1.5, bulge=0.96):
+        """A `bulge` well below 1 flattens the sphere, and keeps its features legible out to the limb."""
         self.radius = radius
+        self.bulge = bulge
         self.random = np.random.default_rng(seed)
         side = round(2 * radius * FOLDERS["medium"] * detail)
         self.y, self.x = np.mgrid[-1:1:side * 1j, -1:1:side * 1j].astype(np.float32)
         self.r = np.hypot(self.x, self.y)
-        self.z = np.sqrt(np.clip(1 - self.r ** 2 * 0.96, 0.002, 1))
+        self.z = np.sqrt(np.clip(1 - self.r ** 2 * bulge, 0.002, 1))
         self.surface = np.stack([self.x, self.y, self.z], -1)
 
     def noise(self, frequency, octaves=3):
@@ -66,7 +73,7 @@ class Globe:
             x, y = self.random.uniform(-reach, reach, 2)
             if np.hypot(x, y) > reach - size * 0.8:
                 continue
-            centre = np.array([x, y, np.sqrt(1 - (x * x + y * y) * 0.96)])
+            centre = np.array([x, y, np.sqrt(1 - (x * x + y * y) * self.bulge)])
             if any(np.linalg.norm(centre - other) < (size + width) * 1.25 for other, width in placed):
                 continue
             placed.append((centre, size))

@@ -65,8 +65,8 @@ def _cyclops(pose):
 
 
 def _fuzzball(pose):
-    ear = solid(rounded([(6, -50), (36, -80), (37, -34)], 9), paint.ORANGE,
-                fill(rounded([(17, -50), (32, -68), (32, -42)], 5), "#ffb3b8"), 3, 2)
+    ear = solid(rounded([(6, -50), (34, -75), (37, -34)], 9), paint.ORANGE,
+                fill(rounded([(17, -50), (31, -65), (32, -42)], 5), "#ffb3b8"), 3, 2)
     head = rounded(symmetric([(0, -64), (7, -56), (24, -55), (37, -38), (46, -27), (39, -23), (46, -13), (35, -11),
                               (24, 3)]), 7)
     coat = fill(ellipse(0, -6, 22, 15), "#fff3dc") + line("M0,-55v8M-8,-54l1,5M8,-54l-1,5", "#c4481c", 3)
@@ -126,10 +126,10 @@ _CAST = {
 
 def _body(skin, suit):
     arm = cord("M17,8Q29,13 32,25", suit[1], 9) + solid(circle(33, 28, 7), skin, outline=2.6, depth=2)
-    leg = cord("M10,36V50", suit[1], 11) + solid(blob([(1, 46), (20, 45), (30, 61), (0, 61)]), paint.ORANGE, depth=2)
-    belt = flat("M-30,30H30V36H-30Z", paint.ORANGE[1], 2)
-    return (mirrored(leg + arm) + solid(rounded(symmetric([(17, -4), (25, 43)]), 14), suit, belt, 3)
-            + lamp(0, 18, 5, ICE))
+    leg = cord("M11,36V52", suit[1], 11) + solid(blob([(1, 49), (20, 48), (30, 63), (0, 63)]), paint.ORANGE, depth=2)
+    belt = flat("M-30,27H30V33H-30Z", paint.ORANGE[1], 2)
+    return (mirrored(leg + arm) + solid(rounded(symmetric([(17, -4), (25, 40)]), 14), suit, belt, 3)
+            + lamp(0, 16, 5, ICE))
 
 
 def pilot(number, pose=Pose(), standing=False):

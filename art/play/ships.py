@@ -51,7 +51,7 @@ def _rocket():
 
 
 def _cruiser():
-    dome = "M-53,10V-38A53,55 0 0 1 53,-38V10Z"
+    dome = "M-54,10V-46C-54,-84 -32,-93 0,-93C32,-93 54,-84 54,-46V10Z"
     wing = solid(rounded([(40, -14), (76, 2), (86, -34), (94, 26), (40, 52)], 7), paint.PEARL,
                  cord("M70,-6L100,10", GOLD, 6, 1.5), depth=4)
     pod = _nozzle(55, 76, 13) + solid("M55,4C70,14 73,34 70,58H40C37,34 40,14 55,4Z", paint.AZURE,
@@ -59,7 +59,7 @@ def _cruiser():
     hull = "M-56,-12Q0,10 56,-12C56,30 34,60 20,72H-20C-34,60 -56,30 -56,-12Z"
     chevrons = flat("M-60,0L0,34L60,0V14L0,48L-60,14Z", "#fff", 2)
     return (_nozzle(0, 93, 18) + mirrored(wing) + _cabin(dome),
-            _glass(dome, 0, -39, 53) + solid(hull, paint.AZURE, chevrons, depth=7) + mirrored(pod)
+            _glass(dome, 0, -42, 54) + solid(hull, paint.AZURE, chevrons, depth=7) + mirrored(pod)
             + cord("M-55,-11Q0,11 55,-11", paint.STEEL[0], 4) + lamp(0, 18, 6.5, MINT))
 
 

@@ -1,0 +1,91 @@
+"""Gravity planets, the sun and the exploding planet."""
+
+import numpy as np
+
+import sizes
+from kit.style import INK
+from play import globes, paint
+from play.globes import mix, ramp, smoothstep
+from play.paths import circle
+
+PLANET_RADIUS = 638
+# A planet turns and shows only its limb, so it is lit alike all round.
+HEAD_ON = np.array([0, 0, 0.75])
+
+
+def _dusty(globe):
+    height, floors = globe.craters(150, 0.17, reach=1.05)
+    height += 0.012 * abs(globe.noise(9))
+    tone = globe.light(height * 1.3, np.array([-0.25, -0.3, 0.7])) - 0.16 * floors + 0.07 * globe.noise(5, 2)
+    return ramp(tone, ("#35102c", "#8f2f34", "#dd7448", "#ffd6a0")), "#ffb98a"
+
+
+def _stormy(globe):
+    flow = globe.y * 13 + 0.75 * globe.noise(7) + 0.6 * np.sin(globe.x * 5)
+    tone = 0.52 + 0.24 * np.sin(flow * 1.7) + 0.13 * np.sin(flow * 4.3) + 0.05 * np.sin(flow * 11)
+    tone = 0.5 * tone + 0.5 * np.round(tone * 6) / 6
+    return ramp(tone, ("#45123f", "#9c2c4a", "#e5683f", "#ffb866", "#fff0cf")), "#ffc9a0"
+
+
+def _oceanic(globe):
+    land = globe.noise(7, 4)
+    colours = ramp(0.75 + land * 0.7, ("#0c2468", "#12609e", "#35d0d0"))
+    ground = ramp(land * 1.3 - 0.25 + globe.light(0.03 * land, HEAD_ON) * 0.3, ("#f0dc96", "#4fb86a", "#1c6b5c"))
+    colours = mix(colours, ground, smoothstep(0.2, 0.22, land))
+    return mix(colours, "#ffffff", 0.8 * smoothstep(0.35, 0.7, globe.noise(11))), "#a8f6ff"
+
+
+def planet(surface):
+    globe = globes.Globe(PLANET_RADIUS, 7, detail=1, bulge=0.7)
+    colours, air = surface(globe)
+    colours = mix(colours, INK, 0.4 * smoothstep(0.97, 0.55, globe.r))
+    colours = mix(colours, air, 0.85 * smoothstep(0.95, 1.01, globe.r) ** 2)
+    limb = circle(0, 0, PLANET_RADIUS - 2)
+    return (paint.clipped(globe.image(colours), limb) + paint.line(circle(0, 0, PLANET_RADIUS - 7), air, 5)
+            + paint.line(limb, INK, 6))
+
+
+def sun():
+    globe = globes.Globe(220, 5, detail=1)
+    heat = 0.12 + 0.7 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(260)) + 0.1 * globe.noise(6)
+    flare = "M203,-34C226,-30 222,-4 240,6C224,10 220,24 205,32Z"
+    disc = circle(0, 0, 212)
+    return (paint.around(paint.fill(flare, "#ff4a2a"), 18) + paint.glow(0, 0, 240, "#ff7a1f", 1, 0.86)
+            + paint.around(paint.place(paint.fill(flare, "#ffb52e"), -6), 18, 10)
+            + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), disc)
+            + paint.line(disc, "#ffe27a", 6))
+
+
+def _cracked_globe():
+    globe = globes.Globe(140, 12, detail=2)
+    return globe, globe.cells(34)
+
+
+def exploding_planet():
+    """As large as the picture allows, since its body is larger still."""
+    globe, cracks = _cracked_globe()
+    height = 0.05 * smoothstep(0, 0.35, cracks) + 0.006 * globe.noise(18, 2)
+    colours = ramp(globe.light(height), ("#0d0818", "#241430", "#4d2c4a", "#a06a7c"))
+    colours = mix(colours, "#ff2a3c", 0.8 * smoothstep(0.26, 0.02, cracks))
+    colours = mix(colours, "#ffb04a", smoothstep(0.08, 0.03, cracks))
+    limb = circle(0, 0, 136)
+    warning = (paint.flat("M0,-50L50,36H-50Z", "#ff3b3b", 7) + paint.line("M0,-37L39,29.5H-39Z", "#ffd9c9", 3)
+               + paint.line("M0,-16V4M0,19v.1", "#ffffff", 10))
+    return (paint.clipped(globe.image(colours) + paint.line(limb, "#ff4a4a", 15, 0.9), limb)
+            + paint.line(limb, INK, 6) + warning)
+
+
+def _exploding_glow():
+    globe, cracks = _cracked_globe()
+    heat = smoothstep(0.5, 0, cracks)
+    opacity = (0.25 + 0.75 * heat) * smoothstep(0.3, 0.55, globe.r)
+    return paint.clipped(globe.image(ramp(heat ** 3, ("#ff1f3d", "#ff6a2a", "#fff6c9")), opacity), circle(0, 0, 133))
+
+
+def assets():
+    for look, surface in enumerate([_dusty, _stormy, _oceanic], 1):
+        yield paint.picture(f"gravity_planet_{look}.png", sizes.PLANET, planet, surface)
+    yield paint.picture("sun_img.png", sizes.SUN, sun)
+    yield paint.picture("Icon.png", sizes.FIREBALL, paint.lamp, 0, 0, 10, "#ff7a1f")
+    yield paint.picture("exploding_planet.png", sizes.EXPLODING_PLANET, exploding_planet)
+    yield paint.picture("exploding_red.png", sizes.EXPLODING_PLANET, _exploding_glow)
