@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+constexpr const char* buttonSound = "button_sound.ogg";
+
+} // namespace
 
 void playMenuMusic() {
     if (!musicOn())
@@ -21,7 +26,12 @@ void fadeMusicIn(float ceiling) {
 }
 
 void playButtonSound() {
-    playSound("button_sound.ogg");
+    playSound(buttonSound);
+}
+
+void preloadButtonSound() {
+    if (soundOn())
+        audio().preloadEffect(buttonSound);
 }
 
 } // namespace game

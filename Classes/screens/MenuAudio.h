@@ -12,5 +12,6 @@ void fadeMusicIn(float ceiling);
 
 /// The click of a menu's button, if sound is on.
 void playButtonSound();
+void preloadButtonSound();
 
 } // namespace game

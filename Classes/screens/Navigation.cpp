@@ -1,23 +1,26 @@
 #include "app/Navigation.h"
 
-#include "Game.h"
+#include "screens/LoadingScene.h"
+#include "screens/MainScreen.h"
+#include "screens/StarMap.h"
+#include "screens/comic/ComicScene.h"
 
 namespace game {
 
 void openComic() {
-    director().replaceScene(std::make_unique<Layer>());
+    director().replaceScene(std::make_unique<ComicScene>());
 }
 
 void openTitle() {
-    director().replaceScene(std::make_unique<Layer>());
+    director().replaceScene(std::make_unique<MainScreen>());
 }
 
 void openStarMap() {
-    director().replaceScene(std::make_unique<Layer>());
+    director().replaceScene(std::make_unique<StarMap>());
 }
 
 void openLoadingScreen() {
-    director().replaceScene(std::make_unique<Layer>());
+    director().replaceScene(std::make_unique<LoadingScene>());
 }
 
 } // namespace game

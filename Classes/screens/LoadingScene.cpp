@@ -1,0 +1,59 @@
+#include "screens/LoadingScene.h"
+
+#include "app/LevelId.h"
+#include "app/Navigation.h"
+#include "app/ScreenFit.h"
+#include "app/Utils.h"
+
+namespace game {
+namespace {
+
+Animation loadingAnimation() {
+    // The small resources make do with the first sheet's frames.
+    if (Utils::GetResolutionType() == 1)
+        assets().loadSheet("loading_anim2.plist");
+    Animation animation = assets().animation("loading_anim.plist", "loading%d.png", 84, 0.05f);
+    animation.frames.push_back(assets().frame("loading1.png"));
+    return animation;
+}
+
+/// The global number of the level that the selection names.
+std::optional<int> selectedLevel() {
+    constexpr int lastVoidLevel = 40; // the later ones are reached only from the level before
+    constexpr int lastSolarCell = 60;
+
+    const int number = Utils::GetSelectedLevel();
+    switch (Utils::GetSelectedSpace()) {
+    case 1: return number <= lastVoidLevel ? LevelId{Space::Void, number}.global() : std::nullopt;
+    case 2: return LevelId{Space::Turbulent, number}.global();
+    case 4:
+        if (number == lastSolarCell)
+            return LevelId::finalLevel;
+        return LevelId{Space::Solar, number}.global();
+    default: return std::nullopt;
+    }
+}
+
+void openSelection() {
+    // Before the next scene is built, so that the frames which it loads stay.
+    assets().purge();
+    const std::optional<int> level = selectedLevel();
+    if (!level || !openLevel(*level))
+        openStarMap();
+}
+
+} // namespace
+
+LoadingScene::LoadingScene() {
+    fitScreen();
+    audio().stopEffects();
+
+    const Vec2 centre = view().windowSize().centre();
+    const Animation animation = loadingAnimation();
+    add<Sprite>("loading.png").setPosition(centre).setScale(1.3f);
+    add<Sprite>(animation.frames.front()).setPosition(centre).run(act::forever(act::animate(animation)));
+
+    after(waitSeconds, openSelection);
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game.h"
+
+namespace game {
+
+/// Stands between a menu and a level. After a fixed wait it opens the level selected in `Utils`; where the selection
+/// names none, it opens the star map, so that it is never a dead end.
+class LoadingScene : public Layer {
+public:
+    static constexpr float waitSeconds = 5;
+
+    LoadingScene();
+};
+
+} // namespace game

@@ -1,0 +1,142 @@
+#include "screens/MainScreen.h"
+
+#include "app/Keys.h"
+#include "app/Player.h"
+#include "app/SharedObject.h"
+#include "app/Utils.h"
+#include "engine/input/Menu.h"
+#include "screens/MenuAudio.h"
+#include "screens/MenuBackdrop.h"
+#include "screens/StarMap.h"
+#include "screens/ThumbBar.h"
+#include "screens/WebAddresses.h"
+#include "store/QuorvaneStore.h"
+
+namespace game {
+namespace {
+
+constexpr float effectsVolume = 0.3f;
+constexpr int planetZ = 2;
+constexpr int logoZ = 6;
+constexpr int barZ = 10;
+
+void startAudio() {
+    if (musicOn()) {
+        audio().stopEffects();
+        audio().stopMusic();
+        audio().setMusicVolume(0);
+        audio().playMusic(menuTune);
+    } else {
+        // Cued, so that the switch has something to resume.
+        audio().playMusic(menuTune);
+        audio().pauseMusic();
+    }
+    preloadButtonSound();
+    audio().preloadEffect("coin.ogg");
+    if (soundOn())
+        audio().setEffectsVolume(effectsVolume);
+}
+
+ButtonLook musicLook() {
+    return {musicOn() ? "music_icon.png" : "music_icon_disable.png"};
+}
+
+ButtonLook soundLook() {
+    return {soundOn() ? "sound_icon.png" : "sound_icon_disable.png"};
+}
+
+void toggleMusic(MenuItem& icon) {
+    settings().setBool(keys::music, !musicOn());
+    settings().flush();
+    icon.setLook(musicLook());
+    if (musicOn()) {
+        audio().resumeMusic();
+    } else {
+        audio().setMusicVolume(0);
+        audio().pauseMusic();
+    }
+}
+
+void toggleSound(MenuItem& icon) {
+    settings().setBool(keys::sound, !soundOn());
+    settings().flush();
+    icon.setLook(soundLook());
+    audio().setEffectsVolume(soundOn() ? effectsVolume : 0);
+}
+
+ThumbBar::Icon link(const char* picture, const char* address) {
+    return {{picture}, [address](MenuItem&) { SharedObject::getInstance().OpenURL(address); }};
+}
+
+} // namespace
+
+MainScreen::MainScreen() {
+    SharedObject::getInstance().LogEvent("GameStarted");
+    startAudio();
+
+    const Rect visible = view().visibleArea();
+    add<MenuBackdrop>();
+    add<Sprite>("big_gray_planet.png")
+        .setPosition({visible.right() - 50, visible.top() + 20})
+        .setZ(planetZ)
+        .run(act::spin(70));
+    addPlayButton();
+    auto& rocks = add<Sprite>("main_bottom_rocks.png");
+    rocks.setPosition({visible.centre().x, visible.bottom() + rocks.height() / 2});
+    addStoreButton();
+    addThumbBar(addLogo());
+
+    scheduleUpdate();
+}
+
+void MainScreen::update() {
+    fadeMusicIn(1);
+}
+
+Node& MainScreen::addLogo() {
+    const Rect visible = view().visibleArea();
+    Node& logo = add<Sprite>("logo.png")
+                     .setPosition({visible.centre().x, visible.top() - 300})
+                     .setScale(Utils::GetResolutionType() == 0 ? 0.6f : 1.2f)
+                     .setZ(logoZ);
+
+    Animation flourish = assets().animation("logo_anim.plist", "logo%d.png", 41, 0.03f);
+    flourish.frames.push_back(assets().frame("logo1.png"));
+    every("logo", {.interval = 2, .delay = 1.5f}, [&logo, action = act::animate(flourish)] { logo.run(action); });
+    return logo;
+}
+
+void MainScreen::addPlayButton() {
+    const Rect visible = view().visibleArea();
+    auto& menu = add<Menu>();
+    menu.setPosition({visible.centre().x, visible.top() / 2});
+    MenuItem& play = menu.addItem({.normal = "play_btn.png", .pressed = "play_btnp.png"}, [this] {
+        playButtonSound();
+        after("play", 0.1f, [this] { PlayGame(); });
+    });
+    play.setScale(Utils::GetIsiPhone5() || Utils::GetResolutionType() == 0 ? 1.0f : 0.8f);
+    play.run(act::loop({act::moveTo(1.5f, {0, 20}), act::moveTo(1.5f, {0, -20})}));
+}
+
+void MainScreen::addStoreButton() {
+    auto& menu = add<Menu>();
+    menu.setPosition({view().visibleArea().right() - 140, 180});
+    menu.addItem({"storebtn.png"}, [] { director().replaceScene(std::make_unique<QuorvaneStore>()); }).setScale(1.2f);
+}
+
+void MainScreen::addThumbBar(Node& logo) {
+    const ThumbBar::Icons icons{{
+        link("info_icon.png", web::home),
+        {musicLook(), toggleMusic},
+        {soundLook(), toggleSound},
+        link("facebook_icon.png", web::facebook),
+        link("twitter_icon.png", web::twitter),
+    }};
+    add<ThumbBar>(icons, logo).setZ(barZ);
+}
+
+void MainScreen::PlayGame() {
+    director().crossFadeTo(std::make_unique<StarMap>(), 1);
+}
+
+} // namespace game
