@@ -7,7 +7,7 @@ from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
 from play.paths import box, circle, ellipse, rounded, symmetric
 
 HIDE = ("#ffb0e6", "#d934a8", "#5e126e")
-ARMOUR = ("#b9a8e8", "#5f4d9e", "#231a4d")
+ARMOUR = ("#e0d2ff", "#8468d4", "#33236e")
 BONE = ("#ffffff", "#ffe9c4", "#c98d6a")
 GUN_SIZE = (66, 66)
 

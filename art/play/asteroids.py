@@ -60,7 +60,7 @@ def asteroid(name, halo=True):
         colours = globes.mix(colours, rock.veins, 1 - globes.smoothstep(0.015, 0.055, cracks))
 
     chance = random.Random(rock.seed)
-    corners = [polar(RADIUS + chance.uniform(-6, 7), 24 * i + chance.uniform(-6, 6)) for i in range(15)]
+    corners = [polar(RADIUS + chance.uniform(-5, 8), 24 * i + chance.uniform(-6, 6)) for i in range(15)]
     edge = rounded(corners, 20)
     rim = (paint.blurred(paint.crescent(edge, -9, -10, rock.rim, 0.6), 5)
            + paint.crescent(edge, -5, -5.5, rock.rim, 0.9) + paint.crescent(edge, 4, 5, "#ffffff", 0.5))
@@ -99,14 +99,13 @@ def gravity_circle(radius, colour, dashes, width):
     pitch = 2 * np.pi * radius / dashes
     ring = circle(0, 0, radius)
     return (paint.radial(ring, (0.8, colour, 0), (1, colour, 0.13))
-            + paint.line(ring, colour, width * 2.6, 0.14, (pitch * 0.4, pitch * 0.6))
-            + paint.line(ring, colour, width, 0.85, (pitch * 0.4, pitch * 0.6)))
+            + paint.line(ring, colour, width, 0.9, (pitch * 0.4, pitch * 0.6)))
 
 
 def highlight(colour, pale):
     """The field round an asteroid whose gravity is on, with chevrons that point the way it pulls."""
     chevrons = paint.line("M197,-12L186,0L197,12", pale, 4.5, 0.8) + paint.line("M178,-8L171,0L178,8", pale, 3.5, 0.45)
-    return (paint.radial(circle(0, 0, 250), (0.5, colour, 0), (0.6, colour, 0.4), (0.7, colour, 0.2),
+    return (paint.radial(circle(0, 0, 250), (0.57, colour, 0), (0.61, colour, 0.5), (0.7, colour, 0.2),
                          (0.84, colour, 0.5), (0.88, pale, 0.85), (0.91, colour, 0.35), (1, colour, 0))
             + paint.around(chevrons, 12) + paint.line(circle(0, 0, 220), pale, 4))
 
@@ -117,7 +116,7 @@ def assets():
     for number in CRYSTALS:
         yield paint.picture(f"crystal_asteroid_{number}.png", sizes.ASTEROID, crystal, number)
     yield paint.picture("gravitycircle1.png", sizes.VOID_GRAVITY_CIRCLE, gravity_circle, 153, "#8fdfff", 36, 3.2)
-    yield paint.picture("gravitycircle_red.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#ff9466", 40, 4.5)
+    yield paint.picture("gravitycircle_red.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#ff9466", 56, 3.6)
     yield paint.picture("circle_solarsystem.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#62f0da", 24, 4.5)
     yield paint.picture("bubble_1.png", (500, 500), highlight, ICE, "#e2f9ff")
     yield paint.picture("bubble_red.png", (500, 500), highlight, "#ff9a45", "#ffeccb")

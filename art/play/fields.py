@@ -38,8 +38,8 @@ def slowing_field():
     """Strong, because it is drawn at a fifth of its opacity."""
     half_width, half_height = (side / 2 - 3 for side in sizes.SLOWING_FIELD)
     band = box(-half_width, -half_height, half_width, half_height, 22)
-    ripples = "".join(line(f"M-380,{y}q10,-14 20,0" + "t20,0" * 38, "#ffe6d9", 5, 0.9) for y in range(-48, 49, 32))
-    return (paint.linear(band, (0, "#ff8a70"), (0.25, "#ff2038"), (0.75, "#ff2038"), (1, "#ff8a70"))
+    ripples = "".join(line(f"M-380,{y}q10,-14 20,0" + "t20,0" * 38, "#fff0d0", 6) for y in range(-48, 49, 32))
+    return (paint.linear(band, (0, "#ffc0a0"), (0.25, "#ff3048"), (0.75, "#ff3048"), (1, "#ffc0a0"))
             + paint.clipped(ripples, band) + line(band, "#ffffff", 6))
 
 

@@ -4,8 +4,8 @@ import random
 
 import sizes
 from kit.style import GOLD, ICE, INK, TEAL
-from play import paint
-from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
+from play import globes, paint
+from play.paint import cord, fill, lamp, line, mirrored, place, solid
 from play.paths import box, circle, ellipse, rounded
 
 AMBER = "#ffb14a"
@@ -86,8 +86,11 @@ def _solar_exit_far_half():
             + line(far, TEAL, 16, 0.2) + line(far, TEAL, 6, 0.9))
 
 
-def _light(colour, half_width, source, reach):
-    """Shafts that fan out from the line y = `source` and die away by y = `reach`."""
+def _light(colour, half_width, source, reach, middle=1.0):
+    """Shafts that fan out from the line y = `source` and die away by y = `reach`.
+
+    `middle` is their strength at the centre: a pad's light is drawn over the waiting hero, and must not wash it out.
+    """
     chance = random.Random(half_width)
     fade = {"start": (0, 0), "end": (0, 1)} if reach > source else {"start": (0, 1), "end": (0, 0)}
 
@@ -98,7 +101,9 @@ def _light(colour, half_width, source, reach):
 
     lefts = range(-half_width + 10, half_width - 30, 44)
     rays = "".join(shaft(x, x + chance.uniform(8, 26), chance.uniform(0.55, 1), 0.25) for x in lefts)
-    return paint.blurred(shaft(-half_width, half_width, 1, 0.42) + rays, 3)
+    across = paint.linear(box(-350, -250, 350, 250, 1), (0.22, "#fff"), (0.4, "#fff", middle), (0.6, "#fff", middle),
+                          (0.78, "#fff"), end=(1, 0))
+    return paint.masked(paint.blurred(shaft(-half_width, half_width, 1, 0.42) + rays, 3), across)
 
 
 def _corner_rocks(boulders):
@@ -108,9 +113,12 @@ def _corner_rocks(boulders):
         chance = random.Random(radius)
         corners = [(x + dx * radius * chance.uniform(0.85, 1), y + dy * radius * chance.uniform(0.85, 1)) for dx, dy in
                    [(-1, 0.3), (-0.8, -0.6), (-0.1, -1), (0.7, -0.75), (1, 0.1), (0.7, 0.8), (-0.5, 0.9)]]
-        pits = "".join(fill(ellipse(x + dx * radius, y + dy * radius, size * radius, size * radius * 0.8), "#0a1c2c", 0.5)
-                       for dx, dy, size in [(-0.3, -0.45, 0.17), (0.35, -0.25, 0.22), (-0.45, 0.05, 0.1)])
-        markup += solid(rounded(corners, radius * 0.3), ("#4d7f88", "#24485a", "#0c1c30"), pits, 0, 5)
+        globe = globes.Globe(radius * 1.15, radius)
+        height, floors = globe.craters(9, 0.24)
+        tone = globe.light(height + 0.05 * abs(globe.noise(4))) - 0.12 * floors
+        surface = place(globe.image(globes.ramp(tone, ("#050d1a", "#10283a", "#27505e", "#5f9698"))), x, y)
+        edge = rounded(corners, radius * 0.25)
+        markup += paint.clipped(surface + paint.crescent(edge, 1.5, 3, TEAL, 0.35), edge)
     return markup
 
 
@@ -127,7 +135,7 @@ def assets():
 
     # A light's centre stands 60 above its pad, 85 below its exit gate's centre, or 130 below a Solar one's.
     for suffix, colour in [("", ICE), ("_red", AMBER), ("_blue", TEAL)]:
-        yield paint.picture(f"entrance_light{suffix}.png", (560, 440), _light, colour, 220, 64, -215)
+        yield paint.picture(f"entrance_light{suffix}.png", (560, 440), _light, colour, 220, 64, -215, 0.25)
     yield paint.picture("exit_light.png", (700, 480), _light, ICE, 284, -90, 235)
     yield paint.picture("exit_light_red.png", (510, 480), _light, AMBER, 200, -90, 235)
     yield paint.picture("exit_light_blue.png", (510, 420), _light, TEAL, 200, -132, 205)

@@ -51,25 +51,28 @@ class Globe:
         """Roughly -1..1. Sums of waves through the sphere, so that features crowd toward the limb."""
         total = np.zeros_like(self.x)
         for octave in range(octaves):
-            for _ in range(7):
+            for _ in range(16):
                 wave = self.random.normal(size=3) * frequency * 2 ** octave * 0.6
                 total += np.sin(self.surface @ wave.astype(np.float32) + self.random.uniform(0, 7)) * 0.55 ** octave
-        return total / 4.5
+        return total / 6.8
 
     def cells(self, count):
         """The distance to the nearest border between `count` plates: 0 along the cracks."""
-        seeds = self.random.normal(size=(count, 3)).astype(np.float32)
+        # A golden-angle spiral, shaken, gives plates of like size.
+        level, turn = np.linspace(-0.97, 0.97, count), np.arange(count) * 2.39996
+        seeds = np.stack([np.cos(turn) * np.sqrt(1 - level ** 2), level, np.sin(turn) * np.sqrt(1 - level ** 2)], -1)
+        seeds = (seeds + self.random.normal(size=(count, 3)) * 0.75 / np.sqrt(count)).astype(np.float32)
         seeds /= np.linalg.norm(seeds, axis=1, keepdims=True)
         bent = self.surface + 0.025 * np.stack([self.noise(9, 2) for _ in range(3)], -1)
         nearest = np.partition(bent @ -seeds.T, 1, axis=-1)
         first, second = (np.sqrt(np.maximum(2.3 + 2 * nearest[..., i], 0)) for i in (0, 1))
         return (second - first) * np.sqrt(count)
 
-    def craters(self, count, largest, reach=0.92):
+    def craters(self, count, largest, reach=0.92, taper=0.84):
         """Heights of craters that keep clear of one another, and how much each pixel lies in one."""
         height, floors, placed = np.zeros_like(self.x), np.zeros_like(self.x), []
         for _ in range(count * 40):
-            size = largest * max(0.2, 0.84 ** len(placed))
+            size = largest * max(0.2, taper ** len(placed))
             x, y = self.random.uniform(-reach, reach, 2)
             if np.hypot(x, y) > reach - size * 0.8:
                 continue

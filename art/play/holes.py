@@ -9,7 +9,7 @@ from play import globes, paint
 from play.globes import smoothstep
 from play.paths import circle, polar, polygon
 
-RADIUS = 240
+RADIUS = 260  # the arms fade out round 240
 VOID_RADIUS = 137
 
 # Name pattern -> (colours from faint to bright, arms).
@@ -29,7 +29,7 @@ def _whirl(radius, arms, twist):
 
 
 def black_hole(colours, arms):
-    disc, bright = _whirl(260, arms, 2.6)
+    disc, bright = _whirl(RADIUS, arms, 2.6)
     tone = bright * (1.15 - 0.55 * disc.r) + 0.6 * np.exp(-((disc.r - 0.42) / 0.08) ** 2)
     opacity = 1 - smoothstep(0.72 + 0.2 * bright, 0.88 + 0.12 * bright, disc.r)
     return (disc.image(globes.ramp(tone, colours), opacity)
@@ -38,11 +38,11 @@ def black_hole(colours, arms):
 
 
 def white_hole(colours, arms):
-    disc, bright = _whirl(260, arms + 2, -1.3)
-    tone = 0.2 + 0.4 * bright + 0.6 * (1 - smoothstep(0.2, 0.95, disc.r))
-    opacity = 1 - smoothstep(0.4 + 0.42 * bright, 0.8 + 0.2 * bright, disc.r)
+    disc, bright = _whirl(RADIUS, arms + 2, -1.3)
+    tone = 0.08 + 0.5 * bright + 0.6 * (1 - smoothstep(0.1, 0.8, disc.r))
+    opacity = 1 - smoothstep(0.55 + 0.3 * bright, 0.86 + 0.14 * bright, disc.r)
     return (disc.image(globes.ramp(tone, (*colours[1:], "#ffffff")), opacity)
-            + paint.glow(0, 0, 170, "#ffffff", 1, 0.4) + paint.line(circle(0, 0, RADIUS - 4), colours[3], 6, 0.55))
+            + paint.glow(0, 0, 150, "#ffffff", 1, 0.35) + paint.glint(0, 0, 190))
 
 
 def void_hole(stage):

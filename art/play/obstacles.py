@@ -32,7 +32,7 @@ def pits(material, *spots):
 
 
 def barrier():
-    holes = pits(CHEESE, (-25, -20, 10), (-8, 21, 14), (28, 12, 8), (-37, 14, 6), (24, 40, 7), (-31, 43, 5), (0, -6, 4))
+    holes = pits(CHEESE, (-25, -20, 10), (-8, 21, 14), (28, 12, 8), (-37, 14, 6), (24, 40, 7), (-31, 43, 5))
     return solid(_outline(BARRIER, 1.3, 7), CHEESE, holes, 4.5, 7)
 
 
@@ -40,7 +40,7 @@ def wall(corners):
     """A spring set in jelly."""
     lean = 3 if corners[0][1] > 120 else -3
     coil = "M0,-140" + "".join(f"L{15 * (-1) ** i},{-126 + 21 * i}" for i in range(13)) + "L0,140"
-    spring = place(line(coil, JELLY[2], 10, 0.8) + line(coil, "#f0fff7", 4.5), lean * -1, 0, turn=lean * 0.4)
+    spring = place(line(coil, JELLY[2], 10, 0.8) + line(coil, "#f0fff7", 4.5), -lean, 0, turn=lean * 0.4)
     caps = "".join(solid(polygon([(-50, y), (50, y), (50, y * 2), (-50, y * 2)]), paint.STEEL, depth=3)
                    + paint.lamp(lean * -2, y * 1.11, 5, MINT) for y in (-138, 138))
     return solid(_outline(corners, 1.4, 8), JELLY, spring + caps, 4.5, 8)

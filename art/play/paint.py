@@ -69,6 +69,11 @@ def clipped(markup, path):
             f'<g clip-path="url(#{name})">{markup}</g>')
 
 
+def masked(markup, mask):
+    name = _id("mask", mask)
+    return f'<mask id="{name}">{mask}</mask><g mask="url(#{name})">{markup}</g>'
+
+
 def fill(path, colour, opacity=1):
     return f'<path d="{path}" fill="{colour}" fill-opacity="{opacity:.3f}" fill-rule="evenodd"/>'
 

@@ -1,10 +1,11 @@
 """Power-ups as they float in a level, and the glow that turns behind them."""
 
 import sizes
-from kit.style import GOLD, ICE
+from kit.style import GOLD
+from kit.svg import points
 from play import paint
 from play.paint import cord, flat, place, solid
-from play.paths import circle, rounded
+from play.paths import circle, polar, rounded
 
 
 def _token(material, emblem):
@@ -17,7 +18,7 @@ def _endless():
 
 
 def _portal():
-    return paint.around(cord("M4,-8C20,-10 30,4 26,20", "#fff", 6), 4) + paint.lamp(0, 0, 8, ICE)
+    return cord("M" + points(polar(2 + angle / 24, angle) for angle in range(0, 760, 10)), "#fff", 6)
 
 
 def _free_movement():

@@ -3,20 +3,20 @@
 import numpy as np
 
 import sizes
-from kit.style import INK
+from kit.style import INK, RED
 from play import globes, paint
 from play.globes import mix, ramp, smoothstep
 from play.paths import circle
 
 PLANET_RADIUS = 638
-# A planet turns and shows only its limb, so it is lit alike all round.
-HEAD_ON = np.array([0, 0, 0.75])
+# A planet turns and shows only its limb, so it is lit nearly alike all round.
+HIGH_LIGHT = np.array([-0.25, -0.3, 0.7])
 
 
 def _dusty(globe):
-    height, floors = globe.craters(150, 0.17, reach=1.05)
-    height += 0.012 * abs(globe.noise(9))
-    tone = globe.light(height * 1.3, np.array([-0.25, -0.3, 0.7])) - 0.16 * floors + 0.07 * globe.noise(5, 2)
+    height, floors = globe.craters(90, 0.16, reach=1.08, taper=0.975)
+    height += 0.02 * abs(globe.noise(9))
+    tone = globe.light(height * 1.3, HIGH_LIGHT) - 0.16 * floors + 0.07 * globe.noise(5, 2)
     return ramp(tone, ("#35102c", "#8f2f34", "#dd7448", "#ffd6a0")), "#ffb98a"
 
 
@@ -27,44 +27,43 @@ def _stormy(globe):
     return ramp(tone, ("#45123f", "#9c2c4a", "#e5683f", "#ffb866", "#fff0cf")), "#ffc9a0"
 
 
-def _oceanic(globe):
-    land = globe.noise(7, 4)
-    colours = ramp(0.75 + land * 0.7, ("#0c2468", "#12609e", "#35d0d0"))
-    ground = ramp(land * 1.3 - 0.25 + globe.light(0.03 * land, HEAD_ON) * 0.3, ("#f0dc96", "#4fb86a", "#1c6b5c"))
-    colours = mix(colours, ground, smoothstep(0.2, 0.22, land))
-    return mix(colours, "#ffffff", 0.8 * smoothstep(0.35, 0.7, globe.noise(11))), "#a8f6ff"
+def _frozen(globe):
+    rifts, crazing = globe.cells(110), globe.cells(420)
+    height = 0.018 * smoothstep(0, 0.3, rifts) + 0.003 * smoothstep(0, 0.3, crazing) + 0.012 * globe.noise(9)
+    tone = globe.light(height, HIGH_LIGHT) + 0.13 * globe.noise(4, 2) - 0.3 * smoothstep(0.16, 0.04, rifts)
+    return ramp(tone, ("#08204a", "#11608a", "#38b8bd", "#e0fff4")), "#c2fff2"
 
 
 def planet(surface):
     globe = globes.Globe(PLANET_RADIUS, 7, detail=1, bulge=0.7)
     colours, air = surface(globe)
-    colours = mix(colours, INK, 0.4 * smoothstep(0.97, 0.55, globe.r))
-    colours = mix(colours, air, 0.85 * smoothstep(0.95, 1.01, globe.r) ** 2)
+    colours = mix(colours, colours * colours / 255, 0.35 * smoothstep(0.6, 0.95, globe.r))  # richer toward the limb
+    colours = mix(colours, air, 0.85 * smoothstep(0.94, 1.01, globe.r) ** 2)
     limb = circle(0, 0, PLANET_RADIUS - 2)
     return (paint.clipped(globe.image(colours), limb) + paint.line(circle(0, 0, PLANET_RADIUS - 7), air, 5)
             + paint.line(limb, INK, 6))
 
 
 def sun():
-    globe = globes.Globe(220, 5, detail=1)
-    heat = 0.12 + 0.7 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(260)) + 0.1 * globe.noise(6)
-    flare = "M203,-34C226,-30 222,-4 240,6C224,10 220,24 205,32Z"
-    disc = circle(0, 0, 212)
-    return (paint.around(paint.fill(flare, "#ff4a2a"), 18) + paint.glow(0, 0, 240, "#ff7a1f", 1, 0.86)
-            + paint.around(paint.place(paint.fill(flare, "#ffb52e"), -6), 18, 10)
+    globe = globes.Globe(200, 5, detail=1)
+    heat = 0.02 + 0.8 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(260)) + 0.1 * globe.noise(6)
+    flare = "M184,-36C222,-38 212,-2 240,10C214,16 212,30 186,36Z"
+    disc = circle(0, 0, 196)
+    return (paint.around(paint.fill(flare, "#ff4a2a"), 14) + paint.glow(0, 0, 240, "#ff7a1f", 1, 0.8)
+            + paint.around(paint.place(paint.fill(flare, "#ffb52e"), -10), 14, 13)
             + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), disc)
             + paint.line(disc, "#ffe27a", 6))
 
 
 def _cracked_globe():
     globe = globes.Globe(140, 12, detail=2)
-    return globe, globe.cells(34)
+    return globe, globe.cells(48)
 
 
 def exploding_planet():
     """As large as the picture allows, since its body is larger still."""
     globe, cracks = _cracked_globe()
-    height = 0.05 * smoothstep(0, 0.35, cracks) + 0.006 * globe.noise(18, 2)
+    height = 0.05 * smoothstep(0, 0.35, cracks) + 0.012 * globe.noise(10, 2)
     colours = ramp(globe.light(height), ("#0d0818", "#241430", "#4d2c4a", "#a06a7c"))
     colours = mix(colours, "#ff2a3c", 0.8 * smoothstep(0.26, 0.02, cracks))
     colours = mix(colours, "#ffb04a", smoothstep(0.08, 0.03, cracks))
@@ -76,16 +75,19 @@ def exploding_planet():
 
 
 def _exploding_glow():
+    """Its corona marks where the planet's body really ends."""
     globe, cracks = _cracked_globe()
     heat = smoothstep(0.5, 0, cracks)
     opacity = (0.25 + 0.75 * heat) * smoothstep(0.3, 0.55, globe.r)
-    return paint.clipped(globe.image(ramp(heat ** 3, ("#ff1f3d", "#ff6a2a", "#fff6c9")), opacity), circle(0, 0, 133))
+    magma = globe.image(ramp(heat ** 3, ("#ff1f3d", "#ff6a2a", "#fff6c9")), opacity)
+    corona = paint.radial(circle(0, 0, 180), (0.75, RED, 0), (0.78, RED, 0.8), (0.89, RED, 0.4), (1, RED, 0))
+    return corona + paint.clipped(magma, circle(0, 0, 133)) + paint.line(circle(0, 0, 161), "#ff8a70", 3, 0.8)
 
 
 def assets():
-    for look, surface in enumerate([_dusty, _stormy, _oceanic], 1):
+    for look, surface in enumerate([_dusty, _stormy, _frozen], 1):
         yield paint.picture(f"gravity_planet_{look}.png", sizes.PLANET, planet, surface)
     yield paint.picture("sun_img.png", sizes.SUN, sun)
     yield paint.picture("Icon.png", sizes.FIREBALL, paint.lamp, 0, 0, 10, "#ff7a1f")
     yield paint.picture("exploding_planet.png", sizes.EXPLODING_PLANET, exploding_planet)
-    yield paint.picture("exploding_red.png", sizes.EXPLODING_PLANET, _exploding_glow)
+    yield paint.picture("exploding_red.png", (360, 360), _exploding_glow)

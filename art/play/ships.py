@@ -4,7 +4,7 @@ import sizes
 from kit.style import GOLD, ICE, INK, MINT
 from play import paint, pilots
 from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
-from play.paths import box, circle, ellipse, polar, rounded, star, symmetric
+from play.paths import circle, ellipse, polar, rounded, star, symmetric
 
 # Ship -> (how far the game raises the pilot, the scale that it gives it).
 SEATS = {2: (0, 0.8), 3: (10, 1), 5: (0, 0.6)}
