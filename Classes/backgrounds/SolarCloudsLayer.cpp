@@ -1,0 +1,19 @@
+#include "backgrounds/SolarCloudsLayer.h"
+
+namespace game {
+
+SolarCloudsLayer::SolarCloudsLayer() {
+    const auto addCloud = [this](const char* picture) -> Node& {
+        return add<Sprite>(picture).setY(view().visibleArea().top()).setScaleX(1.2f);
+    };
+    AnimateCloud(addCloud("solar_system_bg_2_1.png"));
+    addCloud("solar_system_bg_2_2.png");
+    addCloud("solar_system_bg_2_3.png");
+}
+
+void SolarCloudsLayer::AnimateCloud(Node& cloud) {
+    const Vec2 drift{cloud.width() / 10, 0};
+    cloud.run(act::loop({act::moveBy(30, drift), act::moveBy(30, -drift)}));
+}
+
+} // namespace game
