@@ -48,12 +48,9 @@ TEST_F(InputTest, TargetedHandlersComeByPriorityThenFromTheTopAndSwallowOnlyWhat
 
 TEST_F(InputTest, AButtonDoesNothingWhenItIsOutOfReachOrTheTouchIsCalledOff) {
     const std::vector<std::function<void(MenuItem&)>> mishaps = {
-        [](MenuItem& item) { item.setEnabled(false); },
-        [](MenuItem& item) { item.parent()->setVisible(false); },
-        [](MenuItem& item) { item.remove(); },
-        [](MenuItem& item) { item.parent()->remove(); },
-        [](MenuItem&) { input().cancelTouches(); },
-        [](MenuItem&) { input().release({5, 5}); },
+        [](MenuItem& item) { item.setEnabled(false); }, [](MenuItem& item) { item.parent()->setVisible(false); },
+        [](MenuItem& item) { item.remove(); },          [](MenuItem& item) { item.parent()->remove(); },
+        [](MenuItem&) { input().cancelTouches(); },     [](MenuItem&) { input().release({5, 5}); },
     };
     for (const auto& mishap : mishaps) {
         MenuItem& item = addButton(runNewScene(), note("activated"));
