@@ -1,20 +1,15 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-/// Names one playing of an effect. 0 names none.
-using SoundId = unsigned;
-
-/// What makes the noise. Without one, everything below still keeps its state and checks that its files exist.
-class AudioDevice {
-public:
-    virtual ~AudioDevice() = default;
-};
-
 /// Effects by file name, and one looping tune. Volumes are global and clamped to 0..1.
+/// Without a device it still keeps its state and checks that its files exist.
 class Audio {
 public:
     explicit Audio(std::unique_ptr<AudioDevice> device);
@@ -25,7 +20,7 @@ public:
     void stopEffects();
     void pauseEffects();
     void resumeEffects();
-    float effectsVolume() const;
+    float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
     void playMusic(std::string_view file);
@@ -33,11 +28,19 @@ public:
     void pauseMusic();
     void resumeMusic();
     /// Started, and neither stopped nor paused.
-    bool isMusicPlaying() const;
+    bool isMusicPlaying() const { return !music_.empty() && !musicPaused_; }
     /// The tune that was started and not stopped; empty if none.
-    std::string_view music() const;
-    float musicVolume() const;
+    std::string_view music() const { return music_; }
+    float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume);
+
+private:
+    std::unique_ptr<AudioDevice> device_;
+    SoundId lastId_ = 0;
+    float effectsVolume_ = 1;
+    float musicVolume_ = 1;
+    std::string music_;
+    bool musicPaused_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +12,10 @@
 #include <vector>
 
 namespace engine {
+
+class Font;
+struct FrameList;
+struct ParticleDef;
 
 /// Finds the game's files and knows pictures, sprite sheets and their frames without decoding any pixels.
 /// File names and frame names are separate name spaces. A missing or broken asset is reported once and counted.
@@ -39,11 +45,48 @@ public:
     /// skipping those that the cache lacks.
     Animation animation(std::string_view frameList, const char* pattern, int count, float secondsPerFrame);
 
+    /// A missing or broken definition has no emitters.
+    const ParticleDef& particles(std::string_view definition);
+    /// A font file at the root; ".ttf" may be left out. A missing or broken one is null.
+    Font* font(std::string_view name);
+
     /// Forgets every cached frame and lets the renderer drop what it has decoded.
     void purge();
+    /// How often that has happened; a renderer watches it.
+    int purges() const { return purges_; }
 
     void reportFaulty(std::string_view name);
-    const std::set<std::string, std::less<>>& faulty() const;
+    const std::set<std::string, std::less<>>& faulty() const { return faulty_; }
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    /// What names lead to under one search order. Failures are kept too, so no file is looked for twice.
+    struct Library {
+        ByName<std::optional<std::filesystem::path>> paths;
+        ByName<std::unique_ptr<Texture>> textures;
+        ByName<std::unique_ptr<FrameList>> frameLists;
+        ByName<std::unique_ptr<ParticleDef>> particles;
+    };
+    struct CachedFrame {
+        const Texture* texture = nullptr;
+        Rect pixels;
+        const FrameList* list = nullptr;
+    };
+
+    const Texture* texture(std::string_view file);
+    const FrameList* readFrameList(std::string_view file);
+
+    std::filesystem::path root_;
+    std::vector<std::string> searchOrder_;
+    std::map<std::vector<std::string>, Library> libraries_;
+    Library* library_ = nullptr; ///< That of the search order in force.
+    ByName<std::unique_ptr<Font>> fonts_;
+    ByName<CachedFrame> frames_;
+    std::set<const FrameList*> loadedSheets_;
+    std::set<std::string, std::less<>> faulty_;
+    int purges_ = 0;
 };
 
 } // namespace engine

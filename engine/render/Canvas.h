@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
+
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -12,12 +16,37 @@ struct Paint {
     Blend blend = Blend::Normal;
 };
 
+struct Vertex {
+    Vec2 position;
+    Pixel color; ///< Multiplies the texture.
+    Vec2 texel;  ///< In the texture's pixels, y down.
+};
+
+/// One step of a frame, for a renderer to carry out.
+struct DrawCommand {
+    enum class Kind { Triangles, BeginGroup, EndGroup };
+
+    Kind kind = Kind::Triangles;
+    const Texture* texture = nullptr; ///< Null is plain white.
+    int halvings = 0;                 ///< How often to halve a texture that is drawn small, so it does not sparkle.
+    std::size_t vertexCount = 0;      ///< Three a triangle, following those of the command before.
+    float opacity = 255;              ///< Of the group that ends.
+};
+
 /// Collects one frame's triangles, in scene points, into as few batches as their order allows.
 /// What lies outside the visible area is dropped. It knows no graphics library; a renderer submits the result.
 class Canvas {
 public:
+    /// Shows the view's visible area at the size of the device's frame.
+    Canvas();
+    /// Starts a new frame, which shows the view's visible area on `output` pixels.
+    void reset(Size output);
+
     /// Draws `frame` over the rectangle from (0, 0) to `size`, mapped by `toScene`.
     void drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint);
+    /// Draws a convex part of a frame. Its corners are given as shares of `size`, from the bottom-left corner.
+    void drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
+                  const Paint& paint);
     void fillRect(Size size, const Affine& toScene, const Paint& paint);
     void drawLine(Vec2 from, Vec2 to, float width, const Paint& paint);
 
@@ -28,6 +57,27 @@ public:
     /// What is drawn between the two calls is flattened, then laid over the rest with `opacity` (0 to 255).
     void beginGroup();
     void endGroup(float opacity);
+
+    /// How many output pixels a unit of length covers under `toScene`, along the axis that it stretches most.
+    float pixelsPerUnit(const Affine& toScene) const;
+    /// Whether anything drawn in that rectangle could be seen.
+    bool shows(const Rect& sceneRect) const { return clips_.back().intersects(sceneRect); }
+
+    const Rect& visibleArea() const { return clips_.front(); }
+    std::span<const DrawCommand> commands() const { return commands_; }
+    std::span<const Vertex> vertices() const { return vertices_; }
+
+private:
+    int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
+    /// Cuts `polygon_` to where the coordinates `space` of its vertices lie within `bounds`.
+    void cutPolygon(Vec2 Vertex::*space, const Rect& bounds);
+    void addPolygon(const Texture* texture, int halvings);
+
+    float pixelsPerPoint_ = 1;
+    std::vector<Rect> clips_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<Vertex> polygon_, scratch_; ///< Members only so that drawing allocates nothing.
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 
 #include <string>
@@ -7,22 +8,24 @@
 
 namespace engine {
 
-enum class TextAlign { Left, Centre, Right };
-
-struct TextStyle {
-    std::string font;    ///< A font file's name; ".ttf" may be left out.
-    float size = 32;     ///< Points.
-    float wrapWidth = 0; ///< Lines break between words to fit it; 0 breaks only at '\n'.
-    TextAlign align = TextAlign::Centre;
-};
-
 /// Text, anchored at its centre and as large as its lines. `setColor` colours it.
 class Label : public Node {
 public:
     Label(std::string_view text, TextStyle style);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string_view text);
+
+protected:
+    void draw(Canvas& canvas, const Affine& toScene, float opacity) const override;
+
+private:
+    void layOut();
+
+    std::string text_;
+    TextStyle style_;
+    Font* font_;
+    TextLayout layout_;
 };
 
 } // namespace engine

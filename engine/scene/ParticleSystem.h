@@ -1,17 +1,15 @@
 #pragma once
 
+#include "engine/render/ParticleDef.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-/// What particles that have been born go on following.
-enum class ParticleSpace {
-    Free,     ///< Nothing that the system's own movement through the scene does: they leave a trail.
-    Relative, ///< The system's parent, but not the system's own position.
-    Grouped,  ///< The system.
-};
+class ParticleStream;
 
 /// Particles from a definition file, emitting from the moment that the node runs. They exist only for the eye:
 /// they move when they are drawn, with random numbers of their own, and cost nothing otherwise.
@@ -29,6 +27,28 @@ public:
     bool isActive() const;
     /// For bursts: the node removes itself when its last particle has died.
     ParticleSystem& removeWhenDone();
+
+protected:
+    void onEnter() override;
+    void draw(Canvas& canvas, const Affine& toScene, float opacity) const override;
+
+private:
+    /// Seconds since the start.
+    double age() const;
+    /// The node whose movement particles follow once they are born.
+    const Node& carrier() const;
+    void scheduleRemoval();
+
+    const ParticleDef& def_;
+    ParticleSpace space_;
+    std::int64_t startTick_ = 0;
+    double stoppedAt_ = INFINITY; ///< An age.
+    bool removesItself_ = false;
+
+    // Only drawing touches these.
+    mutable std::vector<ParticleStream> streams_;
+    mutable double drawnAt_ = 0;
+    mutable Vec2 drawnFrom_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 #include <string_view>
@@ -16,9 +17,17 @@ public:
 
     ProgressTimer(std::string_view file, Kind kind);
 
-    float percentage() const;
+    float percentage() const { return percentage_; }
     /// Clamped to 0..100; it starts at 100.
     void setPercentage(float percentage);
+
+protected:
+    void draw(Canvas& canvas, const Affine& toScene, float opacity) const override;
+
+private:
+    SpriteFrame frame_;
+    Kind kind_;
+    float percentage_ = 100;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/Utils.h"
 #include "engine/Random.h"
+#include "support/RecordingAudioDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ protected:
         if (engine_)
             TearDown();
         engine_.reset();
+        playedEffects.clear();
         resetRandom();
         Utils::reset();
-        engine_.emplace(EngineDef{.frame = frame, .resources = RESOURCES_DIR, .saveDirectory = saveDirectory});
+        engine_.emplace(EngineDef{.frame = frame, .resources = RESOURCES_DIR, .saveDirectory = saveDirectory, .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects)});
         AppDelegate().prepare();
     }
 
@@ -65,6 +67,9 @@ protected:
         const std::vector<T*> found = findAll<T>();
         return found.empty() ? nullptr : found.front();
     }
+
+    /// The file names of the effects played so far, in order.
+    std::vector<std::string> playedEffects;
 
 private:
     std::optional<Engine> engine_;

@@ -1,0 +1,77 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Audio::Audio(std::unique_ptr<AudioDevice> device)
+    : device_(device ? std::move(device) : std::make_unique<AudioDevice>()) {}
+
+void Audio::preloadEffect(std::string_view file) {
+    const auto path = assets().find(file);
+    if (path && !device_->loadEffect(*path))
+        assets().reportFaulty(file);
+}
+
+SoundId Audio::playEffect(std::string_view file) {
+    const auto path = assets().find(file);
+    if (path && device_->playEffect(*path, ++lastId_))
+        return lastId_;
+    assets().reportFaulty(file);
+    return 0;
+}
+
+void Audio::stopEffect(SoundId id) {
+    if (id != 0)
+        device_->stopEffect(id);
+}
+
+void Audio::stopEffects() {
+    device_->stopEffects();
+}
+
+void Audio::pauseEffects() {
+    device_->pauseEffects();
+}
+
+void Audio::resumeEffects() {
+    device_->resumeEffects();
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    device_->setEffectsVolume(effectsVolume_);
+}
+
+void Audio::playMusic(std::string_view file) {
+    music_ = file;
+    musicPaused_ = false;
+    device_->stopMusic();
+    const auto path = assets().find(music_);
+    if (path && !device_->playMusic(*path))
+        assets().reportFaulty(music_);
+}
+
+void Audio::stopMusic() {
+    music_.clear();
+    device_->stopMusic();
+}
+
+void Audio::pauseMusic() {
+    musicPaused_ = true;
+    device_->pauseMusic();
+}
+
+void Audio::resumeMusic() {
+    musicPaused_ = false;
+    device_->resumeMusic();
+}
+
+void Audio::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    device_->setMusicVolume(musicVolume_);
+}
+
+} // namespace engine

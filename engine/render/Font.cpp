@@ -1,0 +1,127 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+/// The library measures in whole pixels; at this size their rounding does not matter.
+constexpr int measuringSize = 1024;
+
+/// Small text is rendered up to twice as fine as it shows. It then stays sharp between pixels, and text that moves
+/// or pulses needs neither snapping nor a set of glyphs for every size.
+int renderingSize(float pixels) {
+    constexpr std::array sizes{12, 16, 22, 30, 42, 58, 80, 112, 156, 218};
+    constexpr float largeText = 56;
+    const float wanted = pixels < largeText ? pixels * 1.42f : pixels;
+    return *std::lower_bound(sizes.begin(), sizes.end() - 1, wanted);
+}
+
+struct Box {
+    int left, top, right, bottom; ///< Right and bottom lie just outside.
+};
+
+Box inkOf(const Image& image) {
+    Box ink{image.width, image.height, 0, 0};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).a != 0)
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
+    return ink;
+}
+
+/// The ink, with a clear pixel all round for filtering to fade into.
+Image framed(const Image& image, const Box& ink) {
+    Image result(ink.right - ink.left + 2, ink.bottom - ink.top + 2);
+    for (int y = ink.top; y < ink.bottom; ++y)
+        std::copy_n(&image.at(ink.left, y), ink.right - ink.left, &result.at(1, y - ink.top + 1));
+    return result;
+}
+
+} // namespace
+
+struct Font::Face {
+    explicit Face(const std::filesystem::path& file) {
+        TTF_Init(); // counted, like TTF_Quit
+        font = TTF_OpenFont(file.c_str(), size);
+        if (font)
+            TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    TTF_Font* at(int pixels) {
+        if (std::exchange(size, pixels) != pixels)
+            TTF_SetFontSize(font, pixels);
+        return font;
+    }
+
+    TTF_Font* font = nullptr;
+    int size = measuringSize;
+};
+
+std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
+    auto face = std::make_unique<Face>(file);
+    return face->font ? std::make_unique<Font>(std::move(face)) : nullptr;
+}
+
+Font::Font(std::unique_ptr<Face> face)
+    : face_(std::move(face)), ascent_(static_cast<float>(TTF_FontAscent(face_->at(measuringSize))) / measuringSize),
+      lineHeight_(static_cast<float>(TTF_FontHeight(face_->at(measuringSize))) / measuringSize) {}
+
+Font::~Font() = default;
+
+float Font::advance(char32_t code, char32_t next) {
+    const auto [entry, isNew] = advances_.try_emplace({code, next});
+    if (isNew) {
+        TTF_Font* font = face_->at(measuringSize);
+        int pixels = 0;
+        TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &pixels);
+        if (next != 0)
+            pixels += TTF_GetFontKerningSizeGlyphs32(font, code, next);
+        entry->second = static_cast<float>(pixels) / measuringSize;
+    }
+    return entry->second;
+}
+
+const Font::Glyph& Font::glyph(char32_t code, float pixels) {
+    const int size = renderingSize(pixels);
+    const auto [entry, isNew] = glyphs_.try_emplace({code, size});
+    if (isNew)
+        render(code, size, entry->second);
+    return entry->second.glyph;
+}
+
+void Font::render(char32_t code, int size, RenderedGlyph& result) {
+    const auto rasterise = [this, code, size] {
+        return adoptSurface(TTF_RenderGlyph32_Blended(face_->at(size), code, {255, 255, 255, 255}));
+    };
+    const Box ink = inkOf(rasterise());
+    if (ink.left >= ink.right)
+        return;
+
+    // The library moves the pen right or down for a glyph that reaches out of its line.
+    int leftmost = 0;
+    int highest = 0;
+    TTF_GlyphMetrics32(face_->at(size), code, &leftmost, nullptr, nullptr, &highest, nullptr);
+    const int penX = std::max(0, -leftmost);
+    const int baseline = std::max(TTF_FontAscent(face_->at(size)), highest);
+
+    const Size box{static_cast<float>(ink.right - ink.left + 2), static_cast<float>(ink.bottom - ink.top + 2)};
+    const Vec2 corner{static_cast<float>(ink.left - 1 - penX), static_cast<float>(baseline - ink.bottom - 1)};
+    const auto em = static_cast<float>(size);
+    result.texture = {"glyph", box, [rasterise, ink] {
+                          const Image image = rasterise();
+                          return image.empty() ? image : framed(image, ink);
+                      }};
+    result.glyph = {{&result.texture, {{}, box}, {box.width / em, box.height / em}}, corner / em};
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/FrameList.h"
+
+#include "engine/render/PropertyList.h"
+
+namespace engine {
+
+std::optional<FrameList> FrameList::read(const std::filesystem::path& file) {
+    try {
+        const nlohmann::json root = readPropertyList(file);
+        FrameList list{.texture = root.at("texture")};
+        for (const auto& [name, place] : root.at("frames").items())
+            list.frames[name] = {{place.at("x"), place.at("y")}, {place.at("width"), place.at("height")}};
+        return list;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace engine

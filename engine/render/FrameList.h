@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Where the frames of a sprite sheet lie in its picture.
+struct FrameList {
+    std::string texture;
+    std::map<std::string, Rect> frames; ///< In pixels from the top-left corner.
+
+    /// Nothing if the file is broken.
+    static std::optional<FrameList> read(const std::filesystem::path& file);
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+/// Anything larger is taken for a damaged header.
+constexpr std::uint32_t largestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+void premultiply(Pixel& pixel) {
+    if (pixel.a == 255)
+        return;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+}
+
+} // namespace
+
+Image::Image(int columns, int rows, Pixel fill)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+Image Image::region(int left, int top, int columns, int rows) const {
+    Image result(columns, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            result.at(x, y) = at(std::clamp(left + x, 0, width - 1), std::clamp(top + y, 0, height - 1));
+    return result;
+}
+
+Image Image::halved() const {
+    Image result((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            const int below = std::min(2 * y + 1, height - 1);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
+                                                  at(2 * x, below).*channel + at(right, below).*channel + 2) / 4);
+            };
+            result.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return result;
+}
+
+std::optional<Size> pngSize(const std::filesystem::path& file) {
+    std::array<char, 24> bytes{};
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size()))
+        return std::nullopt;
+    const std::string_view header(bytes.data(), bytes.size());
+    if (!header.starts_with("\x89PNG\r\n\x1a\n") || header.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const std::uint32_t width = bigEndian(header.substr(16, 4));
+    const std::uint32_t height = bigEndian(header.substr(20, 4));
+    if (std::min(width, height) == 0 || std::max(width, height) > largestSide)
+        return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+Image loadPng(const std::filesystem::path& file) {
+    return adoptSurface(IMG_Load(file.c_str()));
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file) {
+    std::vector<Pixel> pixels = image.pixels; // SDL wants them writable
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Image adoptSurface(SDL_Surface* surface) {
+    Surface owned(surface, SDL_FreeSurface);
+    if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
+        owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!owned)
+        return {};
+
+    Image image(owned->w, owned->h);
+    const std::ptrdiff_t stride = owned->pitch / 4;
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(static_cast<const Pixel*>(owned->pixels) + y * stride, image.width, &image.at(0, y));
+    std::ranges::for_each(image.pixels, premultiply);
+    return image;
+}
+
+} // namespace engine

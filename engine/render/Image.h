@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// A colour premultiplied by its alpha. With more colour than alpha it adds light, which is how glows are drawn.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    constexpr bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int columns, int rows, Pixel fill = {});
+
+    bool empty() const { return pixels.empty(); }
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Any rectangle; what lies outside the image repeats its nearest edge.
+    Image region(int left, int top, int columns, int rows) const;
+    /// Half as wide and high, rounded up.
+    Image halved() const;
+};
+
+/// Reads only the file's header.
+std::optional<Size> pngSize(const std::filesystem::path& file);
+/// Empty if the file is broken.
+Image loadPng(const std::filesystem::path& file);
+/// For opaque images, such as a rendered frame.
+[[nodiscard]] bool savePng(const Image& image, const std::filesystem::path& file);
+/// Takes over a surface that a decoder returned, and frees it. Null gives an empty image.
+Image adoptSurface(SDL_Surface* surface);
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
+
+template <class T>
+T valueOf(plist_t node, void (*getter)(plist_t, T*)) {
+    T value{};
+    getter(node, &value);
+    return value;
+}
+
+json convert(plist_t node);
+
+json convertDictionary(plist_t node) {
+    json object = json::object();
+    const Malloced<void> iterator(valueOf(node, plist_dict_new_iter));
+    while (true) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(node, iterator.get(), &key, &value);
+        const Malloced<char> ownedKey(key);
+        if (!value)
+            return object;
+        object[key] = convert(value);
+    }
+}
+
+json convert(plist_t node) {
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN:
+        return valueOf(node, plist_get_bool_val) != 0;
+    case PLIST_UINT: // negative numbers come as their two's complement
+        return static_cast<std::int64_t>(valueOf(node, plist_get_uint_val));
+    case PLIST_REAL:
+        return valueOf(node, plist_get_real_val);
+    case PLIST_STRING:
+        return plist_get_string_ptr(node, nullptr);
+    case PLIST_DICT:
+        return convertDictionary(node);
+    case PLIST_ARRAY: {
+        json array = json::array();
+        for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
+            array.push_back(convert(plist_array_get_item(node, i)));
+        return array;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+json readPropertyList(const std::filesystem::path& file) {
+    std::ostringstream stream;
+    stream << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string text = stream.str();
+
+    plist_t root = nullptr;
+    plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &root);
+    const std::unique_ptr<void, decltype(&plist_free)> owned(root, plist_free);
+    return convert(root);
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace engine {
+
+/// An XML property list as a JSON value, whose accessors throw on a missing key or a wrong type.
+/// A file that cannot be parsed gives null.
+nlohmann::json readPropertyList(const std::filesystem::path& file);
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+/// A picture or glyph whose size is known and whose pixels can be had when a renderer wants them.
+/// Renderers know it by its address, so it stays where `Assets` made it.
+class Texture {
+public:
+    std::string name;
+    Size size;                     ///< In pixels.
+    std::function<Image()> decode; ///< Gives an empty image if the file is broken.
+};
+
+} // namespace engine
