@@ -48,8 +48,8 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
     polygon_.clear();
     for (const Vec2 corner : corners) {
         const Vec2 texel{corner.x * frame.pixels.size.width, (1 - corner.y) * frame.pixels.size.height};
-        polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color,
-                            frame.pixels.origin + texel});
+        polygon_.push_back(
+            {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
     }
     cutPolygon(&Vertex::texel, {{}, frame.texture->size});
     addPolygon(frame.texture, halvingsFor(frame, size, toScene));

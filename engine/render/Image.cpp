@@ -51,7 +51,8 @@ Image Image::halved() const {
             const int below = std::min(2 * y + 1, height - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>((at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
-                                                  at(2 * x, below).*channel + at(right, below).*channel + 2) / 4);
+                                                  at(2 * x, below).*channel + at(right, below).*channel + 2) /
+                                                 4);
             };
             result.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

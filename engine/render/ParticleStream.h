@@ -29,8 +29,8 @@ private:
     struct Particle {
         double birth = 0;
         float life = 0;
-        Vec2 source;    ///< Where the system was.
-        Vec2 start;     ///< From the emitter's centre.
+        Vec2 source; ///< Where the system was.
+        Vec2 start;  ///< From the emitter's centre.
         Vec2 velocity;
         float rotation = 0;
         float spin = 0;

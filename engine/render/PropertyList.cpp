@@ -40,24 +40,19 @@ json convertDictionary(plist_t node) {
 
 json convert(plist_t node) {
     switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN:
-        return valueOf(node, plist_get_bool_val) != 0;
+    case PLIST_BOOLEAN: return valueOf(node, plist_get_bool_val) != 0;
     case PLIST_UINT: // negative numbers come as their two's complement
         return static_cast<std::int64_t>(valueOf(node, plist_get_uint_val));
-    case PLIST_REAL:
-        return valueOf(node, plist_get_real_val);
-    case PLIST_STRING:
-        return plist_get_string_ptr(node, nullptr);
-    case PLIST_DICT:
-        return convertDictionary(node);
+    case PLIST_REAL: return valueOf(node, plist_get_real_val);
+    case PLIST_STRING: return plist_get_string_ptr(node, nullptr);
+    case PLIST_DICT: return convertDictionary(node);
     case PLIST_ARRAY: {
         json array = json::array();
         for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
             array.push_back(convert(plist_array_get_item(node, i)));
         return array;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

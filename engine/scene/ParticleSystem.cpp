@@ -17,7 +17,8 @@ constexpr float longestStride = 150;
 
 /// Systems of one kind should not flicker in step, yet a screenshot should come out the same every time.
 unsigned seedFor(Vec2 place, std::int64_t tick, std::size_t emitter) {
-    std::seed_seq mixer{std::lround(place.x), std::lround(place.y), static_cast<long>(tick), static_cast<long>(emitter)};
+    std::seed_seq mixer{std::lround(place.x), std::lround(place.y), static_cast<long>(tick),
+                        static_cast<long>(emitter)};
     std::array<unsigned, 1> seed{};
     mixer.generate(seed.begin(), seed.end());
     return seed[0];
@@ -55,8 +56,9 @@ ParticleSystem& ParticleSystem::restart() {
 
 bool ParticleSystem::isActive() const {
     const double now = age();
-    return now < stoppedAt_ &&
-           std::ranges::any_of(def_.emitters, [now](const EmitterDef& emitter) { return now <= emitter.emissionEnd(); });
+    return now < stoppedAt_ && std::ranges::any_of(def_.emitters, [now](const EmitterDef& emitter) {
+               return now <= emitter.emissionEnd();
+           });
 }
 
 ParticleSystem& ParticleSystem::removeWhenDone() {

@@ -29,7 +29,10 @@ protected:
         playedEffects.clear();
         resetRandom();
         Utils::reset();
-        engine_.emplace(EngineDef{.frame = frame, .resources = RESOURCES_DIR, .saveDirectory = saveDirectory, .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects)});
+        engine_.emplace(EngineDef{.frame = frame,
+                                  .resources = RESOURCES_DIR,
+                                  .saveDirectory = saveDirectory,
+                                  .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects)});
         AppDelegate().prepare();
     }
 
