@@ -1,0 +1,1 @@
+"""What lies behind the levels: dark, soft and painted from noise."""
