@@ -1,0 +1,82 @@
+#include "levels/Families.h"
+
+#include "app/Utils.h"
+
+namespace game {
+
+LevelRules voidRules() {
+    const Rect visible = view().visibleArea();
+    LevelRules rules;
+    rules.gates.heroStart = {visible.right() / 2 + (Utils::GetIsiPhone5() ? 15.0f : 0.0f), visible.bottom() + 50};
+    rules.gates.entranceY = visible.bottom() + 40;
+    rules.ending.burnDelay = 0;
+    rules.ending.hidesAtBurst = false;
+    return rules;
+}
+
+LevelRules holeVoidRules() {
+    LevelRules rules = voidRules();
+    rules.gates.exitZ = 3;
+    rules.opening.waits = OpeningRules::Wait::Player;
+    rules.camera.stopsWhenOver = true;
+    rules.hero.tagsThatFreeSpin = {};
+    rules.ending.leavesGhost = false;
+    return rules;
+}
+
+LevelRules darkVoidRules() {
+    LevelRules rules = voidRules();
+    rules.camera.near = CameraRules::Near::Always;
+    rules.exit.allowed = ExitRules::Allowed::IfHeldAtLastPull;
+    rules.ending = {};
+    rules.drain = 20;
+    return rules;
+}
+
+LevelRules turbulentRules() {
+    const Rect visible = view().visibleArea();
+    const bool tall = Utils::GetIsiPhone5();
+    LevelRules rules{.space = Space::Turbulent, .backdrop = Backdrop::Turbulent};
+    rules.gates = {.heroStart = {visible.centre().x, visible.bottom() + 50},
+                   .entranceY = visible.bottom() + (tall ? 30.0f : 40.0f),
+                   .scale = tall ? 0.9f : 1.0f,
+                   .exitZ = 5};
+    rules.opening.waits = OpeningRules::Wait::Player;
+    rules.camera.follow = CameraRules::Follow::Direct;
+    rules.exit.when = ExitRules::When::AfterStep;
+    rules.hero.tagsThatFreeSpin = {};
+    rules.ending.leavesGhost = false;
+    rules.ending.burnDelay = 0.2f;
+    rules.drain = 20;
+    return rules;
+}
+
+LevelRules deepTurbulentRules() {
+    LevelRules rules = turbulentRules();
+    rules.gates.heroZ = 10;
+    rules.camera.zones = true;
+    return rules;
+}
+
+LevelRules solarRules() {
+    const Rect visible = view().visibleArea();
+    LevelRules rules{.space = Space::Solar, .backdrop = Backdrop::Solar};
+    rules.gates = {.heroStart = {visible.right() / 2, visible.bottom() + 80},
+                   .entranceY = visible.bottom() + 55,
+                   .scale = Utils::GetIsiPhone5() ? 0.9f : 1.0f,
+                   .heroZ = 10,
+                   .exitZ = 3};
+    rules.camera.near = CameraRules::Near::Always;
+    rules.margins.aboveExit = 700;
+    rules.coinsSparkle = false;
+    return rules;
+}
+
+LevelRules innerSolarRules() {
+    LevelRules rules = solarRules();
+    rules.opening.panMargin = 30;
+    rules.drain = 25;
+    return rules;
+}
+
+} // namespace game

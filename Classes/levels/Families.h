@@ -1,0 +1,16 @@
+#pragma once
+
+#include "levels/Catalogue.h"
+
+/// The rules that runs of levels have in common. Numbers are those within the space.
+namespace game {
+
+LevelRules voidRules();          ///< The Void 1-20.
+LevelRules holeVoidRules();      ///< The Void 21-30, where the world runs during the pan.
+LevelRules darkVoidRules();      ///< The Void 41-60.
+LevelRules turbulentRules();     ///< Turbulent Space 1-30.
+LevelRules deepTurbulentRules(); ///< Turbulent Space 31-50.
+LevelRules solarRules();         ///< The Solar System 1-59.
+LevelRules innerSolarRules();    ///< The Solar System 60-79.
+
+} // namespace game

@@ -1,0 +1,59 @@
+#include "objects/Physics.h"
+
+namespace game {
+
+b2Body& makeBody(b2World& world, b2BodyType type, Vec2 at) {
+    b2BodyDef def;
+    def.type = type;
+    def.position = toMetres(at);
+    return *world.CreateBody(&def);
+}
+
+void addFixture(b2Body& body, const b2Shape& shape, const Material& material) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = material.density;
+    def.friction = material.friction;
+    def.restitution = material.restitution;
+    def.isSensor = material.sensor;
+    def.filter.categoryBits = material.category;
+    def.filter.maskBits = material.mask;
+    body.CreateFixture(&def);
+}
+
+void addCircle(b2Body& body, float radius, const Material& material) {
+    b2CircleShape circle;
+    // Radii come from picture sizes less a margin, and a missing picture has no size.
+    circle.m_radius = toMetres(radius < 0 ? 1 : radius);
+    addFixture(body, circle, material);
+}
+
+void addBox(b2Body& body, Size size, const Material& material) {
+    b2PolygonShape box;
+    box.SetAsBox(toMetres(std::max(size.width, 1.0f) / 2), toMetres(size.height / 2));
+    addFixture(body, box, material);
+}
+
+void halt(b2Body& body) {
+    body.SetLinearVelocity(b2Vec2_zero);
+    body.SetAngularVelocity(0);
+}
+
+b2Joint& pinTogether(b2Body& a, b2Body& b) {
+    b2DistanceJointDef def;
+    def.Initialize(&a, &b, a.GetPosition(), b.GetPosition());
+    def.length = def.minLength = def.maxLength = 0;
+    return *a.GetWorld()->CreateJoint(&def);
+}
+
+void applyPull(const Pull& pull, const b2Body& source, b2Body& body) {
+    const b2Vec2 away = body.GetWorldCenter() - source.GetWorldCenter();
+    const float distance = away.Length();
+    const float radius = source.GetFixtureList()->GetShape()->m_radius;
+    if (distance < b2_epsilon || distance > radius * pull.reach)
+        return;
+    const float strength = pull.force * radius / (std::abs(away.x) + std::abs(away.y));
+    body.ApplyForce(-strength / distance * away, body.GetPosition() + b2Vec2{pull.offset.x, pull.offset.y}, true);
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#include "objects/Route.h"
+
+namespace game {
+
+Action follow(const Route& route) {
+    std::vector<Action> steps;
+    for (const Leg& leg : route) {
+        const Action move = act::moveTo(leg.seconds, leg.to);
+        steps.push_back(leg.easeIn == 1 ? move : act::eased(move, ease::in(leg.easeIn)));
+        if (leg.wait > 0)
+            steps.push_back(act::delay(leg.wait));
+    }
+    return act::loop(std::move(steps));
+}
+
+Route shuttle(Vec2 home, Vec2 far, float seconds) { return {{far, seconds}, {home, seconds}}; }
+
+Vec2 alongTrack(Vec2 through, float angle, float x) {
+    return {x, through.y + std::tan(radians(angle)) * (x - through.x)};
+}
+
+} // namespace game

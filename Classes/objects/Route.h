@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Game.h"
+
+namespace game {
+
+/// One straight stretch of a route.
+struct Leg {
+    Vec2 to;
+    float seconds = 3;
+    float easeIn = 1; ///< The rate of an ease-in; 1 is steady.
+    float wait = 0;   ///< Seconds of standing still afterwards.
+};
+
+/// Legs that are flown in turn, for ever. Each starts where the last one ended.
+using Route = std::vector<Leg>;
+
+Action follow(const Route& route);
+
+/// Out to `far` and back to `home`, in `seconds` each way.
+Route shuttle(Vec2 home, Vec2 far, float seconds = 3);
+
+/// The point at `x` on the line through `through` that rises at `angle` degrees.
+Vec2 alongTrack(Vec2 through, float angle, float x);
+
+} // namespace game

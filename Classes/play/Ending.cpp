@@ -1,0 +1,106 @@
+#include "play/Ending.h"
+
+#include "app/Player.h"
+#include "app/Utils.h"
+#include "hud/LevelHud.h"
+#include "objects/Effects.h"
+#include "play/Level.h"
+
+namespace game {
+
+void Ending::beginPlay() {
+    if (state_ == RunState::Intro)
+        state_ = RunState::Playing;
+}
+
+void Ending::enterExit() {
+    if (!LevelCleard())
+        return;
+    playSound("zibmovesintoexitgate.ogg");
+    hideHero();
+    if (level_.rules.ending.leavesGhost) {
+        const Quorvane& hero = level_.hero;
+        level_.stage.add<Sprite>("quorvane.png").setPosition(hero.position()).setZ(hero.z()).run(act::fadeOut(1));
+    }
+}
+
+bool Ending::LevelCleard(float panelDelay) {
+    if (isOver())
+        return false;
+    state_ = RunState::Cleared;
+    level_.world.ClearForces();
+    storeScore();
+    for (Mechanic* mechanic : level_.mechanics())
+        mechanic->levelCleared();
+    level_.after(panelDelay, [this] { level_.hud.ShowLevelComplete(level_.coins.score()); });
+    return true;
+}
+
+bool Ending::lose(float panelDelay) {
+    if (isOver())
+        return false;
+    state_ = RunState::Lost;
+    level_.after(panelDelay, [this] { level_.hud.ShowGameOver(); });
+    return true;
+}
+
+void Ending::BurnZib(const Death& death) {
+    const EndingRules& rules = level_.rules.ending;
+    if (!lose(death.delay + rules.burnDelay + rules.burnPanelDelay))
+        return;
+    if (death.sound)
+        playSound(death.sound);
+    level_.after(death.delay, [this] { burst(); });
+}
+
+void Ending::burst() {
+    const EndingRules& rules = level_.rules.ending;
+    addBurst(level_.stage, rules.burst, level_.hero.position() - Vec2{0, 50}, 1005);
+    if (rules.hidesAtBurst)
+        hideHero();
+    else
+        level_.after(rules.burnDelay, [this] { hideHero(); });
+}
+
+void Ending::pollDestroyed() {
+    if (!Utils::GetHasZibDestroyed())
+        return;
+    Utils::SetHasZibDestroyed(false);
+    BurnZib();
+}
+
+void Ending::checkMargins() {
+    const Margins& margins = level_.rules.margins;
+    const Vec2 at = level_.hero.position();
+    if (at.x < -margins.left || at.x > level_.w + margins.right || at.y < -margins.below ||
+        at.y > level_.exitY() + margins.aboveExit)
+        lose(level_.rules.ending.lostPanelDelay);
+}
+
+void Ending::holdHero() {
+    if (!isOver())
+        return;
+    for (b2Body* body : {level_.hero.body, level_.shield.body}) {
+        halt(*body);
+        body->SetEnabled(false);
+    }
+}
+
+void Ending::hideHero() {
+    level_.hero.stopThrust();
+    level_.hero.setVisible(false);
+    level_.shield.setVisible(false);
+}
+
+void Ending::storeScore() const {
+    const std::string key = level_.id().starKey();
+    const int score = level_.coins.score();
+    const int best = std::max(settings().getInt(key), 0);
+    if (score <= best)
+        return;
+    settings().setInt(key, score);
+    addCoins(score - best);
+    settings().flush();
+}
+
+} // namespace game

@@ -1,0 +1,192 @@
+#include "play/Level.h"
+
+#include "app/Navigation.h"
+#include "app/Utils.h"
+#include "backgrounds/ParallaxLayer.h"
+#include "backgrounds/TurbulentBackdrop.h"
+#include "backgrounds/VoidBackdrop.h"
+#include "hud/LevelHud.h"
+#include "hud/powerUpPanel.h"
+
+namespace game {
+namespace {
+
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 1;
+constexpr int backdropZ = -10000;
+
+std::unique_ptr<LevelHud> makeHud(Space space, int number) {
+    // Every overlay picks its pictures by the stored theme, so it comes first.
+    setSpaceTheme(space);
+    return LevelHud::create(space, number);
+}
+
+std::unique_ptr<Node> makeBackdrop(Backdrop backdrop) {
+    switch (backdrop) {
+    case Backdrop::VoidGalaxy: return std::make_unique<VoidBackdrop>(VoidBackdrop::Kind::Galaxy);
+    case Backdrop::VoidDeep: return std::make_unique<VoidBackdrop>(VoidBackdrop::Kind::Deep);
+    case Backdrop::Turbulent: return std::make_unique<TurbulentBackdrop>();
+    case Backdrop::Solar: return std::make_unique<ParallaxLayer>(ParallaxLayer::Kind::Solar);
+    case Backdrop::Earth: break;
+    }
+    return std::make_unique<ParallaxLayer>(ParallaxLayer::Kind::Earth);
+}
+
+} // namespace
+
+Level::Level(int number, LevelRules familyRules)
+    : w(view().visibleArea().right()), h(view().visibleArea().top()), left(view().visibleArea().left()),
+      bottom(view().visibleArea().bottom()), tallPhone(Utils::GetIsiPhone5()), rules(std::move(familyRules)),
+      stage(add<Node>()), hero(stage.add<Quorvane>(&world, rules.gates.heroStart)), shield(stage.add<zibshield>(hero)),
+      hud(adopt(makeHud(rules.space, number))), number_(number) {
+    // What an earlier level left unanswered must not act in this one.
+    Utils::SetHasZibDestroyed(false);
+    Utils::setClickedItemType(PowerUp::None);
+    Utils::SetIsHelp(false);
+
+    world.SetAllowSleeping(false);
+    world.SetContactListener(&contacts_);
+    energy.unlimited = settings().getBool(unlimitedGravityKey(rules.space));
+
+    hud.setZ(hudZ);
+    const Vec2 panelOffset = rules.space == Space::Solar ? Vec2{20, -220} : Vec2{10, -150};
+    add<powerUpPanel>().setPosition(Vec2{left, bottom} + panelOffset).setZ(powerUpPanelZ);
+
+    enableTouches();
+    scheduleUpdate();
+}
+
+Gate& Level::placeGates(float exitY) {
+    const GateRules& gates = rules.gates;
+    hero.setPosition(gates.heroStart).setZ(gates.heroZ);
+    hero.moveBodyTo(gates.heroStart);
+
+    stage.add<Gate>(rules.space, Gate::Kind::Entrance, &world, gates.entranceY).setScale(gates.scale);
+    exitGate_ = &stage.add<Gate>(rules.space, Gate::Kind::Exit, &world, exitY);
+    exitGate_->setScale(gates.scale).setZ(gates.exitZ);
+    exitGate_->AllowForce(true);
+    if (rules.space == Space::Solar)
+        stage.add<GateSlice>(exitGate_->position() + Vec2{0, 1}).setScale(gates.scale).setZ(gates.sliceZ);
+    return *exitGate_;
+}
+
+void Level::placeCoins(Vec2 first, Vec2 second, Vec2 third, Vec2 red) {
+    for (const Vec2 at : {first, second, third})
+        coins.add(Coin::Kind::Gold, at);
+    coins.add(Coin::Kind::Red, red);
+}
+
+void Level::onEnter() {
+    // Only now has the level's own constructor had its say on the rules.
+    stage.adopt(makeBackdrop(rules.backdrop)).setZ(backdropZ);
+    opening.begin();
+}
+
+void Level::update() {
+    opening.tick();
+    runMechanics(&Mechanic::earlyTick);
+    camera.lead();
+    powerUps.tick();
+    if (ending.state() != RunState::Intro || rules.opening.waits != OpeningRules::Wait::World)
+        play();
+    camera.settle();
+    runMechanics(&Mechanic::lateTick);
+    ending.holdHero();
+}
+
+void Level::play() {
+    camera.follow();
+    gravity.fling();
+    runMechanics(&Mechanic::beforeStep);
+    pullToExit(ExitRules::When::BeforeStep);
+    ending.holdHero();
+    world.Step(tickSeconds, velocityIterations, positionIterations);
+    pullToExit(ExitRules::When::AfterStep);
+    syncActors();
+    gravity.pull();
+    runMechanics(&Mechanic::afterStep);
+    contacts_.walk([this](b2Body& first, b2Body& second) { handleContact(first, second); });
+    pullToExit(ExitRules::When::AfterContacts);
+    ending.checkMargins();
+    coins.collect();
+}
+
+void Level::pullToExit(ExitRules::When now) {
+    if (now != rules.exit.when || !exitGate_ || ending.isOver())
+        return;
+    exitGate_->IsZibNearExitGate(hero);
+    if (exitGate_->nearExit)
+        exitGate_->PullZibBody(hero);
+    else if (rules.exit.straightensHero)
+        Gate::ConvertZibTONormal(hero);
+
+    if (rules.exit.allowed == ExitRules::Allowed::WhileFree)
+        exitGate_->AllowForce(!gravity.isOn());
+    else if (exitGate_->nearExit)
+        exitGate_->AllowForce(gravity.isOn());
+}
+
+void Level::syncActors() {
+    hero.spin = gravity.heroSpin();
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        if (Actor* actor = Actor::of(*body))
+            actor->sync();
+}
+
+void Level::handleContact(b2Body& first, b2Body& second) {
+    Actor* a = Actor::of(first);
+    Actor* b = Actor::of(second);
+    if (!a || !b) {
+        if (rules.hero.bareBodiesFixSpin)
+            hero.body->SetFixedRotation(true);
+        return;
+    }
+
+    const Contact contact{*a, *b};
+    if (contact.involves(shield))
+        shield.popBubble();
+    if (std::ranges::any_of(rules.hero.tagsThatFreeSpin, [&](int tag) { return contact.involves(tag); }))
+        hero.body->SetFixedRotation(false);
+    for (Mechanic* mechanic : mechanics_)
+        mechanic->touching(contact);
+    ending.pollDestroyed();
+    if (exitGate_ && contact.joins(hero, *exitGate_))
+        ending.enterExit();
+}
+
+void Level::runMechanics(void (Mechanic::*hook)()) {
+    for (Mechanic* mechanic : mechanics_)
+        (mechanic->*hook)();
+    ending.pollDestroyed();
+}
+
+void Level::touchesBegan(std::span<const Touch> touches) {
+    const Vec2 onScreen = touches.front().location;
+    if (rules.coinIconOpens != 0 && hud.coinIconCovers(onScreen)) {
+        // The next level would start frozen if this one is left from its pause panel.
+        director().resume();
+        openLevel(rules.coinIconOpens);
+        return;
+    }
+    if (ending.isOver())
+        return;
+
+    const Vec2 point = stage.fromScene(onScreen);
+    for (Mechanic* mechanic : mechanics_)
+        mechanic->tapped(point);
+    powerUps.touchBegan(point);
+    if (ending.state() == RunState::Intro) {
+        opening.skip();
+        return;
+    }
+    gravity.tap(point);
+    hud.levelTouched(onScreen);
+}
+
+void Level::touchesMoved(std::span<const Touch> touches) {
+    powerUps.touchMoved(stage.fromScene(touches.front().location));
+}
+
+void Level::touchesEnded(std::span<const Touch> /*touches*/) { powerUps.touchEnded(); }
+
+} // namespace game

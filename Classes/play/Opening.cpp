@@ -1,0 +1,90 @@
+#include "play/Opening.h"
+
+#include "app/Player.h"
+#include "app/Utils.h"
+#include "hud/InitLevelHudLayer.h"
+#include "play/Level.h"
+#include "tutorial/FirstTutorial.h"
+
+namespace game {
+namespace {
+
+constexpr const char* panTimer = "GameStarted";
+constexpr float panHoldSeconds = 0.5f;
+constexpr float titleSeconds = 6;
+constexpr float musicRisePerTick = 0.005f;
+
+} // namespace
+
+void Opening::begin() {
+    const OpeningRules& rules = level_.rules.opening;
+    startMusic();
+    musicRising_ = musicOn();
+    if (rules.waits == OpeningRules::Wait::Nothing)
+        level_.ending.beginPlay();
+
+    tutorialOpen_ = rules.tutorial != 0;
+    if (tutorialOpen_)
+        level_.add<FirstTutorial>(rules.tutorial).setScale(0.9f).setZ(Level::tutorialZ);
+    else
+        startPan();
+}
+
+void Opening::startMusic() const {
+    const OpeningRules& rules = level_.rules.opening;
+    if (soundOn())
+        audio().preloadEffect("button_sound.ogg");
+    audio().stopEffects();
+    audio().stopMusic();
+    playSound("opensound.ogg");
+    if (musicOn()) {
+        audio().setMusicVolume(rules.musicFadesIn ? 0 : 1);
+        audio().playMusic(rules.music);
+    }
+}
+
+void Opening::tick() {
+    if (tutorialOpen_ && Utils::GetIsHelp()) {
+        tutorialOpen_ = false;
+        Utils::SetIsHelp(false);
+        startPan();
+    }
+    // The cleared panel silences the tune for its own jingle, and this brings it back.
+    if (musicRising_ && audio().musicVolume() < 1)
+        audio().setMusicVolume(audio().musicVolume() + musicRisePerTick);
+}
+
+void Opening::startPan() {
+    Node& titles = level_.add<InitLevelHudLayer>(level_.number());
+    titles.setPosition({level_.w / 2, level_.h / 2}).setZ(Level::introZ);
+    titles.after(titleSeconds, [&titles] { titles.remove(); });
+
+    const OpeningRules& rules = level_.rules.opening;
+    const float toExit = level_.exitY() - level_.h + rules.panMargin;
+    const auto pan = rules.fixedPan.value_or(OpeningRules::FixedPan{toExit, Utils::ViewRate(toExit)});
+    level_.stage.setY(-pan.height).run(act::sequence({act::delay(panHoldSeconds), act::moveTo(pan.seconds, {})}));
+    level_.after(panTimer, panHoldSeconds + pan.seconds, [this] { StartGame(); });
+
+    // Seen during the pan, the hero would blink out at its end only to fade in.
+    if (rules.fanfare)
+        level_.hero.setOpacity(0);
+}
+
+void Opening::skip() {
+    if (tutorialOpen_ || !level_.rules.opening.tapSkipsPan)
+        return;
+    level_.cancel(panTimer);
+    level_.stage.stopActions();
+    level_.stage.setPosition({});
+    StartGame();
+}
+
+void Opening::StartGame() {
+    level_.ending.beginPlay();
+    if (level_.rules.opening.fanfare) {
+        playSound("opensound.ogg");
+        level_.hero.run(act::fadeIn(3));
+    }
+}
+
+} // namespace game
