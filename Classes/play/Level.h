@@ -53,6 +53,8 @@ public:
     Gate* exitGate() const { return exitGate_; }
     float exitY() const { return exitGate_ ? exitGate_->y() : 0; }
     const std::vector<Mechanic*>& mechanics() const { return mechanics_; }
+    /// A tag that nothing else in the level has.
+    int freshTag() { return ++lastFreshTag_; }
 
     /// Puts up both gates and sets the hero at the entrance, as `rules.gates` says.
     Gate& placeGates(float exitY);
@@ -83,6 +85,7 @@ private:
     void runMechanics(void (Mechanic::*hook)());
 
     int number_;
+    int lastFreshTag_ = 1'000'000;
     MyContactListener contacts_;
     Gate* exitGate_ = nullptr;
     std::vector<Mechanic*> mechanics_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game.h"
+
+namespace game {
+
+/// The darkness that closes over some levels of The Void. It starts clear.
+class DarkSpace : public Sprite {
+public:
+    DarkSpace() : Sprite("darkspace.png") { ClearSpace(); }
+
+    /// One tick of darkening: from clear to black takes about 21 seconds.
+    void Darker() { setOpacity(std::min(opacity() + 0.2f, 255.0f)); }
+    /// What one light pushes back.
+    void clearclouds() { setOpacity(std::max(opacity() - 95, 0.0f)); }
+    void ClearSpace() { setOpacity(0); }
+};
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "objects/GravityPlanet.h"
+#include "play/Ending.h"
+#include "play/Mechanic.h"
+
+namespace game {
+
+/// A gravity planet that pulls the hero without being tapped, at no cost in energy, and destroys it on contact.
+class PullingPlanet : public Mechanic {
+public:
+    struct Def {
+        Vec2 at;
+        int look = 2;
+        float reach = 1.8f; ///< In radii.
+        float force = 0.25f;
+        Vec2 offset = offCentre;
+        Death death{.sound = "explosion.ogg"};
+        int tag = GravityPlanet::usualTag;
+    };
+
+    PullingPlanet(Level& level, const Def& def);
+
+    GravityPlanet& planet;
+
+    void beforeStep() override;
+    void touching(const Contact& contact) override;
+
+private:
+    Def def_;
+};
+
+} // namespace game
