@@ -7,6 +7,13 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 /// The game is written in the engine's vocabulary.
 namespace game {
 using namespace engine;

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/scene/Node.h"
+
 #include <cassert>
 #include <stdexcept>
 

@@ -16,7 +16,8 @@ public:
 
     static const std::map<int, Entry>& entries() { return table(); }
 
-    template <class L> static bool enter(int number, const char* className) {
+    template <class L>
+    static bool enter(int number, const char* className) {
         const auto make = []() -> std::unique_ptr<Level> { return std::make_unique<L>(); };
         return table().emplace(number, Entry{className, make}).second;
     }
@@ -28,8 +29,8 @@ private:
 } // namespace game
 
 /// Declares a level's class, whose constructor follows, and enters it in the catalogue.
-#define DECLARE_LEVEL(Class, number) \
-    struct Class final : Level { \
-        Class(); \
-    }; \
+#define DECLARE_LEVEL(Class, number)                                                                                   \
+    struct Class final : Level {                                                                                       \
+        Class();                                                                                                       \
+    };                                                                                                                 \
     [[maybe_unused]] const bool entered##Class = Catalogue::enter<Class>(number, #Class)

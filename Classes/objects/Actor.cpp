@@ -4,7 +4,9 @@
 
 namespace game {
 
-Actor* Actor::of(b2Body& body) { return std::bit_cast<Actor*>(body.GetUserData().pointer); }
+Actor* Actor::of(b2Body& body) {
+    return std::bit_cast<Actor*>(body.GetUserData().pointer);
+}
 
 b2Body& Actor::embody(b2World& world, b2BodyType type) {
     body = &makeBody(world, type, position());
@@ -19,7 +21,9 @@ void Actor::travel(const Route& route) {
     run(follow(route));
 }
 
-void Actor::moveBodyTo(Vec2 point) const { body->SetTransform(toMetres(point), 0); }
+void Actor::moveBodyTo(Vec2 point) const {
+    body->SetTransform(toMetres(point), 0);
+}
 
 void Actor::sync() {
     using Place = Coupling::Place;

@@ -27,7 +27,9 @@ constexpr std::array<Look, 3> looks{{
      4, 3.2f, 0.3f},
 }};
 
-const Look& lookOf(Space space) { return looks[static_cast<int>(space)]; }
+const Look& lookOf(Space space) {
+    return looks[static_cast<int>(space)];
+}
 
 constexpr float gateDensity = 1000;
 constexpr float pullDistance = 500;

@@ -11,9 +11,15 @@ inline constexpr float pointsPerMetre = 32;
 /// The filter category of everything that a raised shield strikes.
 inline constexpr std::uint16_t hazardCategory = 2;
 
-inline float toMetres(float points) { return points / pointsPerMetre; }
-inline b2Vec2 toMetres(Vec2 points) { return {toMetres(points.x), toMetres(points.y)}; }
-inline Vec2 toPoints(b2Vec2 metres) { return {metres.x * pointsPerMetre, metres.y * pointsPerMetre}; }
+inline float toMetres(float points) {
+    return points / pointsPerMetre;
+}
+inline b2Vec2 toMetres(Vec2 points) {
+    return {toMetres(points.x), toMetres(points.y)};
+}
+inline Vec2 toPoints(b2Vec2 metres) {
+    return {metres.x * pointsPerMetre, metres.y * pointsPerMetre};
+}
 
 /// What a fixture is made of, and what it meets.
 struct Material {

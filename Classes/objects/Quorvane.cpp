@@ -37,7 +37,9 @@ constexpr std::array<ShipSkin, skinCount> shipSkins{{
     {},
 }};
 
-std::string shipPicture(int ship, const char* suffix) { return "spaceship" + std::to_string(ship) + suffix; }
+std::string shipPicture(int ship, const char* suffix) {
+    return "spaceship" + std::to_string(ship) + suffix;
+}
 
 } // namespace
 
@@ -100,7 +102,9 @@ void Quorvane::sync() {
     body->SetAngularVelocity(body->GetAngularVelocity() + spin);
 }
 
-void Quorvane::ShineStars(int value) { (value == 10 ? tenCoinBurst_ : fiveCoinBurst_)->restart(); }
+void Quorvane::ShineStars(int value) {
+    (value == 10 ? tenCoinBurst_ : fiveCoinBurst_)->restart();
+}
 
 void Quorvane::stopThrust() {
     for (ParticleSystem* jet : thrustParticles_)
@@ -120,7 +124,9 @@ void Quorvane::removeIce() {
     semiFrozenOverlay_->setVisible(false);
 }
 
-void Quorvane::FreezZib() { fullFrozenOverlay_->setVisible(true); }
+void Quorvane::FreezZib() {
+    fullFrozenOverlay_->setVisible(true);
+}
 
 void Quorvane::addHeatParticles() {
     if (!std::exchange(heatAdded_, true))

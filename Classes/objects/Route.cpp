@@ -13,7 +13,9 @@ Action follow(const Route& route) {
     return act::loop(std::move(steps));
 }
 
-Route shuttle(Vec2 home, Vec2 far, float seconds) { return {{far, seconds}, {home, seconds}}; }
+Route shuttle(Vec2 home, Vec2 far, float seconds) {
+    return {{far, seconds}, {home, seconds}};
+}
 
 Vec2 alongTrack(Vec2 through, float angle, float x) {
     return {x, through.y + std::tan(radians(angle)) * (x - through.x)};

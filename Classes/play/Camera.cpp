@@ -22,8 +22,12 @@ struct Zone {
 
 constexpr std::array<Zone, 4> zones{{{0, 100, 0}, {475, 1100, -475}, {1500, 2100, -900}, {2400, 3000, -1699}}};
 
-bool isDirect(Follow follow) { return follow == Follow::Direct || follow == Follow::DirectThenEased; }
-bool isEased(Follow follow) { return follow == Follow::Eased || follow == Follow::DirectThenEased; }
+bool isDirect(Follow follow) {
+    return follow == Follow::Direct || follow == Follow::DirectThenEased;
+}
+bool isEased(Follow follow) {
+    return follow == Follow::Eased || follow == Follow::DirectThenEased;
+}
 
 } // namespace
 
@@ -109,10 +113,16 @@ bool Camera::restsForSwing(float heroY) const {
     return level_.gravity.isOn() && near && level_.h - level_.stage.y() - heroY >= headroom;
 }
 
-bool Camera::viewReachesExit() const { return level_.h - level_.stage.y() >= level_.exitY(); }
+bool Camera::viewReachesExit() const {
+    return level_.h - level_.stage.y() >= level_.exitY();
+}
 
-float Camera::topStop() const { return level_.h - level_.exitY() - 30; }
+float Camera::topStop() const {
+    return level_.h - level_.exitY() - 30;
+}
 
-void Camera::clamp() { level_.stage.setY(std::min(std::max(level_.stage.y(), topStop()), 0.0f)); }
+void Camera::clamp() {
+    level_.stage.setY(std::min(std::max(level_.stage.y(), topStop()), 0.0f));
+}
 
 } // namespace game

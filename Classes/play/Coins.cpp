@@ -7,7 +7,9 @@
 
 namespace game {
 
-Coin& Coins::add(Coin::Kind kind, Vec2 at) { return *coins_.emplace_back(&level_.stage.add<Coin>(kind, at)); }
+Coin& Coins::add(Coin::Kind kind, Vec2 at) {
+    return *coins_.emplace_back(&level_.stage.add<Coin>(kind, at));
+}
 
 void Coins::collect() {
     if (level_.ending.isOver())

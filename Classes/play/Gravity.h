@@ -30,7 +30,7 @@ struct AsteroidDef {
     std::optional<Crystal> crystal;
     Route route;
     bool blocksTeleport = true;
-    bool countsAsNear = true;            ///< For the eased camera.
+    bool countsAsNear = true; ///< For the eased camera.
     bool releaseStopsAllSounds = false;
     std::optional<Asteroid::Theme> theme; ///< By default the space's, or a crystal's.
     std::optional<int> tag;               ///< By default its place among the level's asteroids, from 1.

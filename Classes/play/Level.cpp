@@ -187,6 +187,8 @@ void Level::touchesMoved(std::span<const Touch> touches) {
     powerUps.touchMoved(stage.fromScene(touches.front().location));
 }
 
-void Level::touchesEnded(std::span<const Touch> /*touches*/) { powerUps.touchEnded(); }
+void Level::touchesEnded(std::span<const Touch> /*touches*/) {
+    powerUps.touchEnded();
+}
 
 } // namespace game

@@ -61,7 +61,8 @@ public:
     /// Three gold coins and the red one.
     void placeCoins(Vec2 first, Vec2 second, Vec2 third, Vec2 red);
     Asteroid& addAsteroid(AsteroidDef def) { return gravity.add(std::move(def)); }
-    template <class M> M& place(const typename M::Def& def) {
+    template <class M>
+    M& place(const typename M::Def& def) {
         M& mechanic = add<M>(*this, def);
         mechanics_.push_back(&mechanic);
         return mechanic;

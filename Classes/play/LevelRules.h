@@ -51,8 +51,8 @@ struct CameraRules {
 
     Follow follow = Follow::Eased;
     Near near = Near::ByAsteroids;
-    bool zones = false;          ///< Also steps between four fixed heights.
-    bool stopsWhenOver = false;  ///< The eased camera rests once the run is decided.
+    bool zones = false;         ///< Also steps between four fixed heights.
+    bool stopsWhenOver = false; ///< The eased camera rests once the run is decided.
     float dragSmoothing = 0.1f; ///< The share of the way that the direct camera follows a dragged hero each tick.
 };
 
@@ -108,7 +108,7 @@ struct LevelRules {
     Margins margins;
     EndingRules ending;
 
-    int drain = 15;               ///< Ticks of holding per point of energy, for asteroids that name none.
+    int drain = 15;              ///< Ticks of holding per point of energy, for asteroids that name none.
     Vec2 pullOffset = offCentre; ///< Likewise.
     bool coinsSparkle = true;
     const char* magnetRing = "gravitycircle1.png";

@@ -23,7 +23,8 @@ public:
     void EndContact(b2Contact* contact) override { std::erase(contacts, pairOf(*contact)); }
 
     /// Visits every pair. The visitor may switch off or destroy bodies: pairs that end on the way are skipped.
-    template <class Visitor> void walk(Visitor visit) {
+    template <class Visitor>
+    void walk(Visitor visit) {
         walking_ = contacts;
         for (const MyContact& pair : walking_)
             if (std::ranges::find(contacts, pair) != contacts.end())

@@ -4,7 +4,9 @@
 
 namespace game {
 
-FirstTutorial::FirstTutorial(int /*number*/) { enableTargetedTouches(-9999999, Swallow::Yes); }
+FirstTutorial::FirstTutorial(int /*number*/) {
+    enableTargetedTouches(-9999999, Swallow::Yes);
+}
 
 bool FirstTutorial::touchBegan(const Touch& /*touch*/) {
     Utils::SetIsHelp(true);

@@ -7,7 +7,9 @@ namespace game {
 PullingPlanet::PullingPlanet(Level& level, const Def& def)
     : Mechanic(level), planet(level.stage.add<GravityPlanet>(def.look, def.tag, &level.world, def.at)), def_(def) {}
 
-void PullingPlanet::beforeStep() { applyPull({def_.reach, def_.force, def_.offset}, *planet.body, *level_.hero.body); }
+void PullingPlanet::beforeStep() {
+    applyPull({def_.reach, def_.force, def_.offset}, *planet.body, *level_.hero.body);
+}
 
 void PullingPlanet::touching(const Contact& contact) {
     if (contact.joins(level_.hero, planet))
