@@ -1,9 +1,99 @@
 #include "selection/LevelSelectionScreen.h"
 
+#include "engine/input/SlidingLayer.h"
+#include "screens/LoadingCurtain.h"
+#include "screens/MenuAudio.h"
+#include "selection/QuorvRow.h"
+#include "selection/SelectionBackdrops.h"
+#include "selection/SelectionButtons.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace game {
+namespace {
+
+constexpr float rowPitch = 320;
+
+/// What sets one space's screen apart.
+struct Layout {
+    int cells = 0;
+    int rowsPerTick = 0;
+    Size viewSize = view().windowSize();
+    float screensTall = 1;
+    float lowestRow = 0.28f; ///< As a share of the view's height.
+    int rowsZ = 0;
+    void (*addBackdrop)(Node& screen) = nullptr;
+    SelectionButtonsDef buttons;
+};
+
+Layout layoutOf(Space space) {
+    const Rect visible = view().visibleArea();
+    if (space == Space::Void)
+        return {.cells = 40, .rowsPerTick = 1, .screensTall = 3.5f, .addBackdrop = addVoidSelectionBackdrop};
+    if (space == Space::Turbulent)
+        return {.cells = 30,
+                .rowsPerTick = 10,
+                .screensTall = 2.7f,
+                .addBackdrop = addTurbulentSelectionBackdrop,
+                .buttons = {.backPicture = "back_arrow_red.png"}};
+    return {
+        .cells = 60,
+        .rowsPerTick = 20,
+        .viewSize = {visible.right(), visible.top()},
+        .screensTall = 5,
+        .lowestRow = 0.29f,
+        .rowsZ = -10,
+        .addBackdrop = addSolarSelectionBackdrop,
+        .buttons = {.backPicture = "solar_back_button.png", .shop = {visible.size.width / 2, visible.bottom() + 100}}};
+}
+
+} // namespace
 
 void openLevelSelection(Space space) {
+    director().replaceScene(std::make_unique<LevelSelectionScreen>(space));
+}
+
+LevelSelectionScreen::LevelSelectionScreen(Space space) : space_(space), curtain_(&add<LoadingCurtain>()) {
     setSpaceTheme(space);
+    if (space != Space::Void)
+        settings().setBool(LevelId{space, 1}.reachedKey(), true);
+    scheduleUpdate();
+}
+
+void LevelSelectionScreen::update() {
+    if (!curtain_)
+        return;
+    if (!rows_) {
+        addSurroundings();
+    } else if (rowCount_ * QuorvRow::columns < layoutOf(space_).cells) {
+        addRows();
+    } else {
+        rows_->setVisible(true);
+        std::exchange(curtain_, nullptr)->remove();
+    }
+}
+
+void LevelSelectionScreen::addSurroundings() {
+    const Layout layout = layoutOf(space_);
+    playMenuMusic();
+    layout.addBackdrop(*this);
+    add<SelectionButtons>(layout.buttons);
+
+    const Size content{layout.viewSize.width, layout.screensTall * layout.viewSize.height};
+    rows_ = &add<SlidingLayer>(content, Rect{{}, layout.viewSize});
+    rows_->setPosition(view().visibleArea().origin).setZ(layout.rowsZ);
+    rows_->setVisible(false); // so that no cell takes a tap through the curtain
+}
+
+void LevelSelectionScreen::addRows() {
+    const Layout layout = layoutOf(space_);
+    const float lowest = std::trunc(view().visibleArea().bottom() + layout.lowestRow * layout.viewSize.height);
+    for (int i = 0; i < layout.rowsPerTick; ++i, ++rowCount_) {
+        const int first = rowCount_ * QuorvRow::columns + 1;
+        const int last = std::min(first + QuorvRow::columns - 1, layout.cells);
+        rows_->add<QuorvRow>(space_, first, last).setY(lowest + rowPitch * static_cast<float>(rowCount_));
+    }
 }
 
 } // namespace game

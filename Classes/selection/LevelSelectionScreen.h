@@ -1,10 +1,30 @@
 #pragma once
 
+#include "Game.h"
 #include "app/LevelId.h"
 
 namespace game {
 
 /// Replaces the running scene with the space's level selection.
 void openLevelSelection(Space space);
+
+/// A space's levels, in rows that the player drags over its backdrop. It shows the loading picture at once and
+/// builds itself behind it over the next few ticks.
+class LevelSelectionScreen : public Layer {
+public:
+    explicit LevelSelectionScreen(Space space);
+
+protected:
+    void update() override;
+
+private:
+    void addSurroundings();
+    void addRows();
+
+    Space space_;
+    Node* curtain_;        ///< Null once the screen is ready.
+    Node* rows_ = nullptr; ///< Null until the surroundings stand.
+    int rowCount_ = 0;
+};
 
 } // namespace game

@@ -1,0 +1,39 @@
+#include "selection/LevelButton.h"
+
+#include "app/Navigation.h"
+#include "app/Utils.h"
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+
+namespace game {
+
+ButtonLook levelButtonLook(LevelId level) {
+    const std::string stem = "level" + std::to_string(level.number);
+    const std::string ending = level.space == Space::Turbulent ? "_red.png" : ".png";
+    return {.normal = stem + ending, .pressed = stem + "_selected" + ending, .disabledOpacity = 80};
+}
+
+void showBestScore(Node& button, const BestScore& score) {
+    constexpr const char* starPictures[] = {"stars_gray.png", "stars_1yellow.png", "stars_2yellow.png",
+                                            "stars_3yellow.png"};
+    const bool smallScreen = Utils::GetResolutionType() == 0;
+    const TextStyle style{.font = "Arial Rounded MT Bold", .size = smallScreen ? 100.0f : 50.0f};
+    const Vec2 drop{0, smallScreen ? 110.0f : 50.0f};
+    const Vec2 centre = button.size().centre();
+
+    button.add<Label>(std::to_string(score.points) + "/" + std::to_string(score.outOf), style)
+        .setPosition(centre - drop)
+        .setColor({0, 0, 0});
+    button.add<Sprite>(starPictures[std::clamp(score.stars, 0, 3)]).setPosition(centre);
+}
+
+void loadLevel(LevelId level) {
+    constexpr int selectedSpaces[] = {1, 2, 4};
+    log("Level %d Selected", level.number);
+    Utils::SetSelectedSpace(selectedSpaces[static_cast<int>(level.space)]);
+    Utils::SetSelectedLevel(level.number);
+    openLoadingScreen();
+}
+
+} // namespace game

@@ -1,0 +1,47 @@
+#include "selection/MyCell.h"
+
+#include "screens/MenuAudio.h"
+#include "screens/ScrollMenu.h"
+#include "selection/LevelButton.h"
+
+namespace game {
+namespace {
+
+constexpr int fullScore = 25;
+constexpr int pointsPerStar = 8;
+constexpr int finalSolarCell = 60;
+
+/// The Solar System's last cell opens the final level, which keeps its score under a number of its own.
+LevelId levelPlayed(LevelId cell) {
+    const bool isFinal = cell.space == Space::Solar && cell.number == finalSolarCell;
+    return isFinal ? LevelId::fromGlobal(LevelId::finalLevel).value() : cell;
+}
+
+} // namespace
+
+MyCell::MyCell(LevelId level) : Sprite("blank.png"), level_(level) {
+    auto& menu = add<ScrollMenu>();
+    menu.setPosition(size().centre());
+    MenuItem& button = menu.addItem(levelButtonLook(level), [this] { SelectLevel(); });
+    button.setTag(level.number);
+
+    if (level.global())
+        showProgress(button);
+    else
+        button.setEnabled(false);
+}
+
+void MyCell::showProgress(Node& button) const {
+    const LevelId played = levelPlayed(level_);
+    if (!settings().getBool(level_.reachedKey()) && !settings().getBool(played.reachedKey()))
+        return;
+    const int best = settings().getInt(played.starKey());
+    showBestScore(button, {.points = best, .outOf = fullScore, .stars = best / pointsPerStar});
+}
+
+void MyCell::SelectLevel() {
+    playButtonSound();
+    after("load", levelOpeningDelay, [this] { loadLevel(level_); });
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "store/BalanceDisplay.h"
+
+#include "app/Player.h"
+#include "app/Utils.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr float plateScale = 1.2f;
+constexpr const char* shownKey = "tempcoins";
+constexpr const char* countTimer = "count";
+constexpr float secondsPerStep = 0.04f;
+
+TextStyle digits() {
+    return {.font = "Marker Felt", .size = Utils::GetResolutionType() == 0 ? 40.0f : 30.0f};
+}
+
+} // namespace
+
+BalanceDisplay::BalanceDisplay() : Sprite("coins_bg.png"), label_(add<Label>(std::to_string(coinBalance()), digits())) {
+    const Rect visible = view().visibleArea();
+    setPosition({visible.right() - width() / 2 - 0.09f * view().windowSize().width, visible.top() - height() / 2 - 50});
+    setScale(plateScale);
+    label_.setAnchor({0, 0.5f}).setPosition({0.03f * width() * plateScale, height() / 2}).setColor({0, 0, 0});
+}
+
+void BalanceDisplay::countDown(int spent) {
+    const int step = spent >= 1000 ? 100 : 10;
+    settings().setInt(shownKey, coinBalance() + spent);
+    cancel(countTimer);
+    every(countTimer, {.interval = secondsPerStep}, [this, step] {
+        playSound("score_count.ogg");
+        show(std::max(settings().getInt(shownKey) - step, coinBalance()));
+    });
+}
+
+void BalanceDisplay::show(int coins) {
+    settings().setInt(shownKey, coins);
+    label_.setText(std::to_string(coins));
+    if (coins == coinBalance())
+        cancel(countTimer);
+}
+
+} // namespace game

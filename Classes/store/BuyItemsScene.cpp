@@ -1,0 +1,74 @@
+#include "store/BuyItemsScene.h"
+
+#include "app/Utils.h"
+#include "engine/input/SlidingLayer.h"
+#include "screens/MenuAudio.h"
+#include "screens/ScrollMenu.h"
+#include "store/QuorvaneStore.h"
+#include "store/StoreCatalogue.h"
+
+namespace game {
+namespace {
+
+constexpr float pageScale = 0.6f;
+constexpr float rowPitch = 400;
+
+void openStoreFront() {
+    director().replaceScene(std::make_unique<QuorvaneStore>());
+}
+
+} // namespace
+
+BuyItemsScene::BuyItemsScene(int type) : StoreScreen(openStoreFront) {
+    if (const StorePage* page = StoreCatalogue::get().page(type))
+        addRows(*page);
+    if (type == StorePage::pilots)
+        addAdoptionSign();
+}
+
+void BuyItemsScene::addRows(const StorePage& page) {
+    for (const std::string& sheet : page.sheets)
+        assets().loadSheet(sheet);
+
+    const Size window = view().windowSize();
+    auto& list = add<SlidingLayer>(Size{window.width, window.height + page.extraHeight}, Rect{{}, window});
+    list.setY(page.startOffset).setScale(pageScale);
+
+    // The buttons cover half of the page, so a swipe that starts on one has to scroll, and must not spend coins.
+    auto& buttons = list.add<ScrollMenu>();
+    buttons.setPosition({page.buttonOffset, 0});
+    const float buttonScale = Utils::GetResolutionType() == 0 ? 2 : 3;
+
+    Vec2 place{view().visibleArea().centre().x, page.lowestRow};
+    for (const Offer& offer : page.offers) {
+        auto& picture = list.add<Sprite>();
+        picture.setPosition(place);
+        rows_.push_back({&offer, &picture});
+        buttons.addItem({"blank.png"}, [this, &offer] { take(offer); })
+            .setPosition(place)
+            .setScale(buttonScale)
+            .setTag(offer.tag);
+        place.y += rowPitch;
+    }
+    refreshRows();
+}
+
+void BuyItemsScene::addAdoptionSign() {
+    auto& sign = add<Sprite>("adopt_me.png");
+    sign.setPosition({view().visibleArea().centre().x - 20, gate().y() + sign.height() / 3}).setZ(gateZ - 1);
+}
+
+void BuyItemsScene::take(const Offer& offer) {
+    playButtonSound();
+    log("item selected:  %d", offer.tag);
+    if (const int spent = offer.take(); spent > 0)
+        balance().countDown(spent);
+    refreshRows();
+}
+
+void BuyItemsScene::refreshRows() {
+    for (const Row& row : rows_)
+        row.picture->setFrame(assets().frame(row.offer->frameName()));
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "store/StoreScreen.h"
+
+#include "app/Keys.h"
+#include "app/Utils.h"
+#include "engine/input/Menu.h"
+#include "screens/MenuAudio.h"
+#include "screens/MenuBackdrop.h"
+
+namespace game {
+namespace {
+
+constexpr float gateScale = 0.9f;
+
+Vec2 backButtonPlace() {
+    if (Utils::GetResolutionType() == 0)
+        return {195, 220};
+    return settings().getBool(keys::tablet) ? Vec2{195, 305} : Vec2{165, 220};
+}
+
+} // namespace
+
+StoreScreen::StoreScreen(Callback goBack) : gate_(add<Sprite>("shop_gate.png")), balance_(add<BalanceDisplay>()) {
+    playMenuMusic();
+    add<MenuBackdrop>(MenuBackdropDef{.skyScale = 2.5f});
+
+    const Rect visible = view().visibleArea();
+    gate_.setPosition({visible.centre().x, visible.bottom() + gate_.height() * gateScale / 2});
+    gate_.setScale(gateScale).setZ(gateZ);
+    balance_.setZ(gateZ);
+    addBackButton(std::move(goBack));
+}
+
+void StoreScreen::addBackButton(Callback goBack) {
+    auto& menu = add<Menu>();
+    menu.setPosition(backButtonPlace()).setZ(gateZ + 1);
+    menu.addItem({"shop_backbtn.png"}, [goBack = std::move(goBack)] {
+        playButtonSound();
+        goBack();
+    });
+}
+
+} // namespace game

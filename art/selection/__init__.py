@@ -1,0 +1,1 @@
+"""The level selection screens: their buttons and the scenery that frames them."""

@@ -1,0 +1,1 @@
+"""The store: its front, its rows and their furniture."""

@@ -1,0 +1,123 @@
+"""The store front's tiles, each a floating island with its wares, and the furniture of the store's screens."""
+
+from kit import glyphs, style, svg, widgets
+from kit.widgets import box, shaded
+from play import asteroids, paint, paths, pilots, ships
+from selection import rocks
+from store.catalogue import CATALOGUE
+
+TILE_SCALE = 0.8  # as the game draws tiles
+ISLAND = 520  # the side of the square that an island fills
+STONE = ("#b49cf0", "#5b41a6", "#1f1450")
+
+
+def _pilots():
+    return (paint.place(pilots.pilot(2, pilots.Pose(look=(1, 0)), True), -128, -46, 1.35, -6)
+            + paint.place(pilots.pilot(3, pilots.Pose(look=(-1, 0)), True), 128, -46, 1.35, 6)
+            + paint.place(pilots.pilot(1, pilots.Pose(mouth="grin"), True), 0, -66, 1.9))
+
+
+def _ships():
+    return (paint.place(ships.ship(4), -135, -35, 0.85, -14) + paint.place(ships.ship(6), 135, -35, 0.85, 14)
+            + paint.place(ships.flame(50) + ships.ship(2, 1), 0, -112, 1.25))
+
+
+def _shields():
+    bubble = paths.circle(0, 0, 138)
+    return paint.place(paint.place(ships.ship(1, 1), scale=1.1)
+                       + paint.radial(bubble, (0.6, style.ICE, 0.05), (1, style.ICE, 0.8))
+                       + paint.line(bubble, "#e2faff", 5) + paint.sheen(0, 0, 138), 0, -98)
+
+
+def _gravity():
+    rock = paint.place(asteroids.asteroid("main_asteroid_1"), scale=0.6)
+    return (paint.place(paint.place(asteroids.highlight(style.ICE, "#e2f9ff"), scale=0.6) + rock, 0, -100)
+            + glyphs.power_up(glyphs.DRAG, -150, -20, 62) + glyphs.power_up(glyphs.DOUBLE_GRAVITY, 150, -20, 62))
+
+
+def _teleports():
+    beam = paint.linear("M-130,-240H130L95,30H-95Z", (0, style.ICE, 0), (1, style.ICE, 0.75))
+    rings = "".join(paint.line(paths.ellipse(0, y, 104 - y * 0.14, 20), "#e2faff", 6, opacity)
+                    for y, opacity in [(22, 1), (-14, 0.7), (-50, 0.4)])
+    glints = "".join(paint.glint(*spot) for spot in [(-140, -130, 30), (146, -80, 24), (110, -200, 20)])
+    return beam + rings + paint.place(ships.ship(1, 1, pilots.Pose(mouth="gasp")), 0, -130, 1.05) + glints
+
+
+def _magnets():
+    coins = "".join(widgets.coin(*spot) for spot in [(160, -92, 30), (44, -216, 26), (168, -196, 22)])
+    return widgets.placed(glyphs.POWER_UPS[glyphs.MAGNET][0], -6, -84, 2.6) + coins
+
+
+# Page type -> (the name on its tile, its wares, its colours).
+STALLS = {
+    0: ("PILOTS", _pilots, widgets.VIOLET),
+    1: ("SHIPS", _ships, widgets.VOID),
+    3: ("SHIELDS", _shields, widgets.SOLAR),
+    5: ("GRAVITY", _gravity, widgets.GO),
+    6: ("TELEPORTS", _teleports, widgets.VIOLET),
+    7: ("MAGNETS", _magnets, widgets.TURBULENT),
+}
+
+
+def _island(page):
+    name, wares, theme = STALLS[page]
+    keel = [(-218, 50), (218, 50), (196, 128), (120, 176), (74, 226), (8, 250), (-52, 204), (-132, 186), (-192, 120)]
+    deck = (paint.solid(paths.ellipse(0, 48, 224, 46), paint.STEEL, outline=5)
+            + paint.radial(paths.ellipse(0, 42, 186, 29), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
+    return (paint.glow(0, -30, 228, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck + wares()
+            + widgets.pill_button(-200, 78, 400, 100, theme, name, 56))
+
+
+def tile(page, offset):
+    return paint.place(_island(page), *offset)
+
+
+def gate():
+    """The store's counter, under a striped awning."""
+    stripes = "".join(
+        paint.solid(f"M{x},-78h80v44a40,30 0 0 1 -80,0Z", paint.PEARL if i % 2 else paint.VIOLET, outline=4)
+        for i, x in enumerate(range(-560, 560, 80)))
+    lamps = paint.mirrored("".join(paint.lamp(x, 44, 9, style.GOLD) for x in (290, 370, 450)))
+    return (paint.solid(paths.box(-580, -50, 580, 120, 10), paint.IRON, outline=5) + lamps + stripes
+            + paint.cord("M-560,-78H560", style.GOLD, 9, 4) + widgets.panel(-210, -62, 420, 140, widgets.VIOLET, 50, 8)
+            + widgets.heading("STORE", 0, 6, 88, widgets.GOLD))
+
+
+def cliff():
+    """Juts from the right edge, with a signpost to what lies further up."""
+    face = [(190, -400), (230, 0), (190, 420), (90, 330), (40, 190), (-70, 90), (-140, -40), (-120, -90), (30, -110),
+            (80, -290)]
+    arrow = widgets.placed(glyphs.BACK, -40, -262, 0.8, 90)
+    sign = (paint.cord("M-40,-90V-190", paint.STEEL[1], 12, 4) + arrow
+            + widgets.pill_button(-128, -218, 176, 70, widgets.GOLD, "MORE", 38))
+    return (sign + rocks.cluster(20, 150, 130, -125, rocks.ICE_GEM) + rocks.cluster(110, -270, 110, -35, rocks.ICE_GEM)
+            + rocks.crag(face, STONE, 5, 9))
+
+
+def adoption_sign():
+    """Rises from behind the counter, which hides its lowest third."""
+    holder = paint.place(pilots.pilot(4, pilots.Pose(look=(0.6, -0.6), mouth="grin"), True), -120, 0, 1.35)
+    board = (paint.solid(paths.box(-125, -48, 125, 48, 20), paint.PEARL, outline=5)
+             + svg.text("Adopt me!", 0, -2, 48, "#c2257f", None, style.LETTERING))
+    return paint.cord("M-70,45L-10,-60", paint.BRASS[1], 9, 4) + holder + paint.place(board, 68, -88, turn=7)
+
+
+def balance_plate():
+    """Pale and square at the left, where the game starts the digits in black."""
+    plate = (-90, -29, 160, 58, 10)
+    return (box(*plate, style.INK) + shaded(box(*plate, inset=2), (0, "#fffdf0"), (1, "#ffdf8a"))
+            + widgets.coin(58, 0, 32))
+
+
+def assets():
+    for entry in CATALOGUE["tiles"]:
+        # The picture grows on both sides, so that the island can stand where the game puts its hit area.
+        x, y = (length / TILE_SCALE for length in entry["hitOffset"])
+        size = (ISLAND + 2 * abs(x), ISLAND + 2 * abs(y))
+        yield paint.picture(entry["picture"], size, tile, entry["page"], (x, -y))
+    yield paint.picture("shop_gate.png", (1080, 176), gate)
+    yield paint.picture("shop_middle_right_rock.png", (320, 860), cliff)
+    yield paint.picture("shop_crystal_asteroid.png", (1200, 1200), rocks.geode, 410, STONE, rocks.ICE_GEM, 10, 3)
+    yield paint.picture("shop_backbtn.png", (140, 140), widgets.round_button, 0, 0, 60, widgets.VIOLET, glyphs.BACK)
+    yield paint.picture("adopt_me.png", (420, 320), adoption_sign)
+    yield paint.picture("coins_bg.png", (180, 66), balance_plate)

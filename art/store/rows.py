@@ -1,0 +1,107 @@
+"""The rows of the store's pages. Each is drawn about its centre: the goods, their name and price, and a button."""
+
+import math
+
+from kit import glyphs, style, svg, widgets
+from kit.assets import Sheet
+from kit.widgets import box, shaded
+from play import paint, paths, pilots, ships
+from store.catalogue import CATALOGUE, GOODS, SPACES, button_offset
+
+SIZE = (1200, 360)
+CARD = (-594, -172, 1188, 344, 70)
+BUTTON = (270, 140)
+SHOWCASE_X = -415
+TEXT_X = -235
+
+# A skin's states, in the order of its shelf's sheets: the ending of the frame's name, the button, the pilot's mood.
+SKIN_STATES = [
+    ("", "BUY", pilots.Pose(look=(0.8, 0))),
+    ("free", "USE", pilots.Pose(look=(0.6, -0.4), mouth="grin")),
+    ("selected", "IN USE", pilots.Pose(mouth="grin", sway=1)),
+]
+
+
+def _card(theme, rim):
+    """Shaded only from top to bottom, which keeps some eighty large pictures small."""
+    return (box(*CARD, style.INK) + shaded(box(*CARD, inset=6), (0, rim.light), (0.35, rim.accent), (1, rim.mid))
+            + box(*CARD, style.INK, 17) + shaded(box(*CARD, inset=21), (0, theme.deep), (1, theme.dark))
+            + shaded(box(-560, -143, 1120, 110, 42), (0, theme.accent, 0.22), (1, theme.accent, 0)))
+
+
+def _showcase(goods, theme):
+    rays = paint.around(paint.fill("M0,0L-18,-140H18Z", theme.accent, 0.2), 12)
+    window = paths.circle(0, 0, 134)
+    return paint.place(paint.linear(window, (0, theme.dark), (1, theme.mid)) + paint.clipped(rays, window)
+                       + paint.cord(window, theme.accent, 5, 4) + goods, SHOWCASE_X, 0)
+
+
+def _button(label, x):
+    width, height = BUTTON
+    if label == "IN USE":
+        return (widgets.well(x - width / 2, -height / 2, width, height, widgets.GOLD)
+                + svg.text(label, x, 0, 58, style.GOLD))
+    theme = widgets.GO if label == "BUY" else widgets.VOID
+    return widgets.pill_button(x - width / 2, -height / 2, width, height, theme, label, 68)
+
+
+def _price(coins):
+    return widgets.coin(TEXT_X + 40, 84, 40) + svg.text(coins, TEXT_X + 96, 84, 82, style.GOLD, anchor="start")
+
+
+def _row(shelf, theme, goods, name, blurb, footer, label="BUY"):
+    return (_card(theme, widgets.GOLD if label == "IN USE" else theme) + _showcase(goods, theme)
+            + svg.text(name, TEXT_X, -88, min(78, 1000 / len(name)), anchor="start")
+            + svg.text(blurb, TEXT_X, -10, 39, theme.light, None, style.ROUNDED, "start")
+            + footer + _button(label, button_offset(shelf)))
+
+
+def pack_row(shelf, offer):
+    """Larger packs show a larger heap."""
+    goods = GOODS[shelf["goods"]]
+    behind = min(6, round(math.log2(offer["amount"])))
+    heap = "".join(glyphs.power_up(goods.glyph, *paths.polar(92, -90 + 46 * (i - (behind - 1) / 2)), 50)
+                   for i in range(behind))
+    heap += glyphs.power_up(goods.glyph, 0, 6 if behind else 0, 92 if behind else 112)
+    amount = widgets.pill_button(-25, 64, 184, 88, widgets.GOLD, f"×{offer['amount']}", 60)
+    return _row(shelf, goods.theme, heap + amount, goods.name, goods.blurb, _price(offer["price"]))
+
+
+def pass_row(shelf, offer):
+    goods = GOODS[shelf["goods"]]
+    space, theme = SPACES[offer["space"]]
+    badge = glyphs.power_up(goods.glyph, 0, 0, 112)
+    return _row(shelf, theme, badge, goods.name, f"{space} pass", _price(offer["price"]))
+
+
+def skin_row(shelf, offer, label, pose):
+    goods = GOODS[shelf["goods"]]
+    number = offer["skin"] + 1
+    if shelf["goods"] == "pilot":
+        figure = paint.place(pilots.pilot(number, pose, standing=True), 0, 16, 1.85)
+    else:
+        figure = paint.place(ships.ship(number, 1, pose), scale=1.42)
+    owned = (widgets.placed(glyphs.TICK, TEXT_X + 34, 84, 0.85)
+             + svg.text("Yours", TEXT_X + 86, 84, 62, style.MINT, anchor="start"))
+    footer = _price(offer["price"]) if label == "BUY" else owned
+    return _row(shelf, goods.theme, figure, offer["name"], goods.blurb, footer, label)
+
+
+def _skin_sheets(shelf):
+    for sheet, (ending, label, pose) in zip(shelf["sheets"], SKIN_STATES):
+        offers = [offer for offer in shelf["offers"] if offer["price"] or label != "BUY"]
+        yield Sheet(sheet, [paint.picture(f"{offer['picture']}{ending}.png", SIZE, skin_row, shelf, offer, label, pose)
+                            for offer in offers])
+
+
+def _plain_sheets(shelf):
+    draw = pass_row if shelf["goods"] == "unlimitedGravity" else pack_row
+    frames = [paint.picture(f"{offer['picture']}.png", SIZE, draw, shelf, offer) for offer in shelf["offers"]]
+    for index, sheet in enumerate(shelf["sheets"]):
+        yield Sheet(sheet, frames[index::len(shelf["sheets"])])
+
+
+def assets():
+    for shelf in CATALOGUE["shelves"]:
+        if shelf["page"] is not None:
+            yield from (_skin_sheets if shelf["goods"] in ("pilot", "ship") else _plain_sheets)(shelf)

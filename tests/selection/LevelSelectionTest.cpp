@@ -1,0 +1,148 @@
+#include "selection/LevelSelection.h"
+
+#include "engine/input/MenuItem.h"
+#include "engine/input/SlidingLayer.h"
+#include "engine/scene/Label.h"
+#include "screens/LoadingCurtain.h"
+#include "screens/LoadingScene.h"
+#include "screens/StarMap.h"
+#include "selection/LevelSelectionScreen.h"
+#include "selection/MyCell.h"
+#include "selection/SelectionButtons.h"
+#include "store/QuorvaneStore.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class LevelSelectionTest : public GameTest {
+protected:
+    static void openReady(Space space) {
+        openLevelSelection(space);
+        tick(16);
+        ASSERT_FALSE(find<LoadingCurtain>());
+    }
+
+    /// A level's button, scrolled as near to the middle of the screen as it goes.
+    static MenuItem& button(int number) {
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+        MenuItem& item = **std::ranges::find(items, number, &MenuItem::tag);
+        SlidingLayer& scroller = *find<SlidingLayer>();
+        scroller.slideTo(scroller.y() + view().visibleArea().centre().y - item.toScene()({}).y);
+        return item;
+    }
+
+    /// Empty if the button shows none.
+    static std::string scoreOn(int number) {
+        const std::vector<Label*> labels = findAll<Label>(&button(number));
+        return labels.empty() ? "" : labels.front()->text();
+    }
+
+    static bool shows(Node& node, const char* picture) {
+        return std::ranges::any_of(findAll<Sprite>(&node), [&](const Sprite* sprite) {
+            return sprite->frame().texture == assets().picture(picture).texture;
+        });
+    }
+};
+
+TEST_F(LevelSelectionTest, ATapOpensItsLevelASecondLater) {
+    const struct {
+        Space space;
+        std::size_t cells;
+        int selectedSpace;
+    } screens[] = {{Space::Void, 40, 1}, {Space::Turbulent, 30, 2}, {Space::Solar, 60, 4}};
+    for (const auto& [space, cells, selectedSpace] : screens) {
+        audio().setMusicVolume(0); // as a cleared level leaves it
+        openReady(space);
+        EXPECT_EQ(findAll<MyCell>().size(), cells);
+        EXPECT_EQ(spaceTheme(), space);
+        EXPECT_EQ(audio().musicVolume(), 1);
+
+        tap(button(static_cast<int>(cells)));
+        wait(0.9f);
+        EXPECT_FALSE(find<LoadingScene>());
+        wait(0.1f);
+        EXPECT_TRUE(find<LoadingScene>());
+        EXPECT_EQ(Utils::GetSelectedSpace(), selectedSpace);
+        EXPECT_EQ(Utils::GetSelectedLevel(), cells);
+    }
+}
+
+TEST_F(LevelSelectionTest, EveryCellCanBeScrolledWhollyIntoView) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}, {1080, 1920}, {1080, 2340}})
+        for (const Space space : {Space::Void, Space::Turbulent, Space::Solar}) {
+            restart(frame);
+            openReady(space);
+            for (const MyCell* cell : findAll<MyCell>()) {
+                const MenuItem& item = button(cell->level().number);
+                const Rect box = item.toScene().bounds({{}, item.size()});
+                ASSERT_TRUE(view().visibleArea().contains(box.origin) &&
+                            view().visibleArea().contains({box.right(), box.top()}))
+                    << cell->level().starKey() << " at height " << frame.height;
+            }
+        }
+}
+
+TEST_F(LevelSelectionTest, NeitherADragNorTheMissingSolarLevelOpensAnything) {
+    openReady(Space::Solar);
+    tap(button(21));
+
+    const Vec2 from = button(20).toScene()(button(20).size().centre());
+    input().press(from);
+    input().move(from + Vec2{0, 40});
+    input().release(from + Vec2{0, 40});
+    wait(2);
+    EXPECT_TRUE(find<LevelSelectionScreen>());
+}
+
+TEST_F(LevelSelectionTest, ReachedLevelsShowTheirScoreAndStars) {
+    const std::pair<int, const char*> scores[] = {{7, "stars_gray.png"},     {8, "stars_1yellow.png"},
+                                                  {15, "stars_1yellow.png"}, {16, "stars_2yellow.png"},
+                                                  {23, "stars_2yellow.png"}, {25, "stars_3yellow.png"}};
+    settings().setInt("turbulent2", 25);
+    for (const auto& [score, stars] : scores) {
+        settings().setInt("turbulent1", score);
+        openReady(Space::Turbulent);
+        EXPECT_EQ(scoreOn(1), std::to_string(score) + "/25");
+        EXPECT_TRUE(shows(button(1), stars)) << score;
+        EXPECT_EQ(scoreOn(2), "") << "not reached";
+    }
+}
+
+TEST_F(LevelSelectionTest, TheLastSolarCellShowsTheFinalLevelsScore) {
+    settings().setBool("issolar60", true);
+    settings().setInt("solar80", 20);
+    openReady(Space::Solar);
+    EXPECT_EQ(scoreOn(60), "20/25");
+}
+
+TEST_F(LevelSelectionTest, BackLeadsToTheStarMapAndShopToTheStore) {
+    const auto tapPicture = [](const char* picture) {
+        for (MenuItem* item : findAll<MenuItem>(find<SelectionButtons>()))
+            if (shows(*item, picture))
+                return tap(*item);
+    };
+    openReady(Space::Void);
+    tapPicture("back_arrow.png");
+    EXPECT_TRUE(find<StarMap>());
+    openReady(Space::Solar);
+    tapPicture("level_shop.png");
+    EXPECT_TRUE(find<QuorvaneStore>());
+}
+
+TEST_F(LevelSelectionTest, TheOlderScreenScoresOutOfFourAndOpensTheLevelTappedLast) {
+    settings().setInt("thevoid1", 3);
+    open<LevelSelection>();
+    EXPECT_EQ(scoreOn(1), "3/4");
+    EXPECT_TRUE(shows(button(1), "stars_2yellow.png"));
+
+    tap(button(5));
+    wait(0.5f);
+    tap(button(40));
+    wait(0.5f);
+    EXPECT_TRUE(find<LoadingScene>());
+    EXPECT_EQ(Utils::GetSelectedLevel(), 40);
+}
+
+} // namespace
+} // namespace game

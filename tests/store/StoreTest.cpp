@@ -1,0 +1,198 @@
+#include "app/Keys.h"
+#include "app/Player.h"
+#include "engine/input/SlidingLayer.h"
+#include "screens/MainScreen.h"
+#include "store/BuyItemsScene.h"
+#include "store/QuorvaneStore.h"
+#include "store/StoreCatalogue.h"
+#include "support/GameTest.h"
+
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+constexpr Size frames[] = {{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}};
+
+class StoreTest : public GameTest {
+protected:
+    /// The sprite that shows the frame, or null.
+    static Sprite* showing(const SpriteFrame& frame) {
+        for (Sprite* sprite : findAll<Sprite>())
+            if (sprite->frame().texture == frame.texture && sprite->frame().pixels.origin == frame.pixels.origin)
+                return sprite;
+        return nullptr;
+    }
+
+    /// Scrolls a point of the node as near to the middle of the screen as it goes, and returns where it then is.
+    static Vec2 bringIntoView(const Node& node, Vec2 point) {
+        SlidingLayer& scroller = *find<SlidingLayer>();
+        scroller.slideTo(scroller.y() + view().visibleArea().centre().y - node.toScene()(point).y);
+        EXPECT_TRUE(view().visibleArea().contains(node.toScene()(point)));
+        return node.toScene()(point);
+    }
+
+    void openPage(int type, int coins) {
+        settings().setInt(keys::coins, coins);
+        page_ = StoreCatalogue::get().page(type);
+        open<BuyItemsScene>(type);
+    }
+
+    /// Where the button is drawn in the row that shows this picture, `aside` points right of its middle.
+    Vec2 buttonOf(const std::string& picture, float aside = 0) const {
+        const Sprite* row = showing(assets().frame(picture + ".png"));
+        if (!row) {
+            ADD_FAILURE() << "no row shows " << picture;
+            return {};
+        }
+        // On the tall phone pictures shrink, and what is drawn in them with them.
+        constexpr float drawnWidth = 1200;
+        const float x = (page_->buttonOffset + aside) * row->width() / drawnWidth;
+        return bringIntoView(*row, row->size().centre() + Vec2{x, 0});
+    }
+
+    static std::string shownBalance() { return find<Label>()->text(); }
+
+private:
+    const StorePage* page_ = nullptr;
+};
+
+TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
+    struct Row {
+        int page;
+        std::string picture;
+        std::string key;
+        int amount; ///< 0 for what is owned rather than counted.
+        int price;
+    };
+    std::vector<Row> rows{{5, "unlimitedgravity1", "unlimitedgravitythevoid", 0, 1000},
+                          {5, "unlimitedgravity2", "unlimitedgravityturbulent", 0, 1000},
+                          {5, "unlimitedgravity4", "unlimitedgravitysolar", 0, 1000}};
+    const auto packs = [&](int page, const std::string& stem, const char* key, std::vector<int> prices,
+                           std::string_view endings = "1234567",
+                           std::vector<int> amounts = {1, 5, 10, 15, 30, 50, 100}) {
+        for (std::size_t i = 0; i < prices.size(); ++i)
+            rows.push_back({page, endings[i] == '-' ? stem : stem + endings[i], key, amounts[i], prices[i]});
+    };
+    packs(2, "frostbomb", "sunFreezCounter", {50, 250, 400, 500, 1500}, "12345", {1, 5, 10, 15, 50});
+    packs(3, "shield", "zibBubbleCounter", {50, 200, 350, 400, 1000, 1500, 4000});
+    packs(5, "gravityfreezib", "dragZibCounter", {100, 400, 700, 1200, 2500, 4000, 7000});
+    packs(5, "gravitymultiplexer", "doubleGravityCounter", {40, 150, 350, 500, 1000, 1800, 3500}, "1235678");
+    packs(6, "teleport", "TeleportZibCounter", {200, 800, 1500, 2500, 4500, 8000, 10000});
+    packs(7, "magnet", "zibMagnetCounter", {100, 400, 700, 1200, 2400, 4000, 7000}, "-234567");
+    for (char skin = '1'; const int price : {250, 750, 1000, 2500, 5000}) {
+        rows.push_back({0, std::string("zibskin") + skin, std::string("iszib") + skin + "purchased", 0, price});
+        rows.push_back({1, std::string("shipskin") + skin, std::string("isship") + skin + "purchased", 0, price});
+        ++skin;
+    }
+
+    for (const Size frame : frames) {
+        restart(frame);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.picture + " at height " + std::to_string(frame.height));
+            const auto owned = [&] { return row.amount ? settings().getInt(row.key) : settings().getBool(row.key); };
+            const int before = owned();
+            constexpr float halfButton = 135;
+
+            openPage(row.page, row.price - 1);
+            input().tap(buttonOf(row.picture));
+            EXPECT_EQ(coinBalance(), row.price - 1);
+            EXPECT_EQ(owned(), before);
+
+            openPage(row.page, row.price);
+            input().tap(buttonOf(row.picture, row.page % 2 ? halfButton : -halfButton));
+            EXPECT_EQ(coinBalance(), 0);
+            EXPECT_EQ(owned(), before + std::max(row.amount, 1));
+        }
+    }
+}
+
+TEST_F(StoreTest, UnlimitedGravityIsPaidForOnce) {
+    openPage(5, 5000);
+    input().tap(buttonOf("unlimitedgravity2"));
+    input().tap(buttonOf("unlimitedgravity2"));
+    EXPECT_EQ(coinBalance(), 4000);
+}
+
+TEST_F(StoreTest, ASkinIsBoughtThenChosenAndBothOutliveACrash) {
+    const std::filesystem::path save = testing::TempDir() + "quorvane-store-" + std::to_string(getpid());
+    const auto saved = [&] { return Settings(save); };
+    restart({960, 1440}, save);
+    openPage(0, 800);
+
+    input().tap(buttonOf("zibskin2"));
+    EXPECT_TRUE(saved().getBool("iszib2purchased"));
+    EXPECT_EQ(saved().getInt(keys::coins), 50);
+    EXPECT_EQ(selectedPilot(), 1);
+
+    input().tap(buttonOf("zibskin2free"));
+    EXPECT_EQ(saved().getInt(keys::pilot), 3);
+    EXPECT_EQ(coinBalance(), 50);
+    EXPECT_TRUE(showing(assets().frame("zibskin2selected.png")));
+
+    input().tap(buttonOf("zibskin0free"));
+    EXPECT_EQ(selectedPilot(), 1);
+    restart();
+    std::filesystem::remove_all(save);
+}
+
+TEST_F(StoreTest, ASwipeFromAButtonScrollsAndSpendsNothing) {
+    openPage(3, 5000);
+    const Vec2 from = buttonOf("shield3");
+    const float offset = find<SlidingLayer>()->y();
+    input().press(from);
+    input().move(from - Vec2{0, 60});
+    input().release(from - Vec2{0, 60});
+    EXPECT_LT(find<SlidingLayer>()->y(), offset);
+    EXPECT_EQ(coinBalance(), 5000);
+}
+
+TEST_F(StoreTest, TheBalanceCountsDownAndASecondPurchaseRestartsIt) {
+    openPage(3, 2000);
+    input().tap(buttonOf("shield3"));
+    EXPECT_EQ(shownBalance(), "2000");
+    wait(2);
+    EXPECT_EQ(shownBalance(), "1650");
+    EXPECT_EQ(std::ranges::count(playedEffects, "score_count.ogg"), 35);
+
+    input().tap(buttonOf("shield4"));
+    wait(0.2f);
+    input().tap(buttonOf("shield5"));
+    wait(0.6f);
+    EXPECT_EQ(shownBalance(), "250");
+    wait(2);
+    EXPECT_EQ(shownBalance(), "250");
+}
+
+TEST_F(StoreTest, EveryTileOpensItsPageAndArmsNoPowerUp) {
+    const std::pair<const char*, const char*> firstRows[] = {
+        {"zib_skins.png", "zibskin1.png"},       {"ship_skins.png", "shipskin1.png"},
+        {"shields_powerups.png", "shield1.png"}, {"gravity_upgrades.png", "gravityfreezib1.png"},
+        {"magicup.png", "teleport1.png"},        {"magnetic_powerups.png", "magnet.png"}};
+    for (const Size frame : frames) {
+        restart(frame);
+        open<QuorvaneStore>();
+        for (const auto& [picture, row] : firstRows) {
+            const Sprite& tile = *showing(assets().picture(picture));
+            input().tap(bringIntoView(tile, tile.size().centre()));
+            wait(0.1f);
+            ASSERT_TRUE(find<BuyItemsScene>()) << picture;
+            EXPECT_TRUE(showing(assets().frame(row))) << picture;
+            EXPECT_EQ(Utils::GetClickedItemType(), PowerUp::None);
+            tap(*showing(assets().picture("shop_backbtn.png")));
+            ASSERT_TRUE(find<QuorvaneStore>());
+        }
+        tap(*showing(assets().picture("shop_backbtn.png")));
+        EXPECT_TRUE(find<MainScreen>());
+    }
+}
+
+TEST_F(StoreTest, MusicIsHeardAfterAClearedLevelSilencedIt) {
+    audio().setMusicVolume(0);
+    open<QuorvaneStore>();
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_EQ(audio().musicVolume(), 1);
+}
+
+} // namespace
+} // namespace game
