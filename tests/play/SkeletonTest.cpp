@@ -1,0 +1,207 @@
+#include "app/Player.h"
+#include "play/mechanics/Mine.h"
+#include "play/mechanics/OneOff.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 rock{300, 700};
+constexpr Vec2 otherRock{700, 1200};
+
+struct Skeleton : LevelTest {
+    static void spend(PowerUp powerUp) {
+        Utils::setClickedItemType(powerUp);
+        tick(2);
+    }
+    static void flyIntoExit() {
+        launch({480, level().exitY() - 100}, {0, 10});
+        ticksUntil([] { return level().ending.isOver(); });
+    }
+    static float speed() { return level().hero.body->GetLinearVelocity().Length(); }
+};
+
+TEST_F(Skeleton, AnAsteroidPullsWhileHeldAndWithinReach) {
+    fixture([](Level& l) { l.addAsteroid({.at = rock, .reach = 3}); });
+    launch(rock + Vec2{400, 0});
+    tapStage(rock);
+    tick(10);
+    EXPECT_EQ(speed(), 0);
+
+    spend(PowerUp::DoubleGravity);
+    tick(10);
+    EXPECT_LT(level().hero.body->GetLinearVelocity().x, 0);
+
+    tapStage(rock);
+    tick();
+    const float released = speed();
+    tick(5);
+    EXPECT_EQ(speed(), released);
+}
+
+TEST_F(Skeleton, EnergyGoesOnDrainingAfterAChangeToAShorterPeriodUntilItIsGone) {
+    fixture([](Level& l) {
+        l.addAsteroid({.at = rock, .drain = 20, .force = 0});
+        l.addAsteroid({.at = otherRock, .drain = 4, .force = 0});
+    });
+    tapStage(rock);
+    tick(15);
+    tapStage(otherRock);
+    tick(9);
+    EXPECT_EQ(level().energy.remaining(), 97);
+    tick(1000);
+    EXPECT_EQ(level().energy.remaining(), 0);
+}
+
+TEST_F(Skeleton, BoughtUnlimitedGravityHoldsInItsOwnSpaceOnly) {
+    settings().setBool(unlimitedGravityKey(Space::Solar), true);
+    EXPECT_TRUE(fixture({}, solarRules()).energy.unlimited);
+    EXPECT_FALSE(fixture({}, voidRules()).energy.unlimited);
+}
+
+TEST_F(Skeleton, OnlyAnImprovementIsStoredAndPaid) {
+    const auto clearWith = [this](int goldCoins) {
+        fixture([=](Level& l) {
+            for (int i = 0; i < goldCoins; ++i)
+                l.coins.add(Coin::Kind::Gold, {480, l.exitY() - 90});
+        });
+        flyIntoExit();
+        EXPECT_EQ(state(), RunState::Cleared);
+        return std::pair(settings().getInt("thevoid2"), coinBalance());
+    };
+    EXPECT_EQ(clearWith(2), std::pair(10, 10));
+    EXPECT_EQ(clearWith(1), std::pair(10, 10));
+    EXPECT_EQ(clearWith(3), std::pair(15, 15));
+}
+
+TEST_F(Skeleton, ADestroyedHeroTakesNoCoinAndReachesNoExit) {
+    fixture([](Level& l) {
+        l.place<Mine>({.at = {480, l.exitY() - 400}});
+        l.coins.add(Coin::Kind::Gold, {480, l.exitY() - 100});
+    });
+    launch({480, level().exitY() - 700}, {0, 30});
+    wait(5);
+    EXPECT_EQ(state(), RunState::Lost);
+    EXPECT_EQ(level().coins.score(), 0);
+}
+
+TEST_F(Skeleton, AClearedRunCannotBeLost) {
+    fixture();
+    flyIntoExit();
+    Utils::SetHasZibDestroyed(true);
+    wait(5);
+    EXPECT_EQ(state(), RunState::Cleared);
+}
+
+TEST_F(Skeleton, NothingLeftByAnEarlierLevelActs) {
+    Utils::SetHasZibDestroyed(true);
+    Utils::setClickedItemType(PowerUp::Shield);
+    fixture();
+    tick(5);
+    EXPECT_EQ(state(), RunState::Playing);
+    EXPECT_FALSE(level().shield.isUp());
+}
+
+TEST_F(Skeleton, AShieldRaisedDuringAPopStaysUp) {
+    zibshield& shield = fixture().shield;
+    spend(PowerUp::Shield);
+    shield.popBubble();
+    tick(10);
+    spend(PowerUp::Shield);
+    wait(1);
+    EXPECT_TRUE(shield.isUp());
+    EXPECT_TRUE(shield.body->IsEnabled());
+    EXPECT_LT(distance(shield.position(), level().hero.position()), 2);
+}
+
+TEST_F(Skeleton, TeleportGoesAnywhereButOntoAnAsteroid) {
+    fixture([](Level& l) { l.addAsteroid({.at = rock, .force = 0}); });
+    spend(PowerUp::Teleport);
+    tapStage(rock);
+    wait(1);
+    EXPECT_LT(level().hero.y(), 200);
+
+    tapStage({700, 600});
+    wait(1);
+    EXPECT_LT(distance(level().hero.position(), {700, 600}), 1);
+}
+
+TEST_F(Skeleton, ADraggedHeroStaysWhereItIsLetGo) {
+    fixture();
+    wait(1);
+    spend(PowerUp::Drag);
+    input().press(level().hero.position());
+    input().move({200, 500});
+    input().release({200, 500});
+    wait(1);
+    EXPECT_LT(distance(level().hero.position(), {200, 500}), 1);
+}
+
+TEST_F(Skeleton, TheMagnetFetchesNearCoinsForFifteenSeconds) {
+    fixture([](Level& l) {
+        l.coins.add(Coin::Kind::Gold, {480, 400});
+        l.coins.add(Coin::Kind::Red, {480, 900});
+    });
+    spend(PowerUp::Magnet);
+    wait(15);
+    EXPECT_EQ(level().coins.score(), 5);
+    launch({480, 650});
+    wait(2);
+    EXPECT_EQ(level().coins.score(), 5);
+}
+
+TEST_F(Skeleton, ContactsThatEndDuringTheWalkAreSkipped) {
+    int visits = 0;
+    fixture([&](Level& l) {
+        l.addAsteroid({.at = {300, 700}});
+        l.addAsteroid({.at = {660, 700}});
+        l.place<OneOff>({.touching = [&](const Contact&) {
+            ++visits;
+            l.hero.body->SetEnabled(false);
+        }});
+    });
+    launch({480, 700});
+    tick(3);
+    EXPECT_EQ(visits, 1);
+}
+
+TEST_F(Skeleton, ATapSkipsThePanAndHoldsNothing) {
+    openLevel(130);
+    tick(10);
+    EXPECT_EQ(level().stage.y(), -1230);
+    tapStage(level().gravity.wells().back().asteroid->position());
+    EXPECT_EQ(state(), RunState::Playing);
+    EXPECT_FALSE(level().gravity.isOn());
+    tick();
+    EXPECT_EQ(level().stage.y(), 0);
+}
+
+TEST_F(Skeleton, BothCamerasFollowTheHeroAndStopAtTheExit) {
+    for (const LevelRules& rules : {voidRules(), turbulentRules()}) {
+        fixture({}, rules);
+        wait(1);
+        launch({480, 1500});
+        wait(2);
+        EXPECT_NEAR(level().stage.y(), 720 - 1500, 1);
+        launch({100, 2400});
+        wait(2);
+        EXPECT_NEAR(level().stage.y(), 1440 - 3000 - 30, 1);
+    }
+}
+
+TEST_F(Skeleton, EveryLevelShowsItsOwnCardAndMarksItselfReachedWhateverThemeWasStored) {
+    for (const auto& [number, entry] : Catalogue::entries()) {
+        SCOPED_TRACE(entry.className);
+        const LevelId id = LevelId::fromGlobal(number == 1099 ? 109 : number).value();
+        setSpaceTheme(id.space == Space::Void ? Space::Solar : Space::Void);
+        settings().setBool(id.reachedKey(), false);
+        assets().purge();
+        play(number);
+        wait(1.5f);
+        EXPECT_EQ(spaceTheme(), id.space);
+        EXPECT_TRUE(settings().getBool(id.reachedKey()));
+    }
+}
+
+} // namespace
+} // namespace game

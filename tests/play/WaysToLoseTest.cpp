@@ -1,0 +1,42 @@
+#include "play/mechanics/Mine.h"
+#include "play/mechanics/PullingPlanet.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+/// Where the hero starts in every case, flying upward.
+constexpr Vec2 start{480, 600};
+/// A place in its way.
+constexpr Vec2 ahead{480, 900};
+
+struct WayToLose {
+    const char* name;
+    std::function<void(Level&)> build;
+    float secondsToPanel; ///< From the moment that the run is decided, under the Solar rules.
+    b2Vec2 velocity{0, 10};
+};
+
+// clang-format off
+const WayToLose ways[] = {
+    {"LeavingSideways", {}, 1, {-20, 0}},
+    {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
+    {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
+};
+// clang-format on
+
+struct WaysToLose : LevelTest, testing::WithParamInterface<WayToLose> {};
+
+TEST_P(WaysToLose, EndTheRunAndShowThePanelOnTime) {
+    fixture(GetParam().build, solarRules());
+    launch(start, GetParam().velocity);
+
+    ASSERT_GT(ticksUntil([] { return level().ending.isOver(); }), 0);
+    EXPECT_EQ(state(), RunState::Lost);
+    EXPECT_NEAR(ticksUntil(panelShows), ticksIn(GetParam().secondsToPanel), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysToLose, testing::ValuesIn(ways), [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace game
