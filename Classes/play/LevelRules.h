@@ -95,6 +95,12 @@ struct EndingRules {
     bool hidesAtBurst = true; ///< Otherwise the hero shows until the wreck is gone.
 };
 
+struct BeamRules {
+    float burstDelay = 0; ///< Seconds from the shock to the burst.
+    /// Set where a shield saves a hero that itself meets a beam: the seconds for which that then stays harmless.
+    std::optional<float> shieldGrace;
+};
+
 /// How a level plays, apart from what stands in it. Each family of levels starts from one such value
 /// (levels/Families.h), and a level changes what it must in the first lines of its constructor.
 struct LevelRules {
@@ -107,6 +113,7 @@ struct LevelRules {
     HeroRules hero;
     Margins margins;
     EndingRules ending;
+    BeamRules beams;
 
     int drain = 15;              ///< Ticks of holding per point of energy, for asteroids that name none.
     Vec2 pullOffset = offCentre; ///< Likewise.

@@ -1,0 +1,54 @@
+#include "play/mechanics/Beam.h"
+
+#include "play/Level.h"
+
+namespace game {
+namespace {
+
+/// Kept on the shield, because the grace that one beam starts holds for the others too.
+constexpr const char* graceTimer = "UpdateShield";
+
+} // namespace
+
+Beam::Beam(Level& level, const Def& def)
+    : Mechanic(level), radiation(level.stage.add<Radiation>(def.tag, def.rotation, &level.world, def.at, def.length)),
+      shieldGrace_(def.shieldGrace ? def.shieldGrace : level.rules.beams.shieldGrace) {
+    radiation.setZ(def.z);
+    radiation.travel(def.route);
+    if (def.orbit)
+        radiation.RotateRadiationsInCircle(def.orbit->centre, def.orbit->radius, def.orbit->seconds);
+    if (def.turn)
+        radiation.turn(def.turn->seconds, def.turn->angle);
+    if (def.spin) {
+        radiation.coupling.angle = Coupling::Angle::BodyLeads;
+        radiation.coupling.spin = def.spin;
+    }
+}
+
+void Beam::afterStep() {
+    shieldWasUp_ = level_.shield.isUp();
+}
+
+void Beam::touching(const Contact& contact) {
+    if (!contact.joins(level_.hero, radiation))
+        return;
+    b2Body& hero = *level_.hero.body;
+    halt(hero);
+    if (shieldAbsorbsHit())
+        hero.ApplyForceToCenter({-1, -1}, true);
+    else
+        level_.ending.BurnZib({"electricshock.ogg", level_.rules.beams.burstDelay});
+}
+
+bool Beam::shieldAbsorbsHit() {
+    if (!shieldGrace_)
+        return false;
+    zibshield& shield = level_.shield;
+    if (shieldWasUp_) {
+        shield.popBubble();
+        shield.after(graceTimer, *shieldGrace_, [] {});
+    }
+    return shield.isPending(graceTimer);
+}
+
+} // namespace game

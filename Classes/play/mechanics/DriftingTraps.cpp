@@ -1,0 +1,19 @@
+#include "play/mechanics/DriftingTraps.h"
+
+#include "play/Level.h"
+
+namespace game {
+
+DriftingTraps::DriftingTraps(Level& level, const Def& def) : Mechanic(level), idleWhile_(def.idleWhile) {
+    for (const float height : def.heights)
+        traps_.push_back(&level.stage.add<BubbleTrap>(level.freshTag(), height, &level.world));
+}
+
+void DriftingTraps::touching(const Contact& contact) {
+    if (idleWhile_ && idleWhile_())
+        return;
+    for (BubbleTrap* trap : traps_)
+        trap->UpdateBubbleTrap(contact);
+}
+
+} // namespace game
