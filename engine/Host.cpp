@@ -1,0 +1,48 @@
+#include "engine/Host.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr int shortestSide = 100;
+constexpr int longestSide = 8192;
+
+/// 0 unless the text is a whole number within the limits.
+float parseSide(std::string_view text) {
+    int side = 0;
+    const char* end = text.data() + text.size();
+    const bool isWhole = std::from_chars(text.data(), end, side).ptr == end;
+    return isWhole && side >= shortestSide && side <= longestSide ? static_cast<float>(side) : 0;
+}
+
+} // namespace
+
+std::filesystem::path locateResources() {
+    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    const std::filesystem::path folder = base ? base.get() : ".";
+    // Sanitizer builds lie one folder below the assets that they share.
+    for (const char* candidate : {"Resources", "../share/quorvane/Resources", "../Resources"}) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(folder / candidate, ignored))
+            return (folder / candidate).lexically_normal();
+    }
+    throw std::runtime_error("the asset folder " + (folder / "Resources").string() + " is missing");
+}
+
+Size parseFrame(std::string_view text) {
+    if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
+        const Size frame{parseSide(text.substr(0, cross)), parseSide(text.substr(cross + 1))};
+        if (frame.width > 0 && frame.height > 0)
+            return frame;
+    }
+    throw std::runtime_error("a frame is WIDTHxHEIGHT, each " + std::to_string(shortestSide) + " to " +
+                             std::to_string(longestSide) + " pixels, not \"" + std::string(text) + "\"");
+}
+
+} // namespace engine

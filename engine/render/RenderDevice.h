@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+
+#include <memory>
+#include <span>
+
+namespace engine {
+
+/// Pixels where a device can draw from them. It must not outlive its device.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+
+    virtual void upload(const Image& image, int left, int top) = 0;
+};
+
+/// The little that a back end has to do: lay filtered, premultiplied triangles over what is there.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    /// Its content is undefined until uploaded.
+    virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height) = 0;
+
+    /// In pixels.
+    virtual Size outputSize() const = 0;
+    /// Clears the output to black.
+    virtual void beginFrame() = 0;
+    /// Positions are output pixels and texels are shares of the texture, both from the top left.
+    /// A triangle has the colour of its first vertex.
+    virtual void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) = 0;
+    /// As in `Canvas`.
+    virtual void beginGroup() = 0;
+    virtual void endGroup(float opacity) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Affine fitting(const Rect& area, Size output) {
+    const float scaleX = output.width / area.size.width;
+    const float scaleY = output.height / area.size.height;
+    return {scaleX, 0, 0, -scaleY, -area.left() * scaleX, area.top() * scaleY};
+}
+
+} // namespace
+
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+
+int Renderer::drawFrame() {
+    canvas_.reset(device_.outputSize());
+    director().draw(canvas_);
+
+    const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
+    std::span<const Vertex> vertices = canvas_.vertices();
+    drawCalls_ = 0;
+    device_.beginFrame();
+    for (const DrawCommand& command : canvas_.commands()) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Triangles:
+            addTriangles(command, vertices.first(command.vertexCount), sceneToOutput);
+            vertices = vertices.subspan(command.vertexCount);
+            break;
+        case DrawCommand::Kind::BeginGroup:
+            flush();
+            device_.beginGroup();
+            break;
+        case DrawCommand::Kind::EndGroup:
+            flush();
+            device_.endGroup(command.opacity);
+            ++drawCalls_;
+            break;
+        }
+    }
+    flush();
+    textures_.endFrame();
+    return drawCalls_;
+}
+
+void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput) {
+    const auto [holder, texelToShare] = textures_.place(command.texture, command.halvings);
+    if (!holder)
+        return;
+    if (holder != batchTexture_)
+        flush();
+    batchTexture_ = holder;
+    for (const Vertex& vertex : vertices) {
+        // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
+        const Vec2 share = texelToShare(vertex.texel);
+        batch_.push_back({sceneToOutput(vertex.position), vertex.color,
+                          {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)}});
+    }
+}
+
+void Renderer::flush() {
+    if (batch_.empty())
+        return;
+    device_.draw(*batchTexture_, batch_);
+    batch_.clear();
+    ++drawCalls_;
+}
+
+} // namespace engine

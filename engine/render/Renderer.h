@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+/// Draws the running scene on a device, joining all neighbouring triangles that one device texture can serve.
+/// It must outlive neither the device nor the engine.
+class Renderer {
+public:
+    explicit Renderer(RenderDevice& device);
+
+    /// Returns the number of draw calls that it took.
+    int drawFrame();
+
+private:
+    void addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput);
+    void flush();
+
+    RenderDevice& device_;
+    TextureCache textures_;
+    Canvas canvas_;
+    std::vector<Vertex> batch_;
+    const DeviceTexture* batchTexture_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// The running scene as the window would show it, drawn with no display.
+struct Screenshot {
+    Image image;
+    int drawCalls = 0;
+
+    /// `scale` is output pixels for each pixel of the device's frame.
+    static Screenshot take(float scale = 1);
+};
+
+} // namespace engine

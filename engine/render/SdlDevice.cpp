@@ -1,0 +1,102 @@
+#include "engine/render/SdlDevice.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+
+/// If SDL cannot make the texture, whatever uses it is left out of the frame.
+class SdlTexture : public DeviceTexture {
+public:
+    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (!texture_ || SDL_SetTextureBlendMode(get(), premultiplied) != 0)
+            warn("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
+        SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+    }
+
+    void upload(const Image& image, int left, int top) override {
+        const SDL_Rect area{left, top, image.width, image.height};
+        SDL_UpdateTexture(get(), &area, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
+    }
+
+    SDL_Texture* get() const { return texture_.get(); }
+
+private:
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
+};
+
+SDL_Texture* handleOf(const DeviceTexture& texture) {
+    return static_cast<const SdlTexture&>(texture).get();
+}
+
+SDL_Rect inPixels(const Rect& rect) {
+    return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
+            static_cast<int>(rect.size.height)};
+}
+
+} // namespace
+
+void SdlDevice::setViewport(const Rect& viewport) {
+    if (viewport.size != viewport_.size)
+        groupTargets_.clear();
+    viewport_ = viewport;
+}
+
+std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+void SdlDevice::beginFrame() {
+    selectTarget();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+    if (!handleOf(texture))
+        return;
+    constexpr int stride = sizeof(Vertex);
+    const Vertex& first = triangles.front();
+    SDL_RenderGeometryRaw(renderer_, handleOf(texture), &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texel.x, stride,
+                          static_cast<int>(triangles.size()), nullptr, 0, 0);
+}
+
+void SdlDevice::beginGroup() {
+    if (groupTargets_.size() < ++openGroups_) {
+        const SDL_Rect area = inPixels(viewport_);
+        groupTargets_.push_back(std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+    }
+    selectTarget();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlDevice::endGroup(float opacity) {
+    SDL_Texture* group = handleOf(*groupTargets_[--openGroups_]);
+    selectTarget();
+    const auto level = static_cast<Uint8>(opacity);
+    SDL_SetTextureColorMod(group, level, level, level);
+    SDL_SetTextureAlphaMod(group, level);
+    SDL_RenderCopy(renderer_, group, nullptr, nullptr);
+}
+
+void SdlDevice::selectTarget() {
+    if (openGroups_ > 0) {
+        SDL_SetRenderTarget(renderer_, handleOf(*groupTargets_[openGroups_ - 1]));
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect area = inPixels(viewport_);
+    SDL_RenderSetViewport(renderer_, &area);
+}
+
+} // namespace engine

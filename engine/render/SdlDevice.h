@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// Draws through one of SDL's accelerated renderers, on a part of its window. The host presents the result.
+class SdlDevice : public RenderDevice {
+public:
+    explicit SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {}
+
+    /// In the window's pixels, from its top-left corner. What lies outside stays black.
+    void setViewport(const Rect& viewport);
+
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
+    Size outputSize() const override { return viewport_.size; }
+    void beginFrame() override;
+    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
+    void beginGroup() override;
+    void endGroup(float opacity) override;
+
+private:
+    /// Directs drawing to the innermost open group, or to the window.
+    void selectTarget();
+
+    SDL_Renderer* renderer_;
+    Rect viewport_;
+    std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
+    std::size_t openGroups_ = 0;
+};
+
+} // namespace engine

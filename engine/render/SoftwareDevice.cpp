@@ -1,0 +1,119 @@
+#include "engine/render/SoftwareDevice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+
+struct MemoryTexture : DeviceTexture {
+    MemoryTexture(int width, int height) : pixels(width, height) {}
+
+    void upload(const Image& image, int left, int top) override {
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(&image.at(0, y), image.width, &pixels.at(left, top + y));
+    }
+
+    Image pixels;
+};
+
+Pixel sample(const Image& image, Vec2 share) {
+    // In 256ths of a pixel from the first pixel's centre.
+    const auto fixed = [](float along, int side) {
+        return std::clamp(static_cast<int>(along * static_cast<float>(side) * 256 - 127.5f), 0, (side - 1) * 256);
+    };
+    const int u = fixed(share.x, image.width);
+    const int v = fixed(share.y, image.height);
+    const int x = u / 256, right = u % 256;
+    const int y = v / 256, down = v % 256;
+    const Pixel* upper = &image.at(x, y);
+    const Pixel* lower = down ? upper + image.width : upper;
+    const int next = right ? 1 : 0;
+    const auto mixed = [&](std::uint8_t Pixel::*channel) {
+        const int above = upper[0].*channel * (256 - right) + upper[next].*channel * right;
+        const int below = lower[0].*channel * (256 - right) + lower[next].*channel * right;
+        return static_cast<std::uint8_t>((above * (256 - down) + below * down + 32768) / 65536);
+    };
+    return {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), mixed(&Pixel::a)};
+}
+
+void blend(Pixel& target, Pixel source, Pixel tint) {
+    if (source == Pixel{})
+        return;
+    const int kept = 255 - (source.a * tint.a + 127) / 255;
+    const auto over = [&](std::uint8_t Pixel::*channel) {
+        const int sum = source.*channel * tint.*channel + target.*channel * kept;
+        return static_cast<std::uint8_t>(std::min(255, (sum + 127) / 255));
+    };
+    target = {over(&Pixel::r), over(&Pixel::g), over(&Pixel::b), over(&Pixel::a)};
+}
+
+/// The first pixel whose centre is at or beyond `coordinate`.
+int pixelFrom(float coordinate, int limit) {
+    return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.0f, static_cast<float>(limit)));
+}
+
+/// Always measured from the upper end, so that two triangles agree exactly on the edge that they share.
+float edgeAt(Vec2 upper, Vec2 lower, float y) {
+    return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+/// Maps (0, 0), (1, 0) and (0, 1) to the three points.
+Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
+    return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
+}
+
+void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Affine pixelToTexel =
+        spanning(a.texel, b.texel, c.texel) * spanning(a.position, b.position, c.position).inverse();
+    std::array corners{a.position, b.position, c.position};
+    std::ranges::sort(corners, {}, &Vec2::y);
+    const auto [top, middle, bottom] = corners;
+
+    for (int row = pixelFrom(top.y, target.height), end = pixelFrom(bottom.y, target.height); row < end; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float longSide = edgeAt(top, bottom, y);
+        const float shortSide = y < middle.y ? edgeAt(top, middle, y) : edgeAt(middle, bottom, y);
+        const int last = pixelFrom(std::max(longSide, shortSide), target.width);
+        for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column)
+            blend(target.at(column, row), sample(texture, pixelToTexel({static_cast<float>(column) + 0.5f, y})), a.color);
+    }
+}
+
+} // namespace
+
+SoftwareDevice::SoftwareDevice(int width, int height) : layers_{Image(width, height, black)} {}
+
+std::unique_ptr<DeviceTexture> SoftwareDevice::createTexture(int width, int height) {
+    return std::make_unique<MemoryTexture>(width, height);
+}
+
+Size SoftwareDevice::outputSize() const {
+    return {static_cast<float>(image().width), static_cast<float>(image().height)};
+}
+
+void SoftwareDevice::beginFrame() {
+    std::ranges::fill(layers_.front().pixels, black);
+}
+
+void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+    const Image& pixels = static_cast<const MemoryTexture&>(texture).pixels;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        fillTriangle(layers_.back(), pixels, triangles[i], triangles[i + 1], triangles[i + 2]);
+}
+
+void SoftwareDevice::beginGroup() {
+    layers_.push_back(Image(image().width, image().height));
+}
+
+void SoftwareDevice::endGroup(float opacity) {
+    const Image group = std::move(layers_.back());
+    layers_.pop_back();
+    const auto level = static_cast<std::uint8_t>(opacity);
+    for (std::size_t i = 0; i < group.pixels.size(); ++i)
+        blend(layers_.back().pixels[i], group.pixels[i], {level, level, level, level});
+}
+
+} // namespace engine

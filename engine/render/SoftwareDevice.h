@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+/// Draws into memory by the rules of a graphics card (pixel centres, bilinear filtering, no pixel of a shared edge
+/// twice), so that screenshots and tests show what the window shows. It needs no display.
+class SoftwareDevice : public RenderDevice {
+public:
+    SoftwareDevice(int width, int height);
+
+    const Image& image() const { return layers_.front(); }
+
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
+    Size outputSize() const override;
+    void beginFrame() override;
+    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
+    void beginGroup() override;
+    void endGroup(float opacity) override;
+
+private:
+    std::vector<Image> layers_; ///< The output, then the groups that are open.
+};
+
+} // namespace engine
