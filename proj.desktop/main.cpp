@@ -1,1 +1,79 @@
-int main() {}
+#include "DesktopBridge.h"
+#include "MainLoop.h"
+#include "app/AppDelegate.h"
+#include "app/Navigation.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/audio/MixerDevice.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+using namespace engine;
+
+struct Options {
+    std::string frame = "960x1440";
+    std::filesystem::path saveDirectory;
+    std::optional<int> level;
+    bool verbose = false;
+};
+
+std::filesystem::path userDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "quorvane"), SDL_free);
+    if (!folder)
+        warn("progress will not be saved: %s", SDL_GetError());
+    return folder ? folder.get() : "";
+}
+
+void openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        warn("cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+void play(const Options& options) {
+    setVerbose(options.verbose);
+    const Size frame = parseFrame(options.frame);
+    const std::filesystem::path resources = locateResources();
+    desktop::Window window(frame);
+    const Engine engine({.frame = frame,
+                         .resources = resources,
+                         .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
+                         .audioDevice = openMixerDevice(),
+                         .bridge = std::make_unique<desktop::DesktopBridge>(openInBrowser)});
+
+    game::AppDelegate application;
+    if (options.level) {
+        application.prepare();
+        if (!game::openLevel(*options.level))
+            throw std::runtime_error("there is no level " + std::to_string(*options.level));
+    } else {
+        application.launch();
+    }
+    desktop::MainLoop(window, application).run();
+    settings().flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        CLI::App app("Quorvane, a gravity puzzle. Click or touch to play; arrow keys or A and D tilt.");
+        app.add_option("--frame", options.frame, "Show the game as on a screen of this size")->type_name("WxH");
+        app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
+        app.add_option("--level", options.level, "Start in the level of this global number")->type_name("N");
+        app.add_flag("--verbose", options.verbose, "Show the game's log");
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::CallForHelp& request) {
+            return app.exit(request);
+        }
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        warn("%s", error.what());
+        return EXIT_FAILURE;
+    }
+}

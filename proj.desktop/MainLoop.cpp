@@ -1,0 +1,81 @@
+#include "MainLoop.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <thread>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+/// Rounded up, so that a frame that is on time is always worth a whole tick.
+constexpr auto framePeriod = std::chrono::ceil<std::chrono::nanoseconds>(
+    std::chrono::duration<int, std::ratio<1, engine::ticksPerSecond>>(1));
+
+} // namespace
+
+MainLoop::MainLoop(Window& window, engine::Application& application)
+    : window_(window), application_(application), controls_(window), renderer_(window.device()) {}
+
+void MainLoop::run() {
+    frameStart_ = Clock::now() - framePeriod;
+    while (!closed_) {
+        if (!inBackground_)
+            playFrame();
+        else if (SDL_Event event; SDL_WaitEvent(&event))
+            handle(event);
+    }
+}
+
+void MainLoop::playFrame() {
+    const int ticks = frameClock_.advance(awaitNextFrame());
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    if (inBackground_)
+        return;
+    for (int i = 0; i < ticks; ++i) {
+        controls_.updateTilt();
+        engine::director().tick();
+    }
+    window_.fitFrame();
+    renderer_.drawFrame();
+    window_.present();
+}
+
+double MainLoop::awaitNextFrame() {
+    // A 60 Hz display has used the time up in `present`. Faster ones, and drivers that do not wait, leave some.
+    const Clock::time_point start = std::max(frameStart_ + framePeriod, Clock::now());
+    std::this_thread::sleep_until(start);
+    return std::chrono::duration<double>(start - std::exchange(frameStart_, start)).count();
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        closed_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const Uint8 change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN)
+            setInBackground(true);
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                 change == SDL_WINDOWEVENT_SHOWN)
+            setInBackground(false);
+    } else if (!inBackground_) {
+        controls_.handle(event);
+    }
+}
+
+void MainLoop::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground)
+        return;
+    engine::log(inBackground ? "entering the background" : "entering the foreground");
+    if (inBackground) {
+        controls_.letGo();
+        application_.enterBackground();
+    } else {
+        application_.enterForeground();
+        frameStart_ = Clock::now(); // the time away is not owed
+    }
+}
+
+} // namespace desktop

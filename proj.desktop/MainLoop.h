@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Controls.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/render/Renderer.h"
+
+#include <chrono>
+
+namespace desktop {
+
+/// Runs the game in its window until the player closes it: events, the ticks that are due, one frame, sleep.
+/// While the window is minimised the game is in the background, and the loop only waits for events.
+class MainLoop {
+public:
+    MainLoop(Window& window, engine::Application& application);
+
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void handle(const SDL_Event& event);
+    void setInBackground(bool inBackground);
+    void playFrame();
+    /// Returns the seconds from the last frame's start to the new one's.
+    double awaitNextFrame();
+
+    Window& window_;
+    engine::Application& application_;
+    Controls controls_;
+    engine::Renderer renderer_;
+    engine::FrameClock frameClock_;
+    Clock::time_point frameStart_;
+    bool inBackground_ = false;
+    bool closed_ = false;
+};
+
+} // namespace desktop

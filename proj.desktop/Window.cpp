@@ -1,0 +1,106 @@
+#include "Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+/// Leaves room for a title bar.
+constexpr float shareOfDisplay = 0.9f;
+constexpr int smallestSide = 160;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// The largest rectangle of whole pixels with the frame's shape, in the middle of `room`.
+Rect letterbox(Size frame, Size room) {
+    const float scale = std::min(room.width / frame.width, room.height / frame.height);
+    const Size size{std::max(1.0f, std::round(frame.width * scale)), std::max(1.0f, std::round(frame.height * scale))};
+    return {{std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size};
+}
+
+SDL_Window* openWindow(Size frame) {
+    Size room = frame;
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const Size usable = sizeOf(display.w, display.h);
+        room = {std::min(frame.width, usable.width * shareOfDisplay),
+                std::min(frame.height, usable.height * shareOfDisplay)};
+    }
+    const Size size = letterbox(frame, room).size;
+    SDL_Window* window =
+        SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    if (!window)
+        fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        fail("cannot draw with OpenGL");
+    return renderer;
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Fingers are handled as fingers, and a click that focuses the window still counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("no display");
+    // With no display SDL falls back on a driver that shows nothing. Nobody wants that unless they asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(Size frame)
+    : frame_(frame), window_(openWindow(frame), SDL_DestroyWindow),
+      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {}
+
+void Window::fitFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    device_.setViewport(letterbox(frame_, sizeOf(width, height)));
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return sizeOf(width, height);
+}
+
+Vec2 Window::toFrame(Vec2 windowPoint) const {
+    const Rect shown = letterbox(frame_, size());
+    return (windowPoint - shown.origin) * (frame_.height / shown.size.height);
+}
+
+} // namespace desktop

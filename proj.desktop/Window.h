@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace desktop {
+
+/// A resizable window that shows the game's frame as large as it fits, undistorted, between black bars.
+/// Throws `std::runtime_error` if there is no display to put it on.
+class Window {
+public:
+    explicit Window(engine::Size frame);
+
+    engine::RenderDevice& device() { return device_; }
+    /// Lays the frame out for the size that the window has now.
+    void fitFrame();
+    void present();
+
+    /// In the units of mouse events.
+    engine::Size size() const;
+    /// The frame pixel under a point of the window. The bars lie outside the frame.
+    engine::Vec2 toFrame(engine::Vec2 windowPoint) const;
+
+private:
+    /// Keeps SDL's video running for as long as the members after it live.
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video video_;
+    engine::Size frame_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+    engine::SdlDevice device_;
+};
+
+} // namespace desktop

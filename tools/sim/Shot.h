@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Sandbox.h"
+
+#include <nlohmann/json.hpp>
+
+namespace sim {
+
+/// A touch that begins and ends once `tick` ticks have run.
+struct TimedTap {
+    int tick = 0;
+    engine::Vec2 at; ///< In scene points.
+
+    /// Reads "TICK:X,Y".
+    static TimedTap parse(const std::string& text);
+};
+
+struct ShotDef {
+    std::string scene; ///< As `Sandbox::open` takes it.
+    int tick = 0;
+    std::vector<TimedTap> taps;
+    float scale = 2.0f / 3; ///< Picture pixels for each pixel of the frame.
+    std::filesystem::path output;
+};
+
+/// Runs a scene up to a tick and saves what the window would show. Reports the draw calls and the faulty assets.
+nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def);
+
+} // namespace sim
