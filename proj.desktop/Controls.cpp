@@ -50,22 +50,14 @@ void Controls::handle(const SDL_Event& event) {
     };
 
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        return button(Phase::Press);
-    case SDL_MOUSEMOTION:
-        return touch(Phase::Move, mouse, pointAt(event.motion.x, event.motion.y));
-    case SDL_MOUSEBUTTONUP:
-        return button(Phase::Release);
-    case SDL_FINGERDOWN:
-        return finger(Phase::Press);
-    case SDL_FINGERMOTION:
-        return finger(Phase::Move);
-    case SDL_FINGERUP:
-        return finger(Phase::Release);
-    case SDL_MOUSEWHEEL:
-        return input().wheel(event.wheel.preciseY * pointsPerWheelStep);
-    default:
-        return;
+    case SDL_MOUSEBUTTONDOWN: return button(Phase::Press);
+    case SDL_MOUSEMOTION: return touch(Phase::Move, mouse, pointAt(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONUP: return button(Phase::Release);
+    case SDL_FINGERDOWN: return finger(Phase::Press);
+    case SDL_FINGERMOTION: return finger(Phase::Move);
+    case SDL_FINGERUP: return finger(Phase::Release);
+    case SDL_MOUSEWHEEL: return input().wheel(event.wheel.preciseY * pointsPerWheelStep);
+    default: return;
     }
 }
 
@@ -82,14 +74,9 @@ void Controls::touch(Phase phase, SDL_FingerID pointer, Vec2 windowPoint) {
     }
     const auto finger = static_cast<int>(slot - fingers_.begin());
     switch (phase) {
-    case Phase::Press:
-        *slot = pointer;
-        return input().press(at, finger);
-    case Phase::Move:
-        return input().move(at, finger);
-    case Phase::Release:
-        slot->reset();
-        return input().release(at, finger);
+    case Phase::Press: *slot = pointer; return input().press(at, finger);
+    case Phase::Move: return input().move(at, finger);
+    case Phase::Release: slot->reset(); return input().release(at, finger);
     }
 }
 
@@ -99,7 +86,8 @@ void Controls::letGo() {
 }
 
 void Controls::updateTilt() {
-    const float wanted = (held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A)) * fullKeyTilt;
+    const float wanted =
+        (held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A)) * fullKeyTilt;
     keyTilt_ += std::clamp(wanted - keyTilt_, -keyTiltPerTick, keyTiltPerTick);
     input().setTilt(std::clamp(keyTilt_ + sensorTilt(), -1.0f, 1.0f));
 }

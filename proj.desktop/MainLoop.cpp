@@ -10,8 +10,8 @@ namespace desktop {
 namespace {
 
 /// Rounded up, so that a frame that is on time is always worth a whole tick.
-constexpr auto framePeriod = std::chrono::ceil<std::chrono::nanoseconds>(
-    std::chrono::duration<int, std::ratio<1, engine::ticksPerSecond>>(1));
+constexpr auto framePeriod =
+    std::chrono::ceil<std::chrono::nanoseconds>(std::chrono::duration<int, std::ratio<1, engine::ticksPerSecond>>(1));
 
 } // namespace
 

@@ -37,9 +37,9 @@ SDL_Window* openWindow(Size frame) {
                 std::min(frame.height, usable.height * shareOfDisplay)};
     }
     const Size size = letterbox(frame, room).size;
-    SDL_Window* window =
-        SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!window)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
@@ -47,8 +47,8 @@ SDL_Window* openWindow(Size frame) {
 }
 
 SDL_Renderer* openRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         fail("cannot draw with OpenGL");
     return renderer;

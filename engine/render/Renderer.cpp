@@ -57,7 +57,8 @@ void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> 
     for (const Vertex& vertex : vertices) {
         // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
         const Vec2 share = texelToShare(vertex.texel);
-        batch_.push_back({sceneToOutput(vertex.position), vertex.color,
+        batch_.push_back({sceneToOutput(vertex.position),
+                          vertex.color,
                           {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)}});
     }
 }

@@ -78,7 +78,8 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
         const float shortSide = y < middle.y ? edgeAt(top, middle, y) : edgeAt(middle, bottom, y);
         const int last = pixelFrom(std::max(longSide, shortSide), target.width);
         for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column)
-            blend(target.at(column, row), sample(texture, pixelToTexel({static_cast<float>(column) + 0.5f, y})), a.color);
+            blend(target.at(column, row), sample(texture, pixelToTexel({static_cast<float>(column) + 0.5f, y})),
+                  a.color);
     }
 }
 

@@ -53,7 +53,8 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
         // A border that repeats the edge keeps filtering from reaching the neighbours.
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
             atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
-            const Vec2 origin = Vec2{static_cast<float>(place->left + 1), static_cast<float>(place->top + 1)} / atlasSide;
+            const Vec2 origin =
+                Vec2{static_cast<float>(place->left + 1), static_cast<float>(place->top + 1)} / atlasSide;
             entry.placement = {atlas_.get(), {shrink / atlasSide, 0, 0, shrink / atlasSide, origin.x, origin.y}};
             return entry;
         }

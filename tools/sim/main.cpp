@@ -22,7 +22,8 @@ void addSandboxOptions(CLI::App& command, SandboxDef& def) {
         "--frame", [&def](const std::string& text) { def.frame = engine::parseFrame(text); },
         "The device's screen, WxH (960x1440)");
     command.add_option("--set", def.settings, "A saved value to start with, key=value");
-    command.add_flag_callback("--verbose", [] { engine::setVerbose(true); }, "Show the game's log");
+    command.add_flag_callback(
+        "--verbose", [] { engine::setVerbose(true); }, "Show the game's log");
 }
 
 void addShot(CLI::App& app) {
