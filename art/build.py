@@ -21,6 +21,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+os.environ.setdefault("OMP_NUM_THREADS", "1")
 ART = Path(__file__).resolve().parent
 
 jobs = []  # (asset, its folder in the cache); filled before the workers fork
