@@ -27,6 +27,8 @@ public:
     virtual bool blocksTeleport(Vec2 /*point*/) const { return false; }
     /// While true, neither teleport nor drag works.
     virtual bool holdsHero() const { return false; }
+    /// While true, gravity planets do not pull.
+    virtual bool pausesPlanets() const { return false; }
     virtual void levelCleared() {}
 
 protected:

@@ -8,6 +8,8 @@ PullingPlanet::PullingPlanet(Level& level, const Def& def)
     : Mechanic(level), planet(level.stage.add<GravityPlanet>(def.look, def.tag, &level.world, def.at)), def_(def) {}
 
 void PullingPlanet::beforeStep() {
+    if (std::ranges::any_of(level_.mechanics(), &Mechanic::pausesPlanets))
+        return;
     applyPull({def_.reach, def_.force, def_.offset}, *planet.body, *level_.hero.body);
 }
 

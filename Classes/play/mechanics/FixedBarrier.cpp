@@ -1,0 +1,63 @@
+#include "play/mechanics/FixedBarrier.h"
+
+#include "play/Level.h"
+
+namespace game {
+namespace {
+
+/// How far the two particle definitions run along their x axis.
+constexpr float longStreamLength = 1200;
+constexpr float shortStreamLength = 320;
+/// Makes the short stream as thick as the long one.
+constexpr float shortStreamWidening = 1.875f;
+/// Where both would be stretched or squeezed by the same factor.
+constexpr float longestShortStream = 620;
+
+Vec2 unitAt(float angle) {
+    return {std::cos(radians(angle)), std::sin(radians(angle))};
+}
+
+FixedBarrier::Stream fittedStream(const FixedBarrier::Def& def) {
+    const Vec2 half = unitAt(def.angle) * def.halfLength;
+    FixedBarrier::Stream stream = def.stream.value_or(FixedBarrier::Stream{def.centre - half, -def.angle});
+    const Vec2 flow = unitAt(-stream.rotation);
+    const auto alongFlow = [&](Vec2 v) { return v.x * flow.x + v.y * flow.y; };
+    stream.length = stream.length.value_or(alongFlow(def.centre - stream.from) + std::abs(alongFlow(half)));
+    return stream;
+}
+
+} // namespace
+
+FixedBarrier::Def FixedBarrier::across(float y, float overhang) {
+    return span(y, -overhang, view().visibleArea().right() + overhang);
+}
+
+FixedBarrier::Def FixedBarrier::span(float y, float fromX, float toX) {
+    Def def{.centre = {(fromX + toX) / 2, y}, .halfLength = std::abs(toX - fromX) / 2};
+    def.stream = {.from = {fromX, y}, .rotation = toX < fromX ? 180.0f : 0.0f};
+    return def;
+}
+
+FixedBarrier::FixedBarrier(Level& level, const Def& def) : Mechanic(level), body(addWall(level, def)) {
+    addStream(level, fittedStream(def), def.z);
+}
+
+b2Body& FixedBarrier::addWall(Level& level, const Def& def) {
+    b2Body& wall = makeBody(level.world, b2_kinematicBody, def.centre);
+    wall.SetTransform(wall.GetPosition(), radians(def.angle));
+    addBox(wall, {2 * def.halfLength, 0}, {});
+    return wall;
+}
+
+Node& FixedBarrier::addStream(Level& level, const Stream& stream, int z) {
+    const float length = stream.length.value();
+    const bool isShort = length < longestShortStream;
+    return level.stage
+        .add<ParticleSystem>(isShort ? "barrier_finite.plist" : "fixed_barrier.plist", ParticleSpace::Grouped)
+        .setPosition(stream.from)
+        .setRotation(stream.rotation)
+        .setScale(length / (isShort ? shortStreamLength : longStreamLength), isShort ? shortStreamWidening : 1)
+        .setZ(z);
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "play/Mechanic.h"
+
+namespace game {
+
+/// A harmless wall of no thickness, shown by a stream of particles. Its body is bare, so touching it fixes the
+/// hero's spin. The stream covers the wall exactly, unless the level places it apart.
+class FixedBarrier : public Mechanic {
+public:
+    /// A stream that does not simply cover its wall.
+    struct Stream {
+        Vec2 from;
+        float rotation = 0;          ///< Degrees, clockwise like any node's.
+        std::optional<float> length; ///< By default as far as the wall goes in that direction.
+    };
+
+    struct Def {
+        Vec2 centre;
+        float halfLength = 0;
+        float angle = 0; ///< Degrees, anticlockwise like any body's. The stream flows this way.
+        std::optional<Stream> stream;
+        int z = 0;
+    };
+
+    /// A level wall from x = 0 to the right edge, and `overhang` beyond both.
+    static Def across(float y, float overhang = 0);
+    /// A level wall whose stream flows from `fromX` to `toX`, which may lie to its left.
+    static Def span(float y, float fromX, float toX);
+
+    FixedBarrier(Level& level, const Def& def);
+
+    /// The wall alone, for a level that does not show it or has drawn it already.
+    static b2Body& addWall(Level& level, const Def& def);
+    /// The particles alone; `stream.length` must be set.
+    static Node& addStream(Level& level, const Stream& stream, int z = 0);
+
+    b2Body& body;
+};
+
+} // namespace game

@@ -1,0 +1,106 @@
+#include "play/mechanics/HolePassage.h"
+
+#include "app/Player.h"
+#include "play/Level.h"
+
+namespace game {
+namespace {
+
+constexpr float swallowSeconds = 0.3f;
+constexpr float regrowSeconds = 1;
+
+float bodyRadius(const Actor& actor) {
+    return actor.body->GetFixtureList()->GetShape()->m_radius;
+}
+
+Hole& whiteHoleAt(Level& level, Vec2 at, int z) {
+    for (Mechanic* mechanic : level.mechanics())
+        if (auto* passage = dynamic_cast<HolePassage*>(mechanic); passage && passage->whiteHole.position() == at)
+            return passage->whiteHole;
+    return HolePassage::addDecoy(level, Hole::Kind::White, at, z);
+}
+
+} // namespace
+
+HolePassage::HolePassage(Level& level, Def def)
+    : Mechanic(level), blackHole(addDecoy(level, Hole::Kind::Black, def.black, def.blackZ)),
+      whiteHole(whiteHoleAt(level, def.white, def.whiteZ)), def_(std::move(def)),
+      wholeHeroRadius_(bodyRadius(level.hero)) {
+    blackHole.coupling.spin = whiteHole.coupling.spin = def_.spin;
+}
+
+Hole& HolePassage::addDecoy(Level& level, Hole::Kind kind, Vec2 at, int z) {
+    Hole& hole = level.stage.add<Hole>(kind, level.rules.space, &level.world, at);
+    hole.setZ(z);
+    return hole;
+}
+
+void HolePassage::touching(const Contact& contact) {
+    if (def_.pulls)
+        blackHole.DetectionCollisionWithZib(contact);
+    if (!underWay_ && !spent_ && !level_.ending.isOver() && contact.joins(level_.hero, blackHole))
+        swallow();
+}
+
+bool HolePassage::blocksTeleport(Vec2 point) const {
+    return (def_.blocksTeleport != BlocksTeleport::Neither && blackHole.boundingBox().contains(point)) ||
+           (def_.blocksTeleport == BlocksTeleport::Both && whiteHole.boundingBox().contains(point));
+}
+
+void HolePassage::swallow() {
+    log("Collision with Black Hole");
+    playSound("blackhole.ogg");
+    level_.hero.run(act::scaleTo(swallowSeconds, 0));
+    level_.shield.run(act::scaleTo(swallowSeconds, 0));
+    underWay_ = true;
+    spent_ = def_.rearms == Rearms::Never;
+    if (def_.holdsCamera)
+        level_.camera.held = true;
+    after(def_.delay, [this] { MoveOutFromWhiteHole(); });
+    if (def_.onSwallow)
+        def_.onSwallow();
+}
+
+void HolePassage::MoveOutFromWhiteHole() {
+    if (level_.ending.isOver())
+        return;
+    if (def_.exitSounds)
+        playSound("zibmovesoutofwhitehole.ogg");
+    for (const Actor* traveller : std::initializer_list<Actor*>{&level_.hero, &level_.shield}) {
+        if (!def_.keepsVelocity)
+            halt(*traveller->body);
+        traveller->moveBodyTo(whiteHole.position());
+    }
+    regrow();
+
+    if (def_.rearms == Rearms::AtExit)
+        rearm();
+    if (def_.push.after > 0)
+        after(def_.push.after, [this] { pushOff(); });
+    else
+        pushOff();
+    if (def_.onExit)
+        def_.onExit();
+}
+
+void HolePassage::regrow() {
+    const bool staysShrunk = def_.shrunkScale && bodyRadius(level_.hero) < wholeHeroRadius_;
+    level_.hero.run(act::scaleTo(regrowSeconds, staysShrunk ? *def_.shrunkScale : Quorvane::normalScale));
+    level_.shield.run(act::scaleTo(regrowSeconds, staysShrunk ? *def_.shrunkScale : 1));
+}
+
+void HolePassage::pushOff() {
+    b2Body& hero = *level_.hero.body;
+    if (def_.push.stopsHeroFirst)
+        halt(hero);
+    hero.ApplyForceToCenter({def_.push.force.x, def_.push.force.y}, true);
+    if (def_.rearms != Rearms::AtExit)
+        rearm();
+}
+
+void HolePassage::rearm() {
+    if (std::exchange(underWay_, false) && def_.holdsCamera)
+        level_.camera.held = false;
+}
+
+} // namespace game

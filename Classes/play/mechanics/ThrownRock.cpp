@@ -1,0 +1,15 @@
+#include "play/mechanics/ThrownRock.h"
+
+#include "play/Level.h"
+
+namespace game {
+
+ThrownRock::ThrownRock(Level& level, const Def& /*def*/)
+    : Mechanic(level), thrower(level.stage.add<BloodyRock>(level.exitY(), level.world)) {}
+
+void ThrownRock::touching(const Contact& contact) {
+    if (!level_.ending.isOver())
+        thrower.DetectCollision(contact);
+}
+
+} // namespace game
