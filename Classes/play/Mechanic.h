@@ -24,6 +24,8 @@ public:
 
     /// A touch began at a point of the stage, perhaps the one that skips the opening pan.
     virtual void tapped(Vec2 /*point*/) {}
+    /// The points of the stage at which a tap would do something now, such as a drone or a cannon. The solver asks.
+    virtual std::vector<Vec2> tapTargets() const { return {}; }
     virtual bool blocksTeleport(Vec2 /*point*/) const { return false; }
     /// While true, neither teleport nor drag works.
     virtual bool holdsHero() const { return false; }

@@ -21,6 +21,8 @@ public:
     void touchBegan(Vec2 point);
     void touchMoved(Vec2 point);
     void touchEnded();
+    bool isTeleportArmed() const { return teleportArmed_; }
+    bool isDragArmed() const { return dragArmed_; }
     bool isDragging() const { return dragging_; }
 
 private:
