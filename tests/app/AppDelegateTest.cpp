@@ -1,0 +1,127 @@
+#include "app/Keys.h"
+#include "app/LevelId.h"
+#include "app/Player.h"
+#include "app/SharedObject.h"
+#include "screens/comic/ComicScene.h"
+#include "screens/MainScreen.h"
+#include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <climits>
+
+namespace game {
+namespace {
+
+using AppTest = GameTest;
+
+TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
+    const TemporaryFolder save;
+    {
+        const Engine firstRun({.resources = RESOURCES_DIR, .saveDirectory = save.path()});
+        AppDelegate().launch();
+        EXPECT_TRUE(dynamic_cast<ComicScene*>(director().scene()));
+
+        const Settings stored(save.path());
+        for (const char* key : {"ismusic", "issound", "thevoid", "isthevoid1", "isturbulent1", "issolar1"})
+            EXPECT_TRUE(stored.getBool(key)) << key;
+        for (const char* key : {"turbulentspace", "isthevoid2"})
+            EXPECT_FALSE(stored.getBool(key)) << key;
+        EXPECT_EQ(stored.getInt("selectedzib"), 1);
+        addCoins(30);
+    }
+    const Engine secondRun({.resources = RESOURCES_DIR, .saveDirectory = save.path()});
+    AppDelegate().launch();
+    EXPECT_TRUE(dynamic_cast<MainScreen*>(director().scene()));
+    EXPECT_EQ(coinBalance(), 30);
+}
+
+TEST_F(AppTest, ScreenIsFittedByTheFramesHeight) {
+    const struct {
+        Size frame;
+        int resolutionType;
+        float contentScale;
+        bool tallPhone;
+        bool tablet;
+    } cases[] = {
+        {{320, 480}, 0, 0.3333f, false, false}, {{320, 481}, 1, 0.7111f, false, false},
+        {{768, 1024}, 1, 0.7111f, false, true}, {{768, 1025}, 1, 0.7111f, false, false},
+        {{640, 1136}, 1, 0.8f, true, false},    {{1536, 2048}, 1, 0.7111f, false, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.frame.height);
+        restart(expected.frame);
+        EXPECT_EQ(Utils::GetResolutionType(), expected.resolutionType);
+        EXPECT_NEAR(view().contentScale(), expected.contentScale, 1e-4);
+        EXPECT_EQ(Utils::GetIsiPhone5(), expected.tallPhone);
+        EXPECT_EQ(settings().getBool(keys::tablet), expected.tablet);
+        EXPECT_EQ(assets().find("bg.png").value().parent_path().filename(), expected.resolutionType ? "medium" : "small");
+    }
+}
+
+TEST_F(AppTest, BackgroundStopsAndSavesAndMusicComesBackOnlyIfItIsOn) {
+    AppDelegate app;
+    for (const bool music : {false, true}) {
+        settings().setBool(keys::music, music);
+        open<MainScreen>();
+        app.enterBackground();
+        EXPECT_TRUE(director().isStopped());
+        EXPECT_FALSE(audio().isMusicPlaying());
+        EXPECT_FALSE(settings().isDirty());
+        app.enterForeground();
+        EXPECT_FALSE(director().isStopped());
+        EXPECT_EQ(audio().isMusicPlaying(), music);
+    }
+}
+
+TEST_F(AppTest, StoredValuesOutOfRangeAreReadWithinIt) {
+    for (const int stored : {INT_MIN, -1, 7, INT_MAX}) {
+        for (const char* key : {keys::pilot, keys::longerScreen, keys::spaceTheme, keys::coins})
+            settings().setInt(key, stored);
+        EXPECT_EQ(selectedPilot(), 1);
+        EXPECT_EQ(longerScreenType(), 0);
+        EXPECT_EQ(spaceTheme(), Space::Void);
+        addCoins(INT_MAX);
+        EXPECT_EQ(coinBalance(), INT_MAX);
+        addCoins(INT_MIN);
+        EXPECT_EQ(coinBalance(), 0);
+    }
+}
+
+TEST(LevelIdTest, GlobalNumbersAndPlacesInSpacesMatchOneToOne) {
+    int count = 0;
+    for (int global = -1; global < 1200; ++global) {
+        if (const std::optional<LevelId> id = LevelId::fromGlobal(global)) {
+            EXPECT_EQ(id->global(), global);
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 189);
+    EXPECT_FALSE((LevelId{Space::Solar, 21}.global()));
+
+    const std::pair<int, const char*> keys[] = {{40, "thevoid40"}, {41, "turbulent1"}, {92, "solar22"}, {130, "thevoid41"},
+                                                {169, "turbulent50"}, {170, "solar60"}, {230, "solar80"}};
+    for (const auto& [global, key] : keys)
+        EXPECT_EQ(LevelId::fromGlobal(global).value().starKey(), key);
+}
+
+TEST(SharedObjectTest, CallsReachTheHostByTheirJavaNames) {
+    using Call = std::vector<std::string>;
+    struct Recorder : CallBridge {
+        void callStatic(const std::string& className, const std::string& method, const Call& arguments) override {
+            calls.push_back({className + "." + method});
+            calls.back().insert(calls.back().end(), arguments.begin(), arguments.end());
+        }
+        std::vector<Call> calls;
+    };
+    const Engine host({.bridge = std::make_unique<Recorder>()});
+    SharedObject::getInstance().OpenURL("https://tarnvale.example");
+    SharedObject::getInstance().LogEvent("GameOver", "CurrentLevel", "TheVoid-3");
+
+    const std::vector<Call> expected{
+        {"com/tarnvale/quorvane/QuorvaneXBridge.OpenURL", "https://tarnvale.example"},
+        {"com/tarnvale/quorvane/QuorvaneXBridge.LogEvent", "GameOver", "CurrentLevel", "TheVoid-3"}};
+    EXPECT_EQ(static_cast<Recorder&>(bridge()).calls, expected);
+}
+
+} // namespace
+} // namespace game

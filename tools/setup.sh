@@ -1,0 +1,53 @@
+# What run.sh, test.sh and CI share. Source it from bash.
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Without these, ccache refuses every file that uses a precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(getconf _NPROCESSORS_ONLN)}
+
+fail() {
+    printf '%s\n' "$@" >&2
+    exit 1
+}
+
+is_installed() {
+    dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null
+}
+
+is_debian_12() {
+    grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
+}
+
+install_packages() {
+    local package missing=() as_root=()
+    for package in $(grep -v '^#' "$root/packages.txt"); do
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    is_debian_12 || fail "Only on Debian 12 can this install packages. Install your system's equivalents of" \
+        "  ${missing[*]}" "and build with: cmake --preset release && cmake --build --preset release"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]; with QUORVANE_WERROR=ON in the environment, warnings are errors.
+build() (
+    cd "$root"
+    cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" >/dev/null
+    cmake --build --preset "$1" ${2:+--target "${@:2}"}
+)
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() (
+    cd "$root"
+    ctest --preset "$1" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL" "${@:2}"
+)
