@@ -62,15 +62,18 @@ JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_enterForeground
         running->app.enterForeground();
 }
 
-JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_press(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_press(JNIEnv*, jclass, jint finger, jfloat x,
+                                                                       jfloat y) {
     touch(&engine::Input::press, finger, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_move(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_move(JNIEnv*, jclass, jint finger, jfloat x,
+                                                                      jfloat y) {
     touch(&engine::Input::move, finger, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_release(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tarnvale_quorvane_QuorvaneNative_release(JNIEnv*, jclass, jint finger, jfloat x,
+                                                                         jfloat y) {
     touch(&engine::Input::release, finger, x, y);
 }
 

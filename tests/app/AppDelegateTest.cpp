@@ -2,8 +2,8 @@
 #include "app/LevelId.h"
 #include "app/Player.h"
 #include "app/SharedObject.h"
-#include "screens/comic/ComicScene.h"
 #include "screens/MainScreen.h"
+#include "screens/comic/ComicScene.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -54,7 +54,8 @@ TEST_F(AppTest, ScreenIsFittedByTheFramesHeight) {
         EXPECT_NEAR(view().contentScale(), expected.contentScale, 1e-4);
         EXPECT_EQ(Utils::GetIsiPhone5(), expected.tallPhone);
         EXPECT_EQ(settings().getBool(keys::tablet), expected.tablet);
-        EXPECT_EQ(assets().find("bg.png").value().parent_path().filename(), expected.resolutionType ? "medium" : "small");
+        EXPECT_EQ(assets().find("bg.png").value().parent_path().filename(),
+                  expected.resolutionType ? "medium" : "small");
     }
 }
 
@@ -98,8 +99,9 @@ TEST(LevelIdTest, GlobalNumbersAndPlacesInSpacesMatchOneToOne) {
     EXPECT_EQ(count, 189);
     EXPECT_FALSE((LevelId{Space::Solar, 21}.global()));
 
-    const std::pair<int, const char*> keys[] = {{40, "thevoid40"}, {41, "turbulent1"}, {92, "solar22"}, {130, "thevoid41"},
-                                                {169, "turbulent50"}, {170, "solar60"}, {230, "solar80"}};
+    const std::pair<int, const char*> keys[] = {{40, "thevoid40"},  {41, "turbulent1"},   {92, "solar22"},
+                                                {130, "thevoid41"}, {169, "turbulent50"}, {170, "solar60"},
+                                                {230, "solar80"}};
     for (const auto& [global, key] : keys)
         EXPECT_EQ(LevelId::fromGlobal(global).value().starKey(), key);
 }

@@ -93,7 +93,8 @@ TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '[')};
+    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]",
+                                   std::string(100000, '[')};
     for (const std::string& damage : damages) {
         saveCoins(1);
         saveCoins(2);
