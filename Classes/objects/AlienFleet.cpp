@@ -1,0 +1,76 @@
+#include "objects/AlienFleet.h"
+
+#include "app/Utils.h"
+#include "objects/Effects.h"
+
+namespace game {
+
+AlienFleet::AlienFleet(Pace pace, float scale, Fires fires, Vec2 at)
+    : shipSprite(add<Sprite>("alien_ship_1.png")), fires_(fires), rightEdge_(view().visibleArea().right()) {
+    const bool fast = pace == Pace::Fast;
+    shipSprite.setPosition(at).setScale(scale).setZ(10).setOpacity(200);
+    shipSprite.run(act::forever(fast ? act::moveBy(2.5f, {0, 120}) : act::moveBy(5, {0, 60})));
+    for (const float side : {-70.0f, 70.0f})
+        shipSprite.add<ParticleSystem>("fleet_thrust.plist")
+            .setPosition(shipSprite.size().centre() + Vec2{side, -165})
+            .setScale(0.75f)
+            .setZ(-50);
+
+    for (Sprite*& laser : lasers_) {
+        laser = &add<Sprite>("laser.png");
+        laser->setPosition(at).setScaleX(0.2f).setVisible(false);
+    }
+    every("ShootLaser", {.interval = fast ? 3.0f : 6.0f}, [this] { ShootLaser(); });
+}
+
+void AlienFleet::ShootLaser() {
+    volleyOut_ = true;
+    const float endX = fires_ == Fires::Left ? -500 : rightEdge_ + 500;
+    float delay = 0;
+    for (Sprite* laser : lasers_) {
+        laser->setVisible(false).setPosition(shipSprite.position());
+        after(delay, [laser, endX] { laser->setVisible(true).run(act::moveTo(1.5f, {endX, laser->y()})); });
+        delay += 0.2f;
+    }
+}
+
+void AlienFleet::UpdateAlienFleet(const Node& hero) {
+    if (std::ranges::all_of(lasers_, [](const Sprite* laser) { return laser->x() < 0; }) ||
+        std::ranges::all_of(lasers_, [this](const Sprite* laser) { return laser->x() > rightEdge_ + 100; }))
+        volleyOut_ = false;
+
+    const Rect target = hero.boundingBox();
+    for (Sprite* laser : lasers_) {
+        if (!volleyOut_)
+            laser->setVisible(false).setPosition(shipSprite.position());
+        if (laser->boundingBox().intersects(target))
+            Utils::SetHasZibDestroyed(true);
+    }
+    if (shipHealth_ <= 0)
+        explode();
+}
+
+void AlienFleet::explode() {
+    if (std::exchange(exploded_, true))
+        return;
+    addBurst(*this, "boom.plist", shipSprite.position());
+    cancel("ShootLaser");
+    // A drift that went on would carry the ship straight back.
+    shipSprite.stopActions();
+    shipSprite.setVisible(false).setPosition({-5 * rightEdge_, -1e6f});
+}
+
+void AlienFleet::DetectCollistion(const Node& blocker) {
+    const Rect box = blocker.boundingBox();
+    for (Sprite* laser : lasers_) {
+        if (!laser->boundingBox().intersects(box))
+            continue;
+        // A beam that rides on the ship is back there in the next tick, and would burst in every one.
+        if (laser->isVisible())
+            addBurst(*this, "boom.plist", blocker.position());
+        laser->stopActions();
+        laser->setX(-300);
+    }
+}
+
+} // namespace game

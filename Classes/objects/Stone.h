@@ -1,0 +1,19 @@
+#pragma once
+
+#include "objects/Actor.h"
+
+namespace game {
+
+/// What the cannon rolls across the level.
+class Stone : public Actor {
+public:
+    /// Without a world the stone is only shown.
+    Stone(std::string_view picture, b2World* world, Vec2 at) : Actor(picture) {
+        setPosition(at).setTag(3424);
+        if (world)
+            addCircle(embody(*world, b2_dynamicBody), (width() - 120) / 2,
+                      {.density = 0.01f, .category = hazardCategory});
+    }
+};
+
+} // namespace game
