@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+constexpr float roomInRow = 140; // a longer number is drawn smaller
+
 // Seconds a step.
 constexpr float slow = 0.3f;
 constexpr float brisk = 0.1f;
@@ -19,6 +21,7 @@ CountingLabel::CountingLabel(Color color) : Label("0", {displayFont, 70}) {
 void CountingLabel::show(int value) {
     value_ = value;
     setText(std::to_string(value));
+    setScale(width() > roomInRow ? roomInRow / width() : 1);
 }
 
 void CountingLabel::countScore(int score) {

@@ -70,7 +70,7 @@ void powerUpPanel::setPowerMenuItems() {
             addSlot(powerUp);
 
     powerMenu_.alignInColumn(45);
-    // Hidden while closed: on a narrow screen the column waits inside the window, where a touch could reach it.
+    // Hidden while closed, so that no touch can reach it, whatever the screen shows of the window.
     powerMenu_.setPosition({115, 650}).setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Player.h"
 #include "app/Utils.h"
 #include "hud/InitLevelHudLayer.h"
+#include "hud/LevelHud.h"
 #include "play/Level.h"
 #include "tutorial/FirstTutorial.h"
 
@@ -55,7 +56,8 @@ void Opening::tick() {
 }
 
 void Opening::startPan() {
-    Node& titles = level_.add<InitLevelHudLayer>(level_.number());
+    // Inside the HUD, so that a pause during the titles shows its panel above them.
+    Node& titles = level_.hud.add<InitLevelHudLayer>(level_.number());
     titles.setPosition({level_.w / 2, level_.h / 2}).setZ(Level::introZ);
     titles.after(titleSeconds, [&titles] { titles.remove(); });
 

@@ -17,7 +17,7 @@ PAUSED_TITLE = (560, 170)
 GAME_OVER_TITLE = (620, 760)
 ROW = (880, 140)
 STAR = (400, 480)
-DIMMER = (720, 1080)
+DIMMER = (800, 1200)  # drawn at 1.4; must cover the tall phone too, where all pictures come out a ninth smaller
 
 PLATE_TOP = 190  # the stars' sockets stand out above it
 ROW_MIDDLE = ROW[0] / 2 + 55  # the rows are placed about 55 left of the frame's middle
@@ -73,9 +73,9 @@ def game_over_title(theme):
                           'stroke-dasharray="1 16" opacity=".8"')
     dizzy = "".join(widgets.star(middle + dx, y, radius, dx) for dx, y, radius in ((62, 462, 15), (122, 476, 19),
                                                                                    (152, 530, 13)))
-    return (heading("GAME", middle, 262, 138, theme) + heading("OVER", middle, 386, 138, theme) + trail
-            + widgets.halo(middle + 55, 556, 130, theme.accent, 0.3, 0.2) + glyphs.zib(middle + 55, 556, 1.8, 32)
-            + dizzy)
+    hero = widgets.halo(middle + 55, 556, 130, theme.accent, 0.3, 0.2) + glyphs.zib(middle + 55, 556, 1.8, 32)
+    return (heading("GAME", middle, 316, 130, theme) + heading("OVER", middle, 434, 130, theme)
+            + placed(trail + hero + dizzy, 0, 66))
 
 
 def row(words, emblem, colour):

@@ -8,7 +8,7 @@ from kit.widgets import SOLAR, TURBULENT, VOID, placed
 
 BADGE = 130  # seven, the most that can be owned, just fit a tablet's height
 BUTTON = 180
-BAR = (210, 1300)  # any wider, and it would show while closed
+BAR = (210, 1760)  # taller than any screen; any wider, and it would show while closed
 
 
 def badge(number):
@@ -32,8 +32,8 @@ def ring(theme):
 
 
 def bar():
-    """Smoked glass, since play goes on beneath it. The column of badges stands at x 115, about its middle."""
-    shape = (-60, 90, 254, BAR[1] - 180, 64)
+    """Smoked glass, since play goes on beneath it."""
+    shape = (-20, -20, 208, BAR[1] + 40, 0)
     return (widgets.shaded(widgets.box(*shape), (0, VOID.dark, 0.6), (1, VOID.deep, 0.85), end=(1, 0))
             + widgets.box(*shape, "none", extra=f'stroke="{style.INK}" stroke-width="13"')
             + widgets.shaded(widgets.box(*shape, "none", extra='stroke="{paint}" stroke-width="6"'),

@@ -1,0 +1,30 @@
+#include "hud/HoodLayer.h"
+
+#include "hud/GateHealthbar.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using HoodLayerTest = GameTest;
+
+TEST_F(HoodLayerTest, The199thLaserHitTakesTheGateAway) {
+    HoodLayer& hud = open<HoodLayer>(108);
+    hud.AddGateHealthbar();
+    Node& gate = hud.add<Node>().setSize({960, 90}).setPosition({0, 2000});
+    const Rect miss{{100, 1900}, {200, 24}};
+    const Rect hit{{100, 1990}, {200, 24}};
+
+    for (int i = 0; i < 198; ++i) {
+        hud.UpdateGateHealth(gate, miss);
+        hud.UpdateGateHealth(gate, hit);
+    }
+    EXPECT_EQ(gate.x(), 0);
+    EXPECT_EQ(findAll<ProgressTimer>(find<GateHealthbar>()).at(0)->percentage(), 1);
+
+    hud.UpdateGateHealth(gate, hit);
+    EXPECT_EQ(gate.position(), (Vec2{4800, 2000}));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,158 @@
+#include "hud/HudLayer.h"
+
+#include "app/Keys.h"
+#include "app/Player.h"
+#include "hud/CountingLabel.h"
+#include "hud/LevelHud.h"
+#include "hud/StarRating.h"
+#include "support/GameTest.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+class HudLayerTest : public GameTest {
+protected:
+    LevelHud& start(int level, int coins = 0) {
+        const Space space = LevelId::fromGlobal(level)->space;
+        setSpaceTheme(space);
+        settings().setInt(keys::coins, coins);
+        return open<Layer>().adopt(LevelHud::create(space, level));
+    }
+
+    static Panel& panel() { return *find<Panel>(); }
+    static Vec2 middleOf(const Node& node) { return node.toScene()(node.size().centre()); }
+
+    /// "score balance", as the panel shows them.
+    static std::string tally() {
+        std::vector<CountingLabel*> labels = findAll<CountingLabel>();
+        std::ranges::sort(labels, std::greater{}, &Node::y);
+        return labels.at(0)->text() + " " + labels.at(1)->text();
+    }
+
+    /// A tap on the pause icon, passed on as a level would.
+    static void tapPause(LevelHud& hud) {
+        const Rect screen = view().visibleArea();
+        const Vec2 icon{screen.left() + 90, screen.top() - 90};
+        input().tap(icon);
+        hud.levelTouched(icon);
+    }
+};
+
+TEST_F(HudLayerTest, PausesAndResumesInEverySpace) {
+    for (const int level : {1, 41, 71}) {
+        SCOPED_TRACE(level);
+        LevelHud& hud = start(level, 120);
+        hud.SetScore(15);
+        for (int round = 0; round < 2; ++round) {
+            tapPause(hud);
+            ASSERT_TRUE(director().isPaused());
+            EXPECT_EQ(tally(), "15 120");
+
+            const Vec2 menuButton = middleOf(panel().menuButton());
+            tap(panel().onwardButton());
+            EXPECT_FALSE(director().isPaused());
+
+            input().tap(menuButton); // no longer there
+            wait(1);
+            ASSERT_EQ(find<LevelHud>(), &hud);
+            EXPECT_FALSE(hud.overlay().isHUDVisible());
+        }
+
+        hud.ShowGameOver();
+        tapPause(hud);
+        EXPECT_EQ(hud.overlay().showing(), HudLayer::Showing::GameOver);
+        EXPECT_FALSE(director().isPaused());
+    }
+}
+
+TEST_F(HudLayerTest, RatesTheStoredBestScoreRatherThanThisRun) {
+    for (const auto& [best, stars] : {std::pair{0, 0u}, {1, 1u}, {15, 1u}, {16, 2u}, {24, 2u}, {25, 3u}}) {
+        settings().setInt("turbulent31", best);
+        start(150).ShowLevelComplete(0);
+        wait(5);
+        EXPECT_EQ(findAll<Sprite>(find<StarRating>()).size(), stars) << best;
+    }
+    EXPECT_TRUE(settings().getBool("isturbulent31"));
+}
+
+TEST_F(HudLayerTest, CountsUpAfterTheStarsAndEndsOnTheTrueFigures) {
+    settings().setInt("thevoid1", 25);
+    start(1, 53).ShowLevelComplete(11);
+    wait(3.65f);
+    EXPECT_EQ(tally(), "0 0");
+    wait(0.5f);
+    EXPECT_EQ(tally(), "4 51");
+    wait(3);
+    EXPECT_EQ(tally(), "11 53");
+
+    for (const int balance : {0, 1, 20, 50, 51, 52}) {
+        start(2, balance).ShowLevelComplete(10);
+        wait(6);
+        EXPECT_EQ(tally(), "10 " + std::to_string(balance));
+    }
+}
+
+TEST_F(HudLayerTest, OffersASkipOnlyToThoseWhoCanPayAndOnlyWhereItLeadsSomewhere) {
+    const struct {
+        int level, coins;
+        bool offered;
+    } cases[] = {{5, 0, true},    {6, 49, false},   {6, 50, true},    {40, 50, true},   {41, 99, false},
+                 {41, 100, true}, {130, 99, false}, {130, 100, true}, {230, 500, false}};
+    for (const auto& [level, coins, offered] : cases) {
+        start(level, coins).ShowGameOver();
+        EXPECT_EQ(panel().onwardButton().isEnabled(), offered) << "level " << level << " with " << coins;
+    }
+}
+
+TEST_F(HudLayerTest, ASkipIsPaidOnceAndSaved) {
+    start(40, 170).ShowGameOver();
+    Node& scene = *director().scene();
+    scene.after(0, [] { // both within one tick, while the panel is still there
+        panel().onwardButton().activate();
+        panel().onwardButton().activate();
+    });
+    tick();
+    EXPECT_EQ(find<HudLayer>(), nullptr);
+    EXPECT_EQ(coinBalance(), 120);
+    EXPECT_FALSE(settings().isDirty());
+}
+
+TEST_F(HudLayerTest, ReplayFromAPauseOpensTheLevelOnceAndLetsItRun) {
+    tapPause(start(1));
+    tap(panel().replayButton());
+    wait(0.3f);
+    tap(panel().replayButton());
+    wait(0.25f);
+    const HudLayer* fresh = find<HudLayer>();
+    ASSERT_FALSE(fresh->isHUDVisible());
+    EXPECT_FALSE(director().isPaused());
+    wait(0.5f);
+    EXPECT_EQ(find<HudLayer>(), fresh);
+}
+
+TEST_F(HudLayerTest, TheFirstChoiceOfAWayOutStands) {
+    start(40, 170).ShowGameOver();
+    Utils::SetSelectedSpace(1);
+    tap(panel().menuButton());
+    tap(panel().onwardButton());
+    tap(panel().replayButton());
+    wait(0.6f);
+    EXPECT_EQ(find<HudLayer>(), nullptr);
+    EXPECT_EQ(Utils::GetSelectedSpace(), 0);
+    EXPECT_EQ(coinBalance(), 170);
+}
+
+TEST_F(HudLayerTest, ButtonsStillWorkAfterOneThatLedNowhere) {
+    start(LevelId::finalLevel).ShowLevelComplete(0);
+    wait(1);
+    tap(panel().onwardButton());
+    ASSERT_NE(find<Panel>(), nullptr);
+    tap(panel().menuButton());
+    wait(0.6f);
+    EXPECT_EQ(find<HudLayer>(), nullptr);
+}
+
+} // namespace
+} // namespace game
