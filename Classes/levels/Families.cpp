@@ -14,6 +14,14 @@ LevelRules voidRules() {
     return rules;
 }
 
+LevelRules beamVoidRules() {
+    LevelRules rules = voidRules();
+    rules.camera.stopsWhenOver = true;
+    rules.hero.tagsThatFreeSpin = {};
+    rules.ending = {.burst = "explosion.plist", .burstOffset = {}, .burnDelay = 0.5f, .hidesAtBurst = false};
+    return rules;
+}
+
 LevelRules holeVoidRules() {
     LevelRules rules = voidRules();
     rules.gates.exitZ = 3;

@@ -5,7 +5,8 @@
 /// The rules that runs of levels have in common. Numbers are those within the space.
 namespace game {
 
-LevelRules voidRules();          ///< The Void 1-20.
+LevelRules voidRules();          ///< The Void 1-10.
+LevelRules beamVoidRules();      ///< The Void 11-20, where beams burn the hero.
 LevelRules holeVoidRules();      ///< The Void 21-30, where the world runs during the pan.
 LevelRules darkVoidRules();      ///< The Void 41-60.
 LevelRules turbulentRules();     ///< Turbulent Space 1-30.

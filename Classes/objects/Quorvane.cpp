@@ -99,7 +99,8 @@ Sprite& Quorvane::addHiddenOverlay(std::string_view file) {
 
 void Quorvane::sync() {
     setPosition(toPoints(body->GetPosition()));
-    body->SetAngularVelocity(body->GetAngularVelocity() + spin);
+    const float raised = body->GetAngularVelocity() + spin;
+    body->SetAngularVelocity(spinFlips ? -raised : raised);
 }
 
 void Quorvane::ShineStars(int value) {

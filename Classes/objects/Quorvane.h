@@ -15,6 +15,7 @@ public:
 
     /// Radians a second added to the body's spin each tick. Its sign is the direction of an orbit.
     float spin = 0;
+    bool spinFlips = false; ///< The sum changes sign each tick, so that the spin trembles and never builds up.
     bool destroyedByHeat = false;
     bool destroyedByIce = false;
 

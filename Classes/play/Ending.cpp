@@ -55,7 +55,7 @@ void Ending::BurnZib(const Death& death) {
 
 void Ending::burst() {
     const EndingRules& rules = level_.rules.ending;
-    addBurst(level_.stage, rules.burst, level_.hero.position() - Vec2{0, 50}, 1005);
+    addBurst(level_.stage, rules.burst, level_.hero.position() + rules.burstOffset, 1005);
     if (rules.hidesAtBurst)
         hideHero();
     else

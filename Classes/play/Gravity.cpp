@@ -15,6 +15,8 @@ Asteroid& Gravity::add(AsteroidDef def) {
     auto& asteroid = level_.stage.add<Asteroid>(def.picture, *def.tag, *def.theme, &level_.world, def.at);
     asteroid.setZ(def.z);
     asteroid.coupling.spin = def.turn;
+    if (def.mirrored)
+        asteroid.coupling.angle = Coupling::Angle::BodyLeadsMirrored;
     asteroid.travel(def.route);
     wells_.push_back({&asteroid, std::move(def)});
     return asteroid;

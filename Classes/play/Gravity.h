@@ -27,6 +27,8 @@ struct AsteroidDef {
     std::optional<Vec2> offset;      ///< See `Pull`; the level's by default.
     float turn = Coupling::idleSpin; ///< Radians a second, anticlockwise.
     std::optional<float> heroSpin;   ///< The hero's while this is held; the level's by default.
+    bool flipsHeroSpin = false;      ///< While this is held; see `Quorvane::spinFlips`.
+    bool mirrored = false;           ///< The picture turns the other way than the body.
     std::optional<Crystal> crystal;
     Route route;
     bool blocksTeleport = true;

@@ -128,6 +128,7 @@ void Level::pullToExit(ExitRules::When now) {
 
 void Level::syncActors() {
     hero.spin = gravity.heroSpin();
+    hero.spinFlips = gravity.isOn() && gravity.held()->def.flipsHeroSpin;
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
         if (Actor* actor = Actor::of(*body))
             actor->sync();

@@ -90,6 +90,7 @@ struct EndingRules {
     bool leavesGhost = true; ///< A picture of the hero fades where it entered the exit.
     float lostPanelDelay = 1;
     const char* burst = "boom.plist";
+    Vec2 burstOffset{0, -50}; ///< From the hero.
     float burnDelay = 0.7f;   ///< Seconds from the burst until the wreck is gone...
     float burnPanelDelay = 2; ///< ...and from then to the panel.
     bool hidesAtBurst = true; ///< Otherwise the hero shows until the wreck is gone.

@@ -14,7 +14,10 @@ Beam::Beam(Level& level, const Def& def)
     : Mechanic(level), radiation(level.stage.add<Radiation>(def.tag, def.rotation, &level.world, def.at, def.length)),
       shieldGrace_(def.shieldGrace ? def.shieldGrace : level.rules.beams.shieldGrace) {
     radiation.setZ(def.z);
-    radiation.travel(def.route);
+    if (def.routeDelay > 0)
+        after(def.routeDelay, [this, route = def.route] { radiation.travel(route); });
+    else
+        radiation.travel(def.route);
     if (def.orbit)
         radiation.RotateRadiationsInCircle(def.orbit->centre, def.orbit->radius, def.orbit->seconds);
     if (def.turn)

@@ -22,6 +22,7 @@ public:
         Vec2 at;
         float rotation = 0; ///< Degrees, clockwise.
         Route route;
+        float routeDelay = 0; ///< Seconds from the level's start until the beam sets off.
         std::optional<Orbit> orbit;
         std::optional<Turn> turn;         ///< By the clock, so also while the world waits.
         std::optional<float> spin;        ///< With the world, as asteroids turn: radians a second, anticlockwise.
