@@ -13,8 +13,8 @@ Action follow(const Route& route) {
     return act::loop(std::move(steps));
 }
 
-Route shuttle(Vec2 home, Vec2 far, float seconds) {
-    return {{far, seconds}, {home, seconds}};
+Route shuttle(Vec2 home, Vec2 far, float seconds, float easeIn) {
+    return {{far, seconds, easeIn}, {home, seconds, easeIn}};
 }
 
 Vec2 alongTrack(Vec2 through, float angle, float x) {

@@ -18,7 +18,7 @@ using Route = std::vector<Leg>;
 Action follow(const Route& route);
 
 /// Out to `far` and back to `home`, in `seconds` each way.
-Route shuttle(Vec2 home, Vec2 far, float seconds = 3);
+Route shuttle(Vec2 home, Vec2 far, float seconds = 3, float easeIn = 1);
 
 /// The point at `x` on the line through `through` that rises at `angle` degrees.
 Vec2 alongTrack(Vec2 through, float angle, float x);
