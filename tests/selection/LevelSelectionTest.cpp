@@ -8,7 +8,6 @@
 #include "screens/StarMap.h"
 #include "selection/LevelSelectionScreen.h"
 #include "selection/MyCell.h"
-#include "selection/SelectionButtons.h"
 #include "store/QuorvaneStore.h"
 #include "support/GameTest.h"
 
@@ -117,16 +116,11 @@ TEST_F(LevelSelectionTest, TheLastSolarCellShowsTheFinalLevelsScore) {
 }
 
 TEST_F(LevelSelectionTest, BackLeadsToTheStarMapAndShopToTheStore) {
-    const auto tapPicture = [](const char* picture) {
-        for (MenuItem* item : findAll<MenuItem>(find<SelectionButtons>()))
-            if (shows(*item, picture))
-                return tap(*item);
-    };
     openReady(Space::Void);
-    tapPicture("back_arrow.png");
+    input().tap({160, 230});
     EXPECT_TRUE(find<StarMap>());
     openReady(Space::Solar);
-    tapPicture("level_shop.png");
+    input().tap({480, 100});
     EXPECT_TRUE(find<QuorvaneStore>());
 }
 

@@ -1,6 +1,9 @@
 #include "app/Keys.h"
+#include "app/Navigation.h"
 #include "app/Player.h"
+#include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
+#include "objects/Quorvane.h"
 #include "screens/MainScreen.h"
 #include "store/BuyItemsScene.h"
 #include "store/QuorvaneStore.h"
@@ -49,6 +52,13 @@ protected:
         constexpr float drawnWidth = 1200;
         const float x = (page_->buttonOffset + aside) * row->width() / drawnWidth;
         return bringIntoView(*row, row->size().centre() + Vec2{x, 0});
+    }
+
+    /// Back is the one button that does not scroll.
+    static void goBack() {
+        for (const MenuItem* item : findAll<MenuItem>())
+            if (item->parent()->parent() == director().scene())
+                return tap(*item);
     }
 
     static std::string shownBalance() { return find<Label>()->text(); }
@@ -136,6 +146,23 @@ TEST_F(StoreTest, ASkinIsBoughtThenChosenAndBothOutliveACrash) {
     std::filesystem::remove_all(save);
 }
 
+TEST_F(StoreTest, TheChosenPilotFliesTheNextLevel) {
+    // All pilots' frames have the same names. Returning to one finds its sheet loaded, but its frames replaced.
+    const std::pair<std::string, const char*> choices[] = {
+        {"1", "zib3_anim.png"}, {"2", "zib2_anim.png"}, {"1", "zib3_anim.png"}, {"0", "zib1_anim.png"}};
+    settings().setBool("iszib1purchased", true);
+    settings().setBool("iszib2purchased", true);
+    for (const auto& [skin, sheet] : choices) {
+        openPage(0, 0);
+        input().tap(buttonOf("zibskin" + skin + "free"));
+        ASSERT_TRUE(openLevel(1));
+        wait(0.5f);
+        EXPECT_TRUE(std::ranges::any_of(findAll<Sprite>(find<Quorvane>()), [&](const Sprite* part) {
+            return part->frame().texture == assets().picture(sheet).texture;
+        })) << sheet;
+    }
+}
+
 TEST_F(StoreTest, ASwipeFromAButtonScrollsAndSpendsNothing) {
     openPage(3, 5000);
     const Vec2 from = buttonOf("shield3");
@@ -179,10 +206,10 @@ TEST_F(StoreTest, EveryTileOpensItsPageAndArmsNoPowerUp) {
             ASSERT_TRUE(find<BuyItemsScene>()) << picture;
             EXPECT_TRUE(showing(assets().frame(row))) << picture;
             EXPECT_EQ(Utils::GetClickedItemType(), PowerUp::None);
-            tap(*showing(assets().picture("shop_backbtn.png")));
+            goBack();
             ASSERT_TRUE(find<QuorvaneStore>());
         }
-        tap(*showing(assets().picture("shop_backbtn.png")));
+        goBack();
         EXPECT_TRUE(find<MainScreen>());
     }
 }

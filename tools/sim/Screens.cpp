@@ -1,6 +1,10 @@
 #include "Screens.h"
 
 #include "screens/MainScreen.h"
+#include "selection/LevelSelection.h"
+#include "selection/LevelSelectionScreen.h"
+#include "store/BuyItemsScene.h"
+#include "store/QuorvaneStore.h"
 
 namespace sim {
 
@@ -9,6 +13,18 @@ using namespace game;
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> table{
         {"title", [] { return std::make_unique<MainScreen>(); }},
+        {"store", [] { return std::make_unique<QuorvaneStore>(); }},
+        {"store-pilots", [] { return std::make_unique<BuyItemsScene>(0); }},
+        {"store-ships", [] { return std::make_unique<BuyItemsScene>(1); }},
+        {"store-frost-bombs", [] { return std::make_unique<BuyItemsScene>(2); }},
+        {"store-shields", [] { return std::make_unique<BuyItemsScene>(3); }},
+        {"store-gravity", [] { return std::make_unique<BuyItemsScene>(5); }},
+        {"store-teleports", [] { return std::make_unique<BuyItemsScene>(6); }},
+        {"store-magnets", [] { return std::make_unique<BuyItemsScene>(7); }},
+        {"selection-void", [] { return std::make_unique<LevelSelectionScreen>(Space::Void); }},
+        {"selection-turbulent", [] { return std::make_unique<LevelSelectionScreen>(Space::Turbulent); }},
+        {"selection-solar", [] { return std::make_unique<LevelSelectionScreen>(Space::Solar); }},
+        {"selection-older", [] { return std::make_unique<LevelSelection>(); }},
     };
     return table;
 }
