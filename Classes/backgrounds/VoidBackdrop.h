@@ -10,14 +10,15 @@ namespace game {
 class VoidBackdrop : public ParallaxNode {
 public:
     enum class Kind {
-        Galaxy, ///< With a galaxy that scrolls away with the level.
-        Deep,   ///< With three more layers of mist and twinkling stars instead.
+        Galaxy,   ///< With a galaxy that scrolls away with the level.
+        Deep,     ///< With three more layers of mist and twinkling stars instead.
+        Drifting, ///< Deep, and the nearest mist and the rocks drift with the camera.
     };
 
     explicit VoidBackdrop(Kind kind);
 
 private:
-    void scatterRocks(Vec2 corner);
+    void scatterRocks(Vec2 corner, Vec2 ratio);
 };
 
 } // namespace game

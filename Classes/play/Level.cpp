@@ -25,6 +25,7 @@ std::unique_ptr<Node> makeBackdrop(Backdrop backdrop) {
     switch (backdrop) {
     case Backdrop::VoidGalaxy: return std::make_unique<VoidBackdrop>(VoidBackdrop::Kind::Galaxy);
     case Backdrop::VoidDeep: return std::make_unique<VoidBackdrop>(VoidBackdrop::Kind::Deep);
+    case Backdrop::VoidDrifting: return std::make_unique<VoidBackdrop>(VoidBackdrop::Kind::Drifting);
     case Backdrop::Turbulent: return std::make_unique<TurbulentBackdrop>();
     case Backdrop::Solar: return std::make_unique<ParallaxLayer>(ParallaxLayer::Kind::Solar);
     case Backdrop::Earth: break;

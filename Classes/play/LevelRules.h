@@ -5,7 +5,7 @@
 
 namespace game {
 
-enum class Backdrop { VoidGalaxy, VoidDeep, Turbulent, Solar, Earth };
+enum class Backdrop { VoidGalaxy, VoidDeep, VoidDrifting, Turbulent, Solar, Earth };
 
 /// Where the gates and the hero stand, and what is drawn in front of what.
 struct GateRules {
@@ -34,7 +34,8 @@ struct OpeningRules {
     bool tapSkipsPan = true;
     float panMargin = 35; ///< The pan starts with the top of the view this far above the exit.
     std::optional<FixedPan> fixedPan;
-    bool fanfare = true; ///< Play begins with a sound, and the hero fades in.
+    bool fanfare = true;            ///< Play begins with a sound, and the hero fades in.
+    bool fanfareOnlyOnSkip = false; ///< A pan that runs to its end shows the hero, and ends in silence.
     const char* music = "wonder_dog.ogg";
     bool musicFadesIn = true;
 };

@@ -65,10 +65,10 @@ void Opening::startPan() {
     const float toExit = level_.exitY() - level_.h + rules.panMargin;
     const auto pan = rules.fixedPan.value_or(OpeningRules::FixedPan{toExit, Utils::ViewRate(toExit)});
     level_.stage.setY(-pan.height).run(act::sequence({act::delay(panHoldSeconds), act::moveTo(pan.seconds, {})}));
-    level_.after(panTimer, panHoldSeconds + pan.seconds, [this] { StartGame(); });
+    level_.after(panTimer, panHoldSeconds + pan.seconds, [this] { GameStarted(); });
 
     // Seen during the pan, the hero would blink out at its end only to fade in.
-    if (rules.fanfare)
+    if (rules.fanfare && !rules.fanfareOnlyOnSkip)
         level_.hero.setOpacity(0);
 }
 
@@ -79,6 +79,13 @@ void Opening::skip() {
     level_.stage.stopActions();
     level_.stage.setPosition({});
     StartGame();
+}
+
+void Opening::GameStarted() {
+    if (level_.rules.opening.fanfareOnlyOnSkip)
+        level_.ending.beginPlay();
+    else
+        StartGame();
 }
 
 void Opening::StartGame() {

@@ -19,6 +19,7 @@ public:
 private:
     void startMusic() const;
     void startPan();
+    void GameStarted();
     void StartGame();
 
     Level& level_;

@@ -33,9 +33,12 @@ FixedBarrier::Def FixedBarrier::across(float y, float overhang) {
 }
 
 FixedBarrier::Def FixedBarrier::span(float y, float fromX, float toX) {
-    Def def{.centre = {(fromX + toX) / 2, y}, .halfLength = std::abs(toX - fromX) / 2};
-    def.stream = {.from = {fromX, y}, .rotation = toX < fromX ? 180.0f : 0.0f};
-    return def;
+    return flat({(fromX + toX) / 2, y}, std::abs(toX - fromX) / 2, fromX);
+}
+
+FixedBarrier::Def FixedBarrier::flat(Vec2 centre, float halfLength, float streamX) {
+    const Stream stream{.from = {streamX, centre.y}, .rotation = streamX > centre.x ? 180.0f : 0.0f};
+    return {.centre = centre, .halfLength = halfLength, .stream = stream};
 }
 
 FixedBarrier::FixedBarrier(Level& level, const Def& def) : Mechanic(level), body(addWall(level, def)) {

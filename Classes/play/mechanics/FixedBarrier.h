@@ -27,6 +27,8 @@ public:
     static Def across(float y, float overhang = 0);
     /// A level wall whose stream flows from `fromX` to `toX`, which may lie to its left.
     static Def span(float y, float fromX, float toX);
+    /// A level wall whose stream starts at `streamX`, near one end, and flows to the other.
+    static Def flat(Vec2 centre, float halfLength, float streamX);
 
     FixedBarrier(Level& level, const Def& def);
 

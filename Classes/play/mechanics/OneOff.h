@@ -14,6 +14,7 @@ public:
         std::function<void(const Contact&)> touching;
         Callback lateTick;
         std::function<void(Vec2)> tapped;
+        Callback levelCleared;
     };
 
     OneOff(Level& level, Def def) : Mechanic(level), def_(std::move(def)) {}
@@ -24,6 +25,7 @@ public:
     void touching(const Contact& contact) override { call(def_.touching, contact); }
     void lateTick() override { call(def_.lateTick); }
     void tapped(Vec2 point) override { call(def_.tapped, point); }
+    void levelCleared() override { call(def_.levelCleared); }
 
 private:
     static void call(const auto& hook, const auto&... arguments) {

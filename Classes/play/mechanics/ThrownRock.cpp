@@ -4,8 +4,10 @@
 
 namespace game {
 
-ThrownRock::ThrownRock(Level& level, const Def& /*def*/)
-    : Mechanic(level), thrower(level.stage.add<BloodyRock>(level.exitY(), level.world)) {}
+ThrownRock::ThrownRock(Level& level, const Def& def)
+    : Mechanic(level), thrower(level.stage.add<BloodyRock>(level.exitY(), level.world)) {
+    thrower.rock.coupling.spin = def.spin;
+}
 
 void ThrownRock::touching(const Contact& contact) {
     if (!level_.ending.isOver())

@@ -9,7 +9,9 @@ namespace game {
 /// It is placed after the gates.
 class ThrownRock : public Mechanic {
 public:
-    struct Def {};
+    struct Def {
+        std::optional<float> spin = 3; ///< Radians a second, anticlockwise; none leaves the rock its own.
+    };
 
     ThrownRock(Level& level, const Def& def);
 
