@@ -34,6 +34,15 @@ void addBox(b2Body& body, Size size, const Material& material) {
     addFixture(body, box, material);
 }
 
+void addPolygon(b2Body& body, std::span<const Vec2> corners, float scale, const Material& material) {
+    std::array<b2Vec2, b2_maxPolygonVertices> scaled{};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        scaled.at(i) = toMetres(corners[i] * scale);
+    b2PolygonShape polygon;
+    polygon.Set(scaled.data(), static_cast<int>(corners.size()));
+    addFixture(body, polygon, material);
+}
+
 void halt(b2Body& body) {
     body.SetLinearVelocity(b2Vec2_zero);
     body.SetAngularVelocity(0);

@@ -37,6 +37,8 @@ void addFixture(b2Body& body, const b2Shape& shape, const Material& material);
 void addCircle(b2Body& body, float radius, const Material& material);
 /// A height of 0 makes a line.
 void addBox(b2Body& body, Size size, const Material& material);
+/// The convex hull of at most eight corners, each multiplied by `scale`.
+void addPolygon(b2Body& body, std::span<const Vec2> corners, float scale, const Material& material);
 
 /// Takes away the body's speed and spin.
 void halt(b2Body& body);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "objects/Bumper.h"
+
+namespace game {
+
+/// A dented rock that bounces everything off it. It keeps its own spin.
+class BarrierObject : public Bumper {
+public:
+    enum class Kind { Loose, Anchored };
+
+    static constexpr int usualTag = 4321;
+
+    /// Without a world the barrier is only shown.
+    BarrierObject(Kind kind, int tag, b2World* world, Vec2 at, float rotation);
+
+    /// Radians a second, anticlockwise.
+    void SetConstantRotation(float spin) { body->SetAngularVelocity(spin); }
+    /// Changes the bounce. The mass stays what it was.
+    void SetMassandRestitutionOfTheObject(float density, float restitution);
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Player.h"
+#include "objects/Actor.h"
+
+namespace game {
+
+/// A solid, springy thing that knocks when it is struck.
+class Bumper : public Actor {
+public:
+    /// Sounds at most five times a second.
+    void PlayCollisionSound() {
+        constexpr const char* guard = "soundGuard";
+        if (isPending(guard))
+            return;
+        playSound("cheese_asteroid.ogg");
+        after(guard, 0.2f, [] {});
+    }
+
+protected:
+    using Actor::Actor;
+
+    /// Makes the body, turned as the picture is.
+    b2Body& embodyTurned(b2World& world, b2BodyType type) {
+        embody(world, type).SetTransform(toMetres(position()), -radians(rotation()));
+        return *body;
+    }
+};
+
+} // namespace game

@@ -1,0 +1,60 @@
+#include "objects/ElementBall.h"
+
+#include "app/Player.h"
+#include "app/Utils.h"
+
+namespace game {
+
+ElementBall::ElementBall(std::string_view particles, int tag, b2World* world, Vec2 at)
+    : Actor("ball.png"), particles_(add<ParticleSystem>(particles, ParticleSpace::Relative)) {
+    setPosition(at).setTag(tag);
+    particles_.setPosition(size().centre()).setScale(Utils::GetResolutionType() == 0 ? 2 : 1);
+    if (world)
+        addCircle(embody(*world, b2_kinematicBody), (width() - 30) / 2, {.sensor = true, .category = hazardCategory});
+}
+
+void ElementBall::putOut() {
+    particles_.stop();
+    if (body)
+        body->SetEnabled(false);
+}
+
+void ElementBall::relight() {
+    if (!isLive())
+        particles_.restart();
+}
+
+void heatball::addHeatToZib(Quorvane& hero) {
+    if (!isLive())
+        return;
+    putOut();
+    if (hero.checkIfIceIsAdded())
+        hero.removeIce();
+    else if (hero.checkIfHeatIsAdded())
+        hero.DestroyZibByHeat();
+    else
+        hero.addHeatParticles();
+}
+
+void snowBall::addSnowToZib(Quorvane& hero) {
+    if (!isLive())
+        return;
+    putOut();
+    const bool fatal = hero.checkIfIceIsAdded() && !hero.destroyedByIce;
+    playSound(fatal ? "zib_fullfreez.ogg" : "zib_semifreez.ogg");
+    if (hero.checkIfHeatIsAdded())
+        hero.removeHeat();
+    else if (fatal)
+        hero.DestroyZibByIce();
+    else
+        hero.addIceParticles();
+}
+
+void snowBall::Absorbice() {
+    if (!isLive())
+        return;
+    putOut();
+    playSound("zib_semifreez.ogg");
+}
+
+} // namespace game
