@@ -1,9 +1,7 @@
 #include "backgrounds/VoidBackdrop.h"
 
 #include "app/Utils.h"
-#include "engine/Random.h"
-
-#include <array>
+#include "backgrounds/SmallAsteroids.h"
 
 namespace game {
 
@@ -20,24 +18,9 @@ VoidBackdrop::VoidBackdrop(Kind kind) {
             .run(act::loop({act::fadeIn(1.5f), act::fadeOut(1.5f)}));
         place<Sprite>({.ratio = drift * 0.4f}, "background_5.png").setScale(1.5f).run(act::spin(100));
     }
-    scatterRocks(corner, drift * 0.3f);
+    place<SmallAsteroids>({.ratio = drift * 0.3f}, corner);
     if (kind == Kind::Galaxy)
         place<ParticleSystem>({.offset = corner / 2, .ratio = {1, 1}}, "galaxy_particles.plist").setScale(2.5f);
-}
-
-void VoidBackdrop::scatterRocks(Vec2 corner, Vec2 ratio) {
-    constexpr std::array secondsPerTurn{20.f, 30.f, 50.f, 40.f, 30.f, 20.f};
-    const auto below = [](float limit) { return static_cast<float>(randomInt() % static_cast<long>(limit)); };
-
-    std::array<Vec2, secondsPerTurn.size()> offsets;
-    for (Vec2& offset : offsets)
-        offset.x = below(corner.x);
-    for (Vec2& offset : offsets)
-        offset.y = below(corner.y);
-
-    for (std::size_t i = 0; i < offsets.size(); ++i)
-        place<Sprite>({.offset = offsets[i], .ratio = ratio}, "small_asteroid_" + std::to_string(i + 1) + ".png")
-            .run(act::spin(secondsPerTurn[i], i % 2 == 0 ? 360 : -360));
 }
 
 } // namespace game

@@ -16,9 +16,6 @@ public:
     };
 
     explicit VoidBackdrop(Kind kind);
-
-private:
-    void scatterRocks(Vec2 corner, Vec2 ratio);
 };
 
 } // namespace game

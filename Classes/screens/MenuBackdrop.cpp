@@ -1,9 +1,7 @@
 #include "screens/MenuBackdrop.h"
 
 #include "app/Utils.h"
-#include "engine/Random.h"
-
-#include <array>
+#include "backgrounds/SmallAsteroids.h"
 
 namespace game {
 
@@ -20,23 +18,7 @@ MenuBackdrop::MenuBackdrop(const MenuBackdropDef& def) {
         add<Sprite>("background_4.png").setScale(1.5f).run(act::loop({act::fadeIn(1.5f), act::fadeOut(1.5f)}));
         add<Sprite>("background_5.png").setScale(1.5f).run(act::spin(100));
     }
-    scatterAsteroids(def.corner);
-}
-
-void MenuBackdrop::scatterAsteroids(Vec2 corner) {
-    constexpr std::array secondsPerTurn{20.f, 30.f, 50.f, 40.f, 30.f, 20.f};
-    const auto below = [](float limit) { return static_cast<float>(randomInt() % static_cast<long>(limit)); };
-
-    std::array<Vec2, secondsPerTurn.size()> places;
-    for (Vec2& place : places)
-        place.x = below(corner.x);
-    for (Vec2& place : places)
-        place.y = below(corner.y);
-
-    for (std::size_t i = 0; i < places.size(); ++i)
-        add<Sprite>("small_asteroid_" + std::to_string(i + 1) + ".png")
-            .setPosition(places[i])
-            .run(act::spin(secondsPerTurn[i], i % 2 == 0 ? 360 : -360));
+    add<SmallAsteroids>(def.corner);
 }
 
 } // namespace game

@@ -20,9 +20,6 @@ struct MenuBackdropDef {
 class MenuBackdrop : public Node {
 public:
     explicit MenuBackdrop(const MenuBackdropDef& def = {});
-
-private:
-    void scatterAsteroids(Vec2 corner);
 };
 
 } // namespace game

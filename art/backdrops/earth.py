@@ -86,7 +86,7 @@ def small_earth(painting):
 
 
 def assets():
-    yield picture("main_bg.png", (1060, 1300), lower_sky)
+    yield picture("main_bg.png", (1060, 1220), lower_sky)
     yield picture("earth_back.png", (2 * (RADIUS + HALO),) * 2, halo)
     yield picture("earth.png", (2 * RADIUS + 8,) * 2, surface)
     yield picture("earth_uper.png", (2 * RADIUS + 8,) * 2, daylight)

@@ -14,7 +14,7 @@ ROCK_WIDTHS = (56, 42, 66, 34, 48, 38)
 
 
 def sky(painting):
-    """The sun stands just beyond the top-left corner."""
+    """The sun stands just beyond the top-left corner of the screen."""
     x, y = painting.x, painting.y
     milky_way = bell(y - 1.1 * x + 130, 270)
     nebula(painting, SOLAR, 400, 83, 0.02 + 0.9 * milky_way, 0.14 + 0.7 * bell(painting.distance(380, -560), 380))
@@ -43,7 +43,8 @@ def shooting_star(painting):
 
 
 def assets():
-    yield picture("solar_system_bg_1.png", (900, 1400), sky)
+    # Taller than any screen, because it starts the final fall 200 points too low.
+    yield picture("solar_system_bg_1.png", (880, 1740), sky)
     yield picture("solar_system_bg_2_1.png", (900, 1200), cloud, SOLAR.gas, 91, (60, -200), 0.4)
     yield picture("solar_system_bg_2_2.png", (900, 800), cloud, SOLAR.accent, 92, (220, 40), 0.4)
     yield picture("solar_system_bg_2_3.png", (900, 600), cloud, SUNLIGHT, 93, (-220, -40), 0.2)

@@ -49,9 +49,9 @@ def twinkles(painting):
 
 def assets():
     yield picture("background_1.png", (970, 1450), sky)
-    yield picture("background_2.png", (1640, 1640), star_field)
+    yield picture("background_2.png", (1560, 1560), star_field)
     yield picture("background_3.png", (760, 900), mist)
-    yield picture("background_4.png", (1100, 1500), twinkles)
+    yield picture("background_4.png", (1000, 1300), twinkles)
     yield picture("background_5.png", (860, 860), spiral, VOID.gas, 31, 3, 1.6, 0.4)
     for number, width in enumerate(ROCK_WIDTHS, 1):
         yield picture(f"small_asteroid_{number}.png", (width, width), worlds.rock, ROCK, number)
