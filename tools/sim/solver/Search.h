@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Sandbox.h"
+#include "solver/Archive.h"
+#include "solver/Savestate.h"
+
+namespace sim {
+
+struct SearchDef {
+    int level = 1;
+    SandboxDef sandbox;
+    float seconds = 60;
+    std::uint64_t seed = 1;
+    Flight from;                 ///< A flight to continue or repair.
+    std::vector<Vec2> waypoints; ///< On the stage, in order.
+};
+
+/// Looks for a flight that clears a level. Again and again it picks a situation from its archive, flies there, and
+/// lets pilots try their luck from that moment; all that they see goes into the archive. Unless time runs out, the
+/// same definition finds the same flight. It has a sandbox of its own, so no other may be alive.
+class Search {
+public:
+    explicit Search(SearchDef def);
+
+    /// A winning flight or, failing that, the one that came furthest.
+    Flight run();
+    std::int64_t ticksFlown() const { return ticksFlown_; }
+
+private:
+    /// All that is rewound with the game.
+    struct World {
+        explicit World(const SearchDef& def);
+
+        Sandbox sandbox;
+        Run run;
+        Course course;
+        std::vector<Sighting> sightings;
+    };
+
+    void skipIntro();
+    void flyGivenFlight();
+    void travelTo(const Archive::Entry& entry);
+    void explore();
+    void observe();
+    void harvest();
+    bool isSatisfied() const;
+
+    SearchDef def_;
+    Dice dice_;
+    std::unique_ptr<World> world_;
+    Savestate start_;
+    Savestate branch_;
+    Archive archive_;
+    std::int64_t ticksFlown_ = 0;
+
+    Flight best_;
+    float bestProgress_ = std::numeric_limits<float>::lowest();
+    struct Win {
+        int cost = 0;
+        bool hasCoin = false;
+        std::int64_t firstFoundAt = 0; ///< In ticks flown.
+    };
+    std::optional<Win> win_;
+};
+
+} // namespace sim
