@@ -12,7 +12,7 @@ struct Verdict {
     int score = 0;
     int ticks = 0;
     int energy = 0;
-    Vec2 hero;           ///< Where the hero was at the end, on the stage.
+    Vec2 hero;          ///< Where the hero was at the end, on the stage.
     float highestY = 0; ///< The highest that it came.
 
     bool cleared() const { return state == game::RunState::Cleared; }

@@ -1,6 +1,9 @@
+#include "Describe.h"
+#include "Replay.h"
 #include "Screens.h"
 #include "Shot.h"
 #include "engine/Host.h"
+#include "solver/Solve.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,12 +50,87 @@ void addShot(CLI::App& app) {
     });
 }
 
+void addDescribe(CLI::App& app) {
+    struct Options {
+        SandboxDef sandbox;
+        int level = 0;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("describe", "List what stands where in a level");
+    command.add_option("level", options->level, "A global level number")->required();
+    addSandboxOptions(command, options->sandbox);
+    command.callback([options] {
+        const Sandbox sandbox(options->sandbox);
+        std::cout << describe(options->level) << '\n';
+    });
+}
+
+void addReplay(CLI::App& app) {
+    struct Options {
+        SandboxDef sandbox;
+        int level = 0;
+        std::string file;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("replay", "Play a flight and tell how it ends");
+    command.add_option("level", options->level, "A global level number")->required();
+    command.add_option("flight", options->file, "The flight's file")->required();
+    addSandboxOptions(command, options->sandbox);
+    command.callback([options] {
+        const Sandbox sandbox(options->sandbox);
+        Run run(options->level);
+        std::cout << toJson(replay(run, loadFlight(options->file))) << '\n';
+    });
+}
+
+Vec2 parsePoint(const std::string& text) {
+    Vec2 point;
+    char comma = 0;
+    std::istringstream stream(text);
+    if (!(stream >> point.x >> comma >> point.y) || !stream.eof() || comma != ',')
+        throw std::runtime_error("a point is X,Y, not \"" + text + "\"");
+    return point;
+}
+
+void addSolve(CLI::App& app) {
+    struct Options {
+        SolveDef solve;
+        std::string from;
+        std::vector<std::string> waypoints;
+    };
+    const auto options = std::make_shared<Options>();
+    SolveDef& def = options->solve;
+    CLI::App& command = *app.add_subcommand("solve", "Search for flights that clear levels");
+    command.add_option("levels", def.levels, "Global level numbers, ranges such as 2-20, or all")->required();
+    command.add_option("--seconds", def.search.seconds, "The longest to search a level (60)")
+        ->check(CLI::Range(0, 1'000'000));
+    command.add_option("--seed", def.search.seed, "Another seed, another search (1)");
+    command.add_option("--from", options->from, "A flight to continue or repair");
+    command.add_option("--via", options->waypoints, "Points of the level to make for first, in order, X,Y");
+    command.add_option("-o,--output", def.output, "Write the best flight here, even if it does not win");
+    command.add_option("--write", def.folder, "A folder of flights: keep those that win, write the rest anew")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--jobs", def.jobs, "Levels to solve at once (1)")->check(CLI::Range(1, 256));
+    addSandboxOptions(command, def.search.sandbox);
+    command.callback([options] {
+        SearchDef& search = options->solve.search;
+        std::ranges::transform(options->waypoints, std::back_inserter(search.waypoints), parsePoint);
+        if (!options->from.empty())
+            search.from = loadFlight(options->from);
+        if (!solve(options->solve))
+            throw std::runtime_error("not every level was cleared");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
         CLI::App app("Quorvane without a window");
         app.require_subcommand(1);
+        addDescribe(app);
+        addReplay(app);
+        addSolve(app);
         addShot(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;

@@ -13,7 +13,7 @@ std::optional<Vec2> Controls::onScreen(Vec2 point) const {
 
 std::optional<Vec2> Controls::handleOf(const Well& well) const {
     // The middle if possible; otherwise a part that shows past the screen's edge, a button or a neighbour.
-    static constexpr Vec2 spots[] = {{0, 0},      {0, -0.2f}, {0, 0.2f}, {-0.2f, 0}, {0.2f, 0},
+    static constexpr Vec2 spots[] = {{0, 0},      {0, -0.2f}, {0, 0.2f},   {-0.2f, 0}, {0.2f, 0},
                                      {0, -0.38f}, {0, 0.38f}, {-0.38f, 0}, {0.38f, 0}};
     for (const Vec2 spot : spots) {
         const std::optional<Vec2> handle = onScreen(well.asteroid->position() + spot * well.asteroid->width());
