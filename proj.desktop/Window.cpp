@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "engine/MutedStderr.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -61,7 +63,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display");
     // With no display SDL falls back on a driver that shows nothing. Nobody wants that unless they asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerDevice.h"
 
 #include "engine/Log.h"
+#include "engine/MutedStderr.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,7 +24,12 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// Closes the output that `openMixerDevice` opened. Effects are decoded once and kept; the tune is streamed.
+bool openOutput() {
+    const MutedStderr muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+}
+
+/// Takes over the open output. Effects are decoded once and kept; the tune is streamed.
 class MixerDevice : public AudioDevice {
 public:
     MixerDevice() { Mix_AllocateChannels(channelCount); }
@@ -91,7 +97,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> openMixerDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0)
+    if (openOutput())
         return std::make_unique<MixerDevice>();
     warn("no sound device, playing silently: %s", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

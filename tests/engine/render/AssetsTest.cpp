@@ -1,0 +1,76 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+class AssetsTest : public RenderFixture {
+protected:
+    /// A sheet with the square frames "1.png" and "2.png".
+    void writeSheet(const std::string& stem, int side) {
+        writePicture(stem + ".png", {2 * side, side, white});
+        const auto entry = [](const std::string& key, int value) {
+            return "<key>" + key + "</key><integer>" + std::to_string(value) + "</integer>";
+        };
+        std::string frames;
+        for (const int i : {0, 1})
+            frames += "<key>" + std::to_string(i + 1) + ".png</key><dict>" + entry("x", i * side) + entry("y", 0) +
+                      entry("width", side) + entry("height", side) + "</dict>";
+        writeFile(stem + ".plist", "<plist><dict><key>texture</key><string>" + stem +
+                                       ".png</string><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+    }
+};
+
+TEST_F(AssetsTest, SizesFollowSearchOrderAndContentScaleWithoutReadingFilesAgain) {
+    writePicture("a.png", {10, 10});
+    writePicture("fine/a.png", {40, 20});
+    EXPECT_EQ(assets().picture("a.png").size, (Size{10, 10}));
+    assets().setSearchOrder({"absent", "fine"});
+    EXPECT_EQ(assets().picture("a.png").size, (Size{40, 20}));
+
+    std::filesystem::remove_all(folder);
+    view().setContentScale(2);
+    assets().purge();
+    EXPECT_EQ(assets().picture("a.png").size, (Size{20, 10}));
+    EXPECT_TRUE(assets().faulty().empty());
+}
+
+TEST_F(AssetsTest, ASheetLoadsAgainOnceAFrameOfItWasReplacedOrRemoved) {
+    writeSheet("small", 4);
+    writeSheet("large", 8);
+    for (const auto& [sheet, side] : {std::pair{"small.plist", 4}, {"large.plist", 8}, {"small.plist", 4}}) {
+        assets().loadSheet(sheet);
+        EXPECT_EQ(assets().frame("2.png").size.width, side);
+    }
+    assets().removeFrame("1.png");
+    EXPECT_FALSE(assets().findFrame("1.png"));
+    EXPECT_EQ(assets().animation("small.plist", "%d.png", 3, 0.1f).frames.size(), 2u);
+    EXPECT_TRUE(assets().faulty().empty());
+    EXPECT_FALSE(assets().picture("1.png").texture) << "frames are not files";
+}
+
+TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
+    writePicture("cut.png", {64, 64, red});
+    std::filesystem::resize_file(folder / "cut.png", 50);
+    writeFile("text.png", "this is no picture, whatever its name says");
+    writeFile("cut.plist", "<plist><dict><key>texture</key><str");
+    writeFile("wrong.plist", "<plist><dict><key>space</key><true/></dict></plist>");
+    writeFile("empty.ttf", "");
+
+    for (const char* picture : {"cut.png", "text.png", "absent.png"})
+        scene->add<Sprite>(picture);
+    assets().loadSheet("cut.plist");
+    scene->add<ParticleSystem>("wrong.plist");
+    scene->add<Label>("Text", TextStyle{"empty"});
+    EXPECT_EQ(audio().playEffect("absent.ogg"), 0u);
+
+    EXPECT_EQ(seenAt(1, 1), black);
+    EXPECT_THAT(assets().faulty(), testing::UnorderedElementsAre("cut.png", "text.png", "absent.png", "cut.plist",
+                                                                 "wrong.plist", "empty.ttf", "absent.ogg"));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+
+namespace engine {
+namespace {
+
+using DrawingTest = RenderFixture;
+
+TEST_F(DrawingTest, PicturesStandUprightAndGlowsShareTheirDrawCall) {
+    Image flag(20, 20, red);
+    std::fill_n(flag.pixels.begin(), 200, blue);
+    writePicture("flag.png", flag);
+    writePicture("glow.png", {4, 40, green});
+    scene->add<Sprite>("flag.png").setPosition({50, 50});
+    scene->add<Sprite>("glow.png").setBlend(Blend::Additive).setPosition({50, 50});
+
+    EXPECT_EQ(seenAt(40, 59), blue);
+    EXPECT_EQ(seenAt(59, 40), red);
+    EXPECT_EQ(seenAt(60, 40), black);
+    EXPECT_EQ(seenAt(50, 45), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(Screenshot::take().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, ATurnedTranslucentPictureHasNoSeamAndTakesNothingFromItsAtlasNeighbours) {
+    writePicture("red.png", {2, 2, red});
+    writePicture("white.png", {2, 2, white});
+    scene->add<Sprite>("red.png").setZ(-1).setScale(200);
+    scene->add<Sprite>("white.png").setPosition({50, 50}).setScale(80).setRotation(45).setOpacity(100);
+    EXPECT_EQ(Screenshot::take().image.pixels, Image(100, 100, {255, 100, 100, 255}).pixels);
+}
+
+TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
+    writePicture("a.png", {10, 10, white});
+    const SpriteFrame frame = assets().picture("a.png");
+    Canvas canvas;
+    canvas.drawFrame(frame, frame.size, {.tx = 101}, {});
+    EXPECT_TRUE(canvas.vertices().empty());
+
+    canvas.pushClip({{4, 0}, {50, 50}});
+    canvas.drawFrame(frame.cut({{0, 0}, {30, 10}}), {30, 10}, {}, {});
+    ASSERT_FALSE(canvas.vertices().empty());
+    for (const Vertex& vertex : canvas.vertices()) {
+        EXPECT_NEAR(std::abs(vertex.position.x - 7), 3, 1e-4);
+        EXPECT_NEAR(vertex.texel.x, vertex.position.x, 1e-4);
+    }
+}
+
+TEST_F(DrawingTest, ACrossFadeFlattensTheOldSceneFirst) {
+    scene->add<ColorLayer>(Color{0, 255, 0}, 255);
+    scene->add<ColorLayer>(Color{255, 0, 0}, 255);
+    director().crossFadeTo(std::make_unique<ColorLayer>(Color{0, 0, 255}, 255), 1);
+    tick(30);
+    EXPECT_EQ(seenAt(50, 50), (Pixel{127, 0, 128, 255}));
+}
+
+TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
+    Sprite& sprite = scene->add<Sprite>();
+    for (const int side : {380, 1000}) { // in the atlas, and alone
+        SCOPED_TRACE(side);
+        SoftwareDevice device(4, 4);
+        Renderer renderer(device);
+        const Size size{static_cast<float>(side), static_cast<float>(side)};
+        int decoded = 0;
+        const auto decode = [&] { return ++decoded, Image(side, side, red); };
+        const std::vector textures(30, Texture{"test", size, decode});
+        const auto show = [&](const Texture& texture) {
+            sprite.setFrame({&texture, {{}, size}, size}).setScale(100);
+            for (int frame = 0; frame < 10; ++frame)
+                renderer.drawFrame();
+            EXPECT_EQ(device.image().at(1, 1), red);
+        };
+        std::ranges::for_each(textures, show);
+        EXPECT_LE(decoded, 31) << "only the one on show while the atlas is renewed may be decoded twice";
+        decoded = 0;
+        show(textures.back());
+        show(textures.front());
+        EXPECT_EQ(decoded, 1);
+        sprite.setFrame({});
+    }
+}
+
+TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {
+    writePicture("dial.png", {100, 100, white});
+    auto& dial = scene->add<ProgressTimer>("dial.png", ProgressTimer::Kind::Radial);
+    dial.setPosition({50, 50});
+    dial.setPercentage(30);
+    EXPECT_EQ(seenAt(99, 99), white);
+    EXPECT_EQ(seenAt(90, 40), white);
+    EXPECT_EQ(seenAt(90, 33), black);
+    EXPECT_EQ(seenAt(45, 90), black);
+    dial.setVisible(false);
+
+    auto& bar = scene->add<ProgressTimer>("dial.png", ProgressTimer::Kind::Bar);
+    bar.setPosition({50, 50});
+    bar.setPercentage(30);
+    EXPECT_EQ(seenAt(5, 29), white);
+    EXPECT_EQ(seenAt(5, 30), black);
+}
+
+TEST_F(DrawingTest, TextWrapsBetweenWordsAndItsInkFillsItsBox) {
+    std::filesystem::copy(RESOURCES_DIR "/SpaceRanger.ttf", folder / "face.ttf");
+    const Size line = Label("HéH HH", {"face", 20}).size();
+    const TextStyle wrapping{"face", 20, line.width + 1};
+    EXPECT_EQ(Label("HéH HH HH\nH", wrapping).size(), (Size{line.width, 3 * line.height}));
+    EXPECT_EQ(Label("HHHHHHHHHHHH", wrapping).height(), line.height);
+
+    const Rect box = scene->add<Label>("HéH HH", wrapping).setPosition({50, 50}).boundingBox();
+    const Image image = Screenshot::take().image;
+    std::vector<Vec2> ink;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.at(x, 99 - y).r > 128)
+                ink.push_back({static_cast<float>(x), static_cast<float>(y)});
+    ASSERT_FALSE(ink.empty());
+    EXPECT_TRUE(std::ranges::all_of(ink, [&](Vec2 point) { return box.contains(point); }));
+    const auto [left, right] = std::ranges::minmax(ink, {}, &Vec2::x);
+    EXPECT_NEAR(right.x - left.x, box.size.width, 6);
+}
+
+} // namespace
+} // namespace engine
