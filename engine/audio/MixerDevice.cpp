@@ -26,7 +26,8 @@ int mixerVolume(float volume) {
 
 bool openOutput() {
     const MutedStderr muted;
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
 }
 
 /// Takes over the open output. Effects are decoded once and kept; the tune is streamed.

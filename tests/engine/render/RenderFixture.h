@@ -33,7 +33,9 @@ protected:
         std::filesystem::create_directories((folder / name).parent_path());
         ASSERT_TRUE(savePng(image, folder / name));
     }
-    void writeFile(const std::string& name, const std::string& content) const { std::ofstream(folder / name) << content; }
+    void writeFile(const std::string& name, const std::string& content) const {
+        std::ofstream(folder / name) << content;
+    }
 
     static void tick(int count = 1) {
         for (int i = 0; i < count; ++i)
