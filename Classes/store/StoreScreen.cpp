@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr float gateScale = 0.9f;
+constexpr int beforeScrollMenus = -1;
 
 Vec2 backButtonPlace() {
     if (Utils::GetResolutionType() == 0)
@@ -28,6 +29,11 @@ StoreScreen::StoreScreen(Callback goBack) : gate_(add<Sprite>("shop_gate.png")),
     gate_.setScale(gateScale).setZ(gateZ);
     balance_.setZ(gateZ);
     addBackButton(std::move(goBack));
+    enableTargetedTouches(beforeScrollMenus, Swallow::Yes);
+}
+
+bool StoreScreen::touchBegan(const Touch& touch) {
+    return gate_.covers(touch.location) || balance_.covers(touch.location);
 }
 
 void StoreScreen::addBackButton(Callback goBack) {

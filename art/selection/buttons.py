@@ -24,8 +24,8 @@ def level_button(number, theme, ground, pressed):
     world = paths.ellipse(0, 250, 400, 246)
     craters = "".join(paint.fill(paths.ellipse(x, y, r, r * 0.45), theme.mid, 0.16)
                       for x, y, r in [(-108, 62, 24), (112, 92, 30), (-46, 124, 34), (58, 138, 16)])
-    stars = "".join(widgets.sparkle(x, y, r, theme.light) for x, y, r in [(-122, -78, 12), (124, -38, 9), (112, -96, 6)])
-    scene = (shaded(box(-160, -150, 320, 190, 0), (0, sky[0]), (1, sky[1])) + stars
+    glints = "".join(widgets.sparkle(*spot, theme.light) for spot in [(-122, -78, 12), (124, -38, 9), (112, -96, 6)])
+    scene = (shaded(box(-160, -150, 320, 190, 0), (0, sky[0]), (1, sky[1])) + glints
              + paint.line(world, theme.accent, 16, 0.5) + paint.linear(world, (0, ground[0]), (0.32, ground[1]))
              + craters)
     return (box(*TILE, style.INK) + shaded(box(*TILE, inset=7), (0, rim.light), (0.35, rim.accent), (1, rim.mid))
@@ -36,9 +36,11 @@ def level_button(number, theme, ground, pressed):
 
 def stars(earned):
     """They sit on the button's upper rim, clear of the number and of the score at either of its sizes."""
+    unearned = (widgets.star_shape(84, style.INK, 16)
+                + shaded(widgets.star_shape(84, "{paint}", 6), (0, widgets.DISABLED.light), (1, widgets.DISABLED.mid)))
     places = [(-92, -142, 42, -12), (0, -150, 46, 0), (92, -142, 42, 12)]
     return "".join(widgets.star(x, y, radius, angle) if i < earned
-                   else widgets.star_socket(x, y, radius * 0.88, widgets.DISABLED, angle)
+                   else widgets.placed(unearned, x, y, radius / 100, angle)
                    for i, (x, y, radius, angle) in enumerate(places))
 
 

@@ -30,9 +30,9 @@ def top_rock():
     """Shared by the three spaces, so of no space's colour."""
     left, top = -TOP_ROCK[0] / 2, -TOP_ROCK[1] / 2
     return paint.place(
-        rocks.boulder(330, -10, 120, 62, rocks.SLATE, 4) + rocks.cluster(215, 62, 78, 168, rocks.ICE_GEM)
-        + rocks.boulder(185, 0, 135, 98, rocks.SLATE, 7) + rocks.boulder(25, 20, 135, 148, rocks.SLATE, 2)
-        + rocks.boulder(420, 84, 22, 18, rocks.SLATE, 9), left, top)
+        rocks.boulder(330, -10, 120, 62, rocks.SLATE, 4)
+        + rocks.boulder(185, -5, 135, 88, rocks.SLATE, 7) + rocks.boulder(25, 20, 135, 148, rocks.SLATE, 2),
+        left, top)
 
 
 def left_planet():

@@ -89,7 +89,8 @@ def cliff():
             (80, -290)]
     arrow = widgets.placed(glyphs.BACK, -40, -262, 0.8, 90)
     sign = (paint.cord("M-40,-90V-190", paint.STEEL[1], 12, 4) + arrow
-            + widgets.pill_button(-128, -218, 176, 70, widgets.GOLD, "MORE", 38))
+            + paint.solid(paths.box(-118, -216, 38, -152, 10), paint.PEARL, outline=5)
+            + svg.text("More!", -40, -185, 44, "#5b41a6", None, style.LETTERING))
     return (sign + rocks.cluster(20, 150, 130, -125, rocks.ICE_GEM) + rocks.cluster(110, -270, 110, -35, rocks.ICE_GEM)
             + rocks.crag(face, STONE, 5, 9))
 

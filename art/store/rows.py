@@ -6,6 +6,7 @@ from kit import glyphs, style, svg, widgets
 from kit.assets import Sheet
 from kit.widgets import box, shaded
 from play import paint, paths, pilots, ships
+from screens.formats import Paletted
 from store.catalogue import CATALOGUE, GOODS, SPACES, button_offset
 
 SIZE = (1200, 360)
@@ -104,4 +105,5 @@ def _plain_sheets(shelf):
 def assets():
     for shelf in CATALOGUE["shelves"]:
         if shelf["page"] is not None:
-            yield from (_skin_sheets if shelf["goods"] in ("pilot", "ship") else _plain_sheets)(shelf)
+            sheets = _skin_sheets if shelf["goods"] in ("pilot", "ship") else _plain_sheets
+            yield from map(Paletted, sheets(shelf))

@@ -174,6 +174,14 @@ TEST_F(StoreTest, ASwipeFromAButtonScrollsAndSpendsNothing) {
     EXPECT_EQ(coinBalance(), 5000);
 }
 
+TEST_F(StoreTest, NothingHiddenBehindTheGateOrTheBalanceIsBought) {
+    openPage(5, 5000);
+    const float x = buttonOf("gravitymultiplexer1").x;
+    input().tap({x, 30});
+    tap(*find<BalanceDisplay>());
+    EXPECT_EQ(coinBalance(), 5000);
+}
+
 TEST_F(StoreTest, TheBalanceCountsDownAndASecondPurchaseRestartsIt) {
     openPage(3, 2000);
     input().tap(buttonOf("shield3"));
