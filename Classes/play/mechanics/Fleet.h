@@ -1,0 +1,34 @@
+#pragma once
+
+#include "objects/AlienFleet.h"
+#include "play/Mechanic.h"
+
+namespace game {
+
+/// An alien ship and its volleys. It flies and fires from the first tick, also under a tutorial and the pan.
+class Fleet : public Mechanic {
+public:
+    static constexpr auto leftward = AlienFleet::Fires::Left;
+    static constexpr auto rightward = AlienFleet::Fires::Right;
+
+    struct Def {
+        Vec2 at;
+        AlienFleet::Fires fires = rightward;
+        AlienFleet::Pace pace = AlienFleet::Pace::Slow;
+        float scale = 0.5f;
+        std::vector<Node*> blockers; ///< What stops a beam. They must last as long as the level.
+        bool harmless = false;       ///< It fires, but neither hits nor can be destroyed.
+        int z = 0;
+    };
+
+    Fleet(Level& level, Def def);
+
+    AlienFleet& fleet;
+
+    void earlyTick() override;
+
+private:
+    Def def_;
+};
+
+} // namespace game

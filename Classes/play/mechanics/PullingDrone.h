@@ -1,0 +1,32 @@
+#pragma once
+
+#include "objects/Drone.h"
+#include "play/Mechanic.h"
+
+namespace game {
+
+/// A drone that the player switches on and off. Drones know nothing of one another, of the held asteroid or of the
+/// gravity energy, and they do not keep the exit from pulling.
+class PullingDrone : public Mechanic {
+public:
+    struct Def {
+        Vec2 at;
+        int tag = 1; ///< See `HeroRules::tagsThatFreeSpin`.
+        bool blocksTeleport = true;
+        int z = 0;
+    };
+
+    PullingDrone(Level& level, const Def& def);
+
+    Drone& drone;
+
+    void afterStep() override;
+    void tapped(Vec2 point) override;
+    std::vector<Vec2> tapTargets() const override { return {drone.position()}; }
+    bool blocksTeleport(Vec2 point) const override { return blocksTeleport_ && drone.boundingBox().contains(point); }
+
+private:
+    bool blocksTeleport_;
+};
+
+} // namespace game
