@@ -24,11 +24,31 @@ LevelRules beamVoidRules() {
 
 LevelRules holeVoidRules() {
     LevelRules rules = voidRules();
+    rules.gates.heroZ = 5;
     rules.gates.exitZ = 3;
     rules.opening.waits = OpeningRules::Wait::Player;
+    rules.opening.fanfareOnlyOnSkip = true;
     rules.camera.stopsWhenOver = true;
     rules.hero.tagsThatFreeSpin = {};
     rules.ending.leavesGhost = false;
+    return rules;
+}
+
+LevelRules rockVoidRules() {
+    LevelRules rules = voidRules();
+    rules.backdrop = Backdrop::VoidDrifting;
+    rules.gates.heroZ = 5;
+    rules.hero.tagsThatFreeSpin = {};
+    rules.ending = {.burst = "explosion.plist", .burnDelay = 0.5f};
+    rules.beams.shieldGrace = 1;
+    return rules;
+}
+
+LevelRules stillRockVoidRules() {
+    LevelRules rules = rockVoidRules();
+    rules.backdrop = Backdrop::VoidDeep;
+    rules.ending.burstOffset = {};
+    rules.beams.shieldGrace = 0;
     return rules;
 }
 
