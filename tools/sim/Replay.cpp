@@ -9,11 +9,14 @@ constexpr int patience = 60 * engine::ticksPerSecond;
 
 } // namespace
 
+bool isWorthFollowing(const Run& run, const Flight& flight) {
+    return !run.isOver() && run.ticks() < (flight.empty() ? 0 : flight.back().tick) + patience;
+}
+
 Verdict replay(Run& run, const Flight& flight) {
     const game::Level& level = run.level();
-    const int lastTick = (flight.empty() ? 0 : flight.back().tick) + patience;
     float highestY = level.hero.y();
-    while (!run.isOver() && run.ticks() < lastTick) {
+    while (isWorthFollowing(run, flight)) {
         run.follow(flight);
         highestY = std::max(highestY, level.hero.y());
     }

@@ -16,10 +16,11 @@ struct Verdict {
     float highestY = 0; ///< The highest that it came.
 
     bool cleared() const { return state == game::RunState::Cleared; }
-    bool operator==(const Verdict&) const = default;
 };
 
-/// Follows the flight until the run is decided, or has stayed undecided for a minute after the last gesture.
+/// False once the run is decided, or has stayed undecided for a minute after the flight's last gesture.
+bool isWorthFollowing(const Run& run, const Flight& flight);
+/// Follows the flight for as long as that holds.
 Verdict replay(Run& run, const Flight& flight);
 
 nlohmann::ordered_json toJson(const Verdict& verdict);

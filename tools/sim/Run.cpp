@@ -15,12 +15,17 @@ constexpr int longestTutorial = 60 * ticksPerSecond;
 /// The side of the squares in the top corners that hold the pause icon and the coin icon.
 constexpr float iconCorner = 170;
 
-} // namespace
-
-Run::Run(int number) {
+Level& open(int number) {
     if (!openLevel(number))
         throw std::runtime_error("there is no level " + std::to_string(number));
-    level_ = &dynamic_cast<Level&>(*director().scene());
+    return dynamic_cast<Level&>(*director().scene());
+}
+
+} // namespace
+
+Run::Run(int number) : Run(open(number)) {}
+
+Run::Run(Level& level) : level_(&level) {
     closeTutorial();
 
     const Rect screen = view().visibleArea();
@@ -33,10 +38,10 @@ Run::Run(int number) {
 
 void Run::closeTutorial() {
     for (int waited = 0; waited < longestTutorial; ++waited) {
-        const std::vector<FirstTutorial*> open = findAll<FirstTutorial>(*level_);
-        if (open.empty())
+        const std::vector<FirstTutorial*> tutorials = findAll<FirstTutorial>(*level_);
+        if (tutorials.empty())
             return;
-        const Node& button = open.front()->okButton();
+        const Node& button = tutorials.front()->okButton();
         input().tap(button.toScene()(button.size().centre()));
         director().tick();
     }

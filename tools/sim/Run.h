@@ -17,6 +17,8 @@ public:
 
     /// Opens the level of that global number, and closes its tutorial.
     explicit Run(int number);
+    /// The same for a level that has just been opened.
+    explicit Run(game::Level& level);
 
     game::Level& level() const { return *level_; }
     int ticks() const { return ticks_; }
@@ -40,7 +42,7 @@ private:
     void beginTouch(Vec2 at);
     [[noreturn]] void refuse(const std::string& reason) const;
 
-    game::Level* level_ = nullptr;
+    game::Level* level_;
     std::vector<Rect> buttons_;
     Flight record_;
     std::optional<Vec2> finger_;

@@ -4,14 +4,19 @@
 
 namespace sim {
 
+template <class T>
+void collect(engine::Node& node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(&node))
+        found.push_back(match);
+    for (const auto& child : node.children())
+        collect(*child, found);
+}
+
 /// Every node of a type at or below `root`.
 template <class T>
 std::vector<T*> findAll(engine::Node& root) {
     std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&root))
-        found.push_back(match);
-    for (const auto& child : root.children())
-        std::ranges::copy(findAll<T>(*child), std::back_inserter(found));
+    collect(root, found);
     return found;
 }
 

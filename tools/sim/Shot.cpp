@@ -1,6 +1,9 @@
 #include "Shot.h"
 
-#include "engine/render/Screenshot.h"
+#include "BodyOverlay.h"
+#include "Panorama.h"
+#include "Replay.h"
+#include "engine/render/Canvas.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +16,44 @@ namespace {
 
 /// Particles learn where their source has been only when they are drawn, so trails need these last ticks drawn.
 constexpr int trailTicks = 3 * ticksPerSecond;
+
+void drawUnseen() {
+    Canvas unseen;
+    director().draw(unseen);
+}
+
+game::Level& runningLevel() {
+    auto* level = dynamic_cast<game::Level*>(director().scene());
+    if (!level)
+        throw std::runtime_error("--flight, --bodies and --whole are for levels");
+    return *level;
+}
+
+void playTaps(Sandbox& sandbox, const ShotDef& def) {
+    const int last = def.tick.value_or(0);
+    for (int tick = 0; tick <= last; ++tick) {
+        if (tick > 0)
+            sandbox.tick();
+        for (const TimedTap& tap : def.taps)
+            if (tap.tick == tick)
+                input().tap(tap.at);
+        if (last - tick <= trailTicks)
+            drawUnseen();
+    }
+}
+
+/// Returns the hero's way.
+std::vector<Vec2> playFlight(const Flight& flight, std::optional<int> last) {
+    Run run(runningLevel());
+    std::vector<Vec2> way;
+    while (last ? run.ticks() < *last : isWorthFollowing(run, flight)) {
+        run.follow(flight);
+        way.push_back(run.level().hero.position());
+        if (!last || *last - run.ticks() <= trailTicks)
+            drawUnseen();
+    }
+    return way;
+}
 
 } // namespace
 
@@ -29,19 +70,15 @@ TimedTap TimedTap::parse(const std::string& text) {
 
 nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     sandbox.open(def.scene);
-    for (int tick = 0; tick <= def.tick; ++tick) {
-        if (tick > 0)
-            sandbox.tick();
-        for (const TimedTap& tap : def.taps)
-            if (tap.tick == tick)
-                input().tap(tap.at);
-        if (def.tick - tick <= trailTicks) {
-            Canvas unseen;
-            director().draw(unseen);
-        }
-    }
+    std::vector<Vec2> way;
+    if (def.flight)
+        way = playFlight(*def.flight, def.tick);
+    else
+        playTaps(sandbox, def);
+    if (def.bodies)
+        runningLevel().stage.add<BodyOverlay>(runningLevel().world).trail = way;
 
-    const Screenshot shot = Screenshot::take(def.scale);
+    const Screenshot shot = def.whole ? takePanorama(runningLevel(), def.scale) : Screenshot::take(def.scale);
     if (!savePng(shot.image, def.output))
         throw std::runtime_error("cannot write " + def.output.string());
     return {{"file", def.output.string()}, {"drawCalls", shot.drawCalls}, {"faultyAssets", assets().faulty()}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Flight.h"
 #include "Sandbox.h"
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,11 @@ struct TimedTap {
 
 struct ShotDef {
     std::string scene; ///< As `Sandbox::open` takes it.
-    int tick = 0;
+    std::optional<int> tick; ///< By default the first or, with a flight, the one that decides the run.
     std::vector<TimedTap> taps;
+    std::optional<Flight> flight; ///< Followed in a level; ticks are then counted as the flight counts them.
+    bool bodies = false;          ///< Outlines the Box2D shapes, and traces the flight.
+    bool whole = false;           ///< The level from entrance to exit.
     float scale = 2.0f / 3; ///< Picture pixels for each pixel of the frame.
     std::filesystem::path output;
 };

@@ -1,4 +1,5 @@
 #include "Describe.h"
+#include "Monkey.h"
 #include "Replay.h"
 #include "Screens.h"
 #include "Shot.h"
@@ -39,7 +40,14 @@ void addShot(CLI::App& app) {
     CLI::App& command = *app.add_subcommand("shot", "Save a picture of a level or screen");
     command.add_option("scene", options->shot.scene, sceneHelp())->required();
     command.add_option("--tick", options->shot.tick, "Ticks to run first, 60 a second")->check(CLI::NonNegativeNumber);
-    command.add_option("--tap", options->taps, "A tap, TICK:X,Y in scene points with y up");
+    CLI::Option* tap = command.add_option("--tap", options->taps, "A tap, TICK:X,Y in scene points with y up");
+    command
+        .add_option_function<std::string>(
+            "--flight", [options](const std::string& file) { options->shot.flight = loadFlight(file); },
+            "A flight to follow, up to --tick or to its end")
+        ->excludes(tap);
+    command.add_flag("--bodies", options->shot.bodies, "Outline the Box2D shapes, and trace the flight");
+    command.add_flag("--whole", options->shot.whole, "Show the level from entrance to exit");
     command.add_option("--scale", options->shot.scale, "Size against the frame (0.667)")->check(CLI::Range(0.05, 4.0));
     command.add_option("-o,--output", options->shot.output, "The PNG file to write")->required();
     addSandboxOptions(command, options->sandbox);
@@ -80,6 +88,26 @@ void addReplay(CLI::App& app) {
         const Sandbox sandbox(options->sandbox);
         Run run(options->level);
         std::cout << toJson(replay(run, loadFlight(options->file))) << '\n';
+    });
+}
+
+void addMonkey(CLI::App& app) {
+    struct Options {
+        SandboxDef sandbox;
+        std::string scene;
+        std::uint64_t seed = 1;
+        int ticks = 20'000;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("monkey", "Touch a level or screen at random, and watch for faults");
+    command.add_option("scene", options->scene, sceneHelp())->required();
+    command.add_option("--seed", options->seed, "Another seed, other touches (1)");
+    command.add_option("--ticks", options->ticks, "How long to play (20000)")->check(CLI::Range(0, 1'000'000'000));
+    addSandboxOptions(command, options->sandbox);
+    command.callback([options] {
+        Sandbox sandbox(options->sandbox);
+        Monkey(sandbox, options->scene, options->seed).play(options->ticks);
+        std::cout << nlohmann::json{{"outcome", "survived"}, {"ticks", options->ticks}} << '\n';
     });
 }
 
@@ -132,6 +160,7 @@ int main(int argc, char** argv) {
         addReplay(app);
         addSolve(app);
         addShot(app);
+        addMonkey(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

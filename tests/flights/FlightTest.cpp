@@ -1,0 +1,90 @@
+#include "Replay.h"
+#include "Sandbox.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screenshot.h"
+#include "hud/HudLayer.h"
+#include "hud/LevelHud.h"
+#include "support/EveryLevel.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace sim {
+namespace {
+
+using namespace game;
+
+const std::filesystem::path flights = TESTS_DIR "/flights";
+
+std::filesystem::path flightFile(int level) {
+    return flights / (classOfLevel(level) + ".txt");
+}
+
+std::optional<std::string> whyUnflown(int level) {
+    std::ifstream list(flights / "unflown.txt");
+    for (std::string name, reason; list >> name && std::getline(list, reason);)
+        if (name == classOfLevel(level) || name == classOfLevel(level) + ':')
+            return reason;
+    return std::nullopt;
+}
+
+class FlightTest : public testing::TestWithParam<int> {};
+
+TEST_P(FlightTest, ClearsTheLevel) {
+    const int number = GetParam();
+    if (const auto reason = whyUnflown(number)) {
+        ASSERT_FALSE(exists(flightFile(number))) << "it has a flight, so take it off unflown.txt";
+        GTEST_SKIP() << *reason;
+    }
+
+    Sandbox sandbox({.resources = RESOURCES_DIR});
+    sim::Run run(number);
+    const Verdict verdict = replay(run, loadFlight(flightFile(number)));
+    ASSERT_TRUE(verdict.cleared()) << "to mend it: quorvane-sim solve " << number << " --write tests/flights";
+
+    sandbox.tick(5 * ticksPerSecond);
+    EXPECT_EQ(run.level().hud.overlay().showing(), HudLayer::Showing::Cleared);
+    EXPECT_EQ(settings().getInt(run.level().id().starKey()), verdict.score);
+    EXPECT_THAT(assets().faulty(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FlightTest, testing::ValuesIn(everyLevel()),
+                         [](const auto& info) { return classOfLevel(info.param); });
+
+/// Flies as a window would: each frame runs the ticks that are due, and is drawn.
+Verdict flyOnDisplay(int number, const Flight& flight, int hertz) {
+    const Sandbox sandbox({.resources = RESOURCES_DIR});
+    Run run(number);
+    FrameClock clock;
+    for (int frame = 0; isWorthFollowing(run, flight); ++frame) {
+        for (int due = clock.advance(1.0 / hertz); due > 0 && !run.isOver(); --due)
+            run.follow(flight);
+        Canvas canvas;
+        director().draw(canvas);
+        if (frame == hertz)
+            Screenshot::take(0.1f);
+    }
+    return replay(run, flight);
+}
+
+TEST(FlightOnDisplayTest, EndsAsItDoesUndrawnAtEveryRate) {
+    for (const int number : {1, 71}) {
+        const Flight flight = loadFlight(flightFile(number));
+        const Verdict undrawn = [&] {
+            const Sandbox sandbox({.resources = RESOURCES_DIR});
+            sim::Run run(number);
+            return replay(run, flight);
+        }();
+        for (const int hertz : {30, 60, 144}) {
+            SCOPED_TRACE(testing::Message() << "level " << number << " at " << hertz << " Hz");
+            const Verdict drawn = flyOnDisplay(number, flight, hertz);
+            EXPECT_TRUE(drawn.cleared());
+            EXPECT_EQ(drawn.ticks, undrawn.ticks);
+            EXPECT_EQ(drawn.hero, undrawn.hero);
+        }
+    }
+}
+
+} // namespace
+} // namespace sim
