@@ -17,13 +17,13 @@ struct TimedTap {
 };
 
 struct ShotDef {
-    std::string scene; ///< As `Sandbox::open` takes it.
+    std::string scene;       ///< As `Sandbox::open` takes it.
     std::optional<int> tick; ///< By default the first or, with a flight, the one that decides the run.
     std::vector<TimedTap> taps;
     std::optional<Flight> flight; ///< Followed in a level; ticks are then counted as the flight counts them.
     bool bodies = false;          ///< Outlines the Box2D shapes, and traces the flight.
     bool whole = false;           ///< The level from entrance to exit.
-    float scale = 2.0f / 3; ///< Picture pixels for each pixel of the frame.
+    float scale = 2.0f / 3;       ///< Picture pixels for each pixel of the frame.
     std::filesystem::path output;
 };
 
