@@ -13,6 +13,15 @@ void Ending::beginPlay() {
         state_ = RunState::Playing;
 }
 
+bool Ending::decide(RunState verdict) {
+    if (isOver())
+        return false;
+    state_ = verdict;
+    // A power-up spent from now on would be wasted.
+    level_.powerBar.setVisible(false);
+    return true;
+}
+
 void Ending::enterExit() {
     if (!LevelCleard())
         return;
@@ -25,9 +34,8 @@ void Ending::enterExit() {
 }
 
 bool Ending::LevelCleard(float panelDelay) {
-    if (isOver())
+    if (!decide(RunState::Cleared))
         return false;
-    state_ = RunState::Cleared;
     level_.world.ClearForces();
     storeScore();
     for (Mechanic* mechanic : level_.mechanics())
@@ -37,9 +45,8 @@ bool Ending::LevelCleard(float panelDelay) {
 }
 
 bool Ending::lose(float panelDelay) {
-    if (isOver())
+    if (!decide(RunState::Lost))
         return false;
-    state_ = RunState::Lost;
     level_.after(panelDelay, [this] { level_.hud.ShowGameOver(); });
     return true;
 }

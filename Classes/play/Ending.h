@@ -41,6 +41,7 @@ public:
     void holdHero();
 
 private:
+    bool decide(RunState verdict);
     void burst();
     void hideHero();
     void storeScore() const;

@@ -39,7 +39,7 @@ Level::Level(int number, LevelRules familyRules)
     : w(view().visibleArea().right()), h(view().visibleArea().top()), left(view().visibleArea().left()),
       bottom(view().visibleArea().bottom()), tallPhone(Utils::GetIsiPhone5()), rules(std::move(familyRules)),
       stage(add<Node>()), hero(stage.add<Quorvane>(&world, rules.gates.heroStart)), shield(stage.add<zibshield>(hero)),
-      hud(adopt(makeHud(rules.space, number))), number_(number) {
+      hud(adopt(makeHud(rules.space, number))), powerBar(add<powerUpPanel>()), number_(number) {
     // What an earlier level left unanswered must not act in this one.
     Utils::SetHasZibDestroyed(false);
     Utils::setClickedItemType(PowerUp::None);
@@ -51,7 +51,7 @@ Level::Level(int number, LevelRules familyRules)
 
     hud.setZ(hudZ);
     const Vec2 panelOffset = rules.space == Space::Solar ? Vec2{20, -220} : Vec2{10, -150};
-    add<powerUpPanel>().setPosition(Vec2{left, bottom} + panelOffset).setZ(powerUpPanelZ);
+    powerBar.setPosition(Vec2{left, bottom} + panelOffset).setZ(powerUpPanelZ);
 
     enableTouches();
     scheduleUpdate();

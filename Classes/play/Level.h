@@ -37,6 +37,7 @@ public:
     Quorvane& hero;
     zibshield& shield;
     LevelHud& hud;
+    Node& powerBar;
 
     Opening opening{*this};
     Camera camera{*this};
