@@ -17,27 +17,10 @@ Animation loadingAnimation() {
     return animation;
 }
 
-/// The global number of the level that the selection names.
-std::optional<int> selectedLevel() {
-    constexpr int lastVoidLevel = 40; // the later ones are reached only from the level before
-    constexpr int lastSolarCell = 60;
-
-    const int number = Utils::GetSelectedLevel();
-    switch (Utils::GetSelectedSpace()) {
-    case 1: return number <= lastVoidLevel ? LevelId{Space::Void, number}.global() : std::nullopt;
-    case 2: return LevelId{Space::Turbulent, number}.global();
-    case 4:
-        if (number == lastSolarCell)
-            return LevelId::finalLevel;
-        return LevelId{Space::Solar, number}.global();
-    default: return std::nullopt;
-    }
-}
-
 void openSelection() {
     // Before the next scene is built, so that the frames which it loads stay.
     assets().purge();
-    const std::optional<int> level = selectedLevel();
+    const std::optional<int> level = LoadingScene::selectedLevel();
     if (!level || !openLevel(*level))
         openStarMap();
 }
@@ -54,6 +37,22 @@ LoadingScene::LoadingScene() {
     add<Sprite>(animation.frames.front()).setPosition(centre).run(act::forever(act::animate(animation)));
 
     after(waitSeconds, openSelection);
+}
+
+std::optional<int> LoadingScene::selectedLevel() {
+    constexpr int lastVoidLevel = 40; // the later ones are reached only from the level before
+    constexpr int lastSolarCell = 60;
+
+    const int number = Utils::GetSelectedLevel();
+    switch (Utils::GetSelectedSpace()) {
+    case 1: return number <= lastVoidLevel ? LevelId{Space::Void, number}.global() : std::nullopt;
+    case 2: return LevelId{Space::Turbulent, number}.global();
+    case 4:
+        if (number == lastSolarCell)
+            return LevelId::finalLevel;
+        return LevelId{Space::Solar, number}.global();
+    default: return std::nullopt;
+    }
 }
 
 } // namespace game

@@ -11,6 +11,9 @@ public:
     static constexpr float waitSeconds = 5;
 
     LoadingScene();
+
+    /// The global number of the level that the selection names, if any.
+    static std::optional<int> selectedLevel();
 };
 
 } // namespace game

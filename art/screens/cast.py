@@ -5,7 +5,7 @@ import math
 from kit.style import ICE, INK
 from play import paint, pilots, ships
 from play.paint import cord, flat, lamp, line, place, solid
-from play.paths import blob, box, circle, rounded, symmetric
+from play.paths import blob, circle, polygon, rounded, symmetric
 
 ZIB = SAUCER = 1
 
@@ -33,5 +33,6 @@ def on_foot(pose, stride=0.0, hands=((-33, 28), (33, 28))):
                    + solid(circle(x, y, 7), skin, outline=2.6, depth=2) for x, y in hands)
     body = (solid(rounded(symmetric([(17, -4), (25, 43)]), 14), suit, flat("M-30,30H30V36H-30Z", paint.ORANGE[1], 2), 3)
             + lamp(0, 24, 4, ICE))
-    head = paint.clipped(pilots.pilot(ZIB, pose), box(-70, -100, 70, 5, 1))
+    above_the_collar = polygon(symmetric([(70, -100), (70, -14), (30, -3), (20, 2), (8, 5)]))
+    head = paint.clipped(pilots.pilot(ZIB, pose), above_the_collar)
     return legs + arms + body + head + helmet()

@@ -15,6 +15,7 @@ HALF = (435, 500)
 AMBUSH = (900, 520)
 ATTACK = (900, 700)
 ALIEN = (160, 160)
+SMOULDER = ("#0a0418", "#220a30", "#4a1238", "#8a2a34")  # dark enough for pink aliens to stand out
 
 
 def page():
@@ -80,7 +81,7 @@ def raider(number):
 
 def ambush():
     saturn = scenery.ringed(scenery.giant(74, ("#3a1f86", "#8a5ce0", "#e6c8ff"), "#d2b8ff", 6), 74, "#f5a8d8")
-    scene = (scenery.sky(*AMBUSH, scenery.DUSK, 21) + paint.glow(40, 150, 480, "#ff2a55", 0.6) + place(saturn, 770, 400)
+    scene = (scenery.sky(*AMBUSH, scenery.DEEP, 21) + rays(-60, 60, RED, 0.1, 22) + place(saturn, 770, 400)
              + place(asteroids.asteroid("main_asteroid3"), 290, 470, 0.24))
     return (framed(scene, AMBUSH) + balloon("Uh-oh...", 748, 112, 106, 56, (634, 178), 42)
             + caption("Aliens!", 24, 432, 160))
@@ -93,7 +94,7 @@ def startled():
 
 
 def attack():
-    scene = scenery.sky(*ATTACK, scenery.DANGER, 9) + speed_lines(ATTACK, 33, 2, 40)
+    scene = scenery.sky(*ATTACK, SMOULDER, 9) + speed_lines(ATTACK, 33, 2, 40)
     return framed(scene, ATTACK) + caption("Zib fled as fast as it could.", 24, 612, 460)
 
 

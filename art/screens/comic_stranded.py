@@ -13,17 +13,17 @@ from screens import cast, scenery
 from screens.comic_page import DENSITIES, PAPER, balloon, burst, caption, framed, noise, overlay, picture, rays
 from screens.formats import AtDensity
 
-# Together these three rows fill the last view.
-HIT = (540, 560)
-WRECK = (1200, 560)  # shares its left edge with HIT; wider than it shows, since the smoke rises from its middle
-STRANDED = (900, 330)
-IDEA = (900, 480)
+# As tall as they can be without covering the OK button.
+HIT = (540, 820)
+WRECK = (1200, 820)  # shares its left edge with HIT; wider than it shows, since the smoke rises from its middle
+STRANDED = (900, 480)
+IDEA = (900, 700)
 
-WALKER = (200, 260)
+WALKER = (250, 360)
 WALK_FRAMES = 14
-THINKER = (430, 640)
+THINKER = (400, 940)
 THINKER_AT = (IDEA[0] / 4, IDEA[1] / 4)
-THOUGHT = (600, 660)
+THOUGHT = (660, 920)
 THOUGHT_AT = (THINKER_AT[0] + THINKER[0] - 50, THINKER_AT[1] + THINKER[1] / 4 + 50)
 
 
@@ -32,11 +32,11 @@ def _rock(name, x, y, scale):
 
 
 def hit():
-    beam = "M-20,470L150,330"
-    scene = (scenery.sky(*HIT, scenery.DANGER, 15) + rays(170, 320, "#ffb52e", 0.2)
+    beam = "M-20,700L170,500"
+    scene = (scenery.sky(*HIT, scenery.DANGER, 15) + rays(190, 490, "#ffb52e", 0.2)
              + line(beam, "#ff2a55", 24) + line(beam, "#fff", 9)
-             + place(cast.flying(Pose(blink=True, mouth="gasp", sway=1), 0), 265, 205, 1.35, 34))
-    return framed(scene, corners=[(8, 8), (532, 8), (342, 552), (8, 552)])
+             + place(cast.flying(Pose(look=(-0.6, 1), mouth="gasp", sway=1), 0), 265, 290, 1.75, 28))
+    return framed(scene, corners=[(8, 8), (532, 8), (342, 812), (8, 812)]) + caption("A hit!", 24, 24, 130)
 
 
 def _nut(x, y, turn):
@@ -45,41 +45,44 @@ def _nut(x, y, turn):
 
 
 def _spring(x, y, turn):
-    return place(paint.cord("M-24,0" + "c14,-26 22,14 6,14c-10,0 -4,-18 6,-14" * 4, paint.STEEL[0], 3.5), x, y, turn=turn)
+    coil = "M-34,0" + "c14,-26 26,14 12,14c-10,0 -4,-18 6,-14" * 4
+    return place(paint.cord(coil, paint.STEEL[0], 3.5), x, y, turn=turn)
 
 
 def explosion():
     layers = ((175, "#f4402a", 1), (135, "#ff9a22", 2), (95, "#ffe96b", 3), (52, "#ffffff", 4))
     bang = line(burst(175, 11, 1), INK, 9) + "".join(fill(burst(r, 11, seed), colour) for r, colour, seed in layers)
-    return (place(paint.glow(0, 0, 190, "#ffb52e", 0.9, 0.4) + bang, 190, 370) + _nut(70, 190, 10) + _nut(365, 345, 40)
-            + _spring(110, 120, -50) + _nut(290, 505, 0))
+    return (place(paint.glow(0, 0, 170, "#ffb52e", 0.9, 0.4) + bang, 205, 535, 1.12) + _nut(60, 330, 10)
+            + _nut(385, 440, 40) + _spring(110, 190, -50) + _nut(270, 750, 0) + _spring(90, 740, 30))
 
 
 def wreck():
-    dizzy = "".join(place(solid(rounded(star(15, 7), 2), paint.BRASS, outline=2.5, depth=1), x, y, turn=x)
-                    for x, y in ((630, 232), (690, 208), (752, 236)))
-    cracks = line("M20,-84L12,-66L26,-56L18,-44M26,-56L42,-58", "#fff", 2.2) + fill(ellipse(-58, 30, 24, 15), INK, 0.6)
-    saucer = place(ships.ship(1, 1, Pose(look=(0, 1), mouth="sad", sway=-1)) + cracks, 645, 375, 1.45, 20)
-    heap = "".join(scenery.boulder(*at) for at in ((770, 488, 54), (690, 504, 40), (600, 508, 30), (835, 500, 26)))
+    dizzy = "".join(place(solid(rounded(star(17, 8), 2), paint.BRASS, outline=2.5, depth=1), x, y, turn=x)
+                    for x, y in ((640, 342), (708, 322), (772, 362)))
+    damage = line("M20,-84L12,-66L26,-56L18,-44M26,-56L42,-58", "#fff", 2.2) + fill(ellipse(-58, 30, 24, 15), INK, 0.6)
+    saucer = place(ships.ship(1, 1, Pose(look=(0, 1), mouth="sad", sway=-1)) + damage, 655, 515, 1.7, 20)
+    heap = "".join(scenery.boulder(*at) for at in ((790, 648, 62), (700, 668, 46), (600, 668, 34), (850, 664, 28)))
     scene = (scenery.sky(900, WRECK[1], scenery.DEEP, 17)
-             + scenery.ridge([380, 330, 390, 320, 380, 290, 350], 900, 560, scenery.FAR_MOONSTONE)
-             + scenery.ridge([440, 440, 430, 420, 430, 410], 900, 560, scenery.MOONSTONE)
-             + scenery.crystals(850, 430, 90) + scenery.crater(655, 480, 175) + saucer + heap + dizzy
-             + _spring(470, 480, -20) + _nut(430, 520, 20))
-    return (framed(scene, corners=[(560, 8), (892, 8), (892, 552), (370, 552)])
-            + caption("The engine\nwas broken.", 650, 24, 226))
+             + scenery.ridge([520, 470, 530, 460, 520, 420, 490], 900, WRECK[1], scenery.FAR_MOONSTONE)
+             + scenery.ridge([590, 590, 580, 570, 580, 560], 900, WRECK[1], scenery.MOONSTONE)
+             + scenery.crystals(860, 580, 100) + scenery.crater(665, 636, 200) + saucer + heap + dizzy
+             + scenery.crater(760, 760, 60) + _spring(500, 720, -20) + _nut(440, 765, 20) + _nut(600, 750, 5))
+    return (framed(scene, corners=[(560, 8), (892, 8), (892, 812), (370, 812)])
+            + caption("The engine was\nbeyond repair.", 598, 24, 278))
 
 
 def stranded():
-    pebble = scenery.dotted(ellipse(0, 0, 96, 34), "#bfefff", 5) + _rock("main_asteroid2", 0, -4, 0.33) + _nut(70, 24, 9)
-    scene = (scenery.sky(*STRANDED, scenery.CALM, 23) + place(scenery.earth(26), 84, 150)
-             + scenery.ridge([250, 215, 250, 235, 200, 240, 180], *STRANDED, scenery.FAR_MOONSTONE)
-             + scenery.ridge([275, 262, 270, 255, 250, 252], *STRANDED, scenery.MOONSTONE)
-             + scenery.crater(200, 298, 54) + scenery.crater(470, 292, 36) + scenery.crystals(845, 280, 84)
-             + scenery.boulder(340, 296, 22) + place(pebble, 400, 170, turn=-12))
-    return (framed(scene, STRANDED) + caption("Home was so far away. But look!", 24, 24, 520)
-            + line("M140,196Q100,206 92,186M86,196L92,186L103,190", PAPER, 3.5)
-            + svg.text("home", 184, 192, 32, PAPER, font=LETTERING))
+    """A nut from the wreck has gone into orbit round a rock."""
+    orbit = (place(asteroids.highlight(ICE, "#e2f9ff"), scale=0.38) + _rock("main_asteroid_1", 0, 0, 0.38)
+             + scenery.dotted(paint.arc(112, 110, 376), GOLD, 7) + place(_nut(0, 0, 9), *polar(112, 32), 1.4))
+    scene = (scenery.sky(*STRANDED, scenery.CALM, 23) + place(scenery.earth(30), 90, 190)
+             + scenery.ridge([360, 325, 380, 385, 330, 360, 290], *STRANDED, scenery.FAR_MOONSTONE)
+             + scenery.ridge([395, 385, 400, 380, 368, 372], *STRANDED, scenery.MOONSTONE)
+             + scenery.crater(190, 428, 60) + scenery.crater(470, 432, 40) + scenery.crystals(846, 410, 96)
+             + scenery.boulder(330, 430, 24) + place(orbit, 385, 232))
+    return (framed(scene, STRANDED) + caption("Home was so far away. But look!", 24, 24, 530)
+            + line("M118,276Q92,268 90,236M82,246L90,235L100,244", PAPER, 3.5)
+            + svg.text("home", 164, 274, 34, PAPER, font=LETTERING))
 
 
 def walking(frame):
@@ -87,19 +90,18 @@ def walking(frame):
     swing = math.sin(2 * math.pi * stride)
     pose = Pose(look=(-1, -0.2), mouth="sad" if frame < 7 else "gasp", blink=frame == 6, sway=swing * 0.8)
     zib = cast.on_foot(pose, stride, ((-33, 28 + 5 * swing), (33, 28 - 5 * swing)))
-    return fill(ellipse(0, 114, 56, 9), INK, 0.35) + place(zib, 0, 24 - 4 * abs(swing), 1.5)
+    return fill(ellipse(0, 164, 72, 11), INK, 0.35) + place(zib, 0, 40 - 5 * abs(swing), 2)
 
 
 def idea():
-    scene = (scenery.sky(*IDEA, scenery.DUSK, 30) + rays(215, 230, GOLD, 0.14) + paint.glow(215, 230, 300, GOLD, 0.45)
-             + scenery.ridge([410, 400, 415, 430, 420, 440], *IDEA, scenery.MOONSTONE) + scenery.crater(520, 455, 50))
-    # The corner is cut away where the OK button shows through.
-    return framed(scene, corners=[(8, 8), (892, 8), (892, 472), (172, 472), (172, 350), (122, 296), (8, 296)])
+    scene = (scenery.sky(*IDEA, scenery.DUSK, 30) + rays(190, 400, "#ff9ad8", 0.16) + paint.glow(190, 400, 360, GOLD, 0.45)
+             + scenery.ridge([590, 580, 600, 630, 615, 640], *IDEA, scenery.MOONSTONE) + scenery.crater(430, 664, 50))
+    return framed(scene, IDEA)
 
 
 def thinker():
     zib = cast.on_foot(Pose(look=(1, -0.8), mouth="grin", sway=1), hands=((-33, 28), (50, 8)))
-    return fill(ellipse(255, 430, 66, 9), INK, 0.35) + place(zib, 255, 312, 1.9)
+    return fill(ellipse(190, 632, 86, 11), INK, 0.35) + place(zib, 190, 480, 2.45)
 
 
 def _puff(x, y, radius):
@@ -113,38 +115,43 @@ def _bulb():
             + solid(glass, ("#ffffff", "#ffee70", "#ffb21e"), line("M-6,28V6L0,-4L6,6V28", "#d9800f", 2.5)))
 
 
+def _thinking(markup):
+    """From the thought's own coordinates, about its middle, to the panel's."""
+    return place(markup, 590, 225, 1.18)
+
+
 def _cloud():
-    lobes = [circle(645 + 188 * math.cos(i * math.pi / 7), 172 + 100 * math.sin(i * math.pi / 7), 50 + 4 * (i % 2))
+    lobes = [circle(188 * math.cos(i * math.pi / 7), 112 * math.sin(i * math.pi / 7), 50 + 4 * (i % 2))
              for i in range(14)]
-    inside = ellipse(645, 172, 214, 128)
-    return ("".join(line(lobe, INK, 9) for lobe in lobes) + "".join(fill(lobe, PAPER) for lobe in lobes)
-            + paint.clipped(place(scenery.sky(440, 270, scenery.CALM, 2), 425, 40), inside) + line(inside, INK, 3)
-            + place(asteroids.highlight(ICE, "#e2f9ff"), 545, 185, 0.22) + _rock("main_asteroid_1", 545, 185, 0.23)
-            + _rock("main_asteroid2", 690, 160, 0.2))
+    inside = ellipse(0, 0, 214, 140)
+    return _thinking("".join(line(lobe, INK, 8) for lobe in lobes) + "".join(fill(lobe, PAPER) for lobe in lobes)
+                     + paint.clipped(place(scenery.sky(440, 290, scenery.CALM, 2), -220, -145), inside)
+                     + line(inside, INK, 3) + place(asteroids.highlight(ICE, "#e2f9ff"), -112, 22, 0.24)
+                     + _rock("main_asteroid_1", -112, 22, 0.25) + _rock("main_asteroid2", 46, 6, 0.22))
 
 
 def _route():
-    path = "M500,250C570,280 620,235 622,175C624,90 720,80 760,135"
-    return (scenery.dotted(path, GOLD, 7, 1) + place(scenery.earth(42), 798, 178)
-            + place(cast.flying(Pose(mouth="grin"), 0), 630, 132, 0.42, 22))
+    path = "M-150,84C-90,116 -32,84 -32,14C-32,-96 90,-96 122,-34"
+    return _thinking(scenery.dotted(path, GOLD, 7, 1) + place(scenery.earth(46), 150, 14)
+                     + place(cast.flying(Pose(mouth="grin"), 0), -14, -58, 0.5, 30))
 
 
 def assets():
     yield picture("comic_5.png", HIT, hit)
     yield picture("comic_5_crash.png", HIT, explosion)
-    yield picture("comic_5_crash_text.png", HIT, noise, "BOOM!", 192, 378, 92, -12, widgets.TURBULENT)
+    yield picture("comic_5_crash_text.png", HIT, noise, "BOOM!", 205, 540, 96, -12, widgets.TURBULENT)
     yield picture("comic_6_2.png", WRECK, wreck)
     yield picture("comic_7.png", STRANDED, stranded)
     frames = [paint.picture(f"comic_zib{i + 1}.png", WALKER, walking, i) for i in range(WALK_FRAMES)]
     yield AtDensity(Sheet("comiczib.plist", frames), DENSITIES)
     yield picture("comic_8.png", IDEA, idea)
-    yield overlay("comic_8_zibpy.png", THINKER, THINKER_AT, lambda: thinker() + place(_bulb(), 250, 84, 0.9))
+    yield overlay("comic_8_zibpy.png", THINKER, THINKER_AT, lambda: thinker() + place(_bulb(), 170, 176, 1.4))
     thoughts = {
-        "1": lambda: _puff(362, 182, 10),
-        "2": lambda: _puff(386, 152, 16),
+        "1": lambda: _puff(328, 372, 11),
+        "2": lambda: _puff(362, 356, 17),
         "3": _cloud,
         "4": _route,
-        "text": lambda: balloon("GRAVITY can\nswing me home!", 640, 392, 196, 66, (372, 322), 40),
+        "text": lambda: balloon("GRAVITY can\nswing me home!", 622, 540, 236, 92, (350, 470), 50),
     }
     for name, draw in thoughts.items():
         yield overlay(f"comic_8_idea_{name}.png", THOUGHT, THOUGHT_AT, draw)

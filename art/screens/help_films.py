@@ -65,7 +65,8 @@ def swing(frame):
 def energy(frame):
     rock, left = (-30, -60), 1 - frame / 10
     gauge = (paint.flat(circle(0, 0, 50), widgets.VOID.dark, 5)
-             + line(paint.arc(38, -90, -90 + 359 * left), MINT if left > 0.35 else RED, 11) + place(glyphs.BOLT, scale=0.5))
+             + line(paint.arc(38, -90, -90 + 359 * left), MINT if left > 0.35 else RED, 11)
+             + place(glyphs.BOLT, scale=0.5))
     return _asteroid(rock, True) + _orbiting(rock, 36 * frame) + place(gauge, 165, 105)
 
 
@@ -82,7 +83,8 @@ def card(scene, frame, lesson):
     edge = box(-250, -290, 250, 290, 56)
     words = "".join(svg.text(row, 0, 214 + 40 * i, 33, font=ROUNDED) for i, row in enumerate(lesson))
     sky = place(scenery.stars(500, 470, 3, 0.6), -250, -290)
-    return (fill(edge, "#161c5a") + paint.clipped(sky + scene(frame) + fill(box(-260, 180, 260, 300, 1), "#0d1138"), edge)
+    footer = fill(box(-260, 180, 260, 300, 1), "#0d1138")
+    return (fill(edge, "#161c5a") + paint.clipped(sky + scene(frame) + footer, edge)
             + line(edge, INK, 18) + line(edge, ICE, 9) + words)
 
 

@@ -17,7 +17,7 @@ from screens.formats import AtDensity, Paletted
 SIZE = (660, 380)
 NAME = "QUORVANE"
 TYPE_SIZE = 108
-BASELINE = 128  # of the capitals' middle; high, so that they clear the store button when the logo makes way
+BASELINE = 140  # of the capitals' middle; high, so that they clear the store button when the logo makes way
 FRAMES = 41
 POSES = 27  # the frames after these rest
 # The title screen shows the small logo at half the scale of the medium one.
@@ -64,8 +64,8 @@ def logo(phase=0.0):
     cheer = math.sin(math.pi * phase) ** 2
     pose = pilots.Pose(look=(0, -cheer), mouth="grin" if cheer > 0.15 else "smile", blink=0.84 < phase < 0.95,
                        sway=math.sin(4 * math.pi * phase))
-    swing = "M250,62C200,10 60,10 34,90C8,190 150,380 288,354"
-    hero = place(cast.flying(pose, 50 + 25 * cheer), 372, 250 - 10 * cheer, 0.84,
+    swing = "M230,74C190,22 60,22 34,100C8,190 150,380 288,354"
+    hero = place(cast.flying(pose, 46 + 25 * cheer), 372, 256 - 10 * cheer, 0.84,
                  32 + 11 * math.sin(2 * math.pi * phase) * cheer)
     sparks = "".join(paint.glint(x, y, radius * (1 + 0.7 * cheer * math.sin(phase * 12 + x)), colour) for
                      x, y, radius, colour in ((596, 48, 18, "#fff"), (520, 240, 13, GOLD), (170, 236, 11, "#fff")))

@@ -43,7 +43,8 @@ def stars(width, height, seed, density=1.0):
         return [(chance.uniform(0, width), chance.uniform(0, height))
                 for _ in range(round(density * width * height / area_each))]
 
-    return ("".join(fill(circle(*at, chance.uniform(0.8, 2.2)), "#e4eeff", chance.uniform(0.3, 1)) for at in spots(3800))
+    return ("".join(fill(circle(*at, chance.uniform(0.8, 2.2)), "#e4eeff", chance.uniform(0.3, 1))
+                    for at in spots(3800))
             + "".join(paint.glint(*at, chance.uniform(6, 13), chance.choice(["#fff", "#bfeaff", "#ffe9b8"]))
                       for at in spots(52000)))
 

@@ -12,7 +12,9 @@ from play.paths import box, circle, ellipse
 from screens import cast, scenery
 
 SPACE = (500, 540)  # drawn at 0.8, 200 from the screen's edge
+HOME_SCALE = 1.5  # the Solar System's name then shows at the top of the first view, and invites a scroll
 WINDOW = 205
+SUNLIT = ("#02080f", "#06222e", "#0b4a55", "#1a8a88")
 CRASH_SITE = 650  # the planet's centre is 370 below the screen; fires burn 150 above its edge
 
 
@@ -31,7 +33,8 @@ def _turbulent():
     streaks = "".join(paint.linear(f"M{x},{y - r}L{x + 190},{y - 130}L{x + r * 0.7},{y + r * 0.7}Z",
                                    (0, "#ffe27a", 0.95), (0.8, "#ff4a2a", 0), start=(0, 1), end=(1, 0))
                       + _rock(name, x, y, r / 144)
-                      for name, x, y, r in (("main_asteroid_red_2", 52, -52, 52), ("main_asteroid_red_1", -70, -128, 28),
+                      for name, x, y, r in (("main_asteroid_red_2", 52, -52, 52),
+                                            ("main_asteroid_red_1", -70, -128, 28),
                                             ("main_asteroid_red_3", 128, 62, 32)))
     return place(storm, -82, 82) + streaks
 
@@ -68,12 +71,15 @@ def crash_site():
     return paint.clipped(scenery.world(globe, colours, "#ff8a4a", 1.1), box(-720, -720, 720, -350, 1))
 
 
+def home():
+    return place(space("SOLAR SYSTEM", SOLAR, SUNLIT, _solar, 3), scale=HOME_SCALE)
+
+
 def assets():
-    for file, *design in (("the_void.png", "THE VOID", VOID, scenery.CALM, _void, 1),
-                          ("turbulent_space.png", "TURBULENT SPACE", TURBULENT, scenery.DANGER, _turbulent, 2),
-                          ("solar_system.png", "SOLAR SYSTEM", SOLAR, ("#02080f", "#06222e", "#0b4a55", "#1a8a88"),
-                           _solar, 3)):
-        yield paint.picture(file, SPACE, space, *design)
+    yield paint.picture("the_void.png", SPACE, space, "THE VOID", VOID, scenery.CALM, _void, 1)
+    yield paint.picture("turbulent_space.png", SPACE, space, "TURBULENT SPACE", TURBULENT, scenery.DANGER,
+                        _turbulent, 2)
+    yield paint.picture("solar_system.png", tuple(side * HOME_SCALE for side in SPACE), home)
     yield paint.picture("right_planet.png", (560, 560), scenery.giant, 240,
                         ("#23135e", "#5637b0", "#9a6cf0", "#e6c8ff"), "#d2b8ff", 8)
     yield paint.picture("destroy_planet.png", (1100, 1440), crash_site)

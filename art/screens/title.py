@@ -20,8 +20,8 @@ ICON_RADIUS = 68
 NOTE = outlined("M-11 22V-24L25-32V14M-11-14L25-22", ellipse(-21, 24, 10, 8) + ellipse(15, 16, 10, 8), 8)
 SPEAKER = outlined("M15-13Q24 0 15 13M27-26Q45 0 27 26", "M-36-10H-21L-2-27V27L-21 10H-36Z", 7)
 INFO = outlined("M-8-7H1V30M-11 30H13", circle(0, -30, 5), 12)
-FRIENDS = (placed(outlined(solids=circle(0, -14, 11) + "M-19 26Q-19 5 0 5Q19 5 19 26Z", colour=VIOLET.light), 18, -7, 0.9)
-           + placed(outlined(solids=circle(0, -16, 12) + "M-22 28Q-22 5 0 5Q22 5 22 28Z"), -12, 4))
+PERSON = circle(0, -16, 12) + "M-22 28Q-22 5 0 5Q22 5 22 28Z"
+FRIENDS = placed(outlined(solids=PERSON, colour=VIOLET.light), 18, -7, 0.8) + placed(outlined(solids=PERSON), -12, 4)
 CHAT = (outlined(solids="M-22-27H22Q35-27 35-14V6Q35 19 22 19H-2L-20 34V19Q-35 19-35 6V-14Q-35-27-22-27Z")
         + "".join(widgets.disc(x, -4, 5.5, SOLAR.deep) for x in (-17, 0, 17)))
 STRUCK_OUT = outlined("M-36-36L36 36", width=8, colour=RED)

@@ -1,6 +1,11 @@
 #include "Screens.h"
 
+#include "screens/GameoverLayer.h"
+#include "screens/HelpLayer.h"
+#include "screens/LoadingScene.h"
 #include "screens/MainScreen.h"
+#include "screens/StarMap.h"
+#include "screens/comic/ComicScene.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionScreen.h"
 #include "store/BuyItemsScene.h"
@@ -25,6 +30,15 @@ const std::vector<Screen>& screens() {
         {"selection-turbulent", [] { return std::make_unique<LevelSelectionScreen>(Space::Turbulent); }},
         {"selection-solar", [] { return std::make_unique<LevelSelectionScreen>(Space::Solar); }},
         {"selection-older", [] { return std::make_unique<LevelSelection>(); }},
+        {"comic", [] { return std::make_unique<ComicScene>(); }},
+        {"map", [] { return std::make_unique<StarMap>(); }},
+        {"loading", [] { return std::make_unique<LoadingScene>(); }},
+        {"help1", [] { return std::make_unique<HelpLayer>(1); }},
+        {"help2", [] { return std::make_unique<HelpLayer>(2); }},
+        {"help3", [] { return std::make_unique<HelpLayer>(3); }},
+        {"help4", [] { return std::make_unique<HelpLayer>(4); }},
+        {"gameover", [] { return std::make_unique<GameoverLayer>(GameoverLayer::Theme::Blue, 1); }},
+        {"gameover-red", [] { return std::make_unique<GameoverLayer>(GameoverLayer::Theme::Red, 41); }},
     };
     return table;
 }

@@ -1,0 +1,99 @@
+#include "app/Player.h"
+#include "screens/MainScreen.h"
+#include "screens/StarMap.h"
+#include "screens/ThumbBar.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class TitleTest : public GameTest {
+protected:
+    enum Button { Thumb, Info, Music, Sound, Facebook, Twitter };
+
+    static MenuItem& button(Button which) { return *findAll<MenuItem>(find<ThumbBar>()).at(which); }
+    static bool shows(Button which) {
+        const Rect box = button(which).toScene().bounds({{}, button(which).size()});
+        return box.left() >= view().visibleArea().left() && box.right() <= view().visibleArea().right();
+    }
+
+    void openWithBarDown() {
+        open<MainScreen>();
+        tap(button(Thumb));
+        wait(2.1f);
+    }
+};
+
+TEST_F(TitleTest, DoesNotGrowOverTenMinutes) {
+    open<MainScreen>();
+    const std::size_t nodes = findAll<Node>().size();
+    wait(600);
+    EXPECT_EQ(findAll<Node>().size(), nodes);
+}
+
+TEST_F(TitleTest, IconsLineUpWithinReachOnEveryScreen) {
+    for (const Size frame : {Size{960, 1440}, Size{640, 1136}, Size{720, 1280}, Size{768, 1024}, Size{320, 480}}) {
+        SCOPED_TRACE(frame.height);
+        restart(frame);
+        openWithBarDown();
+        for (const Button icon : {Info, Music, Sound, Facebook, Twitter}) {
+            EXPECT_TRUE(shows(icon));
+            if (icon != Info) {
+                EXPECT_GT(button(icon).x() - button(Button(icon - 1)).x(), 95);
+            }
+        }
+    }
+}
+
+TEST_F(TitleTest, ThumbIgnoresTapsUntilTheBarHasSettled) {
+    open<MainScreen>();
+    for (const bool down : {true, false}) {
+        for (int i = 0; i < 14; ++i) {
+            tap(button(Thumb));
+            wait(0.1f);
+        }
+        wait(1);
+        EXPECT_EQ(shows(Info), down);
+    }
+    EXPECT_EQ(std::ranges::count(playedEffects, "menucome.ogg"), 6);
+    EXPECT_EQ(std::ranges::count(playedEffects, "menup.ogg"), 1);
+}
+
+TEST_F(TitleTest, MusicSwitchedOffStaysOffAfterTheBackground) {
+    openWithBarDown();
+    tap(button(Music));
+    EXPECT_FALSE(musicOn());
+    EXPECT_FALSE(settings().isDirty());
+
+    AppDelegate app;
+    app.enterBackground();
+    app.enterForeground();
+    EXPECT_FALSE(audio().isMusicPlaying());
+
+    tap(button(Music));
+    tick(201);
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_EQ(audio().musicVolume(), 1);
+}
+
+TEST_F(TitleTest, SoundSwitchClicksOnlyAsItGoesOff) {
+    openWithBarDown();
+    playedEffects.clear();
+    tap(button(Sound));
+    EXPECT_FALSE(soundOn());
+    EXPECT_EQ(audio().effectsVolume(), 0);
+    tap(button(Sound));
+    EXPECT_TRUE(soundOn());
+    EXPECT_FLOAT_EQ(audio().effectsVolume(), 0.3f);
+    EXPECT_EQ(playedEffects, std::vector<std::string>{"button_sound.ogg"});
+}
+
+TEST_F(TitleTest, PlayLeadsToTheStarMap) {
+    open<MainScreen>();
+    input().tap({480, 720});
+    wait(0.2f);
+    EXPECT_TRUE(find<StarMap>());
+}
+
+} // namespace
+} // namespace game
