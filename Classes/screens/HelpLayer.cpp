@@ -15,7 +15,8 @@ constexpr std::array frameCounts{24, 31, 33, 10};
 
 HelpLayer::HelpLayer(int number) : okButton(add<Sprite>("help_okicon.png")) {
     enableTargetedTouches(touchPriority, Swallow::Yes);
-    okButton.setPosition({100, 100}).setZ(2);
+    // From the corner that can be seen: it is the only way out, and tablets and tall phones crop the window's.
+    okButton.setPosition(view().visibleArea().origin + Vec2{100, 100}).setZ(2);
     if (longerScreenType() == 1) {
         add<Sprite>("helpbg.png").setPosition(size().centre());
         okButton.setPosition({200, 420});

@@ -33,12 +33,13 @@ TEST_F(OverlaysTest, ReplayOfNoLevelLeavesThePanelUp) {
 }
 
 TEST_F(OverlaysTest, HelpKeepsEveryTouchUntilOk) {
+    restart({768, 1024}); // the window's lower edge is cut off here
     for (const int number : {0, 1, 2, 3, 4, 5}) {
         open<MainScreen>().add<HelpLayer>(number);
-        input().tap({480, 720}); // on the play button beneath
+        input().tap({480, 680}); // on the play button beneath
         wait(0.5f);
         ASSERT_TRUE(find<HelpLayer>()) << number;
-        input().tap({100, 100});
+        input().tap({100, 230});
         EXPECT_FALSE(find<HelpLayer>());
     }
 }
