@@ -52,7 +52,9 @@ LevelSelection::LevelSelection() {
         addRow(path, row);
 
     addTurningSun(*this, {screen.width, screen.height}, 0);
-    add<SelectionButtons>(SelectionButtonsDef{.shop = visible.origin + Vec2{150, 100}});
+    // A tablet raises the bottom edge but not the back arrow, which the shop button must not cover.
+    const float shopY = std::min(visible.bottom() + 100, 110.0f);
+    add<SelectionButtons>(SelectionButtonsDef{.shop = {visible.left() + 150, shopY}});
 }
 
 void LevelSelection::update() {

@@ -52,7 +52,7 @@ def _price(coins):
 
 def _row(shelf, theme, goods, name, blurb, footer, label="BUY"):
     return (_card(theme, widgets.GOLD if label == "IN USE" else theme) + _showcase(goods, theme)
-            + svg.text(name, TEXT_X, -88, min(78, 1000 / len(name)), anchor="start")
+            + svg.text(name, TEXT_X, -88, min(78, 930 / len(name)), anchor="start")
             + svg.text(blurb, TEXT_X, -10, 39, theme.light, None, style.ROUNDED, "start")
             + footer + _button(label, button_offset(shelf)))
 
