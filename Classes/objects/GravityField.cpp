@@ -1,0 +1,18 @@
+#include "objects/GravityField.h"
+
+namespace game {
+
+GravityField::GravityField(Vec2 at, Vec2 scale, float rotation) : Sprite("gravity_field2.png") {
+    setPosition(at).setScale(scale.x, scale.y).setRotation(rotation);
+    setOpacity(50);
+}
+
+Node& GravityField::addHaze(Node& parent, Vec2 from, float scale, float rotation) {
+    return parent.add<ParticleSystem>("gravity_field_red.plist", ParticleSpace::Grouped)
+        .setPosition(from)
+        .setScale(scale)
+        .setRotation(rotation)
+        .setZ(1);
+}
+
+} // namespace game

@@ -1,0 +1,45 @@
+#include "play/mechanics/SlowingField.h"
+
+#include "app/Player.h"
+#include "play/Level.h"
+
+namespace game {
+namespace {
+
+constexpr const char* quietTimer = "playZibSlowedSound";
+constexpr float quietSeconds = 1;
+/// Metres a second, along either axis.
+constexpr float audibleSpeed = 1;
+
+} // namespace
+
+SlowingField::Def SlowingField::stripAt(Vec2 at) {
+    const float width = GravityField{at, strip.scale}.boundingBox().size.width;
+    return {.at = at, .shape = strip, .hazeAt = at - Vec2{width / 2, 0}};
+}
+
+SlowingField::SlowingField(Level& level, const Def& def)
+    : Mechanic(level), field(level.stage.add<GravityField>(def.at, def.shape.scale, def.rotation)), def_(def) {
+    field.setZ(def.z);
+    GravityField::addHaze(level.stage, def.hazeAt.value_or(Vec2{0, def.at.y}), def.shape.hazeScale, def.rotation);
+}
+
+void SlowingField::beforeStep() {
+    if (!field.DetectCollision(level_.hero))
+        return;
+    playZibSlowedSound();
+    b2Body& hero = *level_.hero.body;
+    hero.SetLinearVelocity((1 - def_.brake) * hero.GetLinearVelocity());
+}
+
+void SlowingField::playZibSlowedSound() {
+    Node& timerOwner = def_.sound == Sound::Shared ? static_cast<Node&>(level_) : *this;
+    if (def_.sound == Sound::None || timerOwner.isPending(quietTimer))
+        return;
+    timerOwner.after(quietTimer, quietSeconds, [] {});
+    const b2Vec2 speed = b2Abs(level_.hero.body->GetLinearVelocity());
+    if (std::max(speed.x, speed.y) > audibleSpeed)
+        playSound("slowedbyGravityField.ogg");
+}
+
+} // namespace game
