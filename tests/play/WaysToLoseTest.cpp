@@ -1,3 +1,5 @@
+#include "play/mechanics/Beam.h"
+#include "play/mechanics/DriftingTraps.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
 #include "support/LevelTest.h"
@@ -17,9 +19,17 @@ struct WayToLose {
     b2Vec2 velocity{0, 10};
 };
 
+void placeDriftingTrap(Level& level) {
+    const BubbleTrap& trap = *level.place<DriftingTraps>({.heights = {ahead.y}}).traps().front();
+    trap.moveBodyTo(ahead);
+    trap.body->SetLinearVelocity({5, 0});
+}
+
 // clang-format off
 const WayToLose ways[] = {
     {"LeavingSideways", {}, 1, {-20, 0}},
+    {"Beam", [](Level& l) { l.rules.beams.burstDelay = 0.5f; l.place<Beam>({.at = ahead}); }, 3.2f},
+    {"CarriedOffInABubble", placeDriftingTrap, 1},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
 };

@@ -1,0 +1,60 @@
+#include "objects/BubbleTrap.h"
+#include "objects/Radiation.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+using EarlyVoid = LevelTest;
+
+TEST_F(EarlyVoid, AMagnetSpentInThePanOfLevel3WaitsForPlay) {
+    openLevel(3);
+    tick();
+    Utils::setClickedItemType(PowerUp::Magnet);
+    wait(1);
+    EXPECT_FALSE(level().powerUps.magnet.isRunning());
+    level().opening.skip();
+    tick();
+    EXPECT_TRUE(level().powerUps.magnet.isRunning());
+}
+
+TEST_F(EarlyVoid, AShieldKeepsOffATrapInLevel10) {
+    play(10).powerUps.grant(PowerUp::Shield);
+    const BubbleTrap& trap = *find<BubbleTrap>();
+    trap.moveBodyTo({760, 1100});
+    launch({760, 750}, {0, 5});
+    tick();
+    ASSERT_TRUE(level().shield.isUp());
+    EXPECT_GT(ticksUntil([] { return !level().shield.isUp(); }), 0);
+    wait(0.4f);
+    EXPECT_FALSE(trap.getTrappedState());
+}
+
+TEST_F(EarlyVoid, TheHerosSpinNeverBuildsUpOnAFlippingAsteroid) {
+    const auto spinAfterHolding = [this](std::size_t index) {
+        Level& level = play(11);
+        launch({900, 300});
+        level.gravity.tap(level.gravity.wells()[index].asteroid->position());
+        tick(10);
+        return std::abs(level.hero.body->GetAngularVelocity());
+    };
+    EXPECT_LE(spinAfterHolding(4), 100);
+    EXPECT_GT(spinAfterHolding(3), 100);
+}
+
+TEST_F(EarlyVoid, AShieldSavesFromTheUpperBeamOfLevel15AndLeavesTheShipAsItWas) {
+    for (const bool upper : {false, true}) {
+        Level& level = play(15);
+        const Size ship = level.hero.size();
+        level.shield.ActivateBubble();
+        launch(findAll<Radiation>()[upper ? 1 : 0]->position() - Vec2{0, 30});
+        wait(0.8f);
+        EXPECT_EQ(state(), upper ? RunState::Playing : RunState::Lost);
+        EXPECT_FALSE(level.shield.isUp());
+        EXPECT_EQ(level.hero.isVisible(), upper);
+        EXPECT_EQ(level.hero.size(), ship);
+    }
+}
+
+} // namespace
+} // namespace game
