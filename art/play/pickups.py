@@ -31,6 +31,15 @@ def _double_reach():
     return paint.mirrored(waves) + solid(circle(0, 0, 12), paint.STEEL, outline=3, depth=3)
 
 
+def _magnet():
+    horseshoe = solid("M-62,-30V14A62,62 0 0 0 62,14V-30H24V14A24,24 0 0 1 -24,14V-30Z", paint.CRIMSON, outline=7,
+                      depth=10)
+    poles = "".join(solid(rounded([(x, -66), (x + 42, -66), (x + 42, -28), (x, -28)], 6), paint.STEEL, outline=7,
+                          depth=7) for x in (-64, 22))
+    sparks = paint.mirrored(cord("M43,-80L35,-90L49,-95L41,-106", GOLD, 6, 3.5))
+    return paint.glow(0, 0, 130, "#ffe9a0", 0.7, 0.3) + place(horseshoe + poles + sparks, y=8, turn=25)
+
+
 def _glow():
     ray = paint.linear("M0,0L146,-17V17Z", (0.2, "#fff3c0", 0.8), (1, GOLD, 0), end=(1, 0))
     return paint.around(ray + place(ray, scale=0.75, turn=18), 10) + paint.glow(0, 0, 140, "#ffe9a0", 0.9, 0.25)
@@ -42,3 +51,4 @@ def assets():
                                    ("gravity_multiplexer", paint.ORANGE, _double_reach)]:
         yield paint.picture(f"{name}.png", sizes.PICKUP, _token, material, emblem())
     yield paint.picture("glow.png", (300, 300), _glow)
+    yield paint.picture("magnet.png", (260, 260), _magnet)
