@@ -12,7 +12,7 @@ from kit.style import INK, LETTERING
 from play import paint
 from play.paint import fill, line, place
 from play.paths import box, ellipse, polar, polygon, rounded
-from screens.formats import AtDensity
+from screens.formats import AtDensity, Paletted
 
 # The comic runs at a content scale of its own; at this density a point is a point in both resource folders.
 DENSITIES = {"medium": 768 / 960}
@@ -23,7 +23,7 @@ LEADING = 39
 
 
 def picture(name, size, draw, *arguments):
-    return AtDensity(Picture(name, size, lambda: draw(*arguments)), DENSITIES)
+    return AtDensity(Paletted(Picture(name, size, lambda: draw(*arguments))), DENSITIES)
 
 
 def overlay(name, size, centre, draw):

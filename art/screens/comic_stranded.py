@@ -11,7 +11,7 @@ from play.paths import box, circle, ellipse, polar, rounded, star
 from play.pilots import Pose
 from screens import cast, scenery
 from screens.comic_page import DENSITIES, PAPER, balloon, burst, caption, framed, noise, overlay, picture, rays
-from screens.formats import AtDensity
+from screens.formats import AtDensity, Paletted
 
 # As tall as they can be without covering the OK button.
 HIT = (540, 820)
@@ -143,7 +143,7 @@ def assets():
     yield picture("comic_6_2.png", WRECK, wreck)
     yield picture("comic_7.png", STRANDED, stranded)
     frames = [paint.picture(f"comic_zib{i + 1}.png", WALKER, walking, i) for i in range(WALK_FRAMES)]
-    yield AtDensity(Sheet("comiczib.plist", frames), DENSITIES)
+    yield AtDensity(Paletted(Sheet("comiczib.plist", frames)), DENSITIES)
     yield picture("comic_8.png", IDEA, idea)
     yield overlay("comic_8_zibpy.png", THINKER, THINKER_AT, lambda: thinker() + place(_bulb(), 170, 176, 1.4))
     thoughts = {
