@@ -70,12 +70,21 @@ void AlienLayerLevel::WeldAlienToHand(Actor& hand) {
     after(secondsToCatch, [this] { zibCaught_ = true; });
 }
 
+void AlienLayerLevel::dwindle() {
+    // The parts stand in the level's coordinates, so scaling alone would draw them to its origin.
+    if (!hasActions())
+        run(act::sequence({act::together({act::scaleTo(1, 0), act::moveTo(1, alienSprite.position())}),
+                           act::call([this] { remove(); })}));
+}
+
 void AlienLayerLevel::vanish() {
     rightArm.destroyBodies();
     leftArm.destroyBodies();
     b2Body* torso = std::exchange(alienSprite.body, nullptr);
     torso->GetWorld()->DestroyBody(torso);
-    remove();
+    gun.laser.setVisible(false);
+    if (!hasActions())
+        remove();
 }
 
 } // namespace game

@@ -28,7 +28,9 @@ public:
     void updateAlien(Vec2 gatePosition);
     /// Joins the hero to a hand for good, and jams the gun. Only the first call acts.
     void WeldAlienToHand(Actor& hand);
-    /// Takes the alien out of its level, with its bodies and its shots.
+    /// Draws the alien down to nothing in a second. It must `vanish` before that is over.
+    void dwindle();
+    /// Takes the alien out of its level, with its bodies and its shots. One that dwindles is seen to the end.
     void vanish();
 
     /// True from a second after the weld.

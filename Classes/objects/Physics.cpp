@@ -48,6 +48,10 @@ void halt(b2Body& body) {
     body.SetAngularVelocity(0);
 }
 
+void capSpeed(b2Body& body, float cap) {
+    body.SetLinearVelocity(b2Clamp(body.GetLinearVelocity(), b2Vec2{-cap, -cap}, b2Vec2{cap, cap}));
+}
+
 b2Joint& pinTogether(b2Body& a, b2Body& b) {
     b2DistanceJointDef def;
     def.Initialize(&a, &b, a.GetPosition(), b.GetPosition());

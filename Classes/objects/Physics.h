@@ -42,6 +42,8 @@ void addPolygon(b2Body& body, std::span<const Vec2> corners, float scale, const 
 
 /// Takes away the body's speed and spin.
 void halt(b2Body& body);
+/// Limits the body's speed along each axis, in metres a second.
+void capSpeed(b2Body& body, float cap);
 /// Holds two bodies' centres together.
 b2Joint& pinTogether(b2Body& a, b2Body& b);
 

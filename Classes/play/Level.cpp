@@ -108,6 +108,8 @@ void Level::play() {
     runMechanics(&Mechanic::afterStep);
     contacts_.walk([this](b2Body& first, b2Body& second) { handleContact(first, second); });
     pullToExit(ExitRules::When::AfterContacts);
+    if (rules.hero.speedCap)
+        capSpeed(*hero.body, *rules.hero.speedCap);
     ending.checkMargins();
     coins.collect();
 }
@@ -133,6 +135,8 @@ void Level::syncActors() {
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
         if (Actor* actor = Actor::of(*body))
             actor->sync();
+    if (!rules.hero.spinsWhenFree && !gravity.isOn())
+        hero.body->SetAngularVelocity(0);
 }
 
 void Level::handleContact(b2Body& first, b2Body& second) {

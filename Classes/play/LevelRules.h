@@ -77,6 +77,8 @@ struct HeroRules {
     /// ...until any contact of something with one of these tags.
     std::vector<int> tagsThatFreeSpin{1, 2, 3};
     bool teleportStops = true;
+    bool spinsWhenFree = true;     ///< Otherwise the spin stops whenever no asteroid is held.
+    std::optional<float> speedCap; ///< Metres a second, along each axis.
 };
 
 /// How far the hero's centre may stray, in points, before the run is lost.

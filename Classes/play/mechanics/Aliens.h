@@ -25,8 +25,8 @@ public:
         std::vector<Alien> aliens;
         Grip grip = Grip::ByFarthest;
         HandsLoose handsLoose = HandsLoose::NearAnyAlien;
-        bool gateHealth = false;     ///< The exit has a health bar, and wreckers' and sentries' beams wear it down.
-        std::vector<Node*> blockers; ///< What stops a beam.
+        bool gateHealth = false;      ///< The exit has a health bar, and wreckers' and sentries' beams wear it down.
+        std::vector<Actor*> blockers; ///< What stops a beam.
     };
 
     Aliens(Level& level, Def def);

@@ -16,14 +16,16 @@ public:
         AlienFleet::Fires fires = rightward;
         AlienFleet::Pace pace = AlienFleet::Pace::Slow;
         float scale = 0.5f;
-        std::vector<Node*> blockers; ///< What stops a beam. They must last as long as the level.
-        bool harmless = false;       ///< It fires, but neither hits nor can be destroyed.
+        std::vector<Actor*> blockers; ///< What stops a beam. They must last as long as the level.
+        bool harmless = false;        ///< It fires, but neither hits nor can be destroyed.
         int z = 0;
     };
 
     Fleet(Level& level, Def def);
 
     AlienFleet& fleet;
+
+    void stopBlocking(const Actor& blocker) { std::erase(def_.blockers, &blocker); }
 
     void earlyTick() override;
 
