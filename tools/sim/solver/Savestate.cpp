@@ -2,7 +2,7 @@
 
 #include "solver/GameHeap.h"
 
-#include <algorithm>
+#include <cstring>
 
 // The linker's marks round the program's writable static data.
 extern "C" std::byte data_start[], end[];
@@ -11,12 +11,13 @@ namespace sim {
 
 void Savestate::save() {
     statics_.assign(data_start, end);
-    heap_.assign(GameHeap::used().begin(), GameHeap::used().end());
+    const std::span<std::byte> heap = GameHeap::used();
+    heap_.assign(heap.data(), heap.data() + heap.size());
 }
 
 void Savestate::restore() const {
-    std::ranges::copy(statics_, data_start);
-    std::ranges::copy(heap_, GameHeap::used().begin());
+    std::memcpy(data_start, statics_.data(), statics_.size());
+    std::memcpy(GameHeap::used().data(), heap_.data(), heap_.size());
 }
 
 } // namespace sim
