@@ -2,6 +2,7 @@
 #include "play/mechanics/DriftingTraps.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
+#include "play/mechanics/ThrownRock.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -32,6 +33,7 @@ const WayToLose ways[] = {
     {"CarriedOffInABubble", placeDriftingTrap, 1},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
+    {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
 };
 // clang-format on
 
