@@ -22,11 +22,9 @@ BarrierObject::BarrierObject(Kind kind, int tag, b2World* world, Vec2 at, float 
         addPolygon(*body, half, 1.3f, {.density = 0.01f, .restitution = 1});
 }
 
-void BarrierObject::SetMassandRestitutionOfTheObject(float density, float restitution) {
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        fixture->SetDensity(density);
+void BarrierObject::SetMassandRestitutionOfTheObject(float restitution) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
         fixture->SetRestitution(restitution);
-    }
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ public:
     /// Radians a second, anticlockwise.
     void SetConstantRotation(float spin) { body->SetAngularVelocity(spin); }
     /// Changes the bounce. The mass stays what it was.
-    void SetMassandRestitutionOfTheObject(float density, float restitution);
+    void SetMassandRestitutionOfTheObject(float restitution);
 };
 
 } // namespace game

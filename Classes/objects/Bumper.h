@@ -8,6 +8,11 @@ namespace game {
 /// A solid, springy thing that knocks when it is struck.
 class Bumper : public Actor {
 public:
+    /// Of two bumpers that meet, only the first knocks.
+    bool soundsFor(const Contact& contact) const {
+        return &contact.a == this || (&contact.b == this && !dynamic_cast<const Bumper*>(&contact.a));
+    }
+
     /// Sounds at most five times a second.
     void PlayCollisionSound() {
         constexpr const char* guard = "soundGuard";

@@ -5,6 +5,7 @@
 namespace game {
 
 /// A loose grid of small, almost weightless rocks of random sizes, which anything can push aside.
+/// It needs no mechanic: a level just adds it to its stage.
 class RockBelt : public Node {
 public:
     static constexpr int rockTag = 9090;

@@ -60,6 +60,14 @@ void Ending::BurnZib(const Death& death) {
     level_.after(death.delay, [this] { burst(); });
 }
 
+void Ending::freeze() {
+    const EndingRules& rules = level_.rules.ending;
+    if (!lose(rules.burnDelay + rules.burnPanelDelay))
+        return;
+    level_.hero.stopThrust();
+    level_.hero.FreezZib();
+}
+
 void Ending::burst() {
     const EndingRules& rules = level_.rules.ending;
     addBurst(level_.stage, rules.burst, level_.hero.position() + rules.burstOffset, 1005);

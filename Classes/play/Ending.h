@@ -33,6 +33,8 @@ public:
     bool lose(float panelDelay);
     /// The hero bursts.
     void BurnZib(const Death& death = {});
+    /// The hero stays where it is, frozen solid.
+    void freeze();
 
     /// Answers a hazard that has raised the hero-destroyed flag.
     void pollDestroyed();

@@ -1,0 +1,18 @@
+#include "play/mechanics/Springboard.h"
+
+#include "play/Level.h"
+
+namespace game {
+
+Springboard::Springboard(Level& level, const Def& def)
+    : Mechanic(level), wall(level.stage.add<BouncyWall>(def.look, &level.world, def.at, def.rotation, def.scale)),
+      boost_(def.boost) {}
+
+void Springboard::touching(const Contact& contact) {
+    if (contact.joins(wall, level_.hero))
+        level_.hero.body->SetLinearVelocity(boost_ * level_.hero.body->GetLinearVelocity());
+    if (wall.soundsFor(contact))
+        wall.PlayCollisionSound();
+}
+
+} // namespace game
