@@ -12,9 +12,14 @@ public:
     explicit FirstTutorial(int number);
 
     /// The button that closes the lesson.
-    const Node& okButton() const { return *this; }
+    const Node& okButton() const { return *okItem_; }
 
-    bool touchBegan(const Touch& touch) override;
+    bool touchBegan(const Touch& /*touch*/) override { return true; }
+
+private:
+    void OkayClicked();
+
+    const Node* okItem_ = nullptr;
 };
 
 } // namespace game
