@@ -4,11 +4,21 @@ namespace sim {
 
 using namespace game;
 
+namespace {
+
+/// No finger can be relied on to hit the screen's last few points.
+constexpr float edgeMargin = 10;
+
+} // namespace
+
 std::optional<Vec2> Controls::onScreen(Vec2 point) const {
     const Vec2 exact = level_.stage.toScene()(point);
     // Whole points read well in a flight's file, and come back from it unchanged.
     const Vec2 rounded{std::round(exact.x), std::round(exact.y)};
-    return run_.isOpen(rounded) ? std::optional(rounded) : std::nullopt;
+    const Rect screen = view().visibleArea();
+    const bool nearEdge = std::min({rounded.x - screen.left(), screen.right() - rounded.x, rounded.y - screen.bottom(),
+                                    screen.top() - rounded.y}) < edgeMargin;
+    return !nearEdge && run_.isOpen(rounded) ? std::optional(rounded) : std::nullopt;
 }
 
 std::optional<Vec2> Controls::handleOf(const Well& well) const {

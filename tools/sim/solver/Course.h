@@ -18,11 +18,12 @@ public:
 
     int waypointsPassed() const { return passed_; }
 
-    /// The next point to make for. A level without an exit is a fall.
+    /// The next point to make for.
     engine::Vec2 goal() const {
         if (!onLastLeg())
             return waypoints_[passed_];
-        return level_.exitGate() ? level_.exitGate()->position() : engine::Vec2{level_.w / 2, -legLength};
+        const bool falls = level_.number() == game::LevelId::finalLevel;
+        return {level_.w / 2, falls ? -legLength : level_.exitY()};
     }
 
     /// In points; more is better, and only differences mean anything.

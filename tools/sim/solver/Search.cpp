@@ -20,13 +20,22 @@ constexpr int longestCoast = 15 * ticksPerSecond;
 constexpr int doomedTicks = 20;
 
 /// Ticks to go on searching after the first win: for a shorter one, and for one with a coin.
-constexpr std::int64_t polishTicks = 30'000;
-constexpr std::int64_t coinHuntTicks = 600'000;
+constexpr std::int64_t polishTicks = 60'000;
+constexpr std::int64_t coinHuntTicks = 1'000'000;
 constexpr int ticksPerPointOfScore = 10;
 
 } // namespace
 
 Search::World::World(const SearchDef& def) : sandbox(def.sandbox), run(def.level), course(run.level(), def.waypoints) {}
+
+void Search::World::keepTrack() {
+    course.update();
+    switches.update(run);
+}
+
+void Search::World::takeSighting() {
+    sightings.push_back(Sighting::of(run, course, switches));
+}
 
 Search::Search(SearchDef def) : def_(std::move(def)), dice_(def_.seed) {
     const GameHeap::Use use;
@@ -78,7 +87,7 @@ void Search::skipIntro() {
         run.tick();
     if (run.isOver())
         throw std::runtime_error("the run is over before play begins");
-    world_->sightings.push_back(Sighting::of(run, world_->course));
+    world_->takeSighting();
 }
 
 void Search::flyGivenFlight() {
@@ -98,7 +107,7 @@ void Search::travelTo(const Archive::Entry& entry) {
     const GameHeap::Use use;
     for (Run& run = world_->run; run.ticks() < entry.tick; ++ticksFlown_) {
         run.follow(*entry.flight);
-        world_->course.update();
+        world_->keepTrack();
     }
     world_->sightings.clear();
 }
@@ -117,17 +126,17 @@ void Search::explore() {
 }
 
 void Search::observe() {
-    auto& [sandbox, run, course, sightings] = *world_;
-    course.update();
+    const Run& run = world_->run;
+    world_->keepTrack();
     if (run.ticks() % ticksPerSighting == 0 && run.level().ending.state() == RunState::Playing &&
         Controls(run).offerChoice())
-        sightings.push_back(Sighting::of(run, course));
+        world_->takeSighting();
 }
 
 void Search::harvest() {
-    const auto& [sandbox, run, course, sightings] = *world_;
+    const Run& run = world_->run;
     const Level& level = run.level();
-    std::span<const Sighting> hopeful = sightings;
+    std::span<const Sighting> hopeful = world_->sightings;
     while (level.ending.state() == RunState::Lost && !hopeful.empty() &&
            hopeful.back().tick > run.ticks() - doomedTicks)
         hopeful = hopeful.first(hopeful.size() - 1);
@@ -141,8 +150,8 @@ void Search::harvest() {
             win_ = win;
             best_ = run.record();
         }
-    } else if (!win_ && course.progress() > bestProgress_) {
-        bestProgress_ = course.progress();
+    } else if (!win_ && world_->course.progress() > bestProgress_) {
+        bestProgress_ = world_->course.progress();
         best_ = run.record();
     }
 }

@@ -31,9 +31,14 @@ private:
     struct World {
         explicit World(const SearchDef& def);
 
+        /// Called after every tick.
+        void keepTrack();
+        void takeSighting();
+
         Sandbox sandbox;
         Run run;
         Course course;
+        SwitchLog switches;
         std::vector<Sighting> sightings;
     };
 

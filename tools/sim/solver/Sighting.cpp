@@ -25,7 +25,7 @@ std::uint64_t keyOf(std::uint64_t key, auto... parts) {
 
 } // namespace
 
-Sighting Sighting::of(const Run& run, const Course& course) {
+Sighting Sighting::of(const Run& run, const Course& course, const SwitchLog& switches) {
     const Level& level = run.level();
     const Vec2 at = level.hero.position();
     const b2Vec2 velocity = level.hero.body->GetLinearVelocity();
@@ -39,7 +39,7 @@ Sighting Sighting::of(const Run& run, const Course& course) {
         keyOf(1, std::floor(at.x / regionSize), std::floor(at.y / regionSize), course.waypointsPassed(),
               level.powerUps.isTeleportArmed(), level.powerUps.isDragArmed(), level.shield.isUp());
     return {.region = region,
-            .cell = keyOf(region, std::floor(at.x / cellSize), std::floor(at.y / cellSize), speed, heading,
+            .cell = keyOf(region, std::floor(at.x / cellSize), std::floor(at.y / cellSize), speed, heading, switches.state(),
                           held ? held - level.gravity.wells().data() : -1,
                           thingsMove ? run.ticks() / phaseTicks % phases : 0),
             .tick = run.ticks(),

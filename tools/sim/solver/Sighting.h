@@ -2,6 +2,7 @@
 
 #include "Run.h"
 #include "solver/Course.h"
+#include "solver/SwitchLog.h"
 
 #include <cstdint>
 
@@ -16,7 +17,7 @@ struct Sighting {
     int cost = 0; ///< Of getting here, in ticks; used energy and an empty purse are charged as well.
     float progress = 0;
 
-    static Sighting of(const Run& run, const Course& course);
+    static Sighting of(const Run& run, const Course& course, const SwitchLog& switches);
 };
 
 } // namespace sim
