@@ -39,8 +39,8 @@ Sighting Sighting::of(const Run& run, const Course& course, const SwitchLog& swi
         keyOf(1, std::floor(at.x / regionSize), std::floor(at.y / regionSize), course.waypointsPassed(),
               level.powerUps.isTeleportArmed(), level.powerUps.isDragArmed(), level.shield.isUp());
     return {.region = region,
-            .cell = keyOf(region, std::floor(at.x / cellSize), std::floor(at.y / cellSize), speed, heading, switches.state(),
-                          held ? held - level.gravity.wells().data() : -1,
+            .cell = keyOf(region, std::floor(at.x / cellSize), std::floor(at.y / cellSize), speed, heading,
+                          switches.state(), held ? held - level.gravity.wells().data() : -1,
                           thingsMove ? run.ticks() / phaseTicks % phases : 0),
             .tick = run.ticks(),
             .cost = run.ticks() + ticksPerEnergy * (100 - level.energy.remaining()) +
