@@ -131,7 +131,7 @@ void addSolve(CLI::App& app) {
     CLI::App& command = *app.add_subcommand("solve", "Search for flights that clear levels");
     command.add_option("levels", def.levels, "Global level numbers, ranges such as 2-20, or all")->required();
     command.add_option("--seconds", def.search.seconds, "The longest to search a level (60)")
-        ->check(CLI::Range(0, 1'000'000));
+        ->check(CLI::Range(0.0, 1e6));
     command.add_option("--seed", def.search.seed, "Another seed, another search (1)");
     command.add_option("--from", options->from, "A flight to continue or repair");
     command.add_option("--via", options->waypoints, "Points of the level to make for first, in order, X,Y");
