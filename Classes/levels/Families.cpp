@@ -76,6 +76,56 @@ LevelRules turbulentRules() {
     rules.ending.leavesGhost = false;
     rules.ending.burnDelay = 0.2f;
     rules.drain = 20;
+    rules.magnetRing = "gravitycircle_red.png";
+    return rules;
+}
+
+LevelRules planetTurbulentRules() {
+    LevelRules rules = turbulentRules();
+    rules.margins.left = rules.margins.right = 200;
+    rules.pullOffset = {};
+    return rules;
+}
+
+LevelRules holeTurbulentRules() {
+    LevelRules rules = turbulentRules();
+    rules.gates.heroZ = 10;
+    rules.hero.circlesBlockTeleport = true;
+    return rules;
+}
+
+LevelRules driftTurbulentRules() {
+    LevelRules rules = holeTurbulentRules();
+    rules.margins.left = rules.margins.right = 200;
+    rules.drain = 30;
+    rules.pullOffset = {};
+    return rules;
+}
+
+LevelRules crystalTurbulentRules() {
+    LevelRules rules = holeTurbulentRules();
+    rules.opening.fanfareOnlyOnSkip = true;
+    rules.hero.tagsThatFreeSpin = {1, 2, 3};
+    rules.ending.leavesGhost = true;
+    rules.ending.burnDelay = 0;
+    rules.drain = 10;
+    rules.pullOffset = {};
+    return rules;
+}
+
+LevelRules bounceTurbulentRules() {
+    LevelRules rules = crystalTurbulentRules();
+    rules.margins.right = 50;
+    rules.idleSpin = 0.3f;
+    return rules;
+}
+
+LevelRules kickTurbulentRules() {
+    LevelRules rules = crystalTurbulentRules();
+    rules.hero.teleportStops = false;
+    rules.hero.circlesBlockTeleport = false;
+    rules.beams.burstDelay = 0.1f;
+    rules.idleSpin = 0.3f;
     return rules;
 }
 

@@ -5,15 +5,21 @@
 /// The rules that runs of levels have in common. Numbers are those within the space.
 namespace game {
 
-LevelRules voidRules();          ///< The Void 1-10.
-LevelRules beamVoidRules();      ///< The Void 11-20, where beams burn the hero.
-LevelRules holeVoidRules();      ///< The Void 21-30, where the world runs during the pan.
-LevelRules rockVoidRules();      ///< The Void 31, 33-35, 37 and 39, with the thrown rock.
-LevelRules stillRockVoidRules(); ///< The Void 32, 36, 38 and 40: likewise, under a sky that hardly drifts.
-LevelRules darkVoidRules();      ///< The Void 41-60.
-LevelRules turbulentRules();     ///< Turbulent Space 1-30.
-LevelRules deepTurbulentRules(); ///< Turbulent Space 31-50.
-LevelRules solarRules();         ///< The Solar System 1-59.
-LevelRules innerSolarRules();    ///< The Solar System 60-79.
+LevelRules voidRules();             ///< The Void 1-10.
+LevelRules beamVoidRules();         ///< The Void 11-20, where beams burn the hero.
+LevelRules holeVoidRules();         ///< The Void 21-30, where the world runs during the pan.
+LevelRules rockVoidRules();         ///< The Void 31, 33-35, 37 and 39, with the thrown rock.
+LevelRules stillRockVoidRules();    ///< The Void 32, 36, 38 and 40: likewise, under a sky that hardly drifts.
+LevelRules darkVoidRules();         ///< The Void 41-60.
+LevelRules turbulentRules();        ///< What all of Turbulent Space has in common.
+LevelRules planetTurbulentRules();  ///< Turbulent Space 1-6, among the first gravity planets.
+LevelRules holeTurbulentRules();    ///< Turbulent Space 7-15, with black holes.
+LevelRules driftTurbulentRules();   ///< Turbulent Space 16-20, where the asteroids travel.
+LevelRules crystalTurbulentRules(); ///< Turbulent Space 21-23, with crystals and slowing fields.
+LevelRules bounceTurbulentRules();  ///< Turbulent Space 25-28, where a crystal flings a hero that touches it.
+LevelRules kickTurbulentRules();    ///< Turbulent Space 24, 29 and 30, where it does so from afar.
+LevelRules deepTurbulentRules();    ///< Turbulent Space 31-50.
+LevelRules solarRules();            ///< The Solar System 1-59.
+LevelRules innerSolarRules();       ///< The Solar System 60-79.
 
 } // namespace game

@@ -40,6 +40,12 @@ Asteroid::Asteroid(int picture, int tag, Theme theme, b2World* world, Vec2 at) {
         addCircle(embody(*world, b2_kinematicBody), (width() - 170) / 2, {});
 }
 
+Rect Asteroid::gravityCircleBox() const {
+    // Both pictures are square and share their centre, so their boxes grow alike as the asteroid turns.
+    const float side = boundingBox().size.width * gravityCircle_->boundingBox().size.width / width();
+    return {position() - Vec2{side / 2, side / 2}, {side, side}};
+}
+
 void Asteroid::AsteroidTapped() {
     highlight_->setVisible(true);
     gravityCircle_->setVisible(false);

@@ -19,6 +19,8 @@ public:
     void AsteroidNotTapped();
 
     const Sprite& gravityCircle() const { return *gravityCircle_; }
+    /// The circle's bounding box, in the same space as the asteroid's own.
+    Rect gravityCircleBox() const;
 
 private:
     Sprite* gravityCircle_;

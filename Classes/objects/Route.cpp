@@ -17,6 +17,10 @@ Route shuttle(Vec2 home, Vec2 far, float seconds, float easeIn) {
     return {{far, seconds, easeIn}, {home, seconds, easeIn}};
 }
 
+Route sweep(float y, float firstX, float secondX, float seconds) {
+    return shuttle({secondX, y}, {firstX, y}, seconds);
+}
+
 Vec2 alongTrack(Vec2 through, float angle, float x) {
     return {x, through.y + std::tan(radians(angle)) * (x - through.x)};
 }

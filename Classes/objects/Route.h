@@ -19,6 +19,8 @@ Action follow(const Route& route);
 
 /// Out to `far` and back to `home`, in `seconds` each way.
 Route shuttle(Vec2 home, Vec2 far, float seconds = 3, float easeIn = 1);
+/// To and fro at the height `y`, first to `firstX`, in `seconds` each way.
+Route sweep(float y, float firstX, float secondX, float seconds);
 
 /// The point at `x` on the line through `through` that rises at `angle` degrees.
 Vec2 alongTrack(Vec2 through, float angle, float x);

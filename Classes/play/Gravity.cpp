@@ -14,7 +14,7 @@ Asteroid& Gravity::add(AsteroidDef def) {
 
     auto& asteroid = level_.stage.add<Asteroid>(def.picture, *def.tag, *def.theme, &level_.world, def.at);
     asteroid.setZ(def.z);
-    asteroid.coupling.spin = def.turn;
+    asteroid.coupling.spin = def.turn.value_or(rules.idleSpin);
     if (def.mirrored)
         asteroid.coupling.angle = Coupling::Angle::BodyLeadsMirrored;
     asteroid.travel(def.route);
@@ -23,6 +23,10 @@ Asteroid& Gravity::add(AsteroidDef def) {
 }
 
 void Gravity::tap(Vec2 point) {
+    for (Well& well : wells_)
+        if (well.flingArmed && well.def.crystal->flings == Crystal::Flings::OnTouchBeforeNextTap)
+            well.flingArmed = false;
+
     const auto hit =
         std::ranges::find_if(wells_, [&](const Well& well) { return well.asteroid->boundingBox().contains(point); });
     if (hit == wells_.end())
@@ -53,17 +57,18 @@ void Gravity::release() {
 }
 
 void Gravity::fling() {
+    const auto armed = std::ranges::find_if(wells_, &Well::flingArmed);
+    if (armed == wells_.end() || level_.ending.isOver())
+        return;
+    const Crystal& crystal = *armed->def.crystal;
     Quorvane& hero = level_.hero;
-    for (Well& well : wells_) {
-        if (!well.flingArmed || level_.ending.isOver())
-            continue;
-        const Crystal& crystal = *well.def.crystal;
-        if (crystal.flings != Crystal::Flings::AtOnce && !hero.boundingBox().intersects(well.asteroid->boundingBox()))
-            continue;
-        well.flingArmed = crystal.flings == Crystal::Flings::OnEveryTouch;
-        playSound("crystalAsteroid.ogg");
-        hero.body->SetLinearVelocity(crystal.factor * hero.body->GetLinearVelocity());
-    }
+    if (crystal.waitsWhile && crystal.waitsWhile())
+        return;
+    if (crystal.flings != Crystal::Flings::AtOnce && !hero.boundingBox().intersects(armed->asteroid->boundingBox()))
+        return;
+    armed->flingArmed = false;
+    playSound("crystalAsteroid.ogg");
+    hero.body->SetLinearVelocity(crystal.factor * hero.body->GetLinearVelocity());
 }
 
 void Gravity::pull() {
@@ -86,7 +91,9 @@ bool Gravity::hasAsteroidBeside(float y, float gap) const {
 
 bool Gravity::blocksTeleport(Vec2 point) const {
     return std::ranges::any_of(wells_, [&](const Well& well) {
-        return well.def.blocksTeleport && well.asteroid->boundingBox().contains(point);
+        const Asteroid& asteroid = *well.asteroid;
+        const Rect box = level_.rules.hero.circlesBlockTeleport ? asteroid.gravityCircleBox() : asteroid.boundingBox();
+        return well.def.blocksTeleport && box.contains(point);
     });
 }
 

@@ -6,16 +6,17 @@ namespace game {
 
 class Level;
 
-/// What letting go of a crystal asteroid does: it multiplies the hero's speed.
+/// What letting go of a crystal asteroid does: it multiplies the hero's speed, once.
 struct Crystal {
     enum class Flings {
         AtOnce,
-        OnTouch,      ///< Once, as soon as the hero's box meets the crystal's.
-        OnEveryTouch, ///< In every tick in which they meet.
+        OnTouch,              ///< As soon as the hero's box meets the crystal's, however much later that is.
+        OnTouchBeforeNextTap, ///< Likewise, but any tap calls it off.
     };
 
     float factor = 1;
     Flings flings = Flings::AtOnce;
+    std::function<bool()> waitsWhile; ///< Optional. While it holds, the fling is put off.
 };
 
 struct AsteroidDef {
@@ -24,11 +25,11 @@ struct AsteroidDef {
     std::optional<int> drain; ///< Ticks of holding per point of energy; the level's by default.
     float reach = 5;          ///< In radii.
     float force = 1;
-    std::optional<Vec2> offset;      ///< See `Pull`; the level's by default.
-    float turn = Coupling::idleSpin; ///< Radians a second, anticlockwise.
-    std::optional<float> heroSpin;   ///< The hero's while this is held; the level's by default.
-    bool flipsHeroSpin = false;      ///< While this is held; see `Quorvane::spinFlips`.
-    bool mirrored = false;           ///< The picture turns the other way than the body.
+    std::optional<Vec2> offset;    ///< See `Pull`; the level's by default.
+    std::optional<float> turn;     ///< Radians a second, anticlockwise; the level's by default.
+    std::optional<float> heroSpin; ///< The hero's while this is held; the level's by default.
+    bool flipsHeroSpin = false;    ///< While this is held; see `Quorvane::spinFlips`.
+    bool mirrored = false;         ///< The picture turns the other way than the body.
     std::optional<Crystal> crystal;
     Route route;
     bool blocksTeleport = true;
@@ -58,7 +59,7 @@ public:
 
     /// Holds the first asteroid under the point, or lets it go if it is held.
     void tap(Vec2 point);
-    /// Lets a crystal that was released fling the hero.
+    /// Lets a crystal that was released fling the hero. Of several, the first placed keeps the others waiting.
     void fling();
     /// One tick of the held asteroid's pull, and of its drain.
     void pull();

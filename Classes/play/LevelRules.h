@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LevelId.h"
-#include "objects/Physics.h"
+#include "objects/Actor.h"
 
 namespace game {
 
@@ -77,8 +77,9 @@ struct HeroRules {
     /// ...until any contact of something with one of these tags.
     std::vector<int> tagsThatFreeSpin{1, 2, 3};
     bool teleportStops = true;
-    bool spinsWhenFree = true;     ///< Otherwise the spin stops whenever no asteroid is held.
-    std::optional<float> speedCap; ///< Metres a second, along each axis.
+    bool circlesBlockTeleport = false; ///< An asteroid's gravity circle does, rather than just its picture.
+    bool spinsWhenFree = true;         ///< Otherwise the spin stops whenever no asteroid is held.
+    std::optional<float> speedCap;     ///< Metres a second, along each axis.
 };
 
 /// How far the hero's centre may stray, in points, before the run is lost.
@@ -100,6 +101,7 @@ struct EndingRules {
 };
 
 struct BeamRules {
+    const char* sound = "electricshock.ogg";
     float burstDelay = 0; ///< Seconds from the shock to the burst.
     /// Set where a shield saves a hero that itself meets a beam: the seconds for which that then stays harmless.
     std::optional<float> shieldGrace;
@@ -119,8 +121,9 @@ struct LevelRules {
     EndingRules ending;
     BeamRules beams;
 
-    int drain = 15;              ///< Ticks of holding per point of energy, for asteroids that name none.
-    Vec2 pullOffset = offCentre; ///< Likewise.
+    int drain = 15;                      ///< Ticks of holding per point of energy, for asteroids that name none.
+    Vec2 pullOffset = offCentre;         ///< Likewise.
+    float idleSpin = Coupling::idleSpin; ///< Of asteroids and gravity planets that name no turn.
     bool coinsSparkle = true;
     const char* magnetRing = "gravitycircle1.png";
     int coinIconOpens = 0; ///< The level that a tap on the coin icon jumps to; 0 for none.

@@ -6,12 +6,12 @@ namespace game {
 DECLARE_LEVEL(Level41, 41);
 
 // The first gravity planet, lurking beyond the left edge.
-Level41::Level41() : Level(41, turbulentRules()) {
+Level41::Level41() : Level(41, planetTurbulentRules()) {
     rules.opening.tutorial = 4;
     rules.camera.dragSmoothing = 0.05f;
     rules.exit.when = ExitRules::When::BeforeStep;
-    rules.margins.left = rules.margins.right = 200;
-    rules.pullOffset = {};
+    rules.hero.circlesBlockTeleport = true;
+    rules.magnetRing = "gravitycircle1.png";
 
     const Gate& exit = placeGates(h + 2092);
 

@@ -40,7 +40,7 @@ void Beam::touching(const Contact& contact) {
     if (shieldAbsorbsHit())
         hero.ApplyForceToCenter({-1, -1}, true);
     else
-        level_.ending.BurnZib({"electricshock.ogg", level_.rules.beams.burstDelay});
+        level_.ending.BurnZib({level_.rules.beams.sound, level_.rules.beams.burstDelay});
 }
 
 bool Beam::shieldAbsorbsHit() {

@@ -26,6 +26,13 @@ FixedBarrier::Stream fittedStream(const FixedBarrier::Def& def) {
     return stream;
 }
 
+b2Body& addTaggedBody(Level& level, const FixedBarrier::Def& def) {
+    Actor& actor = level.stage.add<Actor>();
+    actor.setPosition(def.centre).setTag(*def.tag);
+    actor.coupling.spin.reset();
+    return actor.embody(level.world, b2_kinematicBody);
+}
+
 } // namespace
 
 FixedBarrier::Def FixedBarrier::across(float y, float overhang) {
@@ -46,7 +53,7 @@ FixedBarrier::FixedBarrier(Level& level, const Def& def) : Mechanic(level), body
 }
 
 b2Body& FixedBarrier::addWall(Level& level, const Def& def) {
-    b2Body& wall = makeBody(level.world, b2_kinematicBody, def.centre);
+    b2Body& wall = def.tag ? addTaggedBody(level, def) : makeBody(level.world, b2_kinematicBody, def.centre);
     wall.SetTransform(wall.GetPosition(), radians(def.angle));
     addBox(wall, {2 * def.halfLength, 0}, {});
     return wall;

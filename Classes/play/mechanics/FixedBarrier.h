@@ -21,6 +21,7 @@ public:
         float angle = 0; ///< Degrees, anticlockwise like any body's. The stream flows this way.
         std::optional<Stream> stream;
         int z = 0;
+        std::optional<int> tag; ///< Makes the wall an actor: mechanics hear of its contacts, and it fixes no spin.
     };
 
     /// A level wall from x = 0 to the right edge, and `overhang` beyond both.

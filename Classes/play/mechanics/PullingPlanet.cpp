@@ -5,7 +5,9 @@
 namespace game {
 
 PullingPlanet::PullingPlanet(Level& level, const Def& def)
-    : Mechanic(level), planet(level.stage.add<GravityPlanet>(def.look, def.tag, &level.world, def.at)), def_(def) {}
+    : Mechanic(level), planet(level.stage.add<GravityPlanet>(def.look, def.tag, &level.world, def.at)), def_(def) {
+    planet.coupling.spin = def.turn.value_or(level.rules.idleSpin);
+}
 
 void PullingPlanet::beforeStep() {
     if (std::ranges::any_of(level_.mechanics(), &Mechanic::pausesPlanets))

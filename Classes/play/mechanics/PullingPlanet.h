@@ -15,6 +15,7 @@ public:
         float reach = 1.8f; ///< In radii.
         float force = 0.25f;
         Vec2 offset = offCentre;
+        std::optional<float> turn; ///< Radians a second, anticlockwise; the level's by default.
         Death death{.sound = "explosion.ogg"};
         int tag = GravityPlanet::usualTag;
     };
