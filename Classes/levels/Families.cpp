@@ -146,7 +146,16 @@ LevelRules solarRules() {
                    .exitZ = 3};
     rules.camera.near = CameraRules::Near::Always;
     rules.margins.aboveExit = 700;
+    rules.beams.burstDelay = 0.1f;
     rules.coinsSparkle = false;
+    return rules;
+}
+
+LevelRules longSolarRules() {
+    LevelRules rules = solarRules();
+    rules.camera.near = CameraRules::Near::ByAsteroids;
+    rules.hero.spinsWhenFree = false;
+    rules.hero.speedCap = 10;
     return rules;
 }
 

@@ -20,6 +20,7 @@ LevelRules bounceTurbulentRules();  ///< Turbulent Space 25-28, where a crystal 
 LevelRules kickTurbulentRules();    ///< Turbulent Space 24, 29 and 30, where it does so from afar.
 LevelRules deepTurbulentRules();    ///< Turbulent Space 31-50.
 LevelRules solarRules();            ///< The Solar System 1-59.
+LevelRules longSolarRules();        ///< The Solar System 37, 38 and 40: long climbs at a capped speed.
 LevelRules innerSolarRules();       ///< The Solar System 60-79.
 
 } // namespace game

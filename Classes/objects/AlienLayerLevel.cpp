@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int torsoTag = 5090;
 constexpr const char* randomMoves = "RandomMovementBothArms";
 constexpr float secondsBetweenShots = 3;
 constexpr float secondsToCatch = 1;
@@ -11,7 +10,7 @@ constexpr float smallestTargetScale = 0.5f;
 
 Actor& addTorso(Node& alien, b2World& world, Vec2 at) {
     Actor& torso = alien.add<Actor>("full_body.png");
-    torso.setPosition(at).setTag(torsoTag).setZ(1);
+    torso.setPosition(at).setTag(AlienLayerLevel::torsoTag).setZ(1);
     addCircle(torso.embody(world, b2_staticBody), (torso.width() - 30) / 2, {});
     for (const char* picture : {"upper_body.png", "lower_body.png"})
         alien.add<Sprite>(picture).setPosition(at).setZ(3);

@@ -16,6 +16,8 @@ enum class AlienType {
 /// both arms. No alien fires while the hero is tiny. Its parts stand in the coordinates of the level.
 class AlienLayerLevel : public Node {
 public:
+    static constexpr int torsoTag = 5090;
+
     /// Shots aimed upward end at `topY`.
     AlienLayerLevel(b2World& world, Vec2 at, AlienType type, float topY, Actor& hero);
 
@@ -37,6 +39,9 @@ public:
     bool GetIsZibCaught() const { return zibCaught_; }
     float getAlienDistanceFromZib() const { return zibDistance_; }
     bool hasHeroInReach() const { return zibDistance_ < reach; }
+    bool hasHandIn(const Rect& box) const {
+        return leftArm.hand.boundingBox().intersects(box) || rightArm.hand.boundingBox().intersects(box);
+    }
     const Sprite& getLaser() const { return gun.laser; }
     bool aimsAtHero() const { return type_ == AlienType::Hunter || type_ == AlienType::FastHunter; }
 

@@ -1,3 +1,5 @@
+#include "play/mechanics/Aliens.h"
+#include "play/mechanics/Fleet.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
 #include "play/mechanics/Mine.h"
@@ -29,9 +31,12 @@ void placeDriftingTrap(Level& level) {
 // clang-format off
 const WayToLose ways[] = {
     {"LeavingSideways", {}, 1, {-20, 0}},
+    {"AlienHand", [](Level& l) { l.place<Aliens>({.aliens = {{{280, 860}}}}); }, 2.7f},
+    {"AlienLaser", [](Level& l) { l.place<Aliens>({.aliens = {{{900, 100}}}}); }, 2.7f, {0, 0}},
     {"Beam", [](Level& l) { l.rules.beams.burstDelay = 0.5f; l.place<Beam>({.at = ahead}); }, 3.2f},
     {"CarriedOffInABubble", placeDriftingTrap, 1},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
+    {"FleetShip", [](Level& l) { l.place<Fleet>({.at = ahead}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
     {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
 };

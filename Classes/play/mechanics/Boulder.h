@@ -27,7 +27,9 @@ public:
     };
 
     /// A rock that whirls, and throws back what strikes it at three times the speed.
-    static Def lively(Vec2 at) { return {.at = at, .rotation = 25, .bounce = 3, .spin = -10}; }
+    static Def lively(Vec2 at, Turning turning = Turning::BodyOnly) {
+        return {.at = at, .rotation = 25, .bounce = 3, .spin = -10, .turning = turning};
+    }
 
     Boulder(Level& level, const Def& def);
 

@@ -17,8 +17,12 @@ public:
     Mine(Level& level, const Def& def);
 
     ExploadingPlanet& planet;
+    bool armed = true; ///< Otherwise the hero passes through.
 
-    void touching(const Contact& contact) override { planet.DetectCollision(contact); }
+    void touching(const Contact& contact) override {
+        if (armed)
+            planet.DetectCollision(contact);
+    }
 };
 
 } // namespace game

@@ -1,0 +1,39 @@
+#include "levels/Families.h"
+#include "play/mechanics/Fleet.h"
+#include "play/mechanics/OneOff.h"
+#include "play/mechanics/Potion.h"
+#include "play/mechanics/PullingDrone.h"
+
+namespace game {
+
+DECLARE_LEVEL(Level119, 119);
+
+// Two ships drift up towards two flasks, and a ship that meets one shrinks out of sight.
+Level119::Level119() : Level(119, solarRules()) {
+    rules.exit.straightensHero = false;
+
+    placeGates(h + 800);
+    placeCoins({w / 2 - 150, h / 2 - 180}, {w / 2, h / 2 + 200}, {w - 100, h + 200}, {w / 2 - 100, h + 500});
+
+    place<PullingDrone>({.at = {w / 2, h / 2 - 200}});
+    place<PullingDrone>({.at = {w / 2 + 200, h + 300}});
+
+    const std::array ships{
+        &place<Fleet>({.at = {100, h / 2 + 300}, .z = -100}).fleet.shipSprite,
+        &place<Fleet>({.at = {w - 100, h / 2}, .fires = Fleet::leftward, .z = -100}).fleet.shipSprite};
+
+    const int linked = freshTag();
+    for (const Vec2 at : {Vec2{w / 2 + 150, h / 2 + 300}, Vec2{w / 2 - 100, h - 100}}) {
+        Flask& flask = place<Potion>({.at = at, .tag = linked, .inBubble = true}).flask;
+        place<OneOff>({.earlyTick = [ships, &flask] {
+            for (Sprite* ship : ships) {
+                if (!ship->boundingBox().intersects(flask.boundingBox()))
+                    continue;
+                flask.RemoveObject();
+                ship->run(act::scaleTo(1, 0));
+            }
+        }});
+    }
+}
+
+} // namespace game
