@@ -1,7 +1,7 @@
 #include "play/mechanics/Aliens.h"
-#include "play/mechanics/Fleet.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
+#include "play/mechanics/Fleet.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/ThrownRock.h"
