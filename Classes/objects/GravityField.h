@@ -10,6 +10,8 @@ public:
     /// `rotation` is in degrees, clockwise.
     GravityField(Vec2 at, Vec2 scale, float rotation = 0);
 
+    /// Unscaled.
+    static Size pictureSize() { return GravityField{{}, {1, 1}}.size(); }
     /// The red haze that marks a field. It stretches to the right from where it is put.
     static Node& addHaze(Node& parent, Vec2 from, float scale, float rotation = 0);
 

@@ -25,4 +25,8 @@ Vec2 alongTrack(Vec2 through, float angle, float x) {
     return {x, through.y + std::tan(radians(angle)) * (x - through.x)};
 }
 
+Route shuttleAlong(Vec2 home, float angle, float x, float seconds) {
+    return shuttle(home, alongTrack(home, angle, x), seconds);
+}
+
 } // namespace game

@@ -24,5 +24,7 @@ Route sweep(float y, float firstX, float secondX, float seconds);
 
 /// The point at `x` on the line through `through` that rises at `angle` degrees.
 Vec2 alongTrack(Vec2 through, float angle, float x);
+/// Out along such a line from `home` as far as `x`, and back, in `seconds` each way.
+Route shuttleAlong(Vec2 home, float angle, float x, float seconds);
 
 } // namespace game

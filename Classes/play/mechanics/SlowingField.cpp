@@ -14,7 +14,7 @@ constexpr float audibleSpeed = 1;
 } // namespace
 
 SlowingField::Def SlowingField::stripAt(Vec2 at) {
-    const float width = GravityField{at, strip.scale}.boundingBox().size.width;
+    const float width = GravityField::pictureSize().width * strip.scale.x;
     return {.at = at, .shape = strip, .hazeAt = at - Vec2{width / 2, 0}};
 }
 
