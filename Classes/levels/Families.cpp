@@ -61,6 +61,14 @@ LevelRules darkVoidRules() {
     return rules;
 }
 
+LevelRules icyVoidRules() {
+    LevelRules rules = darkVoidRules();
+    rules.gates.heroZ = 7;
+    rules.camera.near = CameraRules::Near::ByAsteroids;
+    rules.hero.speedCap = 10;
+    return rules;
+}
+
 LevelRules turbulentRules() {
     const Rect visible = view().visibleArea();
     const bool tall = Utils::GetIsiPhone5();

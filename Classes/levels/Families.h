@@ -10,7 +10,8 @@ LevelRules beamVoidRules();         ///< The Void 11-20, where beams burn the he
 LevelRules holeVoidRules();         ///< The Void 21-30, where the world runs during the pan.
 LevelRules rockVoidRules();         ///< The Void 31, 33-35, 37 and 39, with the thrown rock.
 LevelRules stillRockVoidRules();    ///< The Void 32, 36, 38 and 40: likewise, under a sky that hardly drifts.
-LevelRules darkVoidRules();         ///< The Void 41-60.
+LevelRules darkVoidRules();         ///< The Void 41-55, most of them dark.
+LevelRules icyVoidRules();          ///< The Void 56-60, with snowballs and a speed cap.
 LevelRules turbulentRules();        ///< What all of Turbulent Space has in common.
 LevelRules planetTurbulentRules();  ///< Turbulent Space 1-6, among the first gravity planets.
 LevelRules holeTurbulentRules();    ///< Turbulent Space 7-15, with black holes.

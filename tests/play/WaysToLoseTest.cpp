@@ -4,6 +4,7 @@
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
+#include "play/mechanics/RoamingVoid.h"
 #include "play/mechanics/ThrownRock.h"
 #include "support/LevelTest.h"
 
@@ -35,6 +36,7 @@ const WayToLose ways[] = {
     {"AlienLaser", [](Level& l) { l.place<Aliens>({.aliens = {{{900, 100}}}}); }, 2.7f, {0, 0}},
     {"Beam", [](Level& l) { l.rules.beams.burstDelay = 0.5f; l.place<Beam>({.at = ahead}); }, 3.2f},
     {"CarriedOffInABubble", placeDriftingTrap, 1},
+    {"VoidHole", [](Level& l) { l.place<RoamingVoid>({}).hole.moveBodyTo(ahead); }, 1.4f},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
     {"FleetShip", [](Level& l) { l.place<Fleet>({.at = ahead}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},

@@ -17,7 +17,8 @@ Level130::Level130() : Level(130, darkVoidRules()) {
     addAsteroid({.at = {w / 2 - 250, h + 200}});
     addAsteroid({.at = {w / 2 + 250, h + 700}});
 
-    place<Darkness>({.lights = {{w / 2 - 80, h / 2 - 200}, {w / 2 - 80, h + 200}}});
+    place<Darkness>(
+        {.lights = {{w / 2 - 80, h / 2 - 200}, {w / 2 - 80, h + 200}}, .lifts = Darkness::Lifts::OnClearing});
 }
 
 } // namespace game

@@ -10,6 +10,10 @@ constexpr const char* graceTimer = "UpdateShield";
 
 } // namespace
 
+Beam::Def Beam::sweeping(Vec2 from) {
+    return {.at = from, .route = shuttle(from - Vec2{300, 0}, {view().visibleArea().right() / 2 + 700, from.y})};
+}
+
 Beam::Beam(Level& level, const Def& def)
     : Mechanic(level), radiation(level.stage.add<Radiation>(def.tag, def.rotation, &level.world, def.at, def.length)),
       shieldGrace_(def.shieldGrace ? def.shieldGrace : level.rules.beams.shieldGrace) {

@@ -32,6 +32,9 @@ public:
         int z = 0;
     };
 
+    /// A level beam that sweeps out of sight on the right, and back to a little left of where it started.
+    static Def sweeping(Vec2 from);
+
     Beam(Level& level, const Def& def);
 
     Radiation& radiation;

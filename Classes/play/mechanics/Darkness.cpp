@@ -16,7 +16,7 @@ DarkSpace& coverScreen(Level& level) {
 
 } // namespace
 
-Darkness::Darkness(Level& level, const Def& def) : Mechanic(level), darkSpace(coverScreen(level)) {
+Darkness::Darkness(Level& level, const Def& def) : Mechanic(level), darkSpace(coverScreen(level)), lifts_(def.lifts) {
     for (const Vec2 at : def.lights) {
         lights_.push_back(&level.stage.add<ParticleSystem>("light.plist", ParticleSpace::Grouped));
         lights_.back()->setPosition(at).setZ(darknessZ + 1);
@@ -32,6 +32,16 @@ void Darkness::earlyTick() {
             darkSpace.clearclouds();
         }
     }
+}
+
+void Darkness::afterStep() {
+    if (lifts_ == Lifts::WhileExitPulls && level_.exitGate()->nearExit)
+        darkSpace.ClearSpace();
+}
+
+void Darkness::levelCleared() {
+    if (lifts_ == Lifts::OnClearing)
+        darkSpace.ClearSpace();
 }
 
 } // namespace game

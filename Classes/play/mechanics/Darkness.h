@@ -8,8 +8,12 @@ namespace game {
 /// Space goes dark from the start of play. Each light that the hero flies through pushes the darkness back, once.
 class Darkness : public Mechanic {
 public:
+    /// When the darkness goes away altogether.
+    enum class Lifts { WhileExitPulls, OnClearing };
+
     struct Def {
         std::vector<Vec2> lights;
+        Lifts lifts = Lifts::WhileExitPulls;
     };
 
     Darkness(Level& level, const Def& def);
@@ -17,10 +21,12 @@ public:
     DarkSpace& darkSpace;
 
     void earlyTick() override;
-    void levelCleared() override { darkSpace.ClearSpace(); }
+    void afterStep() override;
+    void levelCleared() override;
 
 private:
     std::vector<ParticleSystem*> lights_;
+    Lifts lifts_;
 };
 
 } // namespace game

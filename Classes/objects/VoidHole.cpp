@@ -1,0 +1,29 @@
+#include "objects/VoidHole.h"
+
+#include "engine/Random.h"
+
+namespace game {
+namespace {
+
+constexpr float riftRadius = 96;
+constexpr float jumpSeconds = 9;
+
+} // namespace
+
+VoidHole::VoidHole(b2World& world, float heightRange) : heightRange_(heightRange) {
+    const Size window = view().windowSize();
+    setPosition({-window.width, -window.height}).setScale(0.7f);
+    addCircle(embody(world, b2_kinematicBody), riftRadius, {.sensor = true});
+    every("HoleSchedular", {.interval = jumpSeconds}, [this] { HoleSchedular(); });
+}
+
+void VoidHole::HoleSchedular() {
+    const auto x = static_cast<float>(randomUnit() * view().windowSize().width);
+    const auto y = static_cast<float>(randomUnit() * heightRange_);
+    log("X: %f Y: %f", x, y);
+    run(act::animate(assets().animation("spiral_anim.plist", "voidhole%d.png", 3, 1.33f)));
+    setPosition({x, y});
+    moveBodyTo({x, y});
+}
+
+} // namespace game
