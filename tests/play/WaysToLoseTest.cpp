@@ -1,5 +1,6 @@
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
+#include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/DriftingTraps.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/Mine.h"
@@ -41,6 +42,7 @@ const WayToLose ways[] = {
     {"FleetShip", [](Level& l) { l.place<Fleet>({.at = ahead}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
     {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
+    {"Sun", [](Level& l) { l.place<BlazingSun>({.at = ahead}); }, 2.7f},
 };
 // clang-format on
 
