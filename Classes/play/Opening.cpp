@@ -26,7 +26,7 @@ void Opening::begin() {
 
     tutorialOpen_ = rules.tutorial != 0;
     if (tutorialOpen_)
-        level_.add<FirstTutorial>(rules.tutorial).setScale(0.9f).setZ(Level::tutorialZ);
+        level_.add<FirstTutorial>(rules.tutorial).setScale(FirstTutorial::shownScale).setZ(Level::tutorialZ);
     else
         startPan();
 }

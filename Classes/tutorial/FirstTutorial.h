@@ -4,10 +4,12 @@
 
 namespace game {
 
-/// The lesson that some levels open with. It takes every touch until the player closes it, and then sets the help
-/// flag and removes itself.
+/// The overlay that some levels open with: a board on which a lesson is demonstrated. It takes every touch until the
+/// player closes it, and then sets the help flag and removes itself. It is laid out to be shown at `shownScale`.
 class FirstTutorial : public Layer {
 public:
+    static constexpr float shownScale = 0.9f;
+
     /// `number` is 1 to 13.
     explicit FirstTutorial(int number);
 

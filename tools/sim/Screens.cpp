@@ -10,10 +10,22 @@
 #include "selection/LevelSelectionScreen.h"
 #include "store/BuyItemsScene.h"
 #include "store/QuorvaneStore.h"
+#include "tutorial/FirstTutorial.h"
 
 namespace sim {
 
 using namespace game;
+
+namespace {
+
+template <int number>
+std::unique_ptr<Node> tutorial() {
+    auto overlay = std::make_unique<FirstTutorial>(number);
+    overlay->setScale(FirstTutorial::shownScale);
+    return overlay;
+}
+
+} // namespace
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> table{
@@ -39,6 +51,19 @@ const std::vector<Screen>& screens() {
         {"help4", [] { return std::make_unique<HelpLayer>(4); }},
         {"gameover", [] { return std::make_unique<GameoverLayer>(GameoverLayer::Theme::Blue, 1); }},
         {"gameover-red", [] { return std::make_unique<GameoverLayer>(GameoverLayer::Theme::Red, 41); }},
+        {"tutorial1", tutorial<1>},
+        {"tutorial2", tutorial<2>},
+        {"tutorial3", tutorial<3>},
+        {"tutorial4", tutorial<4>},
+        {"tutorial5", tutorial<5>},
+        {"tutorial6", tutorial<6>},
+        {"tutorial7", tutorial<7>},
+        {"tutorial8", tutorial<8>},
+        {"tutorial9", tutorial<9>},
+        {"tutorial10", tutorial<10>},
+        {"tutorial11", tutorial<11>},
+        {"tutorial12", tutorial<12>},
+        {"tutorial13", tutorial<13>},
     };
     return table;
 }

@@ -1,0 +1,24 @@
+#include "tutorial/DemoHero.h"
+
+#include "app/Utils.h"
+
+namespace game {
+
+DemoHero::DemoHero()
+    : Sprite("help_zib.png"), fullFrozenPicture_(add<Sprite>("full_frozen.png")),
+      semiFrozenPicture_(add<Sprite>("semi_frozen.png")),
+      zibFlame_(add<ParticleSystem>("zibflame.plist", ParticleSpace::Relative)) {
+    setFadesChildren(true);
+    for (const auto& effect : children())
+        effect->setPosition(size().centre());
+    zibFlame_.setScale(Utils::GetResolutionType() == 0 ? 0.25f : 0.5f).setZ(-1);
+    unfreezZib();
+    removeZibFlame();
+}
+
+void DemoHero::unfreezZib() {
+    semiFrozenPicture_.setVisible(false);
+    fullFrozenPicture_.setVisible(false);
+}
+
+} // namespace game
