@@ -55,6 +55,15 @@ std::vector<Vec2> Controls::switches() const {
     return found;
 }
 
+std::vector<Vec2> Controls::steppingStones() const {
+    std::vector<Vec2> found;
+    for (const Well& well : level_.gravity.wells())
+        found.push_back(well.asteroid->position());
+    for (const Mechanic* mechanic : level_.mechanics())
+        std::ranges::copy(mechanic->tapTargets(), std::back_inserter(found));
+    return found;
+}
+
 bool Controls::offerChoice() const {
     const auto pulls = [this](const Well& well) { return reaches(well); };
     return (level_.energy.remaining() > 0 && std::ranges::any_of(level_.gravity.wells(), pulls)) ||

@@ -19,6 +19,8 @@ public:
     bool reaches(const Well& well, float slack = 0) const;
     /// The mechanics' tap targets that are in view, as points of the screen.
     std::vector<Vec2> switches() const;
+    /// Where on the stage the asteroids and tap targets are, in view or not.
+    std::vector<Vec2> steppingStones() const;
     bool steersByTilt() const { return level_.number() == game::LevelId::finalLevel; }
 
     /// False while the hero only coasts, and nothing that the player does can change its way.

@@ -9,6 +9,8 @@ namespace {
 
 /// An aimed release that has not come about this many ticks after it was due is made blindly.
 constexpr int aimPatience = 200;
+/// What is as near as this is being circled, not flown to.
+constexpr float orbitRadius = 300;
 constexpr float aimScatter = 260;
 constexpr float dragPointsPerTick = 30;
 
@@ -16,8 +18,9 @@ constexpr float dragPointsPerTick = 30;
 
 Pilot::Pilot(Run& run, const Course& course, Dice& dice)
     : run_(run), level_(run.level()), course_(course), controls_(run), dice_(dice),
-      switchRate_(1.0f / static_cast<float>(dice.spread(15, 600))),
-      powerUpRate_(1.0f / static_cast<float>(dice.spread(10, 300))) {
+      switchRate_(1.0f / static_cast<float>(dice.spread(20, 400))),
+      powerUpRate_(1.0f / static_cast<float>(dice.spread(10, 300))),
+      idleUntil_(run.ticks() + (dice.chance(0.15f) ? dice.spread(50, 300) : 0)) {
     plan();
 }
 
@@ -26,6 +29,8 @@ void Pilot::act() {
         drag(*finger);
         return;
     }
+    if (run_.ticks() < idleUntil_)
+        return;
     if (controls_.steersByTilt() && dice_.chance(powerUpRate_))
         run_.perform(Tilt, {dice_.chance(0.4f) ? 0 : static_cast<float>(dice_.below(17) - 8) / 8, 0});
 
@@ -38,7 +43,7 @@ void Pilot::act() {
             swing();
     }
     if (run_.handIsFree())
-        useSwitches();
+        useSwitches(aimed && overdue >= 0);
     if (run_.handIsFree())
         usePowerUps();
 }
@@ -47,7 +52,7 @@ void Pilot::plan() {
     aim_.reset();
     lastSide_ = 0;
     const bool holding = level_.gravity.isOn();
-    if (holding && dice_.chance(0.6f))
+    if ((holding || !controls_.switches().empty()) && dice_.chance(0.6f))
         aim_ = pickAim();
     const int wait = holding && !aim_ ? dice_.spread(8, 200) - 8 : dice_.spread(2, 150) - 2;
     notBefore_ = run_.ticks() + wait;
@@ -59,13 +64,13 @@ Vec2 Pilot::pickAim() {
     const Vec2 goal = course_.goal();
     if (dice_.chance(0.1f) && !level_.coins.all().empty())
         return dice_.oneOf(level_.coins.all())->position();
-    if (dice_.chance(0.8f)) {
-        // Of a few asteroids that lie further on, the nearest.
+    const std::vector<Vec2> stones = controls_.steppingStones();
+    if (!stones.empty() && dice_.chance(0.8f)) {
+        // Of a few that lie further on, the nearest.
         std::optional<Vec2> nearest;
         for (int draw = 0; draw < 5; ++draw) {
-            const Well& well = dice_.oneOf(level_.gravity.wells());
-            const Vec2 at = well.asteroid->position();
-            if (&well != level_.gravity.held() && distance(at, goal) < distance(hero, goal) &&
+            const Vec2 at = dice_.oneOf(stones);
+            if (distance(at, goal) < distance(hero, goal) && distance(at, hero) > orbitRadius &&
                 (!nearest || distance(at, hero) < distance(*nearest, hero)))
                 nearest = at;
         }
@@ -112,11 +117,18 @@ bool Pilot::tap(std::optional<Vec2> point) {
     return point.has_value();
 }
 
-void Pilot::useSwitches() {
-    if (!dice_.chance(switchRate_))
+void Pilot::useSwitches(bool onAim) {
+    if (!onAim && !dice_.chance(switchRate_))
         return;
-    if (const std::vector<Vec2> switches = controls_.switches(); !switches.empty())
-        tap(dice_.oneOf(switches));
+    const std::vector<Vec2> switches = controls_.switches();
+    if (switches.empty())
+        return;
+    // The nearest is likely a drone that the hero circles or passes.
+    const Vec2 hero = level_.stage.toScene()(level_.hero.position());
+    const Vec2 nearest = std::ranges::min(switches, {}, [hero](Vec2 at) { return distance(at, hero); });
+    tap(onAim || dice_.chance(0.6f) ? nearest : dice_.oneOf(switches));
+    if (!level_.gravity.isOn())
+        plan();
 }
 
 void Pilot::usePowerUps() {

@@ -25,7 +25,7 @@ private:
     void swing();
     bool grab();
     bool tap(std::optional<Vec2> point);
-    void useSwitches();
+    void useSwitches(bool onAim);
     void usePowerUps();
     void drag(Vec2 finger);
     Vec2 pickSpot();
@@ -39,8 +39,9 @@ private:
     // Its temper, fixed for the flight: chances in each tick.
     const float switchRate_;
     const float powerUpRate_;
+    const int idleUntil_; ///< Some pilots first let a hazard go by.
 
-    // The plan for the next tap on an asteroid.
+    // The plan for the next tap.
     int notBefore_ = 0;
     std::optional<Vec2> aim_;
     float lastSide_ = 0;

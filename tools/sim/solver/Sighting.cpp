@@ -12,6 +12,9 @@ constexpr int headings = 12;
 /// Where things move, the same place at another time is another situation.
 constexpr int phaseTicks = 50;
 constexpr int phases = 6;
+/// The way may open only after a long wait at the entrance, so each spell of that is a region of its own.
+constexpr int spellTicks = 150;
+constexpr int spells = 10;
 
 constexpr int ticksPerEnergy = 20;
 constexpr int ticksForNoCoin = 200;
@@ -35,8 +38,11 @@ Sighting Sighting::of(const Run& run, const Course& course, const SwitchLog& swi
     const bool thingsMove = !level.mechanics().empty() ||
                             std::ranges::any_of(level.gravity.wells(), [](auto& w) { return !w.def.route.empty(); });
 
+    const bool waits = thingsMove && speed == 0 && distance(at, level.rules.gates.heroStart) < regionSize;
+    const int spell = waits ? std::min(run.ticks() / spellTicks, spells) : 0;
+
     const std::uint64_t region =
-        keyOf(1, std::floor(at.x / regionSize), std::floor(at.y / regionSize), course.waypointsPassed(),
+        keyOf(1, std::floor(at.x / regionSize), std::floor(at.y / regionSize), course.waypointsPassed(), spell,
               level.powerUps.isTeleportArmed(), level.powerUps.isDragArmed(), level.shield.isUp());
     return {.region = region,
             .cell = keyOf(region, std::floor(at.x / cellSize), std::floor(at.y / cellSize), speed, heading,
