@@ -169,8 +169,30 @@ LevelRules longSolarRules() {
 
 LevelRules innerSolarRules() {
     LevelRules rules = solarRules();
-    rules.opening.panMargin = 30;
+    // The view still starts at the exit, so the extra screen only makes the pan slower.
+    rules.opening.panMargin = view().visibleArea().top() + 30;
     rules.drain = 25;
+    return rules;
+}
+
+LevelRules lastSolarRules() {
+    LevelRules rules = innerSolarRules();
+    rules.opening.panMargin = 30;
+    rules.opening.panHold += Utils::ViewRate(view().visibleArea().top());
+    return rules;
+}
+
+LevelRules finalFallRules() {
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    LevelRules rules = solarRules();
+    rules.backdrop = Backdrop::Earth;
+    rules.gates.heroStart.y = 10000;
+    rules.opening.ownPan = true;
+    rules.opening.music = "laststagemusic.ogg";
+    rules.camera.follow = CameraRules::Follow::None;
+    rules.margins.aboveExit = rules.margins.below = endless;
+    rules.ending.lostPanelDelay = rules.ending.burnPanelDelay = 0;
+    rules.beams = {};
     return rules;
 }
 

@@ -22,6 +22,8 @@ LevelRules kickTurbulentRules();    ///< Turbulent Space 24, 29 and 30, where it
 LevelRules deepTurbulentRules();    ///< Turbulent Space 31-50.
 LevelRules solarRules();            ///< The Solar System 1-59.
 LevelRules longSolarRules();        ///< The Solar System 37, 38 and 40: long climbs at a capped speed.
-LevelRules innerSolarRules();       ///< The Solar System 60-79.
+LevelRules innerSolarRules();       ///< The Solar System 60-72.
+LevelRules lastSolarRules();        ///< The Solar System 73-79, whose pan rests longer at the exit.
+LevelRules finalFallRules();        ///< The fall to Earth, which has no gates.
 
 } // namespace game

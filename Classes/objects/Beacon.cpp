@@ -31,7 +31,7 @@ void Beacon::UpdateBeacon() {
         return;
     }
     target_ = nullptr;
-    laserInFlight = false;
+    endShot();
     cannonSprite_.run(act::rotateTo(inward_ > 0 ? 1 : 2, 0));
 }
 
@@ -71,13 +71,19 @@ void Beacon::shootAt(const Sprite& ship) {
     const Vec2 along = (ship.position() - cannonSprite_.position()) * inward_;
     cannonSprite_.setRotation(-degrees(std::atan2(along.y, along.x)));
 
-    const Vec2 aim{ship.x() - inward_ * (ship.width() / 2 - 50), ship.y()};
+    // By the ship as it is drawn: measured on the unscaled picture, every shot would stop short of it.
+    const Vec2 aim{ship.x() - inward_ * (ship.boundingBox().size.width / 2 - 50), ship.y()};
     if (!std::exchange(laserInFlight, true))
         laserSprite.run(act::moveTo(inward_ > 0 ? 0.3f : 0.5f, aim));
-    if ((laserSprite.x() - aim.x) * inward_ >= 0) {
-        laserInFlight = false;
-        restLaser();
-    }
+    // A shot that set off for a nearer ship never gets as far as this one, and must not hang there.
+    if ((laserSprite.x() - aim.x) * inward_ >= 0 || !laserSprite.hasActions())
+        endShot();
+}
+
+void Beacon::endShot() {
+    laserInFlight = false;
+    laserSprite.stopActions();
+    restLaser();
 }
 
 } // namespace game

@@ -22,6 +22,7 @@ private:
     void chooseTarget();
     bool isInRange(const AlienFleet& fleet) const;
     void shootAt(const Sprite& ship);
+    void endShot();
 
     Sprite& cannonSprite_;
     std::vector<AlienFleet*> fleets_;

@@ -18,6 +18,8 @@ struct Death {
 /// every later call does nothing, so hazards need no guards of their own.
 class Ending {
 public:
+    static constexpr float clearedPanelDelay = 1.1f;
+
     explicit Ending(Level& level) : level_(level) {}
 
     RunState state() const { return state_; }
@@ -28,7 +30,7 @@ public:
     /// The hero has entered the exit gate and vanishes into it.
     void enterExit();
     /// Stores a better score and shows the cleared panel. Returns whether this decided the run.
-    bool LevelCleard(float panelDelay = 1.1f);
+    bool LevelCleard(float panelDelay = clearedPanelDelay);
     /// Shows the game-over panel, and nothing else. Returns whether this decided the run.
     bool lose(float panelDelay);
     /// The hero bursts.

@@ -54,6 +54,7 @@ Level::Level(int number, LevelRules familyRules)
     powerBar.setPosition(Vec2{left, bottom} + panelOffset).setZ(powerUpPanelZ);
 
     enableTouches();
+    enableAccelerometer();
     scheduleUpdate();
 }
 
@@ -195,6 +196,11 @@ void Level::touchesMoved(std::span<const Touch> touches) {
 
 void Level::touchesEnded(std::span<const Touch> /*touches*/) {
     powerUps.touchEnded();
+}
+
+void Level::tilted(float x) {
+    for (Mechanic* mechanic : mechanics_)
+        mechanic->tilted(x);
 }
 
 } // namespace game

@@ -78,6 +78,7 @@ protected:
 
     void onEnter() override;
     void update() override;
+    void tilted(float x) override;
 
 private:
     void play();

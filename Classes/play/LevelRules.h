@@ -33,8 +33,10 @@ struct OpeningRules {
     Wait waits = Wait::World;
     bool tapSkipsPan = true;
     float panMargin = 35; ///< The pan starts with the top of the view this far above the exit.
+    float panHold = 0.5f; ///< Seconds for which the view rests there.
     std::optional<FixedPan> fixedPan;
-    bool fanfare = true;            ///< Play begins with a sound, and the hero fades in.
+    bool ownPan = false; ///< The level moves the stage itself, with the hero in view, and only a tap begins play.
+    bool fanfare = true; ///< Play begins with a sound, and the hero fades in.
     bool fanfareOnlyOnSkip = false; ///< A pan that runs to its end shows the hero, and ends in silence.
     const char* music = "wonder_dog.ogg";
     bool musicFadesIn = true;

@@ -24,6 +24,8 @@ public:
 
     /// A touch began at a point of the stage, perhaps the one that skips the opening pan.
     virtual void tapped(Vec2 /*point*/) {}
+    /// Once a tick, the device's sideways tilt, from -1 to 1.
+    virtual void tilted(float /*x*/) {}
     /// The points of the stage at which a tap would do something now, such as a drone or a cannon. The solver asks.
     virtual std::vector<Vec2> tapTargets() const { return {}; }
     virtual bool blocksTeleport(Vec2 /*point*/) const { return false; }

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr const char* panTimer = "GameStarted";
-constexpr float panHoldSeconds = 0.5f;
 constexpr float titleSeconds = 6;
 constexpr float musicRisePerTick = 0.005f;
 
@@ -62,10 +61,12 @@ void Opening::startPan() {
     titles.after(titleSeconds, [&titles] { titles.remove(); });
 
     const OpeningRules& rules = level_.rules.opening;
+    if (rules.ownPan)
+        return;
     const float toExit = level_.exitY() - level_.h + rules.panMargin;
     const auto pan = rules.fixedPan.value_or(OpeningRules::FixedPan{toExit, Utils::ViewRate(toExit)});
-    level_.stage.setY(-pan.height).run(act::sequence({act::delay(panHoldSeconds), act::moveTo(pan.seconds, {})}));
-    level_.after(panTimer, panHoldSeconds + pan.seconds, [this] { GameStarted(); });
+    level_.stage.setY(-pan.height).run(act::sequence({act::delay(rules.panHold), act::moveTo(pan.seconds, {})}));
+    level_.after(panTimer, rules.panHold + pan.seconds, [this] { GameStarted(); });
 
     // Seen during the pan, the hero would blink out at its end only to fade in.
     if (rules.fanfare && !rules.fanfareOnlyOnSkip)
@@ -77,7 +78,8 @@ void Opening::skip() {
         return;
     level_.cancel(panTimer);
     level_.stage.stopActions();
-    level_.stage.setPosition({});
+    if (!level_.rules.opening.ownPan)
+        level_.stage.setPosition({});
     StartGame();
 }
 

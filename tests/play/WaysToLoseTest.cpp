@@ -6,7 +6,9 @@
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/RoamingVoid.h"
+#include "play/mechanics/StoneCannon.h"
 #include "play/mechanics/ThrownRock.h"
+#include "play/mechanics/Turret.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -43,6 +45,8 @@ const WayToLose ways[] = {
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
     {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
     {"Sun", [](Level& l) { l.place<BlazingSun>({.at = ahead}); }, 2.7f},
+    {"CannonStone", [](Level& l) { auto& gun = l.place<StoneCannon>({.y = ahead.y}); gun.tapped(gun.tapTargets()[0]); }, 2.7f},
+    {"BeaconShot", [](Level& l) { l.place<Fleet>({.at = {900, ahead.y}, .harmless = true}); l.place<Turret>({.y = ahead.y}); }, 2.7f},
 };
 // clang-format on
 

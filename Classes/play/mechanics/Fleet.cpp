@@ -10,6 +10,14 @@ Fleet::Fleet(Level& level, Def def)
     fleet.setZ(def_.z);
 }
 
+std::vector<AlienFleet*> Fleet::allIn(const Level& level) {
+    std::vector<AlienFleet*> fleets;
+    for (const Mechanic* mechanic : level.mechanics())
+        if (const auto* placed = dynamic_cast<const Fleet*>(mechanic))
+            fleets.push_back(&placed->fleet);
+    return fleets;
+}
+
 void Fleet::earlyTick() {
     if (!def_.harmless)
         fleet.UpdateAlienFleet(level_.hero);

@@ -23,6 +23,9 @@ public:
 
     Fleet(Level& level, Def def);
 
+    /// The fleets that have been placed so far, in that order.
+    static std::vector<AlienFleet*> allIn(const Level& level);
+
     AlienFleet& fleet;
 
     void stopBlocking(const Actor& blocker) { std::erase(def_.blockers, &blocker); }

@@ -9,6 +9,9 @@ namespace game {
 /// gravity energy, and they do not keep the exit from pulling.
 class PullingDrone : public Mechanic {
 public:
+    /// A drone with this tag leaves the hero's spin fixed, once it is.
+    static constexpr int plainTag = 121212;
+
     struct Def {
         Vec2 at;
         int tag = 1; ///< See `HeroRules::tagsThatFreeSpin`.

@@ -6,12 +6,12 @@ namespace game {
 
 Springboard::Springboard(Level& level, const Def& def)
     : Mechanic(level), wall(level.stage.add<BouncyWall>(def.look, &level.world, def.at, def.rotation, def.scale)),
-      boost_(def.boost) {}
+      boost_(def.boost), knocks_(def.knocks) {}
 
 void Springboard::touching(const Contact& contact) {
     if (contact.joins(wall, level_.hero))
         level_.hero.body->SetLinearVelocity(boost_ * level_.hero.body->GetLinearVelocity());
-    if (wall.soundsFor(contact))
+    if (knocks_ && wall.soundsFor(contact))
         wall.PlayCollisionSound();
 }
 

@@ -14,6 +14,7 @@ public:
         float rotation = 180; ///< Degrees, clockwise.
         float scale = 1;
         float boost = 2;
+        bool knocks = true; ///< It sounds when anything touches it.
     };
 
     Springboard(Level& level, const Def& def);
@@ -24,6 +25,7 @@ public:
 
 private:
     float boost_;
+    bool knocks_;
 };
 
 } // namespace game

@@ -1,0 +1,61 @@
+#include "play/mechanics/FreeFall.h"
+
+#include "play/Level.h"
+
+namespace game {
+namespace {
+
+constexpr float heroBelowTop = 200;
+constexpr float panStartsAboveEarth = 1000;
+constexpr float panSeconds = 10;
+constexpr float dwindleSeconds = 1;
+
+} // namespace
+
+FreeFall::FreeFall(Level& level, const Def& def) : Mechanic(level), def_(def), shake_(add<Node>()) {
+    level.world.SetGravity({0, -def.gravity});
+    level.stage.setY(def.earthAt - panStartsAboveEarth).run(act::moveTo(panSeconds, {0, stageYForHero()}));
+    // Two moves on one node would fight, so the shake runs on a node of its own and the stage copies it.
+    shake_.run(act::loop({act::moveBy(0.2f, {-10, 0}), act::moveBy(0.2f, {10, 0})}));
+}
+
+float FreeFall::stageYForHero() const {
+    return level_.h - heroBelowTop - level_.hero.y();
+}
+
+void FreeFall::earlyTick() {
+    if (level_.ending.state() == RunState::Intro)
+        level_.stage.setX(shake_.x());
+}
+
+void FreeFall::tilted(float x) {
+    b2Body& hero = *level_.hero.body;
+    hero.SetLinearVelocity({def_.steering * x, hero.GetLinearVelocity().y});
+}
+
+void FreeFall::beforeStep() {
+    b2Body& hero = *level_.hero.body;
+    const b2Vec2 velocity = hero.GetLinearVelocity();
+    hero.SetLinearVelocity({velocity.x, std::max(velocity.y, -def_.topSpeed)});
+
+    if (level_.stage.y() < def_.earthAt)
+        level_.stage.setY(stageYForHero());
+    else
+        goToEarth();
+
+    // The hero of a decided run is out of the world, so it is carried on by hand.
+    if (glide_ != Vec2{})
+        for (const Actor* falling : std::initializer_list<Actor*>{&level_.hero, &level_.shield})
+            falling->moveBodyTo(level_.hero.position() + glide_);
+}
+
+void FreeFall::goToEarth() {
+    if (!level_.ending.LevelCleard(dwindleSeconds + Ending::clearedPanelDelay))
+        return;
+    level_.hero.run(act::scaleTo(dwindleSeconds, 0));
+    level_.shield.run(act::scaleTo(dwindleSeconds, 0));
+    glide_ = toPoints(level_.hero.body->GetLinearVelocity()) * tickSeconds;
+    after(dwindleSeconds, [this] { glide_ = {}; });
+}
+
+} // namespace game
