@@ -1,0 +1,93 @@
+#include "play/mechanics/Beam.h"
+#include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/SlowingField.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+struct TurbulentLevelsTest : LevelTest {
+    static b2Vec2 heroVelocity() { return level().hero.body->GetLinearVelocity(); }
+};
+
+TEST_F(TurbulentLevelsTest, ABeamOrAPlanetSoundsOnceAndBringsThePanel) {
+    struct Case {
+        int level;
+        bool atPlanet;
+        const char* sound;
+        float secondsToPanel;
+    };
+    for (const Case c : {Case{44, false, "electricshock.ogg", 2.1f}, Case{45, false, "explosion.ogg", 2.2f},
+                         Case{47, true, "explosion.ogg", 2.2f}, Case{54, false, "electricshock.ogg", 2.3f},
+                         Case{65, false, "electricshock.ogg", 2}, Case{69, false, "electricshock.ogg", 2.1f}}) {
+        SCOPED_TRACE(c.level);
+        restart();
+        const Level& l = play(c.level);
+        launch(c.atPlanet ? Vec2{l.w - 250, l.h} : find<Radiation>()->position());
+
+        ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), 0);
+        EXPECT_NEAR(ticksUntil(panelShows), ticksIn(c.secondsToPanel), 1);
+        EXPECT_EQ(std::ranges::count(playedEffects, c.sound), 1);
+    }
+}
+
+TEST_F(TurbulentLevelsTest, AGravityCircleBlocksATeleportOnlyWhereTheLevelSaysSo) {
+    for (const auto& [number, blocks] : {std::pair{46, true}, {42, false}}) {
+        const Level& l = play(number);
+        const Rect rock = l.gravity.wells().front().asteroid->boundingBox();
+        EXPECT_EQ(l.gravity.blocksTeleport({rock.right() + 3, rock.centre().y}), blocks) << number;
+    }
+}
+
+TEST_F(TurbulentLevelsTest, Level44sPlanetPullsFromAfarOnlyHighUp) {
+    const Level& l = play(44);
+    launch({l.w - 100, l.h / 2});
+    tick(5);
+    EXPECT_EQ(heroVelocity().x, 0);
+
+    launch({l.w - 100, l.h + 1900});
+    tick(5);
+    EXPECT_LT(heroVelocity().x, 0);
+}
+
+TEST_F(TurbulentLevelsTest, GrabbingTheHeroEndsLevel47sPassage) {
+    Level& l = play(47);
+    l.powerUps.grant(PowerUp::Drag);
+    const HolePassage& passage = *find<HolePassage>();
+    launch(passage.blackHole.position());
+    ASSERT_GT(ticksUntil([&] { return passage.isUnderWay(); }), 0);
+
+    tapStage(l.hero.position());
+    EXPECT_FALSE(passage.isUnderWay());
+}
+
+TEST_F(TurbulentLevelsTest, Level64sCrystalWaitsUntilTheHeroHasLeftTheField) {
+    Level& l = play(64);
+    const Rect field = find<GravityField>()->boundingBox();
+    launch({field.centre().x, field.top()}, {0, 8});
+    const Vec2 crystal = l.gravity.wells()[1].asteroid->position();
+    l.gravity.tap(crystal);
+    l.gravity.tap(crystal);
+
+    ASSERT_GT(ticksUntil([] { return heroVelocity().y > 50; }), 0);
+    EXPECT_GT(l.hero.boundingBox().bottom(), field.top());
+}
+
+TEST_F(TurbulentLevelsTest, Level70sWallsDampTheHeroUntilItTouchesSomethingElse) {
+    const Level& l = play(70);
+    const b2Body& hero = *l.hero.body;
+    launch(toPoints(find<FixedBarrier>()->body.GetPosition()) - Vec2{0, 120}, {0, 8});
+    ASSERT_GT(ticksUntil([&] { return hero.GetLinearDamping() == 1; }, 30), 0);
+    EXPECT_FALSE(hero.IsFixedRotation());
+
+    launch({l.w - 100, 700});
+    tick(5);
+    EXPECT_EQ(hero.GetLinearDamping(), 1);
+
+    launch(l.gravity.wells()[1].asteroid->position() + Vec2{200, 0}, {-5, 0});
+    EXPECT_GT(ticksUntil([&] { return hero.GetLinearDamping() == 0; }, 30), 0);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,34 @@
+#include "play/mechanics/PullingPlanet.h"
+
+#include "play/mechanics/HolePassage.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+using PullingPlanetTest = LevelTest;
+
+TEST_F(PullingPlanetTest, PullsWithinItsReachUnlessAPassagePausesIt) {
+    Level& l = fixture();
+    const Node& planet = l.place<PullingPlanet>({.at = {-550, 900}, .reach = 1.5f}).planet;
+    const float rim = planet.x() + 1.5f * planet.width() / 2;
+    l.place<HolePassage>({.black = {rim - 60, 700}, .white = {rim - 60, 1100}, .push = {{}, 1}, .pausesPlanets = true});
+    const auto driftFrom = [&](Vec2 place) {
+        launch(place);
+        wait(0.5f);
+        return l.hero.body->GetLinearVelocity().x;
+    };
+
+    // Reach is the planet's own affair.
+    l.powerUps.grant(PowerUp::DoubleGravity);
+    EXPECT_EQ(driftFrom({rim + 5, 900}), 0);
+    EXPECT_LT(driftFrom({rim - 5, 900}), 0);
+    EXPECT_EQ(l.energy.remaining(), 100);
+
+    EXPECT_EQ(driftFrom({rim - 60, 700}), 0);
+    wait(1);
+    EXPECT_LT(l.hero.body->GetLinearVelocity().x, 0);
+}
+
+} // namespace
+} // namespace game

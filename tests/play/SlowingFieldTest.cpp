@@ -1,0 +1,46 @@
+#include "play/mechanics/SlowingField.h"
+
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+struct SlowingFieldTest : LevelTest {
+    static constexpr Vec2 middle{480, 900};
+
+    auto groans() const { return std::ranges::count(playedEffects, "slowedbyGravityField.ogg"); }
+};
+
+TEST_F(SlowingFieldTest, BrakesInEveryTickInsideAndNotOutside) {
+    const b2Body& hero = *fixture([](Level& l) { l.place<SlowingField>({.at = middle}); }).hero.body;
+
+    launch({480, 400}, {3, 0});
+    wait(1);
+    EXPECT_FLOAT_EQ(hero.GetLinearVelocity().x, 3);
+
+    launch(middle, {3, 0});
+    wait(1);
+    EXPECT_NEAR(hero.GetLinearVelocity().x, 3 * std::pow(0.97f, 60), 0.001f);
+}
+
+TEST_F(SlowingFieldTest, GroansOnceASecondForAHeroUnderWay) {
+    using enum SlowingField::Sound;
+    struct Case {
+        SlowingField::Sound sound;
+        float speed;
+        int groans;
+    };
+    for (const Case c : {Case{Shared, 2, 2}, Case{Own, 2, 4}, Case{None, 2, 0}, Case{Shared, 0.9f, 0}}) {
+        restart();
+        fixture([&](Level& l) {
+            for (const float y : {middle.y - 20, middle.y + 20})
+                l.place<SlowingField>({.at = {middle.x, y}, .brake = 0, .sound = c.sound});
+        });
+        launch(middle, {c.speed, 0});
+        wait(1.5f);
+        EXPECT_EQ(groans(), c.groans) << "sound " << static_cast<int>(c.sound) << " at " << c.speed << " m/s";
+    }
+}
+
+} // namespace
+} // namespace game
