@@ -26,6 +26,7 @@ Aliens::Aliens(Level& level, Def def) : Mechanic(level), def_(std::move(def)) {
     for (const Alien& each : def_.aliens) {
         auto& alien = level.stage.add<AlienLayerLevel>(level.world, each.at, each.type,
                                                        each.topY.value_or(level.exitY()), level.hero);
+        alien.setZ(def_.z);
         aliens_.push_back(&alien);
         hands_.insert(hands_.end(), {&alien.rightArm.hand, &alien.leftArm.hand});
     }

@@ -27,6 +27,7 @@ public:
         HandsLoose handsLoose = HandsLoose::NearAnyAlien;
         bool gateHealth = false;      ///< The exit has a health bar, and wreckers' and sentries' beams wear it down.
         std::vector<Actor*> blockers; ///< What stops a beam.
+        int z = 0;
     };
 
     Aliens(Level& level, Def def);

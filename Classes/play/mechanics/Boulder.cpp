@@ -1,8 +1,17 @@
 #include "play/mechanics/Boulder.h"
 
+#include "engine/Random.h"
 #include "play/Level.h"
 
 namespace game {
+
+Boulder::Def Boulder::lively(Vec2 at, Turning turning) {
+    return {.at = at, .rotation = 25, .bounce = 3, .spin = -10, .turning = turning};
+}
+
+Boulder::Def Boulder::tumbling(Vec2 at) {
+    return {.at = at, .rotation = 0, .spin = static_cast<float>(2 * randomUnit() - 1), .turning = Turning::Freely};
+}
 
 Boulder::Boulder(Level& level, const Def& def)
     : Mechanic(level), rock(level.stage.add<BarrierObject>(def.kind, def.tag, &level.world, def.at, def.rotation)),

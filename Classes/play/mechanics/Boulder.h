@@ -27,9 +27,9 @@ public:
     };
 
     /// A rock that whirls, and throws back what strikes it at three times the speed.
-    static Def lively(Vec2 at, Turning turning = Turning::BodyOnly) {
-        return {.at = at, .rotation = 25, .bounce = 3, .spin = -10, .turning = turning};
-    }
+    static Def lively(Vec2 at, Turning turning = Turning::BodyOnly);
+    /// A rock that turns at a random rate of its own.
+    static Def tumbling(Vec2 at);
 
     Boulder(Level& level, const Def& def);
 

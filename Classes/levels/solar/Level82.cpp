@@ -1,0 +1,27 @@
+#include "levels/Families.h"
+#include "play/mechanics/Beam.h"
+#include "play/mechanics/Potion.h"
+
+namespace game {
+
+DECLARE_LEVEL(Level82, 82);
+
+// Two beams slide in along their own length, with a flask between them.
+Level82::Level82() : Level(82, solarRules()) {
+    rules.exit.straightensHero = false;
+    rules.beams.burstDelay = 0.1f;
+
+    placeGates(h + 800);
+    placeCoins({w - 250, h / 2}, {w / 2 - 400, h + 150}, {w / 2 + 50, h + 530}, {w / 2 - 50, h - 150});
+
+    addAsteroid({.at = {w - 300, h / 2 - 200}});
+    addAsteroid({.at = {w / 2 - 220, h + 200}, .reach = 3});
+
+    const auto slideFrom = [this](Vec2 home) { return shuttle(home, alongTrack(home, 50, w / 2)); };
+    place<Beam>({.at = {w - 50, h + 150}, .rotation = 310, .route = slideFrom({w + 50, h + 250}), .z = 1});
+    place<Beam>(
+        {.at = {w / 2 - 250, h / 2 + 30}, .rotation = 130, .route = slideFrom({w / 2 - 350, h / 2 - 70}), .z = 1});
+    place<Potion>({.at = {w - 350, h / 2 + 200}, .z = 9});
+}
+
+} // namespace game
