@@ -35,9 +35,11 @@ AlienArm::AlienArm(Side side, b2World& world, const Node& torso)
 }
 
 void AlienArm::wander() {
-    const float out = outward_ * wanderRange * static_cast<float>(randomUnit());
+    const float out = wanderRange * static_cast<float>(randomUnit());
     const float up = wanderRange * static_cast<float>(2 * randomUnit() - 1);
-    hand.run(act::moveTo(1, flank_ + Vec2{out, up})).run(act::rotateTo(1, -degrees(std::atan2(up, out))));
+    hand.run(act::moveTo(1, flank_ + Vec2{outward_ * out, up}));
+    // Each hand's picture already points to its own side.
+    hand.run(act::rotateTo(1, -outward_ * degrees(std::atan2(up, out))));
 }
 
 void AlienArm::chase(const b2Body& hero) {

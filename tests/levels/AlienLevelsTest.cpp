@@ -1,0 +1,97 @@
+#include "objects/BarrierObject.h"
+#include "objects/ExploadingPlanet.h"
+#include "objects/Flask.h"
+#include "objects/Radiation.h"
+#include "play/mechanics/Aliens.h"
+#include "play/mechanics/Fleet.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+/// The one-offs of the Solar System 34-50.
+using AlienLevels = LevelTest;
+
+TEST_F(AlienLevels, TheSlidingRockTurnsAtTheEdgesAndBlastsThePlanet) {
+    play(106);
+    const Actor& rock = *find<BarrierObject>();
+    EXPECT_GT(ticksUntil([&] { return rock.body->GetLinearVelocity().x < 0; }), ticksIn(5.9f));
+
+    const ExploadingPlanet& planet = *find<ExploadingPlanet>();
+    rock.moveBodyTo(planet.position());
+    tick(2);
+    EXPECT_TRUE(planet.hasExploded());
+    EXPECT_EQ(state(), RunState::Playing);
+}
+
+TEST_F(AlienLevels, ALongClimbCapsTheSpeedAndStillsAFreeHero) {
+    play(108);
+    launch({480, 400}, {-15, 9});
+    tick();
+    EXPECT_EQ(level().hero.body->GetLinearVelocity(), b2Vec2(-10, 9));
+    EXPECT_EQ(level().hero.body->GetAngularVelocity(), 0);
+}
+
+TEST_F(AlienLevels, ARockInTheBlackHoleComesOutBeforeTheExit) {
+    play(110);
+    const Actor& rock = *find<BarrierObject>();
+    rock.moveBodyTo({50, level().h / 2 + 250});
+    wait(0.6f);
+    EXPECT_LT(distance(rock.position(), {480, 5100}), 1);
+    EXPECT_EQ(rock.scaleX(), 1);
+}
+
+TEST_F(AlienLevels, TheCopyOf39ScoresAs39AndLeavesTheVoidAlone) {
+    play(1099);
+    level().coins.add(Coin::Kind::Gold, level().hero.position());
+    tick();
+    level().ending.enterExit();
+    EXPECT_EQ(settings().getInt("solar39"), 5);
+    EXPECT_EQ(settings().getInt("thevoid2"), 0);
+    EXPECT_FALSE(settings().getBool("isthevoid2"));
+}
+
+TEST_F(AlienLevels, ABlastedPlanetTakesOnlyAShipThatIsClose) {
+    for (const bool close : {false, true}) {
+        play(116);
+        if (close)
+            wait(20);
+        const ExploadingPlanet& planet = *find<ExploadingPlanet>();
+        find<BarrierObject>()->moveBodyTo(planet.position());
+        tick(3);
+        EXPECT_TRUE(planet.hasExploded());
+        EXPECT_EQ(find<AlienFleet>()->hasExploded(), close);
+    }
+}
+
+TEST_F(AlienLevels, ARockOnAnAlienWipesOutAllThreeAndTheirBeam) {
+    play(117);
+    find<BarrierObject>()->moveBodyTo(find<AlienLayerLevel>()->alienSprite.position() - Vec2{0, 100});
+    tick(3);
+    EXPECT_EQ(find<AlienLayerLevel>(), nullptr);
+
+    launch(find<Radiation>()->position());
+    wait(5);
+    EXPECT_EQ(state(), RunState::Playing);
+}
+
+TEST_F(AlienLevels, AHandOnAFlaskRemovesTheAlien) {
+    play(118);
+    Flask& flask = *find<Flask>();
+    flask.setPosition(find<AlienLayerLevel>()->leftArm.hand.position());
+    wait(0.6f);
+    EXPECT_FALSE(flask.isVisible());
+    EXPECT_TRUE(find<Aliens>()->all().empty());
+    wait(0.6f);
+    EXPECT_EQ(find<AlienLayerLevel>(), nullptr);
+}
+
+TEST_F(AlienLevels, AShipThatDriftsOntoAFlaskShrinks) {
+    play(119);
+    const Sprite& ship = findAll<AlienFleet>().back()->shipSprite;
+    EXPECT_GT(ticksUntil([&] { return ship.scaleX() == 0; }, ticksIn(40)), 0);
+    EXPECT_FALSE(find<Flask>()->isVisible());
+}
+
+} // namespace
+} // namespace game
