@@ -3,6 +3,8 @@
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/DriftingTraps.h"
 #include "play/mechanics/Fleet.h"
+#include "play/mechanics/Frost.h"
+#include "play/mechanics/Heat.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/RoamingVoid.h"
@@ -42,6 +44,8 @@ const WayToLose ways[] = {
     {"VoidHole", [](Level& l) { l.place<RoamingVoid>({}).hole.moveBodyTo(ahead); }, 1.4f},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
     {"FleetShip", [](Level& l) { l.place<Fleet>({.at = ahead}); }, 2.7f},
+    {"Frost", [](Level& l) { l.place<Frost>({.at = ahead}); l.place<Frost>({.at = {480, 1200}}); }, 2.7f},
+    {"Heat", [](Level& l) { l.place<Heat>({.at = ahead}); l.place<Heat>({.at = {480, 1200}}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
     {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
     {"Sun", [](Level& l) { l.place<BlazingSun>({.at = ahead}); }, 2.7f},

@@ -17,13 +17,9 @@ Level102::Level102() : Level(102, solarRules()) {
     addAsteroid({.at = {w / 2, h / 2 - 200}});
     addAsteroid({.at = {w / 2 + 200, h - 300}, .reach = 3, .heroSpin = -50});
 
-    auto& rock = place<Boulder>({.at = {w / 2 - 50, h - 500},
-                                 .rotation = 25,
-                                 .bounce = 3,
-                                 .spin = -10,
-                                 .turning = Boulder::Turning::Idly,
-                                 .knocks = false})
-                     .rock;
+    Boulder::Def silentRock = Boulder::lively({w / 2 - 50, h - 500}, Boulder::Turning::Idly);
+    silentRock.knocks = false;
+    auto& rock = place<Boulder>(silentRock).rock;
     auto& planet = place<Mine>({.at = {w / 2 - 200, h - 200}}).planet;
     const Vec2 lair{left + 200, h - 50};
     auto& aliens = place<Aliens>({.aliens = {{.at = lair}}, .grip = Aliens::Grip::None});

@@ -22,12 +22,9 @@ Level103::Level103() : Level(103, solarRules()) {
     addAsteroid({.at = {w - 200, exitY() - 700}, .reach = 3});
 
     place<SlowingField>({.at = {w / 2 + 300, h + 300}, .shape = SlowingField::wide, .brake = 0.04f});
-    place<Boulder>({.at = {w / 2 - 150, h - 400},
-                    .rotation = 25,
-                    .bounce = 3,
-                    .spin = -10,
-                    .turning = Boulder::Turning::Idly,
-                    .knocks = false});
+    Boulder::Def silentRock = Boulder::lively({w / 2 - 150, h - 400}, Boulder::Turning::Idly);
+    silentRock.knocks = false;
+    place<Boulder>(silentRock);
     place<Mine>({.at = {w - 250, exitY() - 300}});
     place<Aliens>({.aliens = {{.at = {w / 2 - 350, h - 200}}}, .grip = Aliens::Grip::None});
 }
