@@ -46,10 +46,12 @@ Node& Demonstration::addPlanet(const PlanetDef& def, Space space) {
 }
 
 void Demonstration::addHint(const HintDef& def) {
+    // On a narrow screen the columns of text move closer together, so they shrink with it.
+    const float fit = visible.size.width / w;
     const auto lettering = [&](Vec2 offset) -> Node& {
         return add<Label>(def.text, TextStyle{.font = displayFont, .size = def.fontSize})
             .setPosition(def.at + offset)
-            .setScale(def.scale)
+            .setScale(def.scale * fit)
             .setZ(depth::hints);
     };
     // The hero and its dots pass behind the words; an outline and a shade keep them legible.
@@ -63,7 +65,8 @@ void Demonstration::addHint(const HintDef& def) {
 
     if (def.icon)
         add<Sprite>(def.icon)
-            .setPosition(def.at + Vec2{0, text.height() * def.iconRise})
+            .setPosition(def.at + Vec2{0, text.height() * def.iconRise * fit})
+            .setScale(fit)
             .setZ(depth::hints)
             .run(act::loop({act::fadeIn(1), act::fadeOut(1)}));
 }

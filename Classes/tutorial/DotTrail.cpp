@@ -36,7 +36,7 @@ void DotTrail::plot(Vec2 start, const Orbit& first, const Orbit& second) {
     circle(first, junctionAngle, dotsARound - 1);
     // The climb's first two dots would crowd the circle.
     pause(2);
-    for (Vec2 at = junction + climbStep * 3; at.y < second(270).y; at += climbStep)
+    for (Vec2 at = junction + climbStep * 3; at.y + climbStep.y < second(270).y; at += climbStep)
         dot(at);
     pause(1);
     circle(second, 270, dotsARound);

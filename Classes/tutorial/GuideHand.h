@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The hand that shows the player where and when to tap. Its fingertip is the middle of its top edge.
+/// The hand that shows the player where and when to tap. It points with the middle of its top edge.
 class GuideHand : public Sprite {
 public:
     GuideHand();

@@ -45,7 +45,7 @@ std::vector<Lesson> voidLessons(float w, float h, const Rect& visible) {
     const Lesson holes{.space = Space::Void,
                        .heroStart = {w - 100, 100},
                        .handStart = {w / 2, 0},
-                       .planets = {{{w - 100, h / 2 - 300}}},
+                       .planets = {{{visible.right() - 100, h / 2 - 300}}},
                        .taps = {{.rest = 4}, {.rest = 3}},
                        .trail = Trail::Unmarked,
                        .script = scripts::holes};
@@ -90,6 +90,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
     const std::vector<PlanetDef> pair{{{w / 2 - 250, 400}}, {rightHand}};
     const std::vector<HandTap> twoTries = rightThenLeft(1, 2, 1.7f);
     const std::vector<HandTap> rebound = rightThenLeft(1.5f, 1, 2.2f);
+    const Vec2 belowObstacle = fromLeft(250) - Vec2{0, Utils::GetIsiPhone5() ? 100.0f : 0.0f};
     const HintDef freezing{"If Zib Catches \n Two Snowballs \n ,Zib Freezes", fromRight(190), warning};
 
     std::vector<Lesson> lessons{
@@ -113,7 +114,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .taps = twoTries,
          .script = scripts::heatBall},
         {.planets = pair,
-         .hints = {{"If there is obstacle \n In the way  \n use Bouncy wall", fromLeft(250), warning}},
+         .hints = {{"If there is obstacle \n In the way  \n use Bouncy wall", belowObstacle, warning}},
          .taps = twoTries,
          .script = scripts::bouncyWall},
         {.planets = {{rightHand, PlanetDef::Kind::Drone}},

@@ -44,8 +44,8 @@ void radiation(Demonstration& demo, FlightPlan& plan) {
 
 void holes(Demonstration& demo, FlightPlan& plan) {
     const Orbit orbit{demo.planet1().position()};
-    const Vec2 blackHole{140, orbit.centre.y};
-    const Vec2 whiteHole{demo.w - 100, demo.h - 400};
+    const Vec2 blackHole{demo.visible.left() + 140, orbit.centre.y};
+    const Vec2 whiteHole{demo.visible.right() - 100, demo.h - 400};
     demo.addProp("blackhole.png", blackHole).setScale(0.7f).run(act::spin(10));
     demo.addProp("whitehole.png", whiteHole).setScale(0.7f).run(act::spin(10));
     // Stretched a little, to close the way from edge to edge.

@@ -23,6 +23,12 @@ protected:
 
     /// Starts the game over, as a new process would.
     void restart(Size frame = {960, 1440}, const std::filesystem::path& saveDirectory = {}) {
+        restartEngine(frame, saveDirectory);
+        AppDelegate().prepare();
+    }
+
+    /// The same, up to where the host hands over to the game.
+    void restartEngine(Size frame, const std::filesystem::path& saveDirectory) {
         if (engine_)
             TearDown();
         engine_.reset();
@@ -33,7 +39,6 @@ protected:
                                   .resources = RESOURCES_DIR,
                                   .saveDirectory = saveDirectory,
                                   .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects)});
-        AppDelegate().prepare();
     }
 
     template <class T, class... Args>

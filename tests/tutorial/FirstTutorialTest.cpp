@@ -1,0 +1,127 @@
+#include "engine/scene/Label.h"
+#include "objects/Asteroid.h"
+#include "support/EveryLevel.h"
+#include "support/LevelTest.h"
+#include "tutorial/Demonstration.h"
+
+
+namespace game {
+namespace {
+
+class FirstTutorialTest : public LevelTest {
+protected:
+    Demonstration& show(int number, Size frame = {960, 1440}) {
+        restart(frame);
+        open<FirstTutorial>(number).setScale(FirstTutorial::shownScale);
+        return *find<Demonstration>();
+    }
+
+    /// Where everything that moves with the flight stands, and which asteroids pull.
+    static std::vector<float> snapshot(const Demonstration& demo) {
+        std::vector<float> values;
+        for (const auto& child : demo.children())
+            values.insert(values.end(), {std::round(child->x()), std::round(child->y()), child->scaleX()});
+        for (const Asteroid* asteroid : findAll<Asteroid>())
+            values.push_back(asteroid->gravityCircle().isVisible());
+        for (const auto& effect : demo.demoHero.children())
+            values.push_back(effect->isVisible());
+        for (const ParticleSystem* particles : findAll<ParticleSystem>())
+            values.push_back(particles->isActive());
+        return values;
+    }
+};
+
+TEST_F(FirstTutorialTest, EveryLessonRepeatsInStepAndLeavesNothingBehind) {
+    constexpr float roundSeconds[Lesson::count]{17, 17, 10, 12, 15.2f, 12.7f, 13.2f, 13.2f, 12.7f, 12.7f, 12.7f, 13.9f, 9.7f};
+    resetRandom();
+    const long firstRandom = randomInt();
+
+    for (int number = 1; number <= Lesson::count; ++number) {
+        SCOPED_TRACE(number);
+        const Demonstration& demo = show(number);
+        const float round = roundSeconds[number - 1];
+        // The trail is complete after two rounds. A little later the hand is on the move, so any drift would show.
+        wait(Demonstration::firstClickSeconds + 2 * round + 1.3f + (number <= 2 ? 2 : 0));
+        const std::size_t nodes = findAll<Node>().size();
+        const std::vector<float> before = snapshot(demo);
+        EXPECT_GT(demo.trail.children().size(), 10u);
+
+        float highest = 0;
+        for (int i = 0; i < 3 * ticksIn(round); ++i, tick())
+            highest = std::max(highest, demo.demoHero.y());
+        EXPECT_GT(highest, demo.h) << "the hero never leaves through the gate";
+        EXPECT_EQ(findAll<Node>().size(), nodes);
+        EXPECT_EQ(snapshot(demo), before);
+        EXPECT_FALSE(Utils::GetHasZibDestroyed());
+        EXPECT_EQ(randomInt(), firstRandom);
+    }
+}
+
+TEST_F(FirstTutorialTest, TheHandSwitchesOnTheAsteroidThatTheHeroThenCircles) {
+    const Demonstration& demo = show(1);
+    const auto pulls = [](const Node& planet) { return !dynamic_cast<const Asteroid&>(planet).gravityCircle().isVisible(); };
+    for (const auto& [on, off] : {std::pair{&demo.planet1(), &demo.planet2()},
+                                           std::pair{&demo.planet2(), &demo.planet1()}}) {
+        wait(8);
+        EXPECT_TRUE(pulls(*on));
+        EXPECT_FALSE(pulls(*off));
+        EXPECT_NEAR(distance(demo.demoHero.position(), on->position()), Orbit::radius, 25);
+    }
+    EXPECT_EQ(demo.trail.children().size(), 53u);
+}
+
+TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
+        for (int number = 1; number <= Lesson::count; ++number) {
+            SCOPED_TRACE(testing::Message() << "lesson " << number << " at height " << frame.height);
+            show(number, frame);
+            std::vector<const Node*> shown{&find<FirstTutorial>()->okButton()};
+            for (const Label* label : findAll<Label>())
+                if (label->color() == Color{}) // not its outline
+                    shown.push_back(label);
+
+            const Rect screen = view().visibleArea();
+            std::vector<Rect> taken;
+            for (const Node* node : shown) {
+                const Rect box = node->toScene().bounds({{}, node->size()});
+                EXPECT_TRUE(screen.contains(box.origin) && screen.contains({box.right(), box.top()}));
+                EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.intersects(box); }));
+                taken.push_back(box);
+            }
+        }
+    }
+}
+
+TEST_F(FirstTutorialTest, OnlyOkAnswersAndThenTheLevelDoes) {
+    ASSERT_TRUE(openLevel(1));
+    wait(1);
+    const Asteroid& asteroid = *findAll<Asteroid>(&level().stage).front();
+    tap(asteroid);
+    for (const MenuItem* button : findAll<MenuItem>(&level().hud))
+        tap(*button);
+    tick();
+    ASSERT_TRUE(find<FirstTutorial>());
+    EXPECT_TRUE(asteroid.gravityCircle().isVisible());
+    EXPECT_FALSE(panelShows());
+
+    tap(find<FirstTutorial>()->okButton());
+    EXPECT_FALSE(find<FirstTutorial>());
+    EXPECT_TRUE(Utils::GetIsHelp());
+    wait(8);
+    EXPECT_FALSE(Utils::GetIsHelp());
+    tap(asteroid);
+    EXPECT_FALSE(asteroid.gravityCircle().isVisible());
+}
+
+TEST_F(FirstTutorialTest, NoLevelIsDecidedWhileItsLessonIsWatched) {
+    for (const int number : everyLevel()) {
+        ASSERT_TRUE(openLevel(number));
+        if (!find<FirstTutorial>())
+            continue;
+        wait(60);
+        EXPECT_FALSE(level().ending.isOver()) << "level " << number;
+    }
+}
+
+} // namespace
+} // namespace game
