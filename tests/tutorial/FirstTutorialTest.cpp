@@ -4,7 +4,6 @@
 #include "support/LevelTest.h"
 #include "tutorial/Demonstration.h"
 
-
 namespace game {
 namespace {
 
@@ -32,7 +31,8 @@ protected:
 };
 
 TEST_F(FirstTutorialTest, EveryLessonRepeatsInStepAndLeavesNothingBehind) {
-    constexpr float roundSeconds[Lesson::count]{17, 17, 10, 12, 15.2f, 12.7f, 13.2f, 13.2f, 12.7f, 12.7f, 12.7f, 13.9f, 9.7f};
+    constexpr float roundSeconds[Lesson::count]{17,    17,    10,    12,    15.2f, 12.7f, 13.2f,
+                                                13.2f, 12.7f, 12.7f, 12.7f, 13.9f, 9.7f};
     resetRandom();
     const long firstRandom = randomInt();
 
@@ -59,9 +59,11 @@ TEST_F(FirstTutorialTest, EveryLessonRepeatsInStepAndLeavesNothingBehind) {
 
 TEST_F(FirstTutorialTest, TheHandSwitchesOnTheAsteroidThatTheHeroThenCircles) {
     const Demonstration& demo = show(1);
-    const auto pulls = [](const Node& planet) { return !dynamic_cast<const Asteroid&>(planet).gravityCircle().isVisible(); };
-    for (const auto& [on, off] : {std::pair{&demo.planet1(), &demo.planet2()},
-                                           std::pair{&demo.planet2(), &demo.planet1()}}) {
+    const auto pulls = [](const Node& planet) {
+        return !dynamic_cast<const Asteroid&>(planet).gravityCircle().isVisible();
+    };
+    for (const auto& [on, off] :
+         {std::pair{&demo.planet1(), &demo.planet2()}, std::pair{&demo.planet2(), &demo.planet1()}}) {
         wait(8);
         EXPECT_TRUE(pulls(*on));
         EXPECT_FALSE(pulls(*off));
