@@ -42,7 +42,7 @@ TEST_F(FinalFall, LeavingSidewaysLosesAtOnce) {
 TEST_F(FinalFall, ReachingEarthDecidesWhateverTheTiltDoesThen) {
     play(LevelId::finalLevel);
     launch({950, -27000}, {0, -40});
-    ASSERT_GT(ticksUntil([] { return level().stage.y() >= 30000; }), 0);
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Cleared; }), 0);
     input().setTilt(1);
     const float arrival = level().hero.y();
 

@@ -31,6 +31,8 @@ void FreeFall::earlyTick() {
 void FreeFall::tilted(float x) {
     b2Body& hero = *level_.hero.body;
     hero.SetLinearVelocity({def_.steering * x, hero.GetLinearVelocity().y});
+    if (glide_ != Vec2{})
+        glide_.x = def_.steering * x * pointsPerMetre * tickSeconds;
 }
 
 void FreeFall::beforeStep() {
