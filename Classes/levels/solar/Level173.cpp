@@ -12,7 +12,7 @@ namespace game {
 
 DECLARE_LEVEL(Level173, 173);
 
-// A crystal has to throw the hero through a deep slowing field.
+// A deep slowing field lies across the level, above a crystal that can throw the hero at it.
 Level173::Level173() : Level(173, innerSolarRules()) {
     rules.camera.follow = CameraRules::Follow::DirectThenEased;
     rules.camera.dragSmoothing = 0.01f;
