@@ -10,6 +10,8 @@ class Asteroid : public Actor {
 public:
     enum class Theme { Void, Turbulent, Solar, Crystal };
 
+    static constexpr int usualZ = 1;
+
     static Theme themeOf(Space space) { return static_cast<Theme>(space); }
 
     /// `picture` is 1 to 3. Without a world the asteroid is only shown.

@@ -1,9 +1,13 @@
 #include "objects/Coin.h"
 
+#include "objects/Asteroid.h"
+
 namespace game {
 
 Coin::Coin(Kind kind, Vec2 at) : Sprite("star.png"), value(kind == Kind::Red ? 10 : 5) {
-    setPosition(at).setScale(0.6f).setZ(1).run(act::forever(act::animate(starsAnimation(kind))));
+    // Some coins lie so close to an asteroid that its picture would cover them.
+    setZ(Asteroid::usualZ + 1);
+    setPosition(at).setScale(0.6f).run(act::forever(act::animate(starsAnimation(kind))));
 }
 
 Animation Coin::starsAnimation(Kind kind) {

@@ -13,7 +13,7 @@ Asteroid& Gravity::add(AsteroidDef def) {
     def.tag = def.tag.value_or(static_cast<int>(wells_.size()) + 1);
 
     auto& asteroid = level_.stage.add<Asteroid>(def.picture, *def.tag, *def.theme, &level_.world, def.at);
-    asteroid.setZ(def.z);
+    asteroid.setZ(Asteroid::usualZ);
     asteroid.coupling.spin = def.turn.value_or(rules.idleSpin);
     if (def.mirrored)
         asteroid.coupling.angle = Coupling::Angle::BodyLeadsMirrored;

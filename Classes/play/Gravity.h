@@ -37,7 +37,6 @@ struct AsteroidDef {
     bool releaseStopsAllSounds = false;
     std::optional<Asteroid::Theme> theme; ///< By default the space's, or a crystal's.
     std::optional<int> tag;               ///< By default its place among the level's asteroids, from 1.
-    int z = 1;
 };
 
 /// The level's asteroids, and which one of them the player holds.

@@ -1,5 +1,6 @@
 #include "app/Keys.h"
 #include "play/mechanics/Beam.h"
+#include "play/mechanics/HolePassage.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -35,6 +36,35 @@ TEST_F(VoidHoleLevels, AShieldedHeroSurvivesABeamAndStillLooksLikeItself) {
     EXPECT_EQ(state(), RunState::Playing);
     EXPECT_TRUE(level().hero.isVisible());
     EXPECT_EQ(level().hero.size(), ship);
+}
+
+TEST_F(VoidHoleLevels, OnlySomeBlackHolesRefuseATeleport) {
+    struct Case {
+        int number;
+        std::size_t passage;
+        Hole::Kind tapped;
+        bool teleports;
+    };
+    using enum Hole::Kind;
+    for (const Case& row : {Case{25, 0, Black, false}, Case{25, 0, White, true}, Case{25, 1, Black, true},
+                            Case{35, 0, Black, true}, Case{40, 0, Black, false}}) {
+        play(row.number).powerUps.grant(PowerUp::Teleport);
+        std::vector<Vec2> holes;
+        for (const Mechanic* mechanic : level().mechanics())
+            if (const auto* passage = dynamic_cast<const HolePassage*>(mechanic))
+                holes.push_back((row.tapped == Black ? passage->blackHole : passage->whiteHole).position());
+        const Vec2 target = holes.at(row.passage);
+
+        level().powerUps.touchBegan(target);
+        const bool arrived = ticksUntil([&] { return distance(level().hero.position(), target) < 1; }, 60) > 0;
+        EXPECT_EQ(arrived, row.teleports) << row.number << ", passage " << row.passage;
+    }
+}
+
+TEST_F(VoidHoleLevels, ThePanOf30StartsALittleShortOfTheUsualTop) {
+    ASSERT_TRUE(openLevel(30));
+    wait(0.25f);
+    EXPECT_FLOAT_EQ(level().stage.y(), -2100);
 }
 
 TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsDuringThePanAndSlowsForPlay) {

@@ -11,7 +11,6 @@ Level16::Level16() : Level(16, beamVoidRules()) {
 
     placeGates(h + 1050);
     placeCoins({w - 60, h + 800}, {w / 2, h / 2 - 400}, {w / 2 - 330, h / 2 + 120}, {260, h + 270});
-    coins.all().front()->setZ(10);
 
     addAsteroid({.at = {w / 2 + 250, bottom + 380}, .picture = 2});
     addAsteroid({.at = {left + 200, h / 2 + 300}, .picture = 2});

@@ -9,7 +9,6 @@ DECLARE_LEVEL(Level18, 18);
 Level18::Level18() : Level(18, beamVoidRules()) {
     placeGates(h + 1550);
     placeCoins({w - 50, h / 2 + 180}, {w / 2, h + 900}, {w - 260, h + 400}, {w / 2 + 50, h / 2 - 150});
-    coins.all().front()->setZ(10);
 
     addAsteroid({.at = {w / 2 + 250, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w / 2 + 250, h / 2 + 300}, .picture = 2});

@@ -9,7 +9,6 @@ DECLARE_LEVEL(Level19, 19);
 Level19::Level19() : Level(19, beamVoidRules()) {
     placeGates(h + 1050);
     placeCoins({w - 60, h / 2 - 280}, {w / 2 + 220, h + 300}, {w / 2 - 100, h - 150}, {w / 2 + 50, h + 750});
-    coins.all().front()->setZ(10);
 
     addAsteroid({.at = {w / 2 + 250, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w / 2 + 250, h + 500}, .picture = 2});

@@ -8,7 +8,6 @@ DECLARE_LEVEL(Level21, 21);
 
 // The first black hole: one screen, cut in two by a wall.
 Level21::Level21() : Level(21, holeVoidRules()) {
-    rules.gates.heroZ = 10;
     rules.opening = {.tutorial = 3, .waits = OpeningRules::Wait::Nothing, .fanfare = false};
     rules.camera.follow = CameraRules::Follow::None;
     rules.margins.aboveExit = 700;

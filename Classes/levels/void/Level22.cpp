@@ -8,7 +8,6 @@ DECLARE_LEVEL(Level22, 22);
 
 // One wall, and a black hole near the start that works only once.
 Level22::Level22() : Level(22, holeVoidRules()) {
-    rules.gates.heroZ = 10;
     rules.drain = 8;
 
     placeGates(h + 950);

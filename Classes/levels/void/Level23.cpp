@@ -8,16 +8,15 @@ DECLARE_LEVEL(Level23, 23);
 
 // A relay: two walls close the level, and only the holes lead past them.
 Level23::Level23() : Level(23, holeVoidRules()) {
-    rules.gates.heroZ = 2;
-    rules.gates.exitZ = 5;
+    rules.gates.exitZ = 999;
     rules.opening.fanfareOnlyOnSkip = false;
 
     placeGates(h + h / 2 + 980);
     placeCoins({w - 100, h / 2 - 330}, {w / 2, h / 2 - 100}, {130, h / 2 + 480}, {w / 2, h + h / 2});
 
     addAsteroid({.at = {w - 240, bottom + 380}, .picture = 2, .force = 1.75f});
-    addAsteroid({.at = {w / 2 - 240, h}, .picture = 2, .z = 2});
-    addAsteroid({.at = {w / 2 - 240, h + 3 * h / 4 - 100}, .picture = 2, .z = 3});
+    addAsteroid({.at = {w / 2 - 240, h}, .picture = 2});
+    addAsteroid({.at = {w / 2 - 240, h + 3 * h / 4 - 100}, .picture = 2});
 
     place<FixedBarrier>(FixedBarrier::flat({0, h / 2 + 100}, w, 0));
     place<FixedBarrier>(FixedBarrier::flat({0, h + h / 4}, w, 0));

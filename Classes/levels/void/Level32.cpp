@@ -16,7 +16,7 @@ Level32::Level32() : Level(32, stillRockVoidRules()) {
     addAsteroid({.at = {w / 2 + 350, h + 300}, .picture = 2});
     addAsteroid({.at = {w / 2 - 250, h - 200}, .picture = 2});
     addAsteroid({.at = {w / 2 - 150, h + 900}, .picture = 2});
-    addAsteroid({.at = {w / 2 - 230, h + 5100}, .picture = 2, .countsAsNear = false}); // Far beyond the exit.
+    addAsteroid({.at = {w / 2 - 230, h + 5100}, .picture = 2}); // Far beyond the exit.
 
     place<Beam>({.at = {w / 2, h + 300}, .rotation = -25});
     place<Beam>(

@@ -17,7 +17,7 @@ Level37::Level37() : Level(37, rockVoidRules()) {
 
     addAsteroid({.at = {w / 2, bottom + 380}, .picture = 2});
     addAsteroid({.at = {left + 250, h + 150}, .picture = 2});
-    addAsteroid({.at = {w - 220, h + 150}, .picture = 2, .tag = 1});
+    addAsteroid({.at = {w - 220, h + 150}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 2000}, .picture = 2, .tag = 2});
 
     Node& rotor = place<Beam>({.at = {w / 2, h / 2 + 300}, .turn = {{.seconds = 9.6f, .angle = -360}}}).radiation;
