@@ -9,6 +9,8 @@ DECLARE_LEVEL(Level100, 100);
 
 // The holes lead past a beam across the middle, and the sun above it.
 Level100::Level100() : Level(100, solarRules()) {
+    rules.beams.burstDelay = 0;
+
     placeGates(h + 800);
     placeCoins({w - 200, h / 2 - 200}, {w - 300, h / 2 - 150}, {w / 2 - 400, h + 500}, {w / 2 - 200, h / 2 - 200});
 
@@ -16,6 +18,7 @@ Level100::Level100() : Level(100, solarRules()) {
     addAsteroid({.at = {w / 2 - 250, h + 300}, .reach = 3});
 
     Radiation& beam = place<Beam>({.at = {w / 2, h / 2 + 250}, .z = 1}).radiation;
+    // Only the picture is stretched, so its ends are harmless.
     beam.setScaleX(1.2f);
     place<HolePassage>({.black = {w / 2 - 300, h / 2 - 200},
                         .white = {w - 200, h + 300},

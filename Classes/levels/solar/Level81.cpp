@@ -10,6 +10,7 @@ DECLARE_LEVEL(Level81, 81);
 // A flask helps the hero between two beams that reach in from the sides.
 Level81::Level81() : Level(81, solarRules()) {
     rules.exit.straightensHero = false;
+    rules.beams.burstDelay = 0;
 
     placeGates(h + 1200);
     placeCoins({left + 150, h / 2 - 180}, {w / 2, h + 650}, {w - 50, h + 130}, {w / 2, h - 150});

@@ -9,7 +9,6 @@ DECLARE_LEVEL(Level82, 82);
 // Two beams slide in along their own length, with a flask between them.
 Level82::Level82() : Level(82, solarRules()) {
     rules.exit.straightensHero = false;
-    rules.beams.burstDelay = 0.1f;
 
     placeGates(h + 800);
     placeCoins({w - 250, h / 2}, {w / 2 - 400, h + 150}, {w / 2 + 50, h + 530}, {w / 2 - 50, h - 150});
@@ -17,7 +16,7 @@ Level82::Level82() : Level(82, solarRules()) {
     addAsteroid({.at = {w - 300, h / 2 - 200}});
     addAsteroid({.at = {w / 2 - 220, h + 200}, .reach = 3});
 
-    const auto slideFrom = [this](Vec2 home) { return shuttle(home, alongTrack(home, 50, w / 2)); };
+    const auto slideFrom = [this](Vec2 home) { return shuttleAlong(home, 50, w / 2, 3); };
     place<Beam>({.at = {w - 50, h + 150}, .rotation = 310, .route = slideFrom({w + 50, h + 250}), .z = 1});
     place<Beam>(
         {.at = {w / 2 - 250, h / 2 + 30}, .rotation = 130, .route = slideFrom({w / 2 - 350, h / 2 - 70}), .z = 1});

@@ -8,8 +8,6 @@ DECLARE_LEVEL(Level92, 92);
 
 // Two aliens wait on the left, and a beam on the right.
 Level92::Level92() : Level(92, solarRules()) {
-    rules.beams.burstDelay = 0.1f;
-
     placeGates(h + 1500);
     placeCoins({w - 100, h / 2 - 180}, {w / 2 + 150, h + 700}, {w / 2 - 80, h - 130}, {w - 300, h + 150});
 

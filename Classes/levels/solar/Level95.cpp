@@ -8,6 +8,8 @@ DECLARE_LEVEL(Level95, 95);
 
 // An alien fires from below while a beam slides in from the upper right.
 Level95::Level95() : Level(95, solarRules()) {
+    rules.beams.burstDelay = 0;
+
     placeGates(h + 800);
     placeCoins({left + 70, h / 2 - 180}, {80, h / 2 + 900}, {w - 50, h - 420}, {w / 2, h + 550});
 
@@ -16,7 +18,7 @@ Level95::Level95() : Level(95, solarRules()) {
     addAsteroid({.at = {240, h / 2 + 900}});
 
     const Vec2 home{w + 150, h + 500};
-    place<Beam>({.at = home, .rotation = 310, .route = shuttle(home, alongTrack(home, 50, w / 2)), .z = 1});
+    place<Beam>({.at = home, .rotation = 310, .route = shuttleAlong(home, 50, w / 2, 3), .z = 1});
     place<Aliens>({.aliens = {{.at = {left + 200, h / 2 + 150}}}});
 }
 

@@ -9,7 +9,7 @@ DECLARE_LEVEL(Level97, 97);
 
 // A black hole that pulls is the short cut past an alien and a beam.
 Level97::Level97() : Level(97, solarRules()) {
-    rules.beams.sound = "explosion.ogg";
+    rules.beams = {.sound = "explosion.ogg", .burstDelay = 0};
 
     placeGates(h + 1000);
     placeCoins({w - 90, h / 2 - 300}, {w - 90, h / 2 + 150}, {w - 90, h + 450}, {w / 2 - 150, h / 2 - 100});

@@ -9,7 +9,7 @@ DECLARE_LEVEL(Level98, 98);
 
 // The holes lead past a sweeping beam and two aliens.
 Level98::Level98() : Level(98, solarRules()) {
-    rules.beams.sound = "explosion.ogg";
+    rules.beams = {.sound = "explosion.ogg", .burstDelay = 0};
 
     placeGates(h + 1300);
     placeCoins({left + 250, h / 2 + 50}, {w - 50, h / 2 - 200}, {w / 2 + 80, h / 2 + 20}, {w / 2, 2 * h - 300});
@@ -27,7 +27,7 @@ Level98::Level98() : Level(98, solarRules()) {
                         .whiteZ = -997});
 
     Radiation& sweeper = place<Beam>({.at = {w, h / 2 + 300}}).radiation;
-    sweeper.travel(shuttle({left - sweeper.width(), sweeper.y()}, {2 * w, sweeper.y()}, 5));
+    sweeper.travel(sweep(sweeper.y(), 2 * w, left - sweeper.width(), 5));
     // The beam under the white hole is only a wall.
     stage.add<Radiation>(freshTag(), 0, &world, Vec2{w / 2, exitY() - 700});
 }

@@ -9,6 +9,8 @@ DECLARE_LEVEL(Level99, 99);
 
 // An alien and a beam flank a black hole, which leads up to the right.
 Level99::Level99() : Level(99, solarRules()) {
+    rules.beams.burstDelay = 0;
+
     placeGates(h + 800);
     placeCoins({w - 100, h / 2 - 300}, {w / 2 - 100, h / 2 + 150}, {w / 2 - 350, h + 500}, {w / 2 + 100, h + 150});
 

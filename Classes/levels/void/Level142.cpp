@@ -17,13 +17,13 @@ Level142::Level142() : Level(142, darkVoidRules()) {
     const Vec2 low{w / 2 - 200, bottom + 450};
     const Vec2 middle{w / 2, h / 2 + 200};
     const Vec2 high{w / 2 + 300, h + 500};
-    addAsteroid({.at = low, .route = shuttle(low, alongTrack(low, 165, w - 300), 6), .releaseStopsAllSounds = true});
+    addAsteroid({.at = low, .route = shuttleAlong(low, 165, w - 300, 6), .releaseStopsAllSounds = true});
     addAsteroid({.at = middle,
                  .reach = 3,
                  .turn = -Coupling::idleSpin,
                  .heroSpin = -50,
-                 .route = shuttle(middle, alongTrack(middle, 75, w - 300), 10)});
-    addAsteroid({.at = high, .reach = 3, .route = shuttle(high, alongTrack(high, 100, w / 2), 14)});
+                 .route = shuttleAlong(middle, 75, w - 300, 10)});
+    addAsteroid({.at = high, .reach = 3, .route = shuttleAlong(high, 100, w / 2, 14)});
 
     place<FixedBarrier>(FixedBarrier::flat({w / 2 - 440, h / 2 + 80}, (w + 100) / 2, w / 2 + 100));
     place<Beam>(Beam::sweeping({w / 2 - 300, exitY() - 300}));

@@ -35,7 +35,7 @@ Level149::Level149() : Level(149, icyVoidRules()) {
     for (const float x : {w / 2 - 350, w / 2 - 110, w / 2 + 110, w / 2 + 350})
         place<Frost>({.at = {x, h + 1900}});
     place<DriftingTraps>({.heights = {h + 2700, h + 4700}});
-    place<Beam>({.at = {w / 2 + 250, h + 3800}, .route = shuttle({w / 2 - 550, h + 3800}, {w / 2 + 500, h + 3800})});
+    place<Beam>({.at = {w / 2 + 250, h + 3800}, .route = sweep(h + 3800, w / 2 + 500, w / 2 - 550, 3)});
 }
 
 } // namespace game
