@@ -8,6 +8,8 @@ namespace {
 
 constexpr float wearPerHit = 0.5f;
 constexpr float wornOutHealth = 0.5f;
+constexpr float secondsBetweenBursts = 0.25f;
+constexpr const char* burstTimer = "gateBurst";
 
 } // namespace
 
@@ -35,7 +37,11 @@ void HoodLayer::UpdateGateHealth(Node& gate, const Rect& laserBox) {
 
     gateHealth_ -= wearPerHit;
     gateHealthbar_->SetProgress(gateHealth_);
-    gate.add<ParticleSystem>("boom.plist").removeWhenDone().setPosition(gate.size().centre());
+    // A burst for every hit would pile up into one white blot.
+    if (!isPending(burstTimer)) {
+        gate.add<ParticleSystem>("boom.plist").removeWhenDone().setPosition(gate.size().centre());
+        after(burstTimer, secondsBetweenBursts, [] {});
+    }
 
     if (gateHealth_ <= wornOutHealth) {
         gateGone_ = true;

@@ -28,7 +28,7 @@ void AlienFleet::ShootLaser() {
     const float endX = fires_ == Fires::Left ? -500 : rightEdge_ + 500;
     float delay = 0;
     for (Sprite* laser : lasers_) {
-        laser->setVisible(false).setPosition(shipSprite.position());
+        laser->setVisible(dwindled_).setPosition(shipSprite.position());
         after(delay, [laser, endX] { laser->setVisible(true).run(act::moveTo(1.5f, {endX, laser->y()})); });
         delay += 0.2f;
     }
@@ -42,12 +42,17 @@ void AlienFleet::UpdateAlienFleet(const Node& hero) {
     const Rect target = hero.boundingBox();
     for (Sprite* laser : lasers_) {
         if (!volleyOut_)
-            laser->setVisible(false).setPosition(shipSprite.position());
+            laser->setVisible(dwindled_).setPosition(shipSprite.position());
         if (laser->boundingBox().intersects(target))
             Utils::SetHasZibDestroyed(true);
     }
     if (shipHealth_ <= 0)
         explode();
+}
+
+void AlienFleet::dwindle() {
+    if (!std::exchange(dwindled_, true))
+        shipSprite.run(act::scaleTo(1, 0));
 }
 
 void AlienFleet::explode() {

@@ -22,6 +22,8 @@ public:
 
     float GetShipHealth() const { return shipHealth_; }
     void SetShipHealth(float health) { shipHealth_ = health; }
+    /// Shrinks the ship to nothing. It drifts, fires and kills as before, so its resting beams now show where it is.
+    void dwindle();
     /// Takes the ship out of the level for good, in a burst.
     void explode();
     bool hasExploded() const { return exploded_; }
@@ -34,6 +36,7 @@ private:
     float rightEdge_;
     float shipHealth_ = 100;
     bool volleyOut_ = false;
+    bool dwindled_ = false;
     bool exploded_ = false;
 };
 

@@ -26,5 +26,14 @@ TEST_F(HoodLayerTest, The199thLaserHitTakesTheGateAway) {
     EXPECT_EQ(gate.position(), (Vec2{4800, 2000}));
 }
 
+TEST_F(HoodLayerTest, ASteadyBeamBurstsOnlyNowAndThen) {
+    HoodLayer& hud = open<HoodLayer>(108);
+    hud.AddGateHealthbar();
+    Node& gate = hud.add<Node>().setSize({960, 90});
+    for (int i = 0; i < ticksIn(0.4f); ++i, tick())
+        hud.UpdateGateHealth(gate, gate.boundingBox());
+    EXPECT_EQ(findAll<ParticleSystem>(&gate).size(), 2U);
+}
+
 } // namespace
 } // namespace game

@@ -86,11 +86,18 @@ TEST_F(AlienLevels, AHandOnAFlaskRemovesTheAlien) {
     EXPECT_EQ(find<AlienLayerLevel>(), nullptr);
 }
 
-TEST_F(AlienLevels, AShipThatDriftsOntoAFlaskShrinks) {
+TEST_F(AlienLevels, AShipThatDriftsOntoAFlaskShrinksButIsNoUnseenDanger) {
     play(119);
-    const Sprite& ship = findAll<AlienFleet>().back()->shipSprite;
+    AlienFleet& fleet = *findAll<AlienFleet>().back();
+    const Sprite& ship = fleet.shipSprite;
     EXPECT_GT(ticksUntil([&] { return ship.scaleX() == 0; }, ticksIn(40)), 0);
     EXPECT_FALSE(find<Flask>()->isVisible());
+
+    const Sprite& beam = *findAll<Sprite>(&fleet).at(1);
+    ASSERT_NE(&beam, &ship);
+    ASSERT_GE(ticksUntil([&] { return beam.position() == ship.position(); }), 0);
+    EXPECT_TRUE(beam.isVisible());
+    EXPECT_GT(ticksUntil([&] { return beam.x() < 0; }), 0) << "it still fires";
 }
 
 } // namespace

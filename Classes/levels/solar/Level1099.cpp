@@ -29,7 +29,8 @@ Level1099::Level1099() : Level(109, longSolarRules()) {
     const float inset = tallPhone ? 0 : 100;
     place<Aliens>(
         {.aliens = {{{left + inset, 1533}, AlienType::FastHunter}, {{w - inset, 1533}, AlienType::FastHunter}},
-         .blockers = rocks});
+         .blockers = rocks,
+         .z = -1});
 }
 
 } // namespace game

@@ -31,12 +31,13 @@ Level116::Level116() : Level(116, solarRules()) {
         {.at = {w - 50, h + 700}, .fires = Fleet::leftward, .blockers = {&lower.planet, &upper.planet}, .z = -100});
     for (ExploadingPlanet* planet : {&lower.planet, &upper.planet})
         place<OneOff>({.touching = [planet, &ship](const Contact& contact) {
-            if (!contact.joins(planet->tag(), BarrierObject::usualTag))
-                return;
-            if (distance(ship.fleet.shipSprite.position(), planet->position()) <= 300)
-                ship.fleet.explode();
-            planet->Expload();
-            ship.stopBlocking(*planet);
+            if (contact.joins(planet->tag(), BarrierObject::usualTag)) {
+                if (distance(ship.fleet.shipSprite.position(), planet->position()) <= 300)
+                    ship.fleet.explode();
+                planet->Expload();
+            }
+            if (planet->hasExploded())
+                ship.stopBlocking(*planet);
         }});
 
     const auto disarmLowerPlanet = [&lower, &ship] {

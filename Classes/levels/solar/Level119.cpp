@@ -8,7 +8,7 @@ namespace game {
 
 DECLARE_LEVEL(Level119, 119);
 
-// Two ships drift up towards two flasks, and a ship that meets one shrinks out of sight.
+// Two ships drift up towards two flasks, and a ship that meets one shrinks to nothing but fires on.
 Level119::Level119() : Level(119, solarRules()) {
     rules.exit.straightensHero = false;
 
@@ -18,19 +18,18 @@ Level119::Level119() : Level(119, solarRules()) {
     place<PullingDrone>({.at = {w / 2, h / 2 - 200}});
     place<PullingDrone>({.at = {w / 2 + 200, h + 300}});
 
-    const std::array ships{
-        &place<Fleet>({.at = {100, h / 2 + 300}, .z = -100}).fleet.shipSprite,
-        &place<Fleet>({.at = {w - 100, h / 2}, .fires = Fleet::leftward, .z = -100}).fleet.shipSprite};
+    place<Fleet>({.at = {100, h / 2 + 300}, .z = -100});
+    place<Fleet>({.at = {w - 100, h / 2}, .fires = Fleet::leftward, .z = -100});
 
     const int linked = freshTag();
     for (const Vec2 at : {Vec2{w / 2 + 150, h / 2 + 300}, Vec2{w / 2 - 100, h - 100}}) {
         Flask& flask = place<Potion>({.at = at, .tag = linked, .inBubble = true}).flask;
-        place<OneOff>({.earlyTick = [ships, &flask] {
-            for (Sprite* ship : ships) {
-                if (!ship->boundingBox().intersects(flask.boundingBox()))
+        place<OneOff>({.earlyTick = [fleets = Fleet::allIn(*this), &flask] {
+            for (AlienFleet* fleet : fleets) {
+                if (!fleet->shipSprite.boundingBox().intersects(flask.boundingBox()))
                     continue;
                 flask.RemoveObject();
-                ship->run(act::scaleTo(1, 0));
+                fleet->dwindle();
             }
         }});
     }

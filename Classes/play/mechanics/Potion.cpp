@@ -16,10 +16,8 @@ Flask& addFlask(Level& level, const Potion::Def& def) {
 
 Potion::Potion(Level& level, const Def& def) : Mechanic(level), flask(addFlask(level, def)) {
     flask.setZ(def.z);
-    if (def.inBubble) {
+    if (def.inBubble)
         bubble = &level.stage.add<Bubble>(level.freshTag(), flask);
-        bubble->setZ(def.z);
-    }
 }
 
 void Potion::touching(const Contact& contact) {

@@ -18,7 +18,7 @@ public:
         float amount = 0.6f;    ///< Taken from the hero's scale, or added to it.
         std::optional<int> tag; ///< Only for flasks that work together; by default each has its own.
         bool inBubble = false;
-        int z = 0;
+        int z = 0; ///< Of the flask alone.
     };
 
     Potion(Level& level, const Def& def);
