@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float iconInset = 90; // from the screen's edges to an icon's centre
+constexpr float scorePlateShift = 30; // toward the coin icon, which hides its end
 constexpr int overlayZ = 9999;
 
 } // namespace
@@ -24,6 +25,7 @@ LevelHud::LevelHud(int level, const Def& def)
     const Rect screen = view().visibleArea();
     overlay_.setZ(overlayZ);
     scoreLabel_.setPosition({screen.right() - 200, screen.top() - iconInset});
+    add<Sprite>("score_plate.png").setPosition(scoreLabel_.position() + Vec2{scorePlateShift, 0}).setZ(-1);
 
     const Vec2 dial{screen.right() - 100, screen.bottom() + def.dialHeight};
     add<Sprite>("healthbarborder.png").setPosition(dial).setScale(iconScale);

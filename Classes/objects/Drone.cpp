@@ -30,6 +30,7 @@ float wholeRandom(double from, double range) {
 
 Drone::Drone(int tag, b2World* world, Vec2 at) : Actor("drone.png") {
     setPosition(at).setScale(0.7f).setTag(tag);
+    add<Sprite>("drone_halo.png").setPosition(size().centre()).setZ(-1);
     for (const Vent& vent : vents)
         add<ParticleSystem>("drone_smoke.plist")
             .setPosition(size().centre() + vent.offset)

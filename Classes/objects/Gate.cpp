@@ -67,6 +67,7 @@ void Gate::buildEntrance(Space space, b2World* world) {
         const float floor = visible.bottom() - (settings().getBool(keys::tablet) ? 80.0f : 0.0f);
         add<Sprite>("bottom_left_asteroid.png").setAnchor({0, 0}).setPosition({visible.left() - 120, floor}).setZ(-1);
         add<Sprite>("bottom_right_asteroid.png").setAnchor({1, 0}).setPosition({visible.right() - 20, floor}).setZ(-1);
+        add<Sprite>("entrance_footing.png").setAnchor({0, 1}).setPosition({0, 16}).setZ(-1);
     }
     if (world)
         addBox(embody(*world, b2_staticBody), size(), {.density = gateDensity});

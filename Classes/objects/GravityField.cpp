@@ -5,6 +5,7 @@ namespace game {
 GravityField::GravityField(Vec2 at, Vec2 scale, float rotation) : Sprite("gravity_field2.png") {
     setPosition(at).setScale(scale.x, scale.y).setRotation(rotation);
     setOpacity(50);
+    add<Sprite>("gravity_field_edge.png").setPosition(size().centre());
 }
 
 Node& GravityField::addHaze(Node& parent, Vec2 from, float scale, float rotation) {

@@ -15,6 +15,7 @@ constexpr float rowHeight = -100;
 
 constexpr float barSeconds = 0.5f;
 constexpr float logoDrop = 800;
+constexpr float logoClearance = 310; // the least that the dropped logo keeps from the bottom edge
 constexpr float soundDelay = 0.3f;
 
 struct IconPath {
@@ -37,7 +38,7 @@ constexpr std::array<IconPath, ThumbBar::iconCount> paths{{
 
 } // namespace
 
-ThumbBar::ThumbBar(const Icons& icons, Node& logo) : logo_(logo), bar_(add<Sprite>("black_bar.png")) {
+ThumbBar::ThumbBar(const Icons& icons, Node& logo) : logo_(logo), logoDrop_(std::min(logoDrop, logo.y() - view().visibleArea().bottom() - logoClearance)), bar_(add<Sprite>("black_bar.png")) {
     bar_.setPosition({visible_.centre().x, visible_.top() + closedHeight});
 
     // It shares its touches with this layer, which watches for a pull.
@@ -81,7 +82,7 @@ void ThumbBar::ThumbHandler() {
 
 void ThumbBar::open() {
     state_ = State::Moving;
-    moveBar(openHeight, -logoDrop, "menudown.ogg");
+    moveBar(openHeight, -logoDrop_, "menudown.ogg");
     after(barSeconds, [this] { slideIconsIn(); });
 }
 
@@ -95,7 +96,7 @@ void ThumbBar::close() {
     }
     after(0.6f, [this] {
         log("Menu Up");
-        moveBar(closedHeight, logoDrop, "menup.ogg");
+        moveBar(closedHeight, logoDrop_, "menup.ogg");
     });
     after(1.6f, [this] {
         thumb_->setLook({"thumb_down.png"});

@@ -39,6 +39,7 @@ private:
 
     const Rect visible_ = view().visibleArea();
     Node& logo_;
+    float logoDrop_; ///< How far the logo makes way for the open bar.
     Sprite& bar_;
     MenuItem* thumb_ = nullptr;
     std::array<MenuItem*, iconCount> icons_{};

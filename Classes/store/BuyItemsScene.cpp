@@ -19,11 +19,17 @@ void openStoreFront() {
 
 } // namespace
 
-BuyItemsScene::BuyItemsScene(int type) : StoreScreen(openStoreFront) {
+BuyItemsScene::BuyItemsScene(int type) : StoreScreen(openStoreFront), header_(add<Sprite>("shop_header.png")) {
+    const Rect visible = view().visibleArea();
+    header_.setAnchor({0.5f, 1}).setPosition({visible.centre().x, visible.top()}).setZ(gateZ - 1);
     if (const StorePage* page = StoreCatalogue::get().page(type))
         addRows(*page);
     if (type == StorePage::pilots)
         addAdoptionSign();
+}
+
+bool BuyItemsScene::touchBegan(const Touch& touch) {
+    return header_.covers(touch.location) || StoreScreen::touchBegan(touch);
 }
 
 void BuyItemsScene::addRows(const StorePage& page) {

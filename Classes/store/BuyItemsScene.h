@@ -16,6 +16,9 @@ public:
     /// A type that the catalogue does not know makes a page without rows.
     explicit BuyItemsScene(int type);
 
+    /// Also claims the touches on the header, under which the rows slide away.
+    bool touchBegan(const Touch& touch) override;
+
 private:
     struct Row {
         const Offer* offer;
@@ -27,6 +30,7 @@ private:
     void take(const Offer& offer);
     void refreshRows();
 
+    Node& header_;
     std::vector<Row> rows_;
 };
 

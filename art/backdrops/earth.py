@@ -4,8 +4,9 @@ import numpy as np
 
 from backdrops import worlds
 from backdrops.nebulae import SOLAR, billows, nebula
-from backdrops.painting import noise, picture, ramp, smoothstep, stirred
+from backdrops.painting import noise, picture, stirred
 from backdrops.worlds import Globe
+from kit.arrays import ramp, smoothstep
 
 RADIUS = 720  # any smaller, and the lower edge of the sky would show beside the Earth
 HALO = 110
@@ -31,9 +32,9 @@ def land(painting, globe, seed):
     height = noise(u, v, 1.0, seed, 2.15) - 0.25
     hills = noise(u, v, 0.3, seed + 1, 1.9)
     dryness = 0.3 + 0.16 * noise(u, v, 0.8, seed + 2) + 0.16 * height + 0.05 * hills
-    painting.cover(ramp(np.exp(np.minimum(height, 0) * 2.6), "#0c3c92", "#1468bc", "#38b8d4"), globe.inside)
+    painting.cover(ramp(np.exp(np.minimum(height, 0) * 2.6), ("#0c3c92", "#1468bc", "#38b8d4")), globe.inside)
     ashore = smoothstep(0, 0.03, height) * globe.inside
-    painting.cover(ramp(dryness, "#1c7444", "#489c48", "#9cb058", "#d0b474"), ashore)
+    painting.cover(ramp(dryness, ("#1c7444", "#489c48", "#9cb058", "#d0b474")), ashore)
     weather = noise(*stirred(u, v, 0.5, seed + 3, 0.13), 0.5, seed + 4, 1.9)
     painting.cover("#ffffff", smoothstep(0.5, 1.9, weather) * 0.85 * globe.inside)
 
@@ -50,7 +51,7 @@ def upper_half(painting):
 def halo(painting):
     altitude = painting.distance() - RADIUS
     glow = np.clip(1 - altitude / HALO, 0, 1) ** 3
-    painting.cover(ramp(glow, "#1c50d0", "#3c90f0", AIR), glow * 0.85 * (altitude > -8))
+    painting.cover(ramp(glow, ("#1c50d0", "#3c90f0", AIR)), glow * 0.85 * (altitude > -8))
     upper_half(painting)
 
 
@@ -69,7 +70,7 @@ def cloud(painting, side, bearing, distance, seed):
     body = 1 - np.hypot(along / CLOUD_REACH[0], up / CLOUD_REACH[1])
     shade = 0.7 + up / 110 + 0.14 * facing
     opacity = smoothstep(0.25, 0.7, body + 0.13 * thickness) * smoothstep(0, 0.2, body)
-    painting.cover(ramp(shade, "#7c9cd0", "#d4e4f8", "#ffffff"), opacity * 0.9)
+    painting.cover(ramp(shade, ("#7c9cd0", "#d4e4f8", "#ffffff")), opacity * 0.9)
 
 
 def cloud_size(bearing, distance):

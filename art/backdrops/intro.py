@@ -3,7 +3,8 @@
 import numpy as np
 
 from backdrops.nebulae import TURBULENT, VOID, nebula
-from backdrops.painting import bell, picture
+from backdrops.painting import picture
+from kit.arrays import bell
 
 # Large enough for the tall phone, which draws pictures at eight ninths of their size.
 ORDINARY = (1000, 1630)

@@ -4,7 +4,8 @@ import dataclasses
 
 import numpy as np
 
-from backdrops.painting import bell, noise, ramp, smoothstep, stirred
+from backdrops.painting import noise, stirred
+from kit.arrays import bell, ramp, smoothstep
 
 
 @dataclasses.dataclass(frozen=True)
@@ -44,7 +45,7 @@ def nebula(painting, mood, size, seed, main, second, brightness=1.0):
     painting.cover(mood.night)
     for colours, offset, bias in ((mood.gas, 0, main), (mood.accent, 1, second)):
         density = gas(x, y, size, seed + offset, bias)
-        painting.shine(ramp(density, *colours), density * brightness)
+        painting.shine(ramp(density, colours), density * brightness)
     # Dark dust in front, whose edges catch the light behind it.
     thickness, facing = billows(x, y, size * 0.8, seed + 2)
     backlight = painting.colour.max(-1)
@@ -55,7 +56,7 @@ def nebula(painting, mood, size, seed, main, second, brightness=1.0):
 def veil(painting, colours, size, seed, bias, opacity):
     """A see-through cloud."""
     density = gas(painting.x, painting.y, size, seed, bias)
-    painting.cover(ramp(density, *colours), density * opacity)
+    painting.cover(ramp(density, colours), density * opacity)
 
 
 def spiral(painting, colours, seed, arms, winding, opacity):
@@ -64,5 +65,5 @@ def spiral(painting, colours, seed, arms, winding, opacity):
     angle = np.arctan2(painting.y, painting.x) + winding * np.log(radius + 0.12)
     grain = noise(radius * np.cos(angle), radius * np.sin(angle), 0.7, seed, 1.9)
     density = smoothstep(-1.2, 2.2, np.cos(arms * angle) * smoothstep(0, 0.25, radius) + 0.55 * grain)
-    painting.cover(ramp(density * (1.1 - radius), *colours), density * opacity)
+    painting.cover(ramp(density * (1.1 - radius), colours), density * opacity)
     painting.fade_outward(0.25)

@@ -3,8 +3,9 @@
 import functools
 
 import numpy as np
-from PIL import Image, ImageColor
+from PIL import Image
 
+from kit.arrays import bell, rgb, smoothstep
 from kit.assets import FOLDERS, Picture, pixel_size
 
 PIXELS_PER_POINT = max(FOLDERS.values())
@@ -21,26 +22,6 @@ def _painted(size, paint, arguments):
     painting = Painting(size)
     paint(painting, *arguments)
     return painting.image()
-
-
-def rgb(colour):
-    """An array of colours stays as it is."""
-    return np.float32(ImageColor.getrgb(colour)) / 255 if isinstance(colour, str) else colour
-
-
-def ramp(value, *colours):
-    """Maps 0..1 to the colours, evenly spaced."""
-    stops = np.linspace(0, 1, len(colours))
-    return np.stack([np.interp(value, stops, channel) for channel in np.transpose([rgb(c) for c in colours])], -1)
-
-
-def smoothstep(zero_at, one_at, value):
-    t = np.clip((value - zero_at) / (one_at - zero_at), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
-def bell(distance, width):
-    return np.exp(-np.square(distance / width))
 
 
 @functools.cache

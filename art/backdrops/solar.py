@@ -4,7 +4,8 @@ import numpy as np
 
 from backdrops import worlds
 from backdrops.nebulae import SOLAR, nebula, veil
-from backdrops.painting import bell, noise, picture, ramp, smoothstep
+from backdrops.painting import noise, picture
+from kit.arrays import bell, ramp, smoothstep
 
 SUNLIGHT = ("#5a4a28", "#b88438", "#ffd890")
 OCHRE_BANDS = ("#42281e", "#6a4c32", "#8a7452")
@@ -22,7 +23,7 @@ def sky(painting):
     bearing = np.arctan2(y - 690, x + 470)
     rays = 1 + 0.16 * noise(bearing, from_sun / 9000, 0.35, 84, 2.6)
     warmth = np.exp(-from_sun / 230)
-    painting.shine(ramp(warmth * 1.6, *SUNLIGHT), 1.5 * warmth * rays)
+    painting.shine(ramp(warmth * 1.6, SUNLIGHT), 1.5 * warmth * rays)
     painting.stars(1100, (0.8, 1.6), SOLAR.stars, 9, 0.75)
     painting.stars(7, (1.2, 1.9), SOLAR.stars, 10, rays=True)
 

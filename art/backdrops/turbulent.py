@@ -2,7 +2,8 @@
 
 from backdrops import worlds
 from backdrops.nebulae import TURBULENT, billows, nebula, spiral
-from backdrops.painting import bell, noise, picture, ramp, smoothstep, stirred, twisted
+from backdrops.painting import noise, picture, stirred, twisted
+from kit.arrays import bell, ramp, smoothstep
 
 # The banks of dust along the foot of the screen, from back to front: height, then shadow, body and lit crest.
 DUST_BANKS = (
@@ -40,7 +41,7 @@ def dust_bank(painting, colours, seed):
     crest = painting.height / 2 - 135 + 50 * (painting.x / 530) ** 2
     depth = crest - painting.y + 22 * thickness
     shade = 0.15 + 0.7 * bell(depth - 10, 55) + 0.14 * facing
-    painting.cover(ramp(shade, *colours), smoothstep(-25, 45, depth) * 0.8)
+    painting.cover(ramp(shade, colours), smoothstep(-25, 45, depth) * 0.8)
     painting.mask(smoothstep(0, 40, painting.height / 2 - painting.y))
 
 

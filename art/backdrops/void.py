@@ -8,7 +8,8 @@ import numpy as np
 
 from backdrops import worlds
 from backdrops.nebulae import VOID, nebula, spiral, veil
-from backdrops.painting import bell, picture, smoothstep
+from backdrops.painting import picture
+from kit.arrays import bell, smoothstep
 
 ROCK = ("#0e1140", "#232a6c", "#46529e")
 ROCK_WIDTHS = (52, 38, 70, 44, 32, 58)

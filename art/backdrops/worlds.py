@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from backdrops.painting import bell, noise, ramp, rgb, smoothstep, stirred
+from backdrops.painting import noise, stirred
+from kit.arrays import bell, ramp, rgb, smoothstep
 
 LIGHT = (-0.55, 0.6, 0.58)
 
@@ -39,7 +40,7 @@ def rock(painting, colours, seed):
     angle = np.arctan2(painting.y, painting.x)
     lumps = 0.09 * noise(np.cos(angle), np.sin(angle), 2.0, seed, 3.0) + 0.1 * np.cos(2 * angle + seed)
     globe = Globe(painting, painting.width * 0.47 * (1 + lumps) / (1 + lumps.max()))
-    painting.cover(ramp(globe.daylight(craters(globe, 14, seed)), *colours), globe.inside * 0.9)
+    painting.cover(ramp(globe.daylight(craters(globe, 14, seed)), colours), globe.inside * 0.9)
 
 
 def atmosphere(painting, globe, colour, opacity):
@@ -52,7 +53,7 @@ def moon(painting, colours, seed):
     globe = Globe(painting, painting.width * 0.41)
     seas = 0.06 * smoothstep(0, 1, noise(globe.u, globe.v, 1.6, seed + 1))
     light = globe.daylight(0.3 * craters(globe, 46, seed) - seas + 0.2 - 1.15 * globe.z)
-    painting.cover(ramp(light, *colours), globe.inside * (0.55 + 0.45 * smoothstep(0, 0.4, light)))
+    painting.cover(ramp(light, colours), globe.inside * (0.55 + 0.45 * smoothstep(0, 0.4, light)))
     atmosphere(painting, globe, colours[-1], 0.25)
 
 
@@ -60,7 +61,7 @@ def giant(painting, colours, night, seed, radius=None):
     """A planet of banded gas."""
     globe = Globe(painting, radius or painting.width * 0.41)
     u, v = stirred(globe.u, globe.y + 0.25 * globe.x + 0.15 * globe.z, 0.7, seed, 0.025)
-    bands = ramp(smoothstep(-2, 2, noise(u * 0.08, v, 0.7, seed)), *colours)
+    bands = ramp(smoothstep(-2, 2, noise(u * 0.08, v, 0.7, seed)), colours)
     painting.cover(rgb(night) + (bands - rgb(night)) * globe.daylight()[..., None], globe.inside)
     atmosphere(painting, globe, colours[-1], 0.4)
 

@@ -4,7 +4,8 @@ from functools import partial
 
 from kit import glyphs, svg, widgets
 from kit.assets import Picture
-from kit.widgets import DISABLED, GO, GOLD, TURBULENT, VOID, placed
+from kit.paint import place
+from kit.widgets import DISABLED, GO, GOLD, TURBULENT, VOID
 
 SIDE = 220
 ONWARD = 260
@@ -35,7 +36,7 @@ def round_button(size, theme, glyph):
 
 
 def skip_face(theme, tag):
-    face = placed(glyphs.SKIP, 0, -36, 0.56) + svg.text("SKIP", 0, 8, 44)
+    face = place(glyphs.SKIP, 0, -36, 0.56) + svg.text("SKIP", 0, 8, 44)
     return round_button(SKIP, theme, face) + widgets.pill_button(56, 252, SKIP - 112, 112, theme) + tag
 
 
@@ -47,7 +48,7 @@ def skip_button(theme, price):
 
 
 def disabled_skip_button():
-    tag = widgets.well(70, 266, SKIP - 140, 84, DISABLED) + placed(glyphs.LOCK, SKIP / 2, 309, 0.85)
+    tag = widgets.well(70, 266, SKIP - 140, 84, DISABLED) + place(glyphs.LOCK, SKIP / 2, 309, 0.85)
     return ('<filter id="dim"><feColorMatrix values=".7 0 0 0 0  0 .7 0 0 0  0 0 .76 0 0  0 0 0 1 0"/></filter>'
             f'<g filter="url(#dim)">{skip_face(DISABLED, tag)}</g>')
 

@@ -4,10 +4,12 @@ from functools import partial
 
 from kit import glyphs, style, widgets
 from kit.assets import Picture
-from kit.widgets import SOLAR, TURBULENT, VOID, box, disc, placed, shaded
+from kit.paint import place
+from kit.widgets import SOLAR, TURBULENT, VOID, box, disc, shaded
 
 ICON = 150
 DIAL = 190
+SCORE_PLATE = (190, 76)
 GATE_GAUGE = (110, 400)
 GATE_BAR = (36, 220)  # centred on the gauge
 
@@ -23,6 +25,13 @@ def coin_icon(theme):
             + widgets.coin(middle, middle, 50))
 
 
+def score_plate():
+    """Dark, so that the score reads over whatever scrolls beneath. Its right end lies under the coin icon."""
+    shape = (2, 2, SCORE_PLATE[0] - 4, SCORE_PLATE[1] - 4, SCORE_PLATE[1] / 2)
+    rim = f'stroke="{style.WHITE}" stroke-opacity=".3" stroke-width="3"'
+    return box(*shape, style.INK, extra=f'fill-opacity=".82" {rim}')
+
+
 def energy_ring(colour):
     """Twelve segments, so that the energy that is left can be counted as well as seen."""
     radius = 53
@@ -34,13 +43,13 @@ def energy_ring(colour):
 def dial_face():
     middle = DIAL / 2
     return (widgets.round_button(middle, middle, DIAL / 2.3, VOID, dark=True) + disc(middle, middle, 68, style.INK)
-            + placed(energy_ring("#26305f") + shaded(disc(0, 0, 38), (0, VOID.mid), (1, VOID.dark))
-                     + placed(glyphs.BOLT, 0, 0, 0.62), middle, middle))
+            + place(energy_ring("#26305f") + shaded(disc(0, 0, 38), (0, VOID.mid), (1, VOID.dark))
+                     + place(glyphs.BOLT, 0, 0, 0.62), middle, middle))
 
 
 def dial_energy():
     ring = shaded(energy_ring("{paint}"), (0, "#22d68c"), (1, "#b4ffd9"), start=(0, 0), end=(1, 0))
-    return placed(ring, DIAL / 2, DIAL / 2)
+    return place(ring, DIAL / 2, DIAL / 2)
 
 
 def gate_gauge():
@@ -67,6 +76,7 @@ def assets():
     ):
         yield Picture(pause, (ICON, ICON), partial(pause_icon, theme))
         yield Picture(coin, (ICON, ICON), partial(coin_icon, theme))
+    yield Picture("score_plate.png", SCORE_PLATE, score_plate)
     yield Picture("healthbarborder.png", (DIAL, DIAL), dial_face)
     yield Picture("healthbar.png", (DIAL, DIAL), dial_energy)
     yield Picture("gravity_border.png", GATE_GAUGE, gate_gauge)

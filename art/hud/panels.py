@@ -9,7 +9,8 @@ from functools import partial
 
 from kit import glyphs, style, svg, widgets
 from kit.assets import Picture
-from kit.widgets import GOLD, TURBULENT, VOID, heading, placed
+from kit.paint import place
+from kit.widgets import GOLD, TURBULENT, VOID, heading
 
 FRAME = (960, 1120)
 TITLE = (820, 220)
@@ -75,14 +76,14 @@ def game_over_title(theme):
                                                                                    (152, 530, 13)))
     hero = widgets.halo(middle + 55, 556, 130, theme.accent, 0.3, 0.2) + glyphs.zib(middle + 55, 556, 1.8, 32)
     return (heading("GAME", middle, 316, 130, theme) + heading("OVER", middle, 434, 130, theme)
-            + placed(trail + hero + dizzy, 0, 66))
+            + place(trail + hero + dizzy, 0, 66))
 
 
 def row(words, emblem, colour):
     left, middle = ROW_MIDDLE - 370, ROW[1] / 2
     return (widgets.box(left, middle - 58, 740, 116, 58, "#05061a",
                         extra='fill-opacity=".6" stroke="#fff" stroke-opacity=".2" stroke-width="3"')
-            + placed(emblem, left + 66, middle) + svg.text(words, left + 135, middle, 66, colour, anchor="start"))
+            + place(emblem, left + 66, middle) + svg.text(words, left + 135, middle, 66, colour, anchor="start"))
 
 
 def dimmer():

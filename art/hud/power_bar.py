@@ -4,7 +4,8 @@ from functools import partial
 
 from kit import glyphs, style, widgets
 from kit.assets import Picture
-from kit.widgets import SOLAR, TURBULENT, VOID, placed
+from kit.paint import place
+from kit.widgets import SOLAR, TURBULENT, VOID
 
 BADGE = 130  # seven, the most that can be owned, just fit a tablet's height
 BUTTON = 180
@@ -28,7 +29,7 @@ def ring(theme):
     arc = "M-30-71A77 77 0 0 1 30-71"
     part = (glyphs.stroke(arc, 12, style.INK) + glyphs.stroke(arc, 6, theme.accent)
             + widgets.disc(54.5, -54.5, 7, style.INK) + widgets.disc(54.5, -54.5, 4.5, theme.light))
-    return "".join(placed(part, BUTTON / 2, BUTTON / 2, 1, angle) for angle in range(0, 360, 90))
+    return "".join(place(part, BUTTON / 2, BUTTON / 2, 1, angle) for angle in range(0, 360, 90))
 
 
 def bar():

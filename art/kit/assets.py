@@ -16,8 +16,11 @@ from typing import Callable, Sequence, Union
 import numpy as np
 from PIL import Image
 
+from kit import png
+
 # Resource folder -> pixels per point.
 FOLDERS = {"medium": 1024 / 1440, "small": 480 / 1440}
+LARGEST_SIDE = 2048  # pixels; every graphics chip takes a texture of this size
 SAMPLE_RATE = 44100
 
 # Returns SVG markup (without the <svg> element; y points down) or a painted image of any resolution.
@@ -35,26 +38,36 @@ def rasterise(markup, size, pixels):
         f'width="{pixels[0]}" height="{pixels[1]}" viewBox="0 0 {size[0]} {size[1]}" '
         f'preserveAspectRatio="none">{markup}</svg>'
     )
-    png = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
-    return Image.open(io.BytesIO(png)).convert("RGBA")
+    data = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(data)).convert("RGBA")
 
 
-def render(draw, size):
+def render(draw, size, densities):
     """One image for each resource folder. The drawing is made once, for the finest, and scaled down."""
     image = draw()
     if isinstance(image, str):
-        image = rasterise(image, size, pixel_size(size, max(FOLDERS.values())))
+        image = rasterise(image, size, pixel_size(size, max(densities.values())))
     premultiplied = image.convert("RGBA").convert("RGBa")
     return {
         folder: premultiplied.resize(pixel_size(size, scale), Image.LANCZOS).convert("RGBA")
-        for folder, scale in FOLDERS.items()
+        for folder, scale in densities.items()
     }
 
 
-def save(image, path):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    opaque = image.getextrema()[3][0] == 255
-    (image.convert("RGB") if opaque else image).save(path, "PNG")
+@dataclasses.dataclass(frozen=True)
+class Storage:
+    """How a picture is stored, as opposed to what it shows."""
+
+    tolerance: float = png.UNSEEN
+    # Pixels per point that replace a folder's own, for a picture that the game shows at another scale there.
+    own_densities: dict = dataclasses.field(default_factory=dict)
+
+    @property
+    def densities(self):
+        return FOLDERS | self.own_densities
+
+
+PALETTED = Storage(png.ANY)
 
 
 @dataclasses.dataclass
@@ -62,10 +75,11 @@ class Picture:
     name: str
     size: tuple
     draw: Drawing
+    storage: Storage = Storage()
 
     def build(self, out):
-        for folder, image in render(self.draw, self.size).items():
-            save(image, out / folder / self.name)
+        for folder, image in render(self.draw, self.size, self.storage.densities).items():
+            png.save(image, out / folder / self.name, self.storage.tolerance)
 
 
 @dataclasses.dataclass
@@ -77,6 +91,7 @@ class Sheet:
 
     name: str
     frames: Sequence[Picture]
+    storage: Storage = Storage()
 
     GUTTER = 2
 
@@ -84,17 +99,17 @@ class Sheet:
         images = {}
         for frame in self.frames:
             if frame.draw not in images:
-                images[frame.draw] = render(frame.draw, frame.size)
+                images[frame.draw] = render(frame.draw, frame.size, self.storage.densities)
         texture = Path(self.name).with_suffix(".png").name
         for folder in FOLDERS:
             sheet, places = self._pack({draw: variants[folder] for draw, variants in images.items()})
-            save(sheet, out / folder / texture)
+            png.save(sheet, out / folder / texture, self.storage.tolerance)
             frames = {frame.name: places[frame.draw] for frame in self.frames}
             (out / folder / self.name).write_bytes(plistlib.dumps({"texture": texture, "frames": frames}))
 
     def _pack(self, images):
         area = sum((i.width + self.GUTTER) * (i.height + self.GUTTER) for i in images.values())
-        limit = max(math.sqrt(area) * 1.2, *(i.width + 2 * self.GUTTER for i in images.values()))
+        limit = max(min(math.sqrt(area) * 1.2, LARGEST_SIDE), *(i.width + 2 * self.GUTTER for i in images.values()))
         places = {}
         x = y = right = bottom = self.GUTTER
         for key, image in images.items():
@@ -103,6 +118,8 @@ class Sheet:
             places[key] = {"x": x, "y": y, "width": image.width, "height": image.height}
             x += image.width + self.GUTTER
             right, bottom = max(right, x), max(bottom, y + image.height + self.GUTTER)
+        if max(right, bottom) > LARGEST_SIDE:
+            raise ValueError(f"{self.name} would be {right} x {bottom} pixels")
         sheet = Image.new("RGBA", (right, bottom))
         for key, image in images.items():
             sheet.paste(image, (places[key]["x"], places[key]["y"]))

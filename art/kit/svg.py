@@ -24,11 +24,6 @@ def radial(name, *stops, centre=(0.5, 0.5), radius=0.5):
             f"{_stops(stops)}</radialGradient>")
 
 
-def blur(name, deviation):
-    return (f'<filter id="{name}" filterUnits="userSpaceOnUse" x="-100%" y="-100%" width="300%" height="300%">'
-            f'<feGaussianBlur stdDeviation="{deviation}"/></filter>')
-
-
 def points(pairs):
     return " ".join(f"{x:.1f},{y:.1f}" for x, y in pairs)
 

@@ -4,11 +4,13 @@ Every function returns SVG markup that carries its own gradients, so pieces can 
 The symbols that go on buttons are in kit/glyphs.py.
 """
 
-import math
 import zlib
 from typing import NamedTuple
 
-from kit import style, svg
+from kit import paths, style, svg
+from kit.paint import blurred, place
+
+STAR_WAIST = 0.52
 
 
 class Theme(NamedTuple):
@@ -32,17 +34,6 @@ def shaded(shape, *stops, gradient=svg.linear, **placement):
     """`shape` is an element with "{paint}" where the gradient of these stops goes."""
     name = f"g{zlib.crc32(repr((gradient.__name__, stops, placement)).encode()):x}"
     return gradient(name, *stops, **placement) + shape.replace("{paint}", f"url(#{name})")
-
-
-def blurred(markup, deviation, opacity=1.0):
-    name = f"blur{deviation * 10:.0f}"
-    return (f'<filter id="{name}" filterUnits="userSpaceOnUse" x="-400" y="-400" width="2400" height="2400">'
-            f'<feGaussianBlur stdDeviation="{deviation}"/></filter>'
-            f'<g filter="url(#{name})" opacity="{opacity}">{markup}</g>')
-
-
-def placed(markup, x, y, scale=1.0, angle=0):
-    return f'<g transform="translate({x} {y}) rotate({angle}) scale({scale})">{markup}</g>'
 
 
 def disc(x, y, radius, fill="{paint}", extra=""):
@@ -74,13 +65,13 @@ def round_button(x, y, radius, theme, glyph="", dark=False):
     A dark one is quieter, for use over a level or beneath a coloured glyph.
     """
     face = (theme.mid, theme.deep, theme.dark) if dark else (theme.accent, theme.mid, theme.deep)
-    return placed(
+    return place(
         halo(0, 0, 115, theme.accent, 0.5, 0.82) + disc(0, 0, 100, style.INK) + _rim(disc(0, 0, 95), theme)
         + disc(0, 0, 84, style.INK)
         + shaded(disc(0, 0, 81), *zip((0, 0.55, 1), face), gradient=svg.radial, centre=(0.5, 0.12), radius=0.95)
         + _gloss('<path d="M-70-22A73.5 73.5 0 0 1 70-22Q0-44-70-22Z" fill="{paint}"/>')
         + f'<path d="M-52 54A75 75 0 0 0 52 54" fill="none" stroke="{theme.accent}" stroke-width="4" '
-          'stroke-linecap="round" opacity=".55"/>' + placed(glyph, 0, 0, 1.12),
+          'stroke-linecap="round" opacity=".55"/>' + place(glyph, 0, 0, 1.12),
         x, y, radius / 100)
 
 
@@ -121,24 +112,18 @@ def heading(words, x, y, size, theme, anchor="middle"):
             + shaded(layer(0, "{paint}", None), (0.25, "#fff"), (0.5, theme.light), (0.85, theme.accent)))
 
 
-def star_points(radius, waist=0.52):
-    """The ten corners of a five-pointed star about the origin, from the top tip clockwise."""
-    reach = (radius, radius * waist)
-    return [(reach[i % 2] * math.sin(i * math.pi / 5), -reach[i % 2] * math.cos(i * math.pi / 5)) for i in range(10)]
-
-
 def star_shape(radius, fill, rounding=0):
-    return (f'<polygon points="{svg.points(star_points(radius))}" fill="{fill}" stroke="{fill}" '
+    return (f'<polygon points="{svg.points(paths.star(radius, radius * STAR_WAIST))}" fill="{fill}" stroke="{fill}" '
             f'stroke-width="{2 * rounding}" stroke-linejoin="round"/>')
 
 
 def star(x, y, radius, angle=0):
     """A faceted gold star."""
-    corners = star_points(80)
+    corners = paths.star(80, 80 * STAR_WAIST)
     facets = "".join(
         f'<polygon points="{svg.points([(0, 0), corners[i], corners[(i + 1) % 10]])}" '
         f'fill="{"#fff" if i % 2 else GOLD.mid}" opacity="{0.38 if i % 2 else 0.5}"/>' for i in range(10))
-    return placed(
+    return place(
         star_shape(84, style.INK, 16) + shaded(star_shape(84, "{paint}", 10), (0, GOLD.light), (0.9, GOLD.mid))
         + shaded(star_shape(80, "{paint}", 2), (0, "#ffe96b"), (1, "#ffb21e")) + facets + sparkle(-14, -38, 17),
         x, y, radius / 100, angle)
@@ -146,19 +131,19 @@ def star(x, y, radius, angle=0):
 
 def star_socket(x, y, radius, theme, angle=0):
     """The empty setting for a star of that radius."""
-    return placed(
+    return place(
         star_shape(84, style.INK, 24) + _rim(star_shape(84, "{paint}", 20), theme) + star_shape(84, style.INK, 14)
         + shaded(star_shape(84, "{paint}", 8), (0, "#05061a"), (1, theme.deep)), x, y, radius / 100, angle)
 
 
 def sparkle(x, y, radius, fill="#fff"):
-    return placed(f'<path d="M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z" fill="{fill}"/>', x, y, radius / 10)
+    return place(f'<path d="M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z" fill="{fill}"/>', x, y, radius / 10)
 
 
 def coin(x, y, radius):
-    return placed(
+    return place(
         disc(0, 0, 100, style.INK) + shaded(disc(0, 0, 91), (0, GOLD.light), (0.4, GOLD.accent), (1, "#c9700f"))
         + shaded(disc(0, 0, 72), (0, "#d9830f"), (1, "#ffdf70"))
         + shaded(disc(0, 0, 66), (0, "#ffd64d"), (1, GOLD.mid))
-        + placed(star_shape(46, "#b8620c", 5), 0, 8) + placed(star_shape(46, "#fffbe6", 5), 0, 2),
+        + place(star_shape(46, "#b8620c", 5), 0, 8) + place(star_shape(46, "#fffbe6", 5), 0, 2),
         x, y, radius / 100)

@@ -1,7 +1,7 @@
 """Explosions and the sparks of things that meet."""
 
 from kit.style import HOT, ICE, RED
-from particles.recipes import (CINDER, FIRE, FIRE_CORE, SOOT, WHITE, burst, effect, flash, shock_wave, stream)
+from particles.recipes import CINDER, FIRE, FIRE_CORE, SOOT, WHITE, burst, effect, flash, shock_wave, stream
 
 TUMBLING = dict(rotation_var=180, spin_var=80, size_var=0.3)
 
@@ -13,8 +13,8 @@ def ship_blast():
         "boom",
         burst("smoke", 9, 1.1, (110, 220), ("#6a6288", SOOT), (0.7, 0), speed=190, speed_var=90, drag=3,
               additive=False, fade_in=0.15, **TUMBLING, **at),
-        burst("smoke", 14, 0.6, (110, 170), (FIRE, CINDER), speed=260, speed_var=180, drag=4.5, life_var=0.15,
-              **TUMBLING, **at),
+        burst("smoke", 14, 0.7, (110, 190), (FIRE, CINDER), (0.7, 0), radius=45, speed=300, speed_var=180, drag=4.5,
+              life_var=0.15, **TUMBLING, **at),
         burst("shard", 12, 1.0, (34, 20), ("#e6ecff", "#7e8ac0"), speed=480, speed_var=220, drag=1.8, additive=False,
               rotation_var=180, spin_var=600, size_var=0.4, **at),
         burst("streak", 20, 0.5, (120, 30), (WHITE, ICE), radius=40, speed=850, speed_var=350, drag=4, align=True,
@@ -29,7 +29,7 @@ def fiery_blast():
         "explosion",
         burst("smoke", 12, 1.4, (170, 320), ("#7a4a3a", SOOT), (0.8, 0), radius=40, speed=230, speed_var=100,
               drag=2.4, additive=False, fade_in=0.2, **TUMBLING),
-        stream("smoke", 26, 0.7, (150, 250), (FIRE, CINDER), (0.85, 0), duration=0.25, rate=100, radius=30, speed=330,
+        stream("smoke", 26, 0.7, (150, 250), (FIRE, CINDER), (0.55, 0), duration=0.25, rate=100, radius=70, speed=400,
                speed_var=190, drag=3.5, life_var=0.2, **TUMBLING),
         burst("shard", 14, 1.1, (48, 26), ("#ffb070", "#70301c"), radius=50, speed=520, speed_var=220, drag=1.6,
               additive=False, rotation_var=180, spin_var=380, size_var=0.5),

@@ -39,9 +39,9 @@ def burning():
 def frozen():
     return effect(
         "iceonzib",
-        stream("smoke", 10, 1.4, (90, 150), (FROST, ICE), (0.35, 0), radius=65, speed=18, gravity=(0, -45),
+        stream("smoke", 10, 1.4, (90, 150), (FROST, ICE), (0.5, 0), radius=65, speed=18, gravity=(0, -45),
                fade_in=0.3, rotation_var=180, spin_var=30),
-        stream("flake", 12, 1.4, (36, 20), (WHITE, FROST), radius=85, radius_var=20, speed=22, gravity=(0, -50),
+        stream("flake", 16, 1.4, (44, 24), (WHITE, FROST), radius=85, radius_var=20, speed=22, gravity=(0, -50),
                fade_in=0.15, rotation_var=180, spin_var=90, size_var=0.3))
 
 
@@ -50,8 +50,8 @@ def magnet():
     inward = dict(duration=1.3, radius=310, radius_var=40, speed=-380, fade_in=0.5)
     return effect(
         "magnetic",
-        stream("spark", 20, 0.65, (46, 20), (GOLD, WHITE), (1, 0.4), orbit=70, **inward),
-        stream("dot", 26, 0.65, (18, 8), (MINT, ICE), (1, 0.3), orbit=-70, **inward))
+        stream("spark", 20, 0.65, (84, 40), (GOLD, WHITE), (1, 0.4), orbit=70, **inward),
+        stream("dot", 26, 0.65, (32, 16), (MINT, ICE), (1, 0.3), orbit=-70, **inward))
 
 
 def teleport():
@@ -72,5 +72,5 @@ def assets():
         "shining_stars",
         flash(190, GOLD),
         burst("spark", 1, 0.4, (260, 60), (WHITE, GOLD), spin=120),
-        burst("spark", 14, 0.7, (44, 10), (FIRE_CORE, GOLD), speed=230, speed_var=130, drag=3.5, gravity=(0, -90),
+        burst("spark", 14, 0.7, (70, 20), (FIRE_CORE, GOLD), radius=30, speed=360, speed_var=130, drag=3.5, gravity=(0, -90),
               life_var=0.25, size_var=0.4))

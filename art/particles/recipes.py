@@ -35,7 +35,8 @@ def steady(shape, size, colour, strength=1.0, count=6, life=1.2, **fields):
 
 
 def flash(size, colour, life=0.25, **fields):
-    return burst("glow", 2, life, (size * 0.7, size), (WHITE, colour), **fields)
+    """Added light soon burns out to a flat white disc, so this is one layer, and warm from the start."""
+    return burst("glow", 1, life, (size * 0.7, size), (FIRE_CORE, colour), **fields)
 
 
 def shock_wave(size, colour, life=0.45, **fields):

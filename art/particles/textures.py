@@ -5,15 +5,12 @@ from functools import partial
 import numpy as np
 from PIL import Image
 
+from kit.arrays import bell
 from kit.assets import Picture
 
 # How far each barrier's line runs from its emitter, before the level scales it.
 FULL_BARRIER = 1200
 SHORT_BARRIER = 320
-
-
-def bell(distance, width):
-    return np.exp(-((distance / width) ** 2))
 
 
 def edge(inside, softness):

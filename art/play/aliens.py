@@ -1,10 +1,10 @@
 """The enemy: the alien with its claws and belly gun, the fleet's ship, and the laser that they fire."""
 
 import sizes
+from kit import paint
+from kit.paint import cord, fill, flat, lamp, line, mirrored, place, solid
+from kit.paths import box, circle, ellipse, rounded, symmetric
 from kit.style import GOLD, HOT, INK, RED
-from play import paint
-from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
-from play.paths import box, circle, ellipse, rounded, symmetric
 
 HIDE = ("#ffb0e6", "#d934a8", "#5e126e")
 ARMOUR = ("#e0d2ff", "#8468d4", "#33236e")

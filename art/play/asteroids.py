@@ -7,9 +7,10 @@ import random
 import numpy as np
 
 import sizes
+from kit import globes, paint
+from kit.arrays import mix, ramp, shade, smoothstep
+from kit.paths import circle, polar, polygon, rounded
 from kit.style import EMBER, ICE, INK, TEAL
-from play import globes, paint
-from play.paths import circle, polar, polygon, rounded
 
 RADIUS = 144
 
@@ -38,7 +39,7 @@ ROCKS = {
 CRYSTALS = {
     1: (("#173a9c", "#1f9fe8", "#7ff0ff", "#ffffff"), 7),
     2: (("#07525c", "#12b583", "#86f7b4", "#fbffe8"), 9),
-    3: (("#8a3410", "#f0921c", "#ffdc5e", "#ffffff"), 8),
+    3: (("#2c1a94", "#7a4cf0", "#c9a8ff", "#ffffff"), 8),
 }
 
 
@@ -50,14 +51,14 @@ def asteroid(name, halo=True):
     height, floors = globe.craters(rock.craters, rock.largest)
     height += 0.035 * abs(globe.noise(3, 2)) + 0.0035 * globe.noise(20, 2)
     layers = np.sin(15 * (globe.y + 0.4 * globe.x + 0.13 * globe.noise(3, 2)))
-    height += rock.strata * globes.smoothstep(-0.5, 0.5, layers) * (1 - floors)
+    height += rock.strata * smoothstep(-0.5, 0.5, layers) * (1 - floors)
     cracks = globe.cells(26) + floors if rock.veins else None
     if rock.veins:
-        height += 0.03 * globes.smoothstep(0, 0.22, cracks)
-    colours = globes.ramp(globe.light(height) - 0.13 * floors + 0.04 * globe.noise(4), rock.colours)
+        height += 0.03 * smoothstep(0, 0.22, cracks)
+    colours = ramp(globe.light(height) - 0.13 * floors + 0.04 * globe.noise(4), rock.colours)
     if rock.veins:
-        colours = globes.mix(colours, rock.rim, 0.55 * (1 - globes.smoothstep(0, 0.17, cracks)))
-        colours = globes.mix(colours, rock.veins, 1 - globes.smoothstep(0.015, 0.055, cracks))
+        colours = mix(colours, rock.rim, 0.55 * (1 - smoothstep(0, 0.17, cracks)))
+        colours = mix(colours, rock.veins, 1 - smoothstep(0.015, 0.055, cracks))
 
     chance = random.Random(rock.seed)
     corners = [polar(RADIUS + chance.uniform(-5, 8), 24 * i + chance.uniform(-6, 6)) for i in range(15)]
@@ -85,7 +86,7 @@ def crystal(number):
     cut = ""
     for facet in facets:
         tone = 0.56 - sum(x * 0.6 + y * 0.8 for x, y in facet) / len(facet) / 400 + chance.uniform(-0.17, 0.17)
-        shades = [globes.shade(tone + d, colours) for d in (0.13, -0.13)]
+        shades = [shade(tone + d, colours) for d in (0.13, -0.13)]
         cut += paint.linear(polygon(facet), (0, shades[0]), (1, shades[1]), end=(1, 1))
     edges = "".join(paint.line(polygon(facet), colours[3], 1.8, 0.45) for facet in facets)
     edge = polygon(girdle)
@@ -118,6 +119,8 @@ def assets():
     yield paint.picture("gravitycircle1.png", sizes.VOID_GRAVITY_CIRCLE, gravity_circle, 153, "#8fdfff", 36, 3.2)
     yield paint.picture("gravitycircle_red.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#ff9466", 56, 3.6)
     yield paint.picture("circle_solarsystem.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#62f0da", 24, 4.5)
+    # A planet's ring is five times an asteroid's, and would blur if it were the same picture.
+    yield paint.picture("planet_ring.png", (1400, 1400), gravity_circle, 673, "#ff9466", 96, 6.5)
     yield paint.picture("bubble_1.png", (500, 500), highlight, ICE, "#e2f9ff")
     yield paint.picture("bubble_red.png", (500, 500), highlight, "#ff9a45", "#ffeccb")
     yield paint.picture("bubble_solarsystem.png", (500, 500), highlight, TEAL, "#dcfff6")

@@ -4,10 +4,10 @@ import math
 import random
 
 import sizes
+from kit import paint
 from kit.assets import Sheet
+from kit.paths import blob, circle, polar
 from kit.style import HOT, ICE, INK, MINT
-from play import paint
-from play.paths import blob, circle, polar
 
 # Between the shield's body (200 at its scale) and that of a flask's bubble (225 at its own).
 RADIUS = 211

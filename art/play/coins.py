@@ -3,9 +3,9 @@
 import math
 
 import sizes
+from kit import paint
 from kit.assets import Sheet
-from play import paint
-from play.paths import circle, ellipse, polygon, star
+from kit.paths import circle, ellipse, polygon, star
 
 RADIUS = 56
 FRAMES = 9

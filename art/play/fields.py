@@ -3,12 +3,12 @@
 import random
 
 import sizes
+from kit import paint
 from kit.assets import Picture, Sheet
-from kit.style import HOT, INK
+from kit.paint import line, solid
+from kit.paths import box, circle, rounded
+from kit.style import EMBER, HOT, INK, RED
 from kit.svg import points
-from play import paint
-from play.paint import line, solid
-from play.paths import box, circle, rounded
 
 BEAM_REACH = 300  # where the body ends, in the picture's points
 
@@ -43,6 +43,15 @@ def slowing_field():
             + paint.clipped(ripples, band) + line(band, "#ffffff", 6))
 
 
+def slowing_field_edge():
+    """Drawn at full strength, so that the field's whole reach shows. Some fields are squashed to a third."""
+    half_width, half_height = (side / 2 - 4 for side in sizes.SLOWING_FIELD)
+    band = box(-half_width, -half_height, half_width, half_height, 22)
+    glow = paint.linear(band, (0, EMBER, 0.7), (0.12, RED, 0.35), (0.4, RED, 0.08), (0.6, RED, 0.08), (0.88, RED, 0.35),
+                        (1, EMBER, 0.7))
+    return glow + line(band, "#ffb070", 8) + line(band, "#fff0d0", 3)
+
+
 def _darkness():
     return '<rect width="100%" height="100%" fill="#010106"/>'
 
@@ -57,5 +66,6 @@ def ball():
 def assets():
     yield Sheet("radiation_anim.plist", [paint.picture(f"radiation{i + 1}.png", sizes.BEAM, beam, i) for i in range(7)])
     yield paint.picture("gravity_field2.png", sizes.SLOWING_FIELD, slowing_field)
+    yield paint.picture("gravity_field_edge.png", sizes.SLOWING_FIELD, slowing_field_edge)
     yield Picture("darkspace.png", (1140, 1740), _darkness)
     yield paint.picture("ball.png", sizes.BALL, ball)

@@ -4,12 +4,12 @@ import math
 import random
 
 import sizes
+from kit import paint
 from kit.assets import Sheet
+from kit.paint import fill, line, place, solid
+from kit.paths import box, circle, rounded
 from kit.style import INK
 from kit.svg import points
-from play import paint
-from play.paint import fill, line, place, solid
-from play.paths import box, circle, rounded
 
 FRAMES = 30
 GLASS = "M-21,-88V-71A76,76 0 1 0 21,-71V-88Z"

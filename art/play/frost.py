@@ -3,10 +3,10 @@
 import random
 
 import sizes
+from kit import paint
+from kit.paint import fill, line, place
+from kit.paths import circle, polar, polygon, rounded
 from kit.style import ICE, INK
-from play import paint
-from play.paint import fill, line, place
-from play.paths import circle, polar, polygon, rounded
 
 
 def _snowflake(x, y, radius):

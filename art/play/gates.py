@@ -3,10 +3,11 @@
 import random
 
 import sizes
+from kit import globes, paint
+from kit.arrays import ramp
+from kit.paint import cord, fill, lamp, line, mirrored, place, solid
+from kit.paths import box, circle, ellipse, rounded
 from kit.style import GOLD, ICE, INK, TEAL
-from play import globes, paint
-from play.paint import cord, fill, lamp, line, mirrored, place, solid
-from play.paths import box, circle, ellipse, rounded
 
 AMBER = "#ffb14a"
 RUST = ("#f7c9a4", "#a85c4c", "#47203a")
@@ -45,6 +46,12 @@ def _entrance(metal, colour, trim, half_width=480):
     arrows = "".join(cord(f"M{x - 13},14l13,-12l13,12", colour, 5, 2) for x in (-46, 0, 46))
     return (deck + pad + _strip(-222, -35, 222, -21, colour) + arrows
             + mirrored(lamp(115, 7, 7, colour) + lamp(165, 7, 7, colour)))
+
+
+def _footing():
+    """What the Solar pad stands on, since it is set clear of the screen's edge."""
+    struts = "".join(f"M{x},-22l20,44l20,-44" for x in range(-480, 480, 40))
+    return fill(box(-480, -25, 480, 25, 1), "#0a1c2c") + line(struts, SEA_STEEL[2], 5)
 
 
 def _post(inner, outer, metal, colour, trim):
@@ -116,7 +123,7 @@ def _corner_rocks(boulders):
         globe = globes.Globe(radius * 1.15, radius)
         height, floors = globe.craters(9, 0.24)
         tone = globe.light(height + 0.05 * abs(globe.noise(4))) - 0.12 * floors
-        surface = place(globe.image(globes.ramp(tone, ("#050d1a", "#10283a", "#27505e", "#5f9698"))), x, y)
+        surface = place(globe.image(ramp(tone, ("#050d1a", "#10283a", "#27505e", "#5f9698"))), x, y)
         edge = rounded(corners, radius * 0.25)
         markup += paint.clipped(surface + paint.crescent(edge, 1.5, 3, TEAL, 0.35), edge)
     return markup
@@ -128,6 +135,7 @@ def assets():
     yield paint.picture("entrance_red.png", sizes.TURBULENT_ENTRANCE,
                         lambda: place(_entrance(RUST, AMBER, _chevrons(308, 458, -16, 16)), 25))
     yield paint.picture("entrance_blue.png", sizes.ENTRANCE, _entrance, SEA_STEEL, TEAL, _cells(310, 450, -22, 20))
+    yield paint.picture("entrance_footing.png", (sizes.ENTRANCE[0], 50), _footing)
     yield paint.picture("exit.png", sizes.EXIT, _void_exit)
     yield paint.picture("exit_red.png", sizes.EXIT, _turbulent_exit)
     yield paint.picture("solar_exit_top_slice1.png", sizes.EXIT, _solar_exit)

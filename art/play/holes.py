@@ -3,11 +3,11 @@
 import numpy as np
 
 import sizes
+from kit import globes, paint
+from kit.arrays import ramp, smoothstep
 from kit.assets import Sheet
+from kit.paths import circle, polar, polygon
 from kit.style import HOT, INK
-from play import globes, paint
-from play.globes import smoothstep
-from play.paths import circle, polar, polygon
 
 RADIUS = 260  # the arms fade out round 240
 VOID_RADIUS = 137
@@ -32,7 +32,7 @@ def black_hole(colours, arms):
     disc, bright = _whirl(RADIUS, arms, 2.6)
     tone = bright * (1.15 - 0.55 * disc.r) + 0.6 * np.exp(-((disc.r - 0.42) / 0.08) ** 2)
     opacity = 1 - smoothstep(0.72 + 0.2 * bright, 0.88 + 0.12 * bright, disc.r)
-    return (disc.image(globes.ramp(tone, colours), opacity)
+    return (disc.image(ramp(tone, colours), opacity)
             + paint.radial(circle(0, 0, 106), (0.7, "#010108"), (1, colours[0]))
             + paint.line(circle(0, 0, 107), colours[3], 7))
 
@@ -41,7 +41,7 @@ def white_hole(colours, arms):
     disc, bright = _whirl(RADIUS, arms + 2, -1.3)
     tone = 0.08 + 0.5 * bright + 0.6 * (1 - smoothstep(0.1, 0.8, disc.r))
     opacity = 1 - smoothstep(0.55 + 0.3 * bright, 0.86 + 0.14 * bright, disc.r)
-    return (disc.image(globes.ramp(tone, (*colours[1:], "#ffffff")), opacity)
+    return (disc.image(ramp(tone, (*colours[1:], "#ffffff")), opacity)
             + paint.glow(0, 0, 150, "#ffffff", 1, 0.35) + paint.glint(0, 0, 190))
 
 
@@ -52,7 +52,7 @@ def void_hole(stage):
     maw = circle(0, 0, VOID_RADIUS - 6)
     tooth = polygon([polar(VOID_RADIUS - 4, -11), polar(VOID_RADIUS - 22 - 9 * stage, 13), polar(VOID_RADIUS - 4, 11)])
     return (paint.glow(0, 0, 150, HOT, 1, 0.85)
-            + paint.clipped(disc.image(globes.ramp(tone, ("#020006", "#4d0750", "#d41fa8", "#ffb8f2"))), maw)
+            + paint.clipped(disc.image(ramp(tone, ("#020006", "#4d0750", "#d41fa8", "#ffb8f2"))), maw)
             + paint.around(paint.flat(tooth, "#ffe3fb"), 11) + paint.line(maw, INK, 13) + paint.line(maw, HOT, 7))
 
 

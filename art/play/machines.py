@@ -3,10 +3,11 @@
 import math
 
 import sizes
+from kit import paint
+from kit.paint import cord, fill, flat, lamp, line, place, solid
+from kit.paths import box, circle, ellipse, polar, rounded
 from kit.style import GOLD, ICE, INK, TEAL
-from play import obstacles, paint
-from play.paint import cord, fill, flat, lamp, line, place, solid
-from play.paths import box, circle, ellipse, polar, rounded
+from play import obstacles
 
 # Where the drone's smoke comes out (y up).
 DRONE_JETS = [(150, 60), (15, 150), (-145, 60), (-95, -140), (140, -90)]
@@ -26,6 +27,11 @@ def drone():
             + line(circle(0, 0, 56), INK, 4) + line(circle(0, 0, 41), "#ffffff", 3, 0.6, (12, 9.46))
             + fill(circle(0, 0, 25), INK) + fill(circle(-14, -16, 11) + circle(13, 13, 4.5), "#ffffff"))
     return field + hoop + jets + solid(circle(0, 0, 116), paint.PEARL, plating, 6, 14) + lens
+
+
+def drone_halo():
+    """The game darkens a drone as its charge runs down; this light behind it keeps its edge in sight."""
+    return paint.glow(0, 0, 215, "#9ff5ea", 0.9, 0.74)
 
 
 def stone_cannon():
@@ -74,6 +80,7 @@ def beacon_mount():
 
 def assets():
     yield paint.picture("drone.png", sizes.DRONE, drone)
+    yield paint.picture("drone_halo.png", (430, 430), drone_halo)
     yield paint.picture("stone_cannon.png", sizes.STONE_CANNON, stone_cannon)
     yield paint.picture("cannon_gate_slice.png", sizes.STONE_CANNON, _stone_cannon_mouth)
     yield paint.picture("shooting_cannon.png", sizes.BEACON_CANNON, beacon_cannon)

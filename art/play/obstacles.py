@@ -3,11 +3,11 @@
 import math
 
 import sizes
+from kit import paint
 from kit.assets import Sheet
+from kit.paint import fill, line, place, solid
+from kit.paths import circle, ellipse, polar, polygon, rounded
 from kit.style import MINT, RED
-from play import paint
-from play.paint import fill, line, place, solid
-from play.paths import circle, ellipse, polar, polygon, rounded
 
 BARRIER = [(29.5, 9), (14.3, 8), (-18.9, 40.5), (-31.3, 38.7), (-36.9, 27), (-38.7, -26), (-30.6, -40.5), (20, -40.1),
            (37.7, -30.6), (38, -3.4)]

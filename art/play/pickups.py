@@ -1,11 +1,11 @@
 """Power-ups as they float in a level, and the glow that turns behind them."""
 
 import sizes
+from kit import paint
+from kit.paint import cord, flat, place, solid
+from kit.paths import circle, polar, rounded
 from kit.style import GOLD
 from kit.svg import points
-from play import paint
-from play.paint import cord, flat, place, solid
-from play.paths import circle, polar, rounded
 
 
 def _token(material, emblem):

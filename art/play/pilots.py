@@ -4,11 +4,11 @@ import dataclasses
 import math
 
 import sizes
+from kit import paint
 from kit.assets import Sheet
+from kit.paint import cord, fill, flat, lamp, line, mirrored, place, solid
+from kit.paths import blob, box, circle, ellipse, rounded, symmetric
 from kit.style import GOLD, ICE, INK, MINT
-from play import paint
-from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
-from play.paths import blob, box, circle, ellipse, rounded, symmetric
 
 # Pilot -> (the number in its sheet's name, frames).
 SHEETS = {1: (1, 14), 2: (3, 10), 3: (2, 9), 4: (6, 8), 5: (4, 9), 6: (5, 8)}

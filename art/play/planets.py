@@ -3,10 +3,10 @@
 import numpy as np
 
 import sizes
+from kit import globes, paint
+from kit.arrays import mix, ramp, smoothstep
+from kit.paths import circle
 from kit.style import INK, RED
-from play import globes, paint
-from play.globes import mix, ramp, smoothstep
-from play.paths import circle
 
 PLANET_RADIUS = 638
 # A planet turns and shows only its limb, so it is lit nearly alike all round.
@@ -37,7 +37,7 @@ def _frozen(globe):
 def planet(surface):
     globe = globes.Globe(PLANET_RADIUS, 7, detail=1, bulge=0.7)
     colours, air = surface(globe)
-    colours = mix(colours, colours * colours / 255, 0.35 * smoothstep(0.6, 0.95, globe.r))  # richer toward the limb
+    colours = mix(colours, colours * colours, 0.35 * smoothstep(0.6, 0.95, globe.r))  # richer toward the limb
     colours = mix(colours, air, 0.85 * smoothstep(0.94, 1.01, globe.r) ** 2)
     limb = circle(0, 0, PLANET_RADIUS - 2)
     return (paint.clipped(globe.image(colours), limb) + paint.line(circle(0, 0, PLANET_RADIUS - 7), air, 5)

@@ -1,10 +1,11 @@
 """The six ships. Each is a back and a top with the pilot between them, and fills a circle of radius 95."""
 
 import sizes
+from kit import paint
+from kit.paint import cord, fill, flat, lamp, line, mirrored, place, solid
+from kit.paths import circle, ellipse, polar, rounded, star, symmetric
 from kit.style import GOLD, ICE, INK, MINT
-from play import paint, pilots
-from play.paint import cord, fill, flat, lamp, line, mirrored, place, solid
-from play.paths import circle, ellipse, polar, rounded, star, symmetric
+from play import pilots
 
 # Ship -> (how far the game raises the pilot, the scale that it gives it).
 SEATS = {2: (0, 0.8), 3: (10, 1), 5: (0, 0.6)}

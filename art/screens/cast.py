@@ -2,10 +2,11 @@
 
 import math
 
+from kit import paint
+from kit.paint import cord, flat, lamp, line, place, solid
+from kit.paths import blob, circle, polygon, rounded, symmetric
 from kit.style import ICE, INK
-from play import paint, pilots, ships
-from play.paint import cord, flat, lamp, line, place, solid
-from play.paths import blob, circle, polygon, rounded, symmetric
+from play import pilots, ships
 
 ZIB = SAUCER = 1
 

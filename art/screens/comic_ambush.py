@@ -1,10 +1,10 @@
 """The comic's page and its first four panels: the zib sets out from home, and aliens attack it."""
 
-from kit import widgets
+from kit import paint, widgets
+from kit.paint import fill, lamp, line, mirrored, place, solid
+from kit.paths import box, circle, polar, polygon
 from kit.style import GOLD, HOT, ICE, INK, MINT, RED
-from play import aliens, asteroids, paint
-from play.paint import fill, lamp, line, mirrored, place, solid
-from play.paths import box, circle, polar, polygon
+from play import aliens, asteroids
 from play.pilots import Pose, pilot
 from screens import cast, scenery
 from screens.comic_page import balloon, caption, framed, middle, noise, overlay, picture, rays, speed_lines

@@ -6,16 +6,14 @@ A panel's drawings all use its own coordinates, from its top-left corner, whiche
 import math
 import random
 
-from kit import svg, widgets
-from kit.assets import Picture
+from kit import paint, png, svg, widgets
+from kit.assets import Picture, Storage
+from kit.paint import fill, line, place
+from kit.paths import box, ellipse, polar, polygon, rounded
 from kit.style import INK, LETTERING
-from play import paint
-from play.paint import fill, line, place
-from play.paths import box, ellipse, polar, polygon, rounded
-from screens.formats import AtDensity, Paletted
 
 # The comic runs at a content scale of its own; at this density a point is a point in both resource folders.
-DENSITIES = {"medium": 768 / 960}
+STORAGE = Storage(png.ANY, {"medium": 768 / 960})
 BORDER = 8
 PAPER = "#fffaf0"
 TYPE_SIZE = 35
@@ -23,7 +21,7 @@ LEADING = 39
 
 
 def picture(name, size, draw, *arguments):
-    return AtDensity(Paletted(Picture(name, size, lambda: draw(*arguments))), DENSITIES)
+    return Picture(name, size, lambda: draw(*arguments), STORAGE)
 
 
 def overlay(name, size, centre, draw):

@@ -2,16 +2,15 @@
 
 import math
 
-from kit import svg, widgets
+from kit import paint, svg, widgets
 from kit.assets import Sheet
+from kit.paint import fill, line, place, solid
+from kit.paths import box, circle, ellipse, polar, rounded, star
 from kit.style import GOLD, ICE, INK, LETTERING
-from play import asteroids, paint, ships
-from play.paint import fill, line, place, solid
-from play.paths import box, circle, ellipse, polar, rounded, star
+from play import asteroids, ships
 from play.pilots import Pose
 from screens import cast, scenery
-from screens.comic_page import DENSITIES, PAPER, balloon, burst, caption, framed, noise, overlay, picture, rays
-from screens.formats import AtDensity, Paletted
+from screens.comic_page import PAPER, STORAGE, balloon, burst, caption, framed, noise, overlay, picture, rays
 
 # As tall as they can be without covering the OK button.
 HIT = (540, 820)
@@ -94,7 +93,8 @@ def walking(frame):
 
 
 def idea():
-    scene = (scenery.sky(*IDEA, scenery.DUSK, 30) + rays(190, 400, "#ff9ad8", 0.16) + paint.glow(190, 400, 360, GOLD, 0.45)
+    scene = (scenery.sky(*IDEA, scenery.DUSK, 30) + rays(190, 400, "#ff9ad8", 0.16)
+             + paint.glow(190, 400, 360, GOLD, 0.45)
              + scenery.ridge([590, 580, 600, 630, 615, 640], *IDEA, scenery.MOONSTONE) + scenery.crater(430, 664, 50))
     return framed(scene, IDEA)
 
@@ -143,7 +143,7 @@ def assets():
     yield picture("comic_6_2.png", WRECK, wreck)
     yield picture("comic_7.png", STRANDED, stranded)
     frames = [paint.picture(f"comic_zib{i + 1}.png", WALKER, walking, i) for i in range(WALK_FRAMES)]
-    yield AtDensity(Paletted(Sheet("comiczib.plist", frames)), DENSITIES)
+    yield Sheet("comiczib.plist", frames, STORAGE)
     yield picture("comic_8.png", IDEA, idea)
     yield overlay("comic_8_zibpy.png", THINKER, THINKER_AT, lambda: thinker() + place(_bulb(), 170, 176, 1.4))
     thoughts = {

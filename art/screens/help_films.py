@@ -2,14 +2,13 @@
 
 import math
 
-from kit import glyphs, svg, widgets
-from kit.assets import Picture
+from kit import glyphs, paint, svg, widgets
+from kit.assets import PALETTED, Picture
+from kit.paint import fill, line, place
+from kit.paths import box, circle, polar
 from kit.style import ICE, INK, MINT, RED, ROUNDED
-from play import asteroids, coins, paint, pilots
-from play.paint import fill, line, place
-from play.paths import box, circle, polar
+from play import asteroids, coins, pilots
 from screens import cast, scenery
-from screens.formats import Paletted
 
 CARD = (520, 600)
 ORBIT = 108
@@ -91,5 +90,5 @@ def card(scene, frame, lesson):
 def assets():
     for number, (count, scene, lesson) in FILMS.items():
         for frame in range(count):
-            yield Paletted(paint.picture(f"tutorial{number}{frame + 1}.png", CARD, card, scene, frame, lesson))
+            yield paint.picture(f"tutorial{number}{frame + 1}.png", CARD, card, scene, frame, lesson, storage=PALETTED)
     yield Picture("helpbg.png", (1080, 1620), lambda: fill(box(0, 0, 1080, 1620, 0.1), "#04051a", 0.8))

@@ -2,18 +2,17 @@
 
 from functools import partial
 
-from kit import widgets
-from kit.assets import Picture, Sheet
+from kit import paint, widgets
+from kit.assets import PALETTED, Picture, Sheet
+from kit.paint import place
+from kit.paths import circle, polar
 from kit.style import ICE
-from play import asteroids, paint, pilots
-from play.paint import place
-from play.paths import circle, polar
+from play import asteroids, pilots
 from screens import cast, scenery
-from screens.formats import Paletted
 
 BACKDROP = (840, 1260)  # covers the tall phone at the smaller of its two scales, 1.3
-OVERLAY = (460, 640)
-ORBIT = 165
+OVERLAY = (460, 570)  # any taller, and a lap would not fit one sheet
+ORBIT = 158
 LAP = 28  # frames; the animation is three laps
 
 
@@ -32,8 +31,8 @@ def orbit(phase, mouth="smile", lit_dots=None):
                     for i in range(14))
     hero = place(cast.flying(pilots.Pose(look=(1, -0.4), mouth=mouth), 60), *polar(ORBIT, angle), 0.58, angle + 186)
     lit = int(phase * 4) if lit_dots is None else lit_dots
-    dots = "".join(paint.lamp(128 + 24 * i, 290, 6.5, ICE if i < lit else widgets.VOID.deep) for i in range(3))
-    return trail + hero + widgets.heading("LOADING", -32, 274, 62, widgets.VOID) + dots
+    dots = "".join(paint.lamp(128 + 24 * i, 262, 6.5, ICE if i < lit else widgets.VOID.deep) for i in range(3))
+    return trail + hero + widgets.heading("LOADING", -32, 246, 62, widgets.VOID) + dots
 
 
 def _lap(mouth):
@@ -41,7 +40,7 @@ def _lap(mouth):
 
 
 def _sheet(name, draws, first):
-    return Paletted(Sheet(name, [Picture(f"loading{i}.png", OVERLAY, draw) for i, draw in enumerate(draws, first)]))
+    return Sheet(name, [Picture(f"loading{i}.png", OVERLAY, draw) for i, draw in enumerate(draws, first)], PALETTED)
 
 
 def assets():

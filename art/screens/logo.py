@@ -6,13 +6,12 @@ from functools import partial
 from PIL import ImageFont
 
 import fonts
-from kit import svg, widgets
-from kit.assets import FOLDERS, Picture, Sheet
+from kit import paint, png, svg, widgets
+from kit.assets import FOLDERS, Picture, Sheet, Storage
+from kit.paint import place
 from kit.style import GOLD, ICE, INK
-from play import asteroids, paint, pilots
-from play.paint import place
+from play import asteroids, pilots
 from screens import cast, scenery
-from screens.formats import AtDensity, Paletted
 
 SIZE = (660, 380)
 NAME = "QUORVANE"
@@ -56,7 +55,7 @@ def _word(phase):
         else:
             face, outline, rim = map(stand, _letter(letter, 0.6 * hop ** 3))
             faces, outlines, rims = faces + face, outlines + outline, rims + rim
-    return widgets.blurred(rims, 9, 0.6) + rims + outlines + faces + asteroid
+    return paint.blurred(rims, 9, 0.6) + rims + outlines + faces + asteroid
 
 
 def logo(phase=0.0):
@@ -76,5 +75,5 @@ def assets():
     still = partial(logo, 0)
     poses = [still] + [partial(logo, i / POSES) for i in range(1, POSES)] + [still] * (FRAMES - POSES)
     frames = [Picture(f"logo{i}.png", SIZE, draw) for i, draw in enumerate(poses, 1)]
-    yield AtDensity(Picture("logo.png", SIZE, still), DENSITIES)
-    yield AtDensity(Paletted(Sheet("logo_anim.plist", frames)), DENSITIES)
+    yield Picture("logo.png", SIZE, still, Storage(own_densities=DENSITIES))
+    yield Sheet("logo_anim.plist", frames, Storage(png.ANY, DENSITIES))

@@ -1,19 +1,16 @@
 """Skies, worlds and ground that the screens share. Worlds are drawn about the origin, skies from it."""
 
-import base64
 import functools
-import io
 import random
 
 import numpy as np
 from PIL import Image
 
-from kit import svg
+from kit import globes, paint, svg
+from kit.arrays import embedded, mix, ramp, smoothstep
+from kit.paint import fill, line, place, solid
+from kit.paths import blob, circle, ellipse, polygon, rounded
 from kit.style import ICE, INK
-from play import globes, paint
-from play.globes import mix, ramp, smoothstep
-from play.paint import fill, line, place, solid
-from play.paths import blob, circle, ellipse, polygon, rounded
 
 # A sky's colours, from empty space to the thick of its nebula.
 CALM = ("#070a2c", "#141a5e", "#2c3a9c", "#3f86d0")
@@ -50,11 +47,8 @@ def stars(width, height, seed, density=1.0):
 
 
 def sky(width, height, colours, seed):
-    png = io.BytesIO()
     nebula = ramp(np.clip(_clouds(width, height, np.random.default_rng(seed)), 0, 1) ** 1.4, colours)
-    Image.fromarray(nebula.astype(np.uint8)).save(png, "PNG", compress_level=1)
-    return (f'<image x="-4" y="-4" width="{width + 8}" height="{height + 8}" preserveAspectRatio="none" '
-            f'href="data:image/png;base64,{base64.b64encode(png.getvalue()).decode()}"/>' + stars(width, height, seed))
+    return embedded(nebula, -4, -4, width + 8, height + 8) + stars(width, height, seed)
 
 
 def world(globe, colours, air, halo=1.22):

@@ -1,10 +1,10 @@
 """The round buttons that lead from one screen to another, and the spare game-over panel's title."""
 
-from kit import glyphs, svg, widgets
+from kit import glyphs, paint, svg, widgets
 from kit.glyphs import outlined
+from kit.paths import circle
 from kit.widgets import GO, GOLD, TURBULENT, VOID
-from play import paint, pilots
-from play.paths import circle
+from play import pilots
 from screens import cast
 
 CART = (widgets.coin(-2, -22, 14) + widgets.coin(17, -25, 14)

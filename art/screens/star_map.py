@@ -2,13 +2,13 @@
 
 import numpy as np
 
-from kit import widgets
+from kit import globes, paint, widgets
+from kit.arrays import mix, ramp, smoothstep
+from kit.paint import line, place
+from kit.paths import box, circle, ellipse
 from kit.style import INK
 from kit.widgets import SOLAR, TURBULENT, VOID
-from play import asteroids, globes, paint, planets
-from play.globes import mix, ramp, smoothstep
-from play.paint import line, place
-from play.paths import box, circle, ellipse
+from play import asteroids, planets
 from screens import cast, scenery
 
 SPACE = (500, 540)  # drawn at 0.8, 200 from the screen's edge

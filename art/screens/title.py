@@ -1,13 +1,13 @@
 """The title screen's scenery, its buttons, and the thumb bar with its icons."""
 
-from kit import glyphs, widgets
+from kit import glyphs, paint, widgets
 from kit.assets import Picture
 from kit.glyphs import outlined, stroke
+from kit.paint import place
+from kit.paths import circle, ellipse
 from kit.style import INK, RED
-from kit.widgets import DISABLED, GO, GOLD, SOLAR, VIOLET, VOID, placed
-from play import paint, pilots
-from play.paint import place
-from play.paths import circle, ellipse
+from kit.widgets import DISABLED, GO, GOLD, SOLAR, VIOLET, VOID
+from play import pilots
 from screens import scenery, signs
 
 PLAY = (340, 340)
@@ -21,7 +21,7 @@ NOTE = outlined("M-11 22V-24L25-32V14M-11-14L25-22", ellipse(-21, 24, 10, 8) + e
 SPEAKER = outlined("M15-13Q24 0 15 13M27-26Q45 0 27 26", "M-36-10H-21L-2-27V27L-21 10H-36Z", 7)
 INFO = outlined("M-8-7H1V30M-11 30H13", circle(0, -30, 5), 12)
 PERSON = circle(0, -16, 12) + "M-22 28Q-22 5 0 5Q22 5 22 28Z"
-FRIENDS = placed(outlined(solids=PERSON, colour=VIOLET.light), 18, -7, 0.8) + placed(outlined(solids=PERSON), -12, 4)
+FRIENDS = place(outlined(solids=PERSON, colour=VIOLET.light), 18, -7, 0.8) + place(outlined(solids=PERSON), -12, 4)
 CHAT = (outlined(solids="M-22-27H22Q35-27 35-14V6Q35 19 22 19H-2L-20 34V19Q-35 19-35 6V-14Q-35-27-22-27Z")
         + "".join(widgets.disc(x, -4, 5.5, SOLAR.deep) for x in (-17, 0, 17)))
 STRUCK_OUT = outlined("M-36-36L36 36", width=8, colour=RED)
@@ -39,12 +39,12 @@ ICONS = {
 
 def play_button(pressed):
     ring = scenery.dotted(circle(0, 0, 156), GO.light, 7, 0.9)
-    button = widgets.round_button(0, 0, 122 if pressed else 132, GO, placed(glyphs.PLAY, 2, 0, 1.15), dark=pressed)
+    button = widgets.round_button(0, 0, 122 if pressed else 132, GO, place(glyphs.PLAY, 2, 0, 1.15), dark=pressed)
     return widgets.halo(0, 0, 170, GO.accent, 0.6 if pressed else 0.35, 0.7) + ring + button
 
 
 def store_button():
-    return (widgets.round_button(0, -8, 66, GOLD, placed(signs.CART, 0, -8))
+    return (widgets.round_button(0, -8, 66, GOLD, place(signs.CART, 0, -8))
             + widgets.pill_button(-70, 30, 140, 50, GOLD, "STORE", 28))
 
 

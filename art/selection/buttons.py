@@ -2,10 +2,9 @@
 
 from PIL import Image
 
-from kit import glyphs, style, svg, widgets
+from kit import glyphs, paint, paths, style, svg, widgets
 from kit.assets import Picture
 from kit.widgets import box, shaded
-from play import paint, paths
 
 BLANK = (226, 130)  # sets the columns of the level grid and, scaled, the store's hit areas
 LEVEL = (360, 360)  # any wider, and neighbours would overlap on the tall phone
@@ -40,7 +39,7 @@ def stars(earned):
                 + shaded(widgets.star_shape(84, "{paint}", 6), (0, widgets.DISABLED.light), (1, widgets.DISABLED.mid)))
     places = [(-92, -142, 42, -12), (0, -150, 46, 0), (92, -142, 42, 12)]
     return "".join(widgets.star(x, y, radius, angle) if i < earned
-                   else widgets.placed(unearned, x, y, radius / 100, angle)
+                   else paint.place(unearned, x, y, radius / 100, angle)
                    for i, (x, y, radius, angle) in enumerate(places))
 
 

@@ -2,8 +2,8 @@
 
 import random
 
+from kit import paint, paths
 from kit.style import INK
-from play import paint, paths
 
 # Materials: (light, middle, dark).
 VOID_STONE = ("#8a94e0", "#3d4596", "#161a4d")

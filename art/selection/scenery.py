@@ -2,9 +2,9 @@
 
 import random
 
-from kit import widgets
+from kit import globes, paint, paths, widgets
+from kit.arrays import ramp
 from kit.style import ICE, INK
-from play import globes, paint, paths
 from selection import rocks
 
 GROUND = (1120, 330)  # spans the screen although it is not centred on it; a tablet may cut off the lowest 80
@@ -40,7 +40,7 @@ def left_planet():
     globe = globes.Globe(radius + 2, 12, detail=1)
     height, floors = globe.craters(26, 0.16, reach=0.98)
     light = globe.light(height + 0.008 * globe.noise(6, 3), globes.LIGHT * (-1.3, 0.7, 0.7))
-    colours = globes.ramp(light - 0.12 * floors, ("#14164a", "#3a3f9c", "#6f8be0", "#cfeaff"))
+    colours = ramp(light - 0.12 * floors, ("#14164a", "#3a3f9c", "#6f8be0", "#cfeaff"))
     edge = paths.circle(0, 0, radius)
     return (paint.glow(0, 0, radius + 45, ICE, 0.7, 0.85)
             + paint.clipped(globe.image(colours) + paint.crescent(edge, -7, 0, ICE, 0.8), edge)

@@ -1,12 +1,14 @@
 """The store front's tiles, each a floating island with its wares, and the furniture of the store's screens."""
 
-from kit import glyphs, style, svg, widgets
+from kit import glyphs, paint, paths, style, svg, widgets
+from kit.assets import Picture
 from kit.widgets import box, shaded
-from play import asteroids, paint, paths, pilots, ships
+from play import asteroids, pilots, ships
 from selection import rocks
 from store.catalogue import CATALOGUE
 
 TILE_SCALE = 0.8  # as the game draws tiles
+HEADER = (1080, 176)
 ISLAND = 520  # the side of the square that an island fills
 STONE = ("#b49cf0", "#5b41a6", "#1f1450")
 
@@ -45,7 +47,7 @@ def _teleports():
 
 def _magnets():
     coins = "".join(widgets.coin(*spot) for spot in [(160, -92, 30), (44, -216, 26), (168, -196, 22)])
-    return widgets.placed(glyphs.POWER_UPS[glyphs.MAGNET][0], -6, -84, 2.6) + coins
+    return paint.place(glyphs.POWER_UPS[glyphs.MAGNET][0], -6, -84, 2.6) + coins
 
 
 # Page type -> (the name on its tile, its wares, its colours).
@@ -87,7 +89,7 @@ def cliff():
     """Juts from the right edge, with a signpost to what lies further up."""
     face = [(190, -400), (230, 0), (190, 420), (90, 330), (40, 190), (-70, 90), (-140, -40), (-120, -90), (30, -110),
             (80, -290)]
-    arrow = widgets.placed(glyphs.BACK, -40, -262, 0.8, 90)
+    arrow = paint.place(glyphs.BACK, -40, -262, 0.8, 90)
     sign = (paint.cord("M-40,-90V-190", paint.STEEL[1], 12, 4) + arrow
             + paint.solid(paths.box(-118, -216, 38, -152, 10), paint.PEARL, outline=5)
             + svg.text("More!", -40, -185, 44, "#5b41a6", None, style.LETTERING))
@@ -101,6 +103,17 @@ def adoption_sign():
     board = (paint.solid(paths.box(-125, -48, 125, 48, 20), paint.PEARL, outline=5)
              + svg.text("Adopt me!", 0, -2, 48, "#c2257f", None, style.LETTERING))
     return paint.cord("M-70,45L-10,-60", paint.BRASS[1], 9, 4) + holder + paint.place(board, 68, -88, turn=7)
+
+
+def header():
+    """The beam that carries the balance. A page's rows slide away under it, as they do behind the gate."""
+    width, height = HEADER
+    lip = height - 20
+    theme = widgets.VIOLET
+    lamps = "".join(paint.lamp(x, lip - 20, 4.5, style.GOLD) for x in range(60, width, 80))
+    return (shaded(box(0, lip, width, 20, 0), (0, style.INK, 0.7), (1, style.INK, 0))
+            + shaded(box(0, 0, width, lip, 0), (0, "#0a0620"), (0.6, theme.dark), (1, theme.deep))
+            + paint.cord(f"M0,{lip}H{width}", theme.accent, 6, 3.5) + lamps)
 
 
 def balance_plate():
@@ -117,6 +130,7 @@ def assets():
         size = (ISLAND + 2 * abs(x), ISLAND + 2 * abs(y))
         yield paint.picture(entry["picture"], size, tile, entry["page"], (x, -y))
     yield paint.picture("shop_gate.png", (1080, 176), gate)
+    yield Picture("shop_header.png", HEADER, header)
     yield paint.picture("shop_middle_right_rock.png", (320, 860), cliff)
     yield paint.picture("shop_crystal_asteroid.png", (1200, 1200), rocks.geode, 410, STONE, rocks.ICE_GEM, 10, 3)
     yield paint.picture("shop_backbtn.png", (140, 140), widgets.round_button, 0, 0, 60, widgets.VIOLET, glyphs.BACK)

@@ -2,11 +2,10 @@
 
 import math
 
-from kit import glyphs, style, svg, widgets
-from kit.assets import Sheet
+from kit import glyphs, paint, paths, style, svg, widgets
+from kit.assets import PALETTED, Sheet
 from kit.widgets import box, shaded
-from play import paint, paths, pilots, ships
-from screens.formats import Paletted
+from play import pilots, ships
 from store.catalogue import CATALOGUE, GOODS, SPACES, button_offset
 
 SIZE = (1200, 360)
@@ -82,7 +81,7 @@ def skin_row(shelf, offer, label, pose):
         figure = paint.place(pilots.pilot(number, pose, standing=True), 0, 16, 1.85)
     else:
         figure = paint.place(ships.ship(number, 1, pose), scale=1.42)
-    owned = (widgets.placed(glyphs.TICK, TEXT_X + 34, 84, 0.85)
+    owned = (paint.place(glyphs.TICK, TEXT_X + 34, 84, 0.85)
              + svg.text("Yours", TEXT_X + 86, 84, 62, style.MINT, anchor="start"))
     footer = _price(offer["price"]) if label == "BUY" else owned
     return _row(shelf, goods.theme, figure, offer["name"], goods.blurb, footer, label)
@@ -92,18 +91,18 @@ def _skin_sheets(shelf):
     for sheet, (ending, label, pose) in zip(shelf["sheets"], SKIN_STATES):
         offers = [offer for offer in shelf["offers"] if offer["price"] or label != "BUY"]
         yield Sheet(sheet, [paint.picture(f"{offer['picture']}{ending}.png", SIZE, skin_row, shelf, offer, label, pose)
-                            for offer in offers])
+                            for offer in offers], PALETTED)
 
 
 def _plain_sheets(shelf):
     draw = pass_row if shelf["goods"] == "unlimitedGravity" else pack_row
     frames = [paint.picture(f"{offer['picture']}.png", SIZE, draw, shelf, offer) for offer in shelf["offers"]]
     for index, sheet in enumerate(shelf["sheets"]):
-        yield Sheet(sheet, frames[index::len(shelf["sheets"])])
+        yield Sheet(sheet, frames[index::len(shelf["sheets"])], PALETTED)
 
 
 def assets():
     for shelf in CATALOGUE["shelves"]:
         if shelf["page"] is not None:
             sheets = _skin_sheets if shelf["goods"] in ("pilot", "ship") else _plain_sheets
-            yield from map(Paletted, sheets(shelf))
+            yield from sheets(shelf)

@@ -2,10 +2,8 @@
 
 import random
 
-from kit import widgets
-from play import paint
-from play.paths import box, circle
-from screens.formats import Paletted
+from kit import paint, widgets
+from kit.paths import box, circle
 
 SIZE = (780, 1260)  # covers every frame, the tall phone's too, at the 1.35 that it is shown at
 CELL = 30
@@ -38,6 +36,6 @@ def board(theme, cloud, seed):
 
 
 def assets():
-    yield Paletted(paint.picture("help_bg.png", SIZE, board, widgets.VOID, "#7444dc", 4))
-    yield Paletted(paint.picture("help_bg_red.png", SIZE, board, widgets.TURBULENT, "#8a2a6a", 9))
-    yield Paletted(paint.picture("solar_help_bg.png", SIZE, board, widgets.SOLAR, "#1c4fa0", 6))
+    yield paint.picture("help_bg.png", SIZE, board, widgets.VOID, "#7444dc", 4)
+    yield paint.picture("help_bg_red.png", SIZE, board, widgets.TURBULENT, "#8a2a6a", 9)
+    yield paint.picture("solar_help_bg.png", SIZE, board, widgets.SOLAR, "#1c4fa0", 6)

@@ -1,10 +1,10 @@
 """The gloved hand that shows where to tap. The game puts the middle of its top edge on the target."""
 
+from kit import paint
 from kit.assets import Sheet
+from kit.paint import line, place, solid
+from kit.paths import box, circle
 from kit.style import GOLD, INK
-from play import paint
-from play.paint import line, place, solid
-from play.paths import box, circle
 
 SIZE = (230, 300)
 TIP = -104  # leaves room above for the ripple

@@ -1,11 +1,11 @@
 """The small pictures of the lessons: the hero, the dots of its trail, the hints' icons, two flasks and a button."""
 
 import sizes
-from kit import glyphs, svg, widgets
+from kit import glyphs, paint, svg, widgets
+from kit.paint import place, solid
+from kit.paths import box, circle, rounded
 from kit.style import ICE, INK, RED
-from play import flasks, paint, pilots, ships
-from play.paint import place, solid
-from play.paths import box, circle, rounded
+from play import flasks, pilots, ships
 
 ICON = (76, 76)  # any taller, and it touches the three lines of text below it
 

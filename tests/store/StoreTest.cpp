@@ -174,10 +174,11 @@ TEST_F(StoreTest, ASwipeFromAButtonScrollsAndSpendsNothing) {
     EXPECT_EQ(coinBalance(), 5000);
 }
 
-TEST_F(StoreTest, NothingHiddenBehindTheGateOrTheBalanceIsBought) {
+TEST_F(StoreTest, NothingHiddenBehindTheGateOrTheHeaderIsBought) {
     openPage(5, 5000);
     const float x = buttonOf("gravitymultiplexer1").x;
     input().tap({x, 30});
+    input().tap({x, view().visibleArea().top() - 10});
     tap(*find<BalanceDisplay>());
     EXPECT_EQ(coinBalance(), 5000);
 }

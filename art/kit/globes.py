@@ -1,36 +1,11 @@
 """Round bodies painted pixel by pixel: a height field lit through a colour ramp, and wrapped as an SVG image."""
 
-import base64
-import io
-
 import numpy as np
-from PIL import Image, ImageColor
 
+from kit.arrays import embedded, smoothstep
 from kit.assets import FOLDERS
 
 LIGHT = np.array([-0.48, -0.58, 0.66])
-
-
-def smoothstep(low, high, value):
-    t = np.clip((value - low) / (high - low), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
-def ramp(value, colours):
-    """Maps 0..1 onto evenly spaced colours, giving an array of RGB in 0..255."""
-    table = np.array([ImageColor.getrgb(colour) for colour in colours], float)
-    steps = np.linspace(0, 1, len(colours))
-    return np.stack([np.interp(value, steps, table[:, channel]) for channel in range(3)], -1)
-
-
-def shade(value, colours):
-    """One colour of a ramp, for SVG."""
-    return "#%02x%02x%02x" % tuple(map(int, ramp(value, colours)))
-
-
-def mix(under, over, share):
-    over = np.array(ImageColor.getrgb(over)) if isinstance(over, str) else over
-    return under + (over - under) * share[..., None]
 
 
 class Globe:
@@ -95,8 +70,5 @@ class Globe:
         return np.clip(0.3 + 0.68 * (normal @ source) / np.linalg.norm(normal, axis=-1), 0, 1)
 
     def image(self, colours, opacity=1.0):
-        pixels = np.dstack([colours, np.broadcast_to(opacity, self.x.shape) * 255])
-        png = io.BytesIO()
-        Image.fromarray(np.clip(pixels, 0, 255).astype(np.uint8)).save(png, "PNG", compress_level=1)
-        return (f'<image x="{-self.radius}" y="{-self.radius}" width="{2 * self.radius}" height="{2 * self.radius}" '
-                f'href="data:image/png;base64,{base64.b64encode(png.getvalue()).decode()}"/>')
+        pixels = np.dstack([colours, np.broadcast_to(opacity, self.x.shape)])
+        return embedded(pixels, -self.radius, -self.radius, 2 * self.radius, 2 * self.radius)

@@ -6,10 +6,9 @@ Every id is a digest of what it names, so fragments can be put together in any n
 import functools
 import hashlib
 
-from kit import svg
-from kit.assets import Picture
+from kit import paths, svg
+from kit.assets import Picture, Storage
 from kit.style import INK
-from play import paths
 
 # A material is its (light, middle, dark) colours.
 STEEL = ("#eef4ff", "#93a3d4", "#3d4682")
@@ -29,9 +28,9 @@ def _id(*content):
     return "p" + hashlib.sha1(repr(content).encode()).hexdigest()[:10]
 
 
-def picture(name, size, draw, *arguments):
+def picture(name, size, draw, *arguments, storage=Storage()):
     """A picture of `draw(*arguments)`, whose origin is put at the centre."""
-    return Picture(name, size, functools.partial(_centred, size, draw, arguments))
+    return Picture(name, size, functools.partial(_centred, size, draw, arguments), storage)
 
 
 def _centred(size, draw, arguments):
@@ -57,10 +56,11 @@ def faded(markup, opacity):
     return f'<g opacity="{opacity:.3f}">{markup}</g>'
 
 
-def blurred(markup, deviation):
+def blurred(markup, deviation, opacity=1):
     name = _id("blur", deviation)
-    return (f'<filter id="{name}" filterUnits="userSpaceOnUse" x="-700" y="-700" width="1400" height="1400">'
-            f'<feGaussianBlur stdDeviation="{deviation}"/></filter><g filter="url(#{name})">{markup}</g>')
+    return (f'<filter id="{name}" filterUnits="userSpaceOnUse" x="-700" y="-700" width="2700" height="2700">'
+            f'<feGaussianBlur stdDeviation="{deviation}"/></filter>'
+            f'<g filter="url(#{name})" opacity="{opacity}">{markup}</g>')
 
 
 def clipped(markup, path):

@@ -1,0 +1,71 @@
+#include "engine/render/FrameList.h"
+#include "engine/render/Image.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+const fs::path resources = RESOURCES_DIR;
+
+/// The files of a resource folder, and the frames of its sheets.
+Names contentsOf(const char* folder) {
+    Names names;
+    for (const fs::path& file : fs::directory_iterator(resources / folder)) {
+        names.insert(file.filename());
+        if (file.extension() == ".plist") {
+            const FrameList list = FrameList::read(file).value();
+            for (const auto& [name, pixels] : list.frames)
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+/// The file and frame names that the game's sources spell out whole; not the endings that they add to a stem.
+Names namedInSources() {
+    const std::regex name(R"re((\+ |[?:] )?"([\w-]+\.(png|plist|ogg))")re");
+    Names names;
+    for (const fs::path& file : fs::recursive_directory_iterator(TESTS_DIR "/../Classes")) {
+        std::ifstream source(file);
+        for (std::string line; is_regular_file(file) && std::getline(source, line);) {
+            if (line.find('"') == std::string::npos)
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), name), end; match != end; ++match)
+                if (match->str(1) != "+ " && !match->str(2).starts_with('_'))
+                    names.insert(match->str(2));
+        }
+    }
+    return names;
+}
+
+using ResourcesTest = GameTest;
+
+TEST_F(ResourcesTest, BothFoldersHoldTheSamePicturesAndAllDecode) {
+    EXPECT_THAT(contentsOf("small"), testing::ContainerEq(contentsOf("medium")));
+    for (const fs::path& file : fs::recursive_directory_iterator(resources))
+        EXPECT_TRUE(file.extension() != ".png" || !loadPng(file).empty()) << file;
+}
+
+// This reaches what only a rare event asks for, such as the sound and the blast of each way to lose.
+TEST_F(ResourcesTest, WhateverTheSourcesNameIsThere) {
+    const Names pictures = contentsOf("medium");
+    const Names named = namedInSources();
+    ASSERT_TRUE(named.contains("coin.ogg"));
+    for (const std::string& name : named) {
+        EXPECT_TRUE(pictures.contains(name) || exists(resources / name)) << name;
+        if (name.ends_with(".plist") && !pictures.contains(name))
+            assets().particles(name);
+    }
+}
+
+} // namespace
+} // namespace game
