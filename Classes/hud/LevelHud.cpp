@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float iconInset = 90; // from the screen's edges to an icon's centre
+constexpr float iconInset = 90;       // from the screen's edges to an icon's centre
 constexpr float scorePlateShift = 30; // toward the coin icon, which hides its end
 constexpr int overlayZ = 9999;
 

@@ -38,7 +38,9 @@ constexpr std::array<IconPath, ThumbBar::iconCount> paths{{
 
 } // namespace
 
-ThumbBar::ThumbBar(const Icons& icons, Node& logo) : logo_(logo), logoDrop_(std::min(logoDrop, logo.y() - view().visibleArea().bottom() - logoClearance)), bar_(add<Sprite>("black_bar.png")) {
+ThumbBar::ThumbBar(const Icons& icons, Node& logo)
+    : logo_(logo), logoDrop_(std::min(logoDrop, logo.y() - view().visibleArea().bottom() - logoClearance)),
+      bar_(add<Sprite>("black_bar.png")) {
     bar_.setPosition({visible_.centre().x, visible_.top() + closedHeight});
 
     // It shares its touches with this layer, which watches for a pull.
