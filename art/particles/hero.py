@@ -72,5 +72,5 @@ def assets():
         "shining_stars",
         flash(190, GOLD),
         burst("spark", 1, 0.4, (260, 60), (WHITE, GOLD), spin=120),
-        burst("spark", 14, 0.7, (70, 20), (FIRE_CORE, GOLD), radius=30, speed=360, speed_var=130, drag=3.5, gravity=(0, -90),
-              life_var=0.25, size_var=0.4))
+        burst("spark", 14, 0.7, (70, 20), (FIRE_CORE, GOLD), radius=30, speed=360, speed_var=130, drag=3.5,
+              gravity=(0, -90), life_var=0.25, size_var=0.4))
