@@ -102,8 +102,15 @@ LevelRules holeTurbulentRules() {
     return rules;
 }
 
-LevelRules driftTurbulentRules() {
+LevelRules lateTurbulentRules() {
     LevelRules rules = holeTurbulentRules();
+    rules.gates.exitLift = Utils::GetIsiPhone5() ? 30 : 0;
+    rules.asteroidPicture = 2;
+    return rules;
+}
+
+LevelRules driftTurbulentRules() {
+    LevelRules rules = lateTurbulentRules();
     rules.margins.left = rules.margins.right = 200;
     rules.drain = 30;
     rules.pullOffset = {};
@@ -111,11 +118,12 @@ LevelRules driftTurbulentRules() {
 }
 
 LevelRules crystalTurbulentRules() {
-    LevelRules rules = holeTurbulentRules();
+    LevelRules rules = lateTurbulentRules();
     rules.opening.fanfareOnlyOnSkip = true;
     rules.hero.tagsThatFreeSpin = {1, 2, 3};
     rules.ending.leavesGhost = true;
     rules.ending.burnDelay = 0;
+    rules.asteroidPicture = 3;
     rules.drain = 10;
     rules.pullOffset = {};
     return rules;
@@ -124,6 +132,7 @@ LevelRules crystalTurbulentRules() {
 LevelRules bounceTurbulentRules() {
     LevelRules rules = crystalTurbulentRules();
     rules.margins.right = 50;
+    rules.asteroidPicture = 1;
     rules.idleSpin = 0.3f;
     return rules;
 }
@@ -138,9 +147,9 @@ LevelRules kickTurbulentRules() {
 }
 
 LevelRules deepTurbulentRules() {
-    LevelRules rules = turbulentRules();
-    rules.gates.heroZ = 10;
+    LevelRules rules = lateTurbulentRules();
     rules.camera.zones = true;
+    rules.hero.circlesBlockTeleport = false;
     return rules;
 }
 

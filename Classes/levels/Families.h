@@ -14,12 +14,13 @@ LevelRules darkVoidRules();         ///< The Void 41-55, most of them dark.
 LevelRules icyVoidRules();          ///< The Void 56-60, with snowballs and a speed cap.
 LevelRules turbulentRules();        ///< What all of Turbulent Space has in common.
 LevelRules planetTurbulentRules();  ///< Turbulent Space 1-6, among the first gravity planets.
-LevelRules holeTurbulentRules();    ///< Turbulent Space 7-15, with black holes.
+LevelRules holeTurbulentRules();    ///< Turbulent Space 7-12, with black holes.
+LevelRules lateTurbulentRules();    ///< Turbulent Space 14 and 15, and what 16-30 have in common.
 LevelRules driftTurbulentRules();   ///< Turbulent Space 16-20, where the asteroids travel.
 LevelRules crystalTurbulentRules(); ///< Turbulent Space 21-23, with crystals and slowing fields.
 LevelRules bounceTurbulentRules();  ///< Turbulent Space 25-28, where a crystal flings a hero that touches it.
 LevelRules kickTurbulentRules();    ///< Turbulent Space 24, 29 and 30, where it does so from afar.
-LevelRules deepTurbulentRules();    ///< Turbulent Space 31-50.
+LevelRules deepTurbulentRules();    ///< Turbulent Space 13 and 31-50, with camera zones.
 LevelRules solarRules();            ///< The Solar System 1-59.
 LevelRules longSolarRules();        ///< The Solar System 37, 38 and 40: long climbs at a capped speed.
 LevelRules innerSolarRules();       ///< The Solar System 60-72.

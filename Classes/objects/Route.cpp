@@ -17,6 +17,10 @@ Route shuttle(Vec2 home, Vec2 far, float seconds, float easeIn) {
     return {{far, seconds, easeIn}, {home, seconds, easeIn}};
 }
 
+Route shuttleAfterRest(Vec2 home, Vec2 offset, float seconds) {
+    return shuttle(home + offset, home, seconds);
+}
+
 Route sweep(float y, float firstX, float secondX, float seconds) {
     return shuttle({secondX, y}, {firstX, y}, seconds);
 }

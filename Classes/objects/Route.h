@@ -19,6 +19,8 @@ Action follow(const Route& route);
 
 /// Out to `far` and back to `home`, in `seconds` each way.
 Route shuttle(Vec2 home, Vec2 far, float seconds = 3, float easeIn = 1);
+/// Stands at `home` for one leg, and from then on shuttles between there and `home + offset`.
+Route shuttleAfterRest(Vec2 home, Vec2 offset, float seconds);
 /// To and fro at the height `y`, first to `firstX`, in `seconds` each way.
 Route sweep(float y, float firstX, float secondX, float seconds);
 

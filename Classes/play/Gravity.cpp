@@ -7,12 +7,13 @@ namespace game {
 
 Asteroid& Gravity::add(AsteroidDef def) {
     const LevelRules& rules = level_.rules;
+    def.picture = def.picture.value_or(rules.asteroidPicture);
     def.drain = def.drain.value_or(rules.drain);
     def.offset = def.offset.value_or(rules.pullOffset);
     def.theme = def.theme.value_or(def.crystal ? Asteroid::Theme::Crystal : Asteroid::themeOf(rules.space));
     def.tag = def.tag.value_or(static_cast<int>(wells_.size()) + 1);
 
-    auto& asteroid = level_.stage.add<Asteroid>(def.picture, *def.tag, *def.theme, &level_.world, def.at);
+    auto& asteroid = level_.stage.add<Asteroid>(*def.picture, *def.tag, *def.theme, &level_.world, def.at);
     asteroid.setZ(Asteroid::usualZ);
     asteroid.coupling.spin = def.turn.value_or(rules.idleSpin);
     if (def.mirrored)

@@ -21,9 +21,9 @@ struct Crystal {
 
 struct AsteroidDef {
     Vec2 at;
-    int picture = 1;
-    std::optional<int> drain; ///< Ticks of holding per point of energy; the level's by default.
-    float reach = 5;          ///< In radii.
+    std::optional<int> picture; ///< 1 to 3; the level's by default.
+    std::optional<int> drain;   ///< Ticks of holding per point of energy; the level's by default.
+    float reach = 5;            ///< In radii.
     float force = 1;
     std::optional<Vec2> offset;    ///< See `Pull`; the level's by default.
     std::optional<float> turn;     ///< Radians a second, anticlockwise; the level's by default.

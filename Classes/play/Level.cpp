@@ -64,7 +64,7 @@ Gate& Level::placeGates(float exitY) {
     hero.moveBodyTo(gates.heroStart);
 
     stage.add<Gate>(rules.space, Gate::Kind::Entrance, &world, gates.entranceY).setScale(gates.scale);
-    exitGate_ = &stage.add<Gate>(rules.space, Gate::Kind::Exit, &world, exitY);
+    exitGate_ = &stage.add<Gate>(rules.space, Gate::Kind::Exit, &world, exitY + gates.exitLift);
     exitGate_->setScale(gates.scale).setZ(gates.exitZ);
     exitGate_->AllowForce(true);
     if (rules.space == Space::Solar)

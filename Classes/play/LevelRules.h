@@ -11,7 +11,8 @@ enum class Backdrop { VoidGalaxy, VoidDeep, VoidDrifting, Turbulent, Solar, Eart
 struct GateRules {
     Vec2 heroStart;
     float entranceY = 0;
-    float scale = 1; ///< Of the pictures only.
+    float exitLift = 0; ///< Added to the height that the level gives its exit.
+    float scale = 1;    ///< Of the pictures only.
     int heroZ = 0;
     int exitZ = 999;
     int sliceZ = -1500; ///< The far side of a Solar exit.
@@ -123,6 +124,7 @@ struct LevelRules {
     EndingRules ending;
     BeamRules beams;
 
+    int asteroidPicture = 1;             ///< For asteroids that name none.
     int drain = 15;                      ///< Ticks of holding per point of energy, for asteroids that name none.
     Vec2 pullOffset = offCentre;         ///< Likewise.
     float idleSpin = Coupling::idleSpin; ///< Of asteroids and gravity planets that name no turn.

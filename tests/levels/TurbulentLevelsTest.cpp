@@ -74,6 +74,24 @@ TEST_F(TurbulentLevelsTest, Level64sCrystalWaitsUntilTheHeroHasLeftTheField) {
     EXPECT_GT(l.hero.boundingBox().bottom(), field.top());
 }
 
+TEST_F(TurbulentLevelsTest, Level68sSecondHoleStartsTheViewTowardsItsWhiteHole) {
+    const Level& l = play(68);
+    const HolePassage& back = *findAll<HolePassage>().back();
+    launch(back.blackHole.position(), {0, 3});
+    ASSERT_GT(ticksUntil([&] { return back.isUnderWay(); }), 0);
+    EXPECT_EQ(heroVelocity().y, 0);
+    const float from = l.stage.y();
+    const float to = 300 - back.whiteHole.y();
+
+    tick(ticksIn(0.25f));
+    EXPECT_NEAR(l.stage.y(), std::lerp(from, to, 0.25f), 0.1f);
+
+    // The move outlasts the passage, and must not keep the view from the hero.
+    tick(ticksIn(0.25f));
+    EXPECT_NEAR(l.stage.y(), l.h / 2 - l.hero.y(), 5);
+    EXPECT_NEAR(l.hero.y(), back.whiteHole.y(), 100);
+}
+
 TEST_F(TurbulentLevelsTest, Level70sWallsDampTheHeroUntilItTouchesSomethingElse) {
     const Level& l = play(70);
     const b2Body& hero = *l.hero.body;
@@ -87,6 +105,42 @@ TEST_F(TurbulentLevelsTest, Level70sWallsDampTheHeroUntilItTouchesSomethingElse)
 
     launch(l.gravity.wells()[1].asteroid->position() + Vec2{200, 0}, {-5, 0});
     EXPECT_GT(ticksUntil([&] { return hero.GetLinearDamping() == 0; }, 30), 0);
+}
+
+TEST_F(TurbulentLevelsTest, OnlyLevel150sFirstThreeAsteroidsBlockATeleport) {
+    const Gravity& gravity = play(150).gravity;
+    EXPECT_TRUE(gravity.blocksTeleport(gravity.wells()[2].asteroid->position()));
+    EXPECT_FALSE(gravity.blocksTeleport(gravity.wells()[3].asteroid->position()));
+}
+
+TEST_F(TurbulentLevelsTest, Level152sFieldIsOnlyScenery) {
+    for (const auto& [number, speedLeft] : {std::pair{152, 2.0f}, {153, 2 * 0.97f}}) {
+        const Level& level = play(number);
+        launch({level.w / 2, level.h + 300}, {0, 2});
+        tick();
+        EXPECT_FLOAT_EQ(level.hero.body->GetLinearVelocity().y, speedLeft) << number;
+    }
+}
+
+TEST_F(TurbulentLevelsTest, Level162GivesTheDragForFree) {
+    EXPECT_TRUE(play(162).powerUps.isDragArmed());
+    EXPECT_FALSE(play(163).powerUps.isDragArmed());
+}
+
+TEST_F(TurbulentLevelsTest, EveryDeadlyThingInLevel159BringsThePanelOnTime) {
+    const float w = play(159).w;
+    const float h = level().h;
+    const std::pair<const char*, Vec2> places[] = {{"lower sun", {w / 2 - 280, h / 2 + 100}},
+                                                   {"upper sun", {w / 2 + 280, h + 200}},
+                                                   {"beam", {w / 2 + 250, h + 2800}},
+                                                   {"planet", {w + 90, h + 1600}}};
+    for (const auto& [name, at] : places) {
+        SCOPED_TRACE(name);
+        play(159);
+        launch(at);
+        ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), 0);
+        EXPECT_NEAR(ticksUntil(panelShows), ticksIn(2.2f), 1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -8,19 +9,19 @@ DECLARE_LEVEL(Level150, 150);
 
 // A long climb between two planets, and a crystal that shoots the hero through a field.
 Level150::Level150() : Level(150, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 3800);
+    placeGates(h + 3800);
+    place<SlowingField>({.at = {w / 2, h + 2500}});
     placeCoins({w / 2 + 150, h / 2 - 300}, {w / 2 + 100, h + 600}, {w / 2 + 100, h + 1060}, {w / 2 - 200, h + 1430});
 
-    deep::addAsteroid(*this, {.at = {w / 2 + 100, bottom + 400}, .force = 1.75f});
-    deep::addAsteroid(*this, {.at = {w / 2 + 200, h / 2 + 400}, .reach = 3, .force = 3});
-    deep::addAsteroid(*this, {.at = {w / 2 + 50, h + 500}, .reach = 3, .force = 2});
-    deep::addAsteroid(*this, {.at = {w / 2 - 250, h + 1300}, .force = 2});
-    deep::addAsteroid(*this, {.at = {w / 2 - 50, h + 2000}, .force = 2, .crystal = Crystal{50}});
-    deep::addAsteroid(*this, {.at = {w / 2 - 150, h + 3100}, .force = 2});
+    addAsteroid({.at = {w / 2 + 100, bottom + 400}, .force = 1.75f});
+    addAsteroid({.at = {w / 2 + 200, h / 2 + 400}, .reach = 3, .force = 3});
+    addAsteroid({.at = {w / 2 + 50, h + 500}, .reach = 3, .force = 2});
+    addAsteroid({.at = {w / 2 - 250, h + 1300}, .force = 2, .blocksTeleport = false});
+    addAsteroid({.at = {w / 2 - 50, h + 2000}, .force = 2, .crystal = Crystal{50}, .blocksTeleport = false});
+    addAsteroid({.at = {w / 2 - 150, h + 3100}, .force = 2, .blocksTeleport = false});
 
-    place<SlowingField>({.at = {w / 2, h + 2500}});
-    place<PullingPlanet>(deep::planet({left - 600, h}));
-    place<PullingPlanet>(deep::planet({w + 600, h + 1500}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h}));
+    place<PullingPlanet>(PullingPlanet::shortRange({w + 600, h + 1500}));
     place<BlazingSun>({.at = {w / 2 + 310, h + 3200}, .burstsOn = {GravityPlanet::usualTag}});
 }
 

@@ -1,6 +1,8 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -9,17 +11,17 @@ DECLARE_LEVEL(Level151, 151);
 
 // A crystal and a field right at the start, and a slanted beam that slides past both holes.
 Level151::Level151() : Level(151, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 3000);
+    placeGates(h + 3000);
+    place<SlowingField>({.at = {w / 2, h - 300}});
     placeCoins({w / 2 + 200, h / 2 - 100}, {w / 2 + 100, h + 450}, {w / 2 + 100, h + 1460}, {w / 2 - 200, h + 1930});
 
-    deep::addAsteroid(*this, {.at = {w / 2, bottom + 450}, .force = 1.75f, .crystal = Crystal{5}});
-    deep::addAsteroid(*this, {.at = {w / 2, h + 300}, .reach = 3, .force = 3});
-    deep::addAsteroid(*this, {.at = {w / 2 + 250, h + 1500}, .reach = 3, .force = 2});
-    deep::addAsteroid(*this, {.at = {w / 2 - 250, h + 2300}, .force = 2});
+    addAsteroid({.at = {w / 2, bottom + 450}, .force = 1.75f, .crystal = Crystal{5}});
+    addAsteroid({.at = {w / 2, h + 300}, .reach = 3, .force = 3});
+    addAsteroid({.at = {w / 2 + 250, h + 1500}, .reach = 3, .force = 2});
+    addAsteroid({.at = {w / 2 - 250, h + 2300}, .force = 2, .blocksTeleport = false});
 
-    place<SlowingField>({.at = {w / 2, h - 300}});
-    place<HolePassage>(deep::passage({w / 2 - 50, h + 800}, {w / 2, h + 1250}, {.force = {15, 15}}));
-    place<PullingPlanet>(deep::planet({left - 600, h + 800}));
+    place<HolePassage>(HolePassage::quick({w / 2 - 50, h + 800}, {w / 2, h + 1250}, {.force = {15, 15}}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h + 800}));
     place<BlazingSun>({.at = {w / 2 + 310, h + 2200}, .burstsOn = {GravityPlanet::usualTag}});
 
     const Vec2 beam{w - 100, h + 650};

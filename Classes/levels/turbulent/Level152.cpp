@@ -1,7 +1,9 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -10,20 +12,23 @@ DECLARE_LEVEL(Level152, 152);
 
 // A wall that only the hole leads past, above a field that merely looks like one.
 Level152::Level152() : Level(152, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 3900);
+    placeGates(h + 3900);
+    place<SlowingField>({.at = {w / 2, h + 300}, .brake = 0, .sound = SlowingField::Sound::None});
     placeCoins({w / 2 + 50, h / 2 + 200}, {w / 2 - 250, h + 600}, {w / 2 + 100, h + 1260}, {w / 2 + 80, h + 2930});
 
-    deep::addAsteroid(*this, {.at = {w / 2 + 50, bottom + 400}, .force = 1.75f});
-    deep::addAsteroid(*this, {.at = {w / 2, h / 2 + 400}, .reach = 3, .force = 3, .crystal = Crystal{5}});
-    deep::addAsteroid(*this, {.at = {w / 2, h + 1500}, .reach = 3, .force = 2});
+    addAsteroid({.at = {w / 2 + 50, bottom + 400}, .force = 1.75f});
+    addAsteroid({.at = {w / 2, h / 2 + 400}, .reach = 3, .force = 3, .crystal = Crystal{5}});
+    addAsteroid({.at = {w / 2, h + 1500}, .reach = 3, .force = 2});
     const Vec2 lift{w / 2 + 250, h + 2000};
-    deep::addAsteroid(*this, {.at = lift, .force = 2, .route = {{lift - Vec2{0, 100}, 6}, {lift + Vec2{0, 900}, 6}}});
+    addAsteroid({.at = lift,
+                 .force = 2,
+                 .route = {{lift - Vec2{0, 100}, 6}, {lift + Vec2{0, 900}, 6}},
+                 .blocksTeleport = false});
 
-    place<SlowingField>({.at = {w / 2, h + 300}, .brake = 0, .sound = SlowingField::Sound::None});
     place<FixedBarrier>(FixedBarrier::span(h + 1000, w + 50, -50));
     place<HolePassage>(
-        deep::passage({w / 2 - 250, h + 800}, {w / 2 + 300, h + 1300}, {.force = {-1, 1}, .after = 1.1f}));
-    place<PullingPlanet>(deep::planet({left - 500, h + 2200}));
+        HolePassage::quick({w / 2 - 250, h + 800}, {w / 2 + 300, h + 1300}, {.force = {-1, 1}, .after = 1.1f}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 500, h + 2200}));
 
     const Vec2 beam{w / 2 + 300, h / 2 + 150};
     place<Beam>({.at = beam, .route = shuttle(beam, {w / 2 - 300, beam.y})});

@@ -1,7 +1,9 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -10,23 +12,22 @@ DECLARE_LEVEL(Level154, 154);
 
 // Two moving asteroids lead to a slanted chute with a hole at its end.
 Level154::Level154() : Level(154, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 4200);
+    placeGates(h + 4200);
+    place<SlowingField>({.at = {w / 2, h + 2600}});
     placeCoins({w / 2 - 50, h / 2 + 300}, {w / 2 + 200, h + 700}, {w / 2 + 250, h + 2160}, {w / 2 + 100, h + 2830});
 
     const Vec2 lift{w / 2, bottom + 400};
     const Vec2 ferry{w / 2 + 250, h + 300};
-    deep::addAsteroid(*this,
-                      {.at = lift, .force = 1.75f, .route = {{lift - Vec2{0, 100}, 6}, {lift + Vec2{0, 700}, 6}}});
-    deep::addAsteroid(*this, {.at = ferry, .reach = 3, .force = 3, .route = deep::afterRest(ferry, {-600, 0}, 5)});
-    deep::addAsteroid(*this, {.at = {w / 2 + 250, h + 2000}, .reach = 3, .force = 2, .crystal = Crystal{5}});
-    deep::addAsteroid(*this, {.at = {w / 2, h + 3300}, .force = 2});
+    addAsteroid({.at = lift, .force = 1.75f, .route = {{lift - Vec2{0, 100}, 6}, {lift + Vec2{0, 700}, 6}}});
+    addAsteroid({.at = ferry, .reach = 3, .force = 3, .route = shuttleAfterRest(ferry, {-600, 0}, 5)});
+    addAsteroid({.at = {w / 2 + 250, h + 2000}, .reach = 3, .force = 2, .crystal = Crystal{5}});
+    addAsteroid({.at = {w / 2, h + 3300}, .force = 2, .blocksTeleport = false});
 
-    place<SlowingField>({.at = {w / 2, h + 2600}});
     place<FixedBarrier>({.centre = {w / 2 + 130, h + 930}, .halfLength = (w - 90) / 4, .angle = -220});
     place<FixedBarrier>({.centre = {w / 2, h + 720}, .halfLength = (w - 100) / 4, .angle = -220});
     place<HolePassage>(
-        deep::passage({w / 2 - 250, h + 1000}, {w / 2 + 300, h + 1500}, {.force = {0, 1}, .after = 1.1f}));
-    place<PullingPlanet>(deep::planet({left - 600, h + 1200}));
+        HolePassage::quick({w / 2 - 250, h + 1000}, {w / 2 + 300, h + 1500}, {.force = {0, 1}, .after = 1.1f}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h + 1200}));
     place<BlazingSun>({.at = {w / 2 + 310, h + 4000}, .burstsOn = {GravityPlanet::usualTag}});
 
     const Vec2 beam{w / 2 + 300, h};

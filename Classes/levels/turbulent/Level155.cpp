@@ -1,6 +1,7 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
+#include "play/mechanics/HolePassage.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -9,18 +10,17 @@ DECLARE_LEVEL(Level155, 155);
 
 // Nothing but crystals, two fields to fling through, and a hole that throws the hero back.
 Level155::Level155() : Level(155, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 2700);
+    placeGates(h + 2700);
+    place<SlowingField>({.at = {w / 2, h - 300}});
+    place<SlowingField>({.at = {w / 2, h + 1000}});
     placeCoins({w - 50, h / 2 - 300}, {w / 2 + 100, h + 500}, {w - 250, h + 2060}, {w / 2 - 200, h + 1330});
 
     const Vec2 ferry{w / 2 - 250, bottom + 400};
-    deep::addAsteroid(
-        *this, {.at = ferry, .force = 1.75f, .crystal = Crystal{5}, .route = deep::afterRest(ferry, {600, 0}, 6)});
-    deep::addAsteroid(*this, {.at = {w / 2, h + 300}, .reach = 3, .force = 3, .crystal = Crystal{5}});
-    deep::addAsteroid(*this, {.at = {w / 2 + 250, h + 1800}, .reach = 3, .force = 2, .crystal = Crystal{5}});
+    addAsteroid({.at = ferry, .force = 1.75f, .crystal = Crystal{5}, .route = shuttleAfterRest(ferry, {600, 0}, 6)});
+    addAsteroid({.at = {w / 2, h + 300}, .reach = 3, .force = 3, .crystal = Crystal{5}});
+    addAsteroid({.at = {w / 2 + 250, h + 1800}, .reach = 3, .force = 2, .crystal = Crystal{5}});
 
-    place<SlowingField>({.at = {w / 2, h - 300}});
-    place<SlowingField>({.at = {w / 2, h + 1000}});
-    place<HolePassage>(deep::passage({w / 2 - 250, h + 1400}, {w / 2 + 300, h + 100}, {.force = {-1, 1}}));
+    place<HolePassage>(HolePassage::quick({w / 2 - 250, h + 1400}, {w / 2 + 300, h + 100}, {.force = {-1, 1}}));
 
     const Vec2 beam{w / 2 + 300, h + 1500};
     place<Beam>({.at = beam, .route = shuttle(beam, {w / 2 - 400, beam.y})});

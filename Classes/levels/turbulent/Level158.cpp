@@ -1,6 +1,7 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -9,16 +10,17 @@ DECLARE_LEVEL(Level158, 158);
 
 // A zigzag of two chutes leads to the hole under a wall.
 Level158::Level158() : Level(158, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 3200);
+    placeGates(h + 3200);
+    place<SlowingField>({.at = {w / 2, h + 2500}});
     placeCoins({w - 50, h / 2 - 300}, {w / 2 + 100, h - 200}, {w / 2 - 200, h + 860}, {w / 2 + 100, h + 1930});
 
-    deep::addAsteroid(*this, {.at = {w / 2, bottom + 400},
-                              .force = 1.75f,
-                              .heroSpin = -50,
-                              .mirrored = true,
-                              .route = shuttle({w / 2 - 200, bottom + 400}, {w / 2 + 200, bottom + 400}, 6)});
-    deep::addAsteroid(*this, {.at = {w / 2 + 300, h + 250}, .force = 3});
-    deep::addAsteroid(*this, {.at = {w / 2, h + 1500}, .force = 2, .crystal = Crystal{50}});
+    addAsteroid({.at = {w / 2, bottom + 400},
+                 .force = 1.75f,
+                 .heroSpin = -50,
+                 .mirrored = true,
+                 .route = shuttle({w / 2 - 200, bottom + 400}, {w / 2 + 200, bottom + 400}, 6)});
+    addAsteroid({.at = {w / 2 + 300, h + 250}, .force = 3});
+    addAsteroid({.at = {w / 2, h + 1500}, .force = 2, .crystal = Crystal{50}});
 
     const float halfLength = (w + 200) / 4;
     place<FixedBarrier>({.centre = {w / 2, h + 780}, .halfLength = halfLength, .angle = -220});
@@ -27,8 +29,7 @@ Level158::Level158() : Level(158, deepTurbulentRules()) {
     place<FixedBarrier>({.centre = {w / 2 - 180, h / 2 + 400}, .halfLength = halfLength, .angle = 50});
     place<FixedBarrier>(FixedBarrier::across(h + 1100));
 
-    place<SlowingField>({.at = {w / 2, h + 2500}});
-    place<HolePassage>(deep::passage({w / 2 - 300, h + 900}, {w / 2 + 350, h + 1250}, {.force = {-1, 1}}));
+    place<HolePassage>(HolePassage::quick({w / 2 - 300, h + 900}, {w / 2 + 350, h + 1250}, {.force = {-1, 1}}));
     place<BlazingSun>({.at = {w / 2 + 310, h + 2000}});
 }
 

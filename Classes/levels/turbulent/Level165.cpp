@@ -1,7 +1,9 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -10,18 +12,17 @@ DECLARE_LEVEL(Level165, 165);
 
 // A beam stabs in from the right, below a wall that only the hole leads past.
 Level165::Level165() : Level(165, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 3100);
+    placeGates(h + 3100);
+    place<SlowingField>({.at = {w / 2, h + 2200}});
     placeCoins({w - 80, h / 2 - 300}, {w / 2 + 100, h + 600}, {w / 2 + 100, h + 1460}, {w / 2 - 200, h + 2730});
 
-    deep::addAsteroid(*this, {.at = {w / 2 + 200, bottom + 400}, .force = 1.75f});
-    deep::addAsteroid(*this, {.at = {w / 2 + 200, h + 500}, .force = 3});
-    const Asteroid& third =
-        deep::addAsteroid(*this, {.at = {w / 2 + 150, h + 1600}, .force = 2, .crystal = Crystal{5}});
+    addAsteroid({.at = {w / 2 + 200, bottom + 400}, .force = 1.75f});
+    addAsteroid({.at = {w / 2 + 200, h + 500}, .force = 3});
+    const Asteroid& third = addAsteroid({.at = {w / 2 + 150, h + 1600}, .force = 2, .crystal = Crystal{5}});
 
-    place<SlowingField>({.at = {w / 2, h + 2200}, .z = -1});
     place<FixedBarrier>(FixedBarrier::across(h + 1000, 50));
-    place<HolePassage>(deep::passage({w / 2 + 300, h + 800}, {w / 2 - 300, h + 1200}, {.force = {2, 2}}));
-    place<PullingPlanet>(deep::planet({left - 600, h - 200}));
+    place<HolePassage>(HolePassage::quick({w / 2 + 300, h + 800}, {w / 2 - 300, h + 1200}, {.force = {2, 2}}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h - 200}));
 
     const Vec2 home{w + 200, h - 550};
     place<Beam>({.at = {w + 200, h - 150}, .rotation = 45, .route = shuttle(home, alongTrack(home, -45, w / 2), 5)});

@@ -1,7 +1,9 @@
-#include "levels/turbulent/DeepTurbulence.h"
+#include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
+#include "play/mechanics/HolePassage.h"
+#include "play/mechanics/PullingPlanet.h"
 #include "play/mechanics/SlowingField.h"
 
 namespace game {
@@ -10,21 +12,21 @@ DECLARE_LEVEL(Level166, 166);
 
 // Of two holes, the first sets the hero back and the second leads past the wall.
 Level166::Level166() : Level(166, deepTurbulentRules()) {
-    deep::placeGates(*this, h + 4200);
+    placeGates(h + 4200);
+    place<SlowingField>({.at = {w / 2, h / 2 + 400}});
     placeCoins({w / 2 - 50, h / 2 - 50}, {w / 2 + 100, h + 700}, {w / 2 + 10, h + 3160}, {w / 2 - 200, h + 1830});
 
-    deep::addAsteroid(*this, {.at = {w / 2, bottom + 400}, .force = 1.75f, .crystal = Crystal{6}});
-    deep::addAsteroid(*this, {.at = {w / 2 + 300, h + 800}, .force = 3});
-    deep::addAsteroid(*this, {.at = {w / 2 + 250, h + 1700}, .force = 2});
+    addAsteroid({.at = {w / 2, bottom + 400}, .force = 1.75f, .crystal = Crystal{6}});
+    addAsteroid({.at = {w / 2 + 300, h + 800}, .force = 3});
+    addAsteroid({.at = {w / 2 + 250, h + 1700}, .force = 2});
     const Vec2 lift{w / 2 - 200, h + 2700};
     const Asteroid& fourth =
-        deep::addAsteroid(*this, {.at = lift, .force = 2, .route = deep::afterRest(lift, {0, 800}, 6)});
+        addAsteroid({.at = lift, .force = 2, .route = shuttleAfterRest(lift, {0, 800}, 6), .blocksTeleport = false});
 
-    place<SlowingField>({.at = {w / 2, h / 2 + 400}, .z = -1});
     place<FixedBarrier>(FixedBarrier::across(h + 2200, 50));
-    place<HolePassage>(deep::passage({w / 2 + 100, h + 300}, {w / 2 - 200, h + 100}, {.force = {0, 1}}));
-    place<HolePassage>(deep::passage({w / 2 - 250, h + 2000}, {w / 2 + 250, h + 2400}, {.force = {-2, 2}}));
-    place<PullingPlanet>(deep::planet({left - 600, h + 800}));
+    place<HolePassage>(HolePassage::quick({w / 2 + 100, h + 300}, {w / 2 - 200, h + 100}, {.force = {0, 1}}));
+    place<HolePassage>(HolePassage::quick({w / 2 - 250, h + 2000}, {w / 2 + 250, h + 2400}, {.force = {-2, 2}}));
+    place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h + 800}));
 
     const Vec2 home{w / 2 + 400, h + 1300};
     place<Beam>(

@@ -16,11 +16,7 @@ Level47::Level47() : Level(47, holeTurbulentRules()) {
 
     addAsteroid({.at = {left + 240, bottom + 400}, .drain = 4, .force = 1.75f});
 
-    auto& passage = place<HolePassage>({.black = {left + 190, h - 120},
-                                        .white = {w / 2 - 100, h + 950},
-                                        .push = {{0, 2}},
-                                        .holdsCamera = true,
-                                        .pausesPlanets = true});
+    auto& passage = place<HolePassage>(HolePassage::calm({left + 190, h - 120}, {w / 2 - 100, h + 950}, {{0, 2}}));
     place<PullingPlanet>({.at = {w + 400, h}, .look = 1, .reach = 1.5f, .force = 0.75f});
 
     // Grabbing the hero ends a passage.

@@ -19,11 +19,7 @@ Level48::Level48() : Level(48, holeTurbulentRules()) {
     placeCoins(first.position() + Vec2{half.x / 2, half.x / 2}, second.position() + Vec2{0, half.y},
                second.position() - Vec2{half.y / 2, half.y}, {w / 2 + 50, exit.y() - 3 * exit.height()});
 
-    place<HolePassage>({.black = {w / 2 + 50, h + 250},
-                        .white = {w / 2 - 50, h + 900},
-                        .push = {{0.5f, 3}},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
+    place<HolePassage>(HolePassage::calm({w / 2 + 50, h + 250}, {w / 2 - 50, h + 900}, {{0.5f, 3}}));
     place<PullingPlanet>({.at = {left - 550, h}, .look = 1, .reach = 1.5f, .force = 0.75f});
 }
 

@@ -22,11 +22,7 @@ Level49::Level49() : Level(49, holeTurbulentRules()) {
                exit.position() - Vec2{exit.width() / 4, 3 * exit.height()});
 
     place<FixedBarrier>(FixedBarrier::across(h + 400));
-    place<HolePassage>({.black = {w - 330, h - 300},
-                        .white = {w - 150, h + 650},
-                        .push = {{-2, 3}, 1},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
+    place<HolePassage>(HolePassage::calm({w - 330, h - 300}, {w - 150, h + 650}, {{-2, 3}, 1}));
     place<PullingPlanet>({.at = {left - 550, h - 200}, .look = 1, .reach = 1.5f, .force = 0.75f});
 }
 

@@ -22,11 +22,7 @@ Level50::Level50() : Level(50, holeTurbulentRules()) {
 
     place<FixedBarrier>(FixedBarrier::flat({32, h - 200}, w / 4, w / 2 - 200));
     place<FixedBarrier>(FixedBarrier::flat({w + 190, h - 200}, w / 2, w / 2 + 200));
-    place<HolePassage>({.black = {left + 350, h},
-                        .white = {w / 2 + 200, h + 750},
-                        .push = {{-0.5f, 1}, 1},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
+    place<HolePassage>(HolePassage::calm({left + 350, h}, {w / 2 + 200, h + 750}, {{-0.5f, 1}, 1}));
     place<PullingPlanet>({.at = {left - 600, h - 200}, .look = 1, .reach = 1.5f});
     place<PullingPlanet>({.at = {w + 600, h - 200}, .look = 1, .reach = 1.5f, .force = 0.3f});
 }

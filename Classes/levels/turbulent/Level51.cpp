@@ -18,12 +18,8 @@ Level51::Level51() : Level(51, holeTurbulentRules()) {
     addAsteroid({.at = {w / 2 + 100, bottom + 400}, .picture = 2, .force = 3.5f});
     const Asteroid& struck = addAsteroid({.at = {w / 2, h / 2 + 200}, .picture = 2, .reach = 3, .force = 3});
 
-    place<HolePassage>({.black = {w / 2 + 150, h - 20},
-                        .white = {w / 2, h + 1800},
-                        .push = {{0, 4}, 0.2f},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
-    place<PullingPlanet>({.at = {left - 550, h + 300}, .reach = 2, .force = 0.3f}).planet.setZ(2);
+    place<HolePassage>(HolePassage::calm({w / 2 + 150, h - 20}, {w / 2, h + 1800}, {{0, 4}, 0.2f}));
+    place<PullingPlanet>({.at = {left - 550, h + 300}, .reach = 2, .force = 0.3f});
 
     const auto plunge = [this](Vec2 from, float toY, float seconds) -> const Radiation& {
         return place<Beam>({.at = from, .rotation = 90, .route = shuttle(from, {from.x, toY}, seconds, 2)}).radiation;

@@ -8,17 +8,17 @@ namespace game {
 DECLARE_LEVEL(Level54, 54);
 
 // A slalom between slanting beams, to a white hole that fires the hero across a sweeping one.
-Level54::Level54() : Level(54, holeTurbulentRules()) {
+Level54::Level54() : Level(54, lateTurbulentRules()) {
     rules.margins.left = rules.margins.right = 200;
     rules.beams.burstDelay = 0.1f;
     rules.coinIconOpens = 55;
 
-    placeGates(h + (tallPhone ? 2800.0f : 2770.0f));
+    placeGates(h + 2770);
     placeCoins({w / 2, h / 2 - 100}, {w / 2 + 100, h / 2 + 300}, {w - 250, h / 2 + 470}, {w / 2, h + 2030});
 
-    addAsteroid({.at = {w / 2, bottom + 400}, .picture = 2, .force = 2.1f});
-    addAsteroid({.at = {w / 2 - 50, h - 100}, .picture = 2, .reach = 3, .force = 3});
-    addAsteroid({.at = {w / 2 + 50, h + 900}, .picture = 2, .reach = 3, .force = 1.2f});
+    addAsteroid({.at = {w / 2, bottom + 400}, .force = 2.1f});
+    addAsteroid({.at = {w / 2 - 50, h - 100}, .reach = 3, .force = 3});
+    addAsteroid({.at = {w / 2 + 50, h + 900}, .reach = 3, .force = 1.2f});
 
     place<HolePassage>({.black = {w - 200, h + 1700},
                         .white = {w / 2, h + 2100},

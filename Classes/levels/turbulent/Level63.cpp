@@ -10,9 +10,7 @@ Level63::Level63() : Level(63, crystalTurbulentRules()) {
     rules.hero.teleportStops = false;
     rules.hero.circlesBlockTeleport = false;
 
-    placeGates(h + (tallPhone ? 1320.0f : 1290.0f));
-    placeCoins({w / 2, h / 2 - 270}, {w / 2 - 250, h / 2 - 370}, {w / 2 + 50, h / 2 + 400}, {w / 2 - 100, h / 2 + 400});
-
+    placeGates(h + 1290);
     const float depth = GravityField::pictureSize().height;
     const auto field = [&](float y, SlowingField::Sound sound) {
         place<SlowingField>(
@@ -20,6 +18,7 @@ Level63::Level63() : Level(63, crystalTurbulentRules()) {
     };
     field(h + 1200, SlowingField::Sound::None);
     field(h + 1200 - depth / 2 - 130, SlowingField::Sound::Shared);
+    placeCoins({w / 2, h / 2 - 270}, {w / 2 - 250, h / 2 - 370}, {w / 2 + 50, h / 2 + 400}, {w / 2 - 100, h / 2 + 400});
 
     addAsteroid({.at = {left + 240, bottom + 400},
                  .picture = 2,
@@ -27,8 +26,8 @@ Level63::Level63() : Level(63, crystalTurbulentRules()) {
                  .crystal = Crystal{1.5f, Crystal::Flings::OnTouch}});
     addAsteroid(
         {.at = {w - 200, h - 350}, .picture = 2, .force = 1.75f, .crystal = Crystal{30, Crystal::Flings::OnTouch}});
-    addAsteroid({.at = {left + 200, h + 100}, .picture = 3, .force = 1.75f});
-    addAsteroid({.at = {w - 200, h + 700}, .picture = 3, .drain = 15, .offset = offCentre});
+    addAsteroid({.at = {left + 200, h + 100}, .force = 1.75f});
+    addAsteroid({.at = {w - 200, h + 700}, .drain = 15, .offset = offCentre});
 }
 
 } // namespace game

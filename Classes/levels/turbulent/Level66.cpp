@@ -10,12 +10,11 @@ DECLARE_LEVEL(Level66, 66);
 
 // Two thin fields, each above a crystal, and a whirling asteroid that crosses between them.
 Level66::Level66() : Level(66, bounceTurbulentRules()) {
-    placeGates(h + (tallPhone ? 2100.0f : 2070.0f));
-    placeCoins({w / 2, h / 2 - 130}, {150, h / 2 - 370}, {w / 2 + 50, h / 2 + 400}, {w - 380, 2 * h + 480});
-
+    placeGates(h + 2070);
     for (const float y : {h / 2 + 200, h + 1950})
         place<SlowingField>(
             {.at = {w / 2, y}, .shape = SlowingField::thin, .brake = 0.13f, .sound = SlowingField::Sound::Own});
+    placeCoins({w / 2, h / 2 - 130}, {150, h / 2 - 370}, {w / 2 + 50, h / 2 + 400}, {w - 380, 2 * h + 480});
 
     addAsteroid(
         {.at = {w / 2, bottom + 450}, .force = 2, .crystal = Crystal{70, Crystal::Flings::OnTouchBeforeNextTap}});
@@ -29,11 +28,7 @@ Level66::Level66() : Level(66, bounceTurbulentRules()) {
     const float halfBeam = Radiation::pictureWidth() / 2;
     place<Beam>({.at = {left + 230, h - 350}, .route = sweep(h - 350, -halfBeam, w + halfBeam, 5)});
 
-    auto& passage = place<HolePassage>({.black = {left + 400, h - 150},
-                                        .white = {w - 250, h + 700},
-                                        .push = {{-1, 2}, 1},
-                                        .holdsCamera = true,
-                                        .pausesPlanets = true});
+    auto& passage = place<HolePassage>(HolePassage::calm({left + 400, h - 150}, {w - 250, h + 700}, {{-1, 2}, 1}));
     passage.blackHole.coupling.spin = 0.9f;
     place<PullingPlanet>({.at = {left - 550, h - 100}, .look = 3, .reach = 1.6f, .force = 0.75f});
 }

@@ -13,13 +13,12 @@ DECLARE_LEVEL(Level67, 67);
 Level67::Level67() : Level(67, bounceTurbulentRules()) {
     rules.drain = 4;
 
-    placeGates(h + (tallPhone ? 2100.0f : 2070.0f));
-    placeCoins({w / 2, h / 2 - 270}, {tallPhone ? 100.0f : 50.0f, h / 2 - 370}, {w / 2 + 50, h / 2 + 400},
-               {280, 2 * h + 480});
-
+    placeGates(h + 2070);
     for (const float y : {h / 2 + 300, h + 1950})
         place<SlowingField>(
             {.at = {w / 2, y}, .shape = SlowingField::thin, .brake = 0.13f, .sound = SlowingField::Sound::Own});
+    placeCoins({w / 2, h / 2 - 270}, {tallPhone ? 100.0f : 50.0f, h / 2 - 370}, {w / 2 + 50, h / 2 + 400},
+               {280, 2 * h + 480});
 
     place<FixedBarrier>({.centre = {w - 225, h + 1100}, .halfLength = h, .angle = 90});
     place<FixedBarrier>(
@@ -36,11 +35,7 @@ Level67::Level67() : Level(67, bounceTurbulentRules()) {
     for (const float x : {left, w})
         place<Beam>({.at = {x, h / 2 + 150}, .spin = rules.idleSpin, .z = 1000});
 
-    auto& first = place<HolePassage>({.black = {w / 2 + 50, h - 120},
-                                      .white = {left + 200, h + 700},
-                                      .push = {{1, 2}, 1},
-                                      .holdsCamera = true,
-                                      .pausesPlanets = true});
+    auto& first = place<HolePassage>(HolePassage::calm({w / 2 + 50, h - 120}, {left + 200, h + 700}, {{1, 2}, 1}));
     first.blackHole.coupling.spin = 0.9f;
     place<HolePassage>(
         {.black = {w / 2 + 150, h + 1200}, .white = {w - 100, h + 1800}, .push = {{-1, 10}, 1}, .holdsCamera = true});

@@ -13,11 +13,10 @@ DECLARE_LEVEL(Level68, 68);
 Level68::Level68() : Level(68, bounceTurbulentRules()) {
     rules.drain = 4;
 
-    placeGates(h + (tallPhone ? 3100.0f : 3070.0f));
+    placeGates(h + 3070);
+    place<SlowingField>({.at = {w / 2, h + 2950}, .shape = SlowingField::thin, .brake = 0.13f});
     placeCoins({w / 2, h / 2 - 270}, {tallPhone ? 100.0f : 50.0f, h / 2 - 370},
                {tallPhone ? w / 2 - 50 : w / 2 + 50, h / 2 + 500}, {280, 2 * h + (tallPhone ? 820.0f : 520.0f)});
-
-    place<SlowingField>({.at = {w / 2, h + 2950}, .shape = SlowingField::thin, .brake = 0.13f});
 
     place<FixedBarrier>(FixedBarrier::flat({w - 140, h / 2 + 250}, w / 2, w / 2 - 150));
     place<FixedBarrier>(FixedBarrier::flat({-384, h / 2 + 250}, w / 2, 100));

@@ -13,31 +13,27 @@ DECLARE_LEVEL(Level69, 69);
 Level69::Level69() : Level(69, kickTurbulentRules()) {
     rules.drain = 4;
 
-    placeGates(h + (tallPhone ? 3100.0f : 3070.0f));
+    placeGates(h + 3070);
+    place<SlowingField>({.at = {w / 2, 3 * h - 500}});
     placeCoins({w / 2, h / 2 - 270}, {tallPhone ? 100.0f : 50.0f, h / 2 - 370}, {w / 2 + 50, h / 2 + 400},
                {80, 2 * h - 100});
 
-    place<SlowingField>({.at = {w / 2, 3 * h - 500}});
     for (const float x : {w / 2 + 60, w / 2 - 140})
         place<FixedBarrier>({.centre = {x, h / 2 + w / 2 - 120}, .halfLength = (w - 180) / 2, .angle = 80});
 
     const Vec2 low{left + 240, bottom + 400};
-    addAsteroid({.at = low, .picture = 3, .force = 1.75f, .route = shuttle(low, {w - 200, low.y}, 6)});
-    addAsteroid({.at = {w / 2 - 200, h + h / 2 + 700}, .force = 1.75f, .crystal = Crystal{50}});
+    addAsteroid({.at = low, .force = 1.75f, .route = shuttle(low, {w - 200, low.y}, 6)});
+    addAsteroid({.at = {w / 2 - 200, h + h / 2 + 700}, .picture = 1, .force = 1.75f, .crystal = Crystal{50}});
     // Far out of sight.
-    addAsteroid({.at = {left - 2000, h + 100}, .picture = 3, .force = 1.75f});
-    addAsteroid({.at = {left - 2000, h + 800}, .picture = 3, .drain = 15, .offset = offCentre});
+    addAsteroid({.at = {left - 2000, h + 100}, .force = 1.75f});
+    addAsteroid({.at = {left - 2000, h + 800}, .drain = 15, .offset = offCentre});
 
     const float out = w + Radiation::pictureWidth() / 2;
     place<Beam>({.at = {250, 2 * h + h / 2}, .route = sweep(2 * h + h / 2, -out, out, 5)});
     place<Beam>(
         {.at = {w - 250, h + 300}, .rotation = 90, .route = shuttle({w - 250, h / 2 + 250}, {w - 250, h + 500}, 5)});
 
-    place<HolePassage>({.black = {w / 2 + 50, h / 2 + w},
-                        .white = {w / 2 - 200, h + h / 2 + 300},
-                        .push = {{4, 10}, 1},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
+    place<HolePassage>(HolePassage::calm({w / 2 + 50, h / 2 + w}, {w / 2 - 200, h + h / 2 + 300}, {{4, 10}, 1}));
     place<PullingPlanet>({.at = {w + 550, h + 300}, .look = 3, .reach = 2, .force = 0.5f});
 }
 

@@ -15,11 +15,10 @@ DECLARE_LEVEL(Level70, 70);
 Level70::Level70() : Level(70, kickTurbulentRules()) {
     rules.drain = 4;
 
-    placeGates(4 * h - (tallPhone ? 70.0f : 100.0f));
+    placeGates(4 * h - 100);
+    place<SlowingField>({.at = {w / 2, 4 * h - 500}});
     placeCoins({w / 2, h / 2 - 270}, {tallPhone ? 100.0f : 50.0f, h / 2 - 370}, {w / 2 + 50, h / 2 + 400},
                {280, 3 * h});
-
-    place<SlowingField>({.at = {w / 2, 4 * h - 500}});
 
     constexpr int wallTag = 221;
     const bool longer = longerScreenType() == 1;
@@ -38,13 +37,10 @@ Level70::Level70() : Level(70, kickTurbulentRules()) {
     const Vec2 rising{left + 150, h + 700};
     const Vec2 falling{left + 150, 3 * h / 4 + 380};
     const float rock =
-        addAsteroid({.at = low, .picture = 3, .force = 1.75f, .turn = 0, .route = shuttle(low, {w - 200, low.y}, 6)})
-            .width();
-    addAsteroid({.at = {w / 2 - 200, 3 * h + 400}, .force = 1.75f, .crystal = Crystal{50}});
-    addAsteroid(
-        {.at = rising, .picture = 3, .force = 1.75f, .turn = 0, .route = shuttleAlong(rising, 25, w - 100, 10)});
+        addAsteroid({.at = low, .force = 1.75f, .turn = 0, .route = shuttle(low, {w - 200, low.y}, 6)}).width();
+    addAsteroid({.at = {w / 2 - 200, 3 * h + 400}, .picture = 1, .force = 1.75f, .crystal = Crystal{50}});
+    addAsteroid({.at = rising, .force = 1.75f, .turn = 0, .route = shuttleAlong(rising, 25, w - 100, 10)});
     addAsteroid({.at = falling,
-                 .picture = 3,
                  .drain = 15,
                  .offset = offCentre,
                  .turn = 0,
@@ -58,11 +54,7 @@ Level70::Level70() : Level(70, kickTurbulentRules()) {
     beam({left + 250, falling.y + rock / 2}, -25);
     beam({left + 250, rising.y + rock}, 25);
 
-    place<HolePassage>({.black = {w / 2 + 300, h + w + 500},
-                        .white = {w / 2 - 200, 3 * h},
-                        .push = {{-8, 20}, 1},
-                        .holdsCamera = true,
-                        .pausesPlanets = true});
+    place<HolePassage>(HolePassage::calm({w / 2 + 300, h + w + 500}, {w / 2 - 200, 3 * h}, {{-8, 20}, 1}));
     place<PullingPlanet>({.at = {w + 550, 3 * h}, .look = 3, .reach = 2, .force = 0.5f});
 
     // A hero that has brushed a wall keeps losing speed until it touches something else.

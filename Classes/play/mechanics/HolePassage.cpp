@@ -22,6 +22,14 @@ Hole& whiteHoleAt(Level& level, Vec2 at, int z) {
 
 } // namespace
 
+HolePassage::Def HolePassage::calm(Vec2 black, Vec2 white, Push push) {
+    return {.black = black, .white = white, .push = push, .holdsCamera = true, .pausesPlanets = true};
+}
+
+HolePassage::Def HolePassage::quick(Vec2 black, Vec2 white, Push push) {
+    return {.black = black, .white = white, .push = push, .delay = 0.1f, .pausesPlanets = true};
+}
+
 HolePassage::HolePassage(Level& level, Def def)
     : Mechanic(level), blackHole(addDecoy(level, Hole::Kind::Black, def.black, def.blackZ)),
       whiteHole(whiteHoleAt(level, def.white, def.whiteZ)), def_(std::move(def)),

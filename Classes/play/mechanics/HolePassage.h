@@ -40,6 +40,11 @@ public:
         Callback onExit;
     };
 
+    /// A passage in which the camera stands still and the planets let go.
+    static Def calm(Vec2 black, Vec2 white, Push push);
+    /// A passage that is over almost at once, and in which the planets let go.
+    static Def quick(Vec2 black, Vec2 white, Push push);
+
     HolePassage(Level& level, Def def);
 
     /// A hole that is part of no passage: a black one swallows nothing, and nothing comes out of a white one.

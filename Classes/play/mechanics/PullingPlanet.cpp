@@ -4,6 +4,10 @@
 
 namespace game {
 
+PullingPlanet::Def PullingPlanet::shortRange(Vec2 at, float force, float reach) {
+    return {.at = at, .reach = reach, .force = force};
+}
+
 PullingPlanet::PullingPlanet(Level& level, const Def& def)
     : Mechanic(level), planet(level.stage.add<GravityPlanet>(def.look, def.tag, &level.world, def.at)), def_(def) {
     planet.coupling.spin = def.turn.value_or(level.rules.idleSpin);

@@ -20,6 +20,9 @@ public:
         int tag = GravityPlanet::usualTag;
     };
 
+    /// A planet that pulls hard, but only close to its surface.
+    static Def shortRange(Vec2 at, float force = 0.4f, float reach = 1.5f);
+
     PullingPlanet(Level& level, const Def& def);
 
     GravityPlanet& planet;

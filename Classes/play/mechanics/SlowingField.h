@@ -6,7 +6,7 @@
 namespace game {
 
 /// A field that takes a share of the hero's speed in every tick in which their boxes meet. It groans at most once a
-/// second, and only for a hero that is under way.
+/// second, and only for a hero that is under way. Place it before the asteroids, which its haze would veil.
 class SlowingField : public Mechanic {
 public:
     /// How large the field and its haze are drawn. The picture's size is also the field's reach.
