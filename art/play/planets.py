@@ -1,5 +1,7 @@
 """Gravity planets, the sun and the exploding planet."""
 
+import math
+
 import numpy as np
 
 import sizes
@@ -9,6 +11,8 @@ from kit.paths import circle
 from kit.style import INK, RED
 
 PLANET_RADIUS = 638
+# The exploding planet is drawn 280 across, then fitted to its picture.
+CRACKED_SCALE = sizes.EXPLODING_PLANET[0] / 280
 # A planet turns and shows only its limb, so it is lit nearly alike all round.
 HIGH_LIGHT = np.array([-0.25, -0.3, 0.7])
 
@@ -70,8 +74,8 @@ def exploding_planet():
     limb = circle(0, 0, 136)
     warning = (paint.flat("M0,-50L50,36H-50Z", "#ff3b3b", 7) + paint.line("M0,-37L39,29.5H-39Z", "#ffd9c9", 3)
                + paint.line("M0,-16V4M0,19v.1", "#ffffff", 10))
-    return (paint.clipped(globe.image(colours) + paint.line(limb, "#ff4a4a", 15, 0.9), limb)
-            + paint.line(limb, INK, 6) + warning)
+    rock = paint.clipped(globe.image(colours) + paint.line(limb, "#ff4a4a", 15, 0.9), limb)
+    return paint.place(rock + paint.line(limb, INK, 6) + warning, scale=CRACKED_SCALE)
 
 
 def _exploding_glow():
@@ -81,7 +85,9 @@ def _exploding_glow():
     opacity = (0.25 + 0.75 * heat) * smoothstep(0.3, 0.55, globe.r)
     magma = globe.image(ramp(heat ** 3, ("#ff1f3d", "#ff6a2a", "#fff6c9")), opacity)
     corona = paint.radial(circle(0, 0, 180), (0.75, RED, 0), (0.78, RED, 0.8), (0.89, RED, 0.4), (1, RED, 0))
-    return corona + paint.clipped(magma, circle(0, 0, 133)) + paint.line(circle(0, 0, 161), "#ff8a70", 3, 0.8)
+    edge = (sizes.EXPLODING_PLANET[0] - 20) / 2 / 0.8  # the body is not scaled down with the picture
+    return (paint.place(corona + paint.clipped(magma, circle(0, 0, 133)), scale=CRACKED_SCALE)
+            + paint.line(circle(0, 0, edge - 1.5), "#ff8a70", 3, 0.8))
 
 
 def assets():
@@ -90,4 +96,4 @@ def assets():
     yield paint.picture("sun_img.png", sizes.SUN, sun)
     yield paint.picture("Icon.png", sizes.FIREBALL, paint.lamp, 0, 0, 10, "#ff7a1f")
     yield paint.picture("exploding_planet.png", sizes.EXPLODING_PLANET, exploding_planet)
-    yield paint.picture("exploding_red.png", (360, 360), _exploding_glow)
+    yield paint.picture("exploding_red.png", (math.ceil(180 * CRACKED_SCALE) * 2,) * 2, _exploding_glow)

@@ -37,10 +37,7 @@ Level170::Level170() : Level(170, innerSolarRules()) {
     place<Mine>({.at = {w / 2 + 300, h - 400}, .z = 1});
     place<SlowingField>(SlowingField::stripAt({w / 2, h - 300}));
     const Vec2 beamStart{w / 2 - 600, h + 1000};
-    place<Beam>({.at = beamStart,
-                 .rotation = 160,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -160, w / 2 + 300)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 160, .route = shuttleAlong(beamStart, -160, w / 2 + 300, 3), .z = 1});
     place<BlazingSun>({.at = {w - 150, h + 2400}});
 
     HolePassage& passage = place<HolePassage>({.black = {w / 2 - 250, h + 2200},

@@ -34,10 +34,7 @@ Level172::Level172() : Level(172, innerSolarRules()) {
                         .delay = 0.1f,
                         .blackZ = -100});
     const Vec2 beamStart{w / 2 + 500, h + 1300};
-    place<Beam>({.at = beamStart,
-                 .rotation = 30,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -30, w / 2 - 600)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 30, .route = shuttleAlong(beamStart, -30, w / 2 - 600, 3), .z = 1});
     place<BlazingSun>({.at = {w / 2 + 250, h + 2900}});
 
     for (const float y : {h, h + 2700})

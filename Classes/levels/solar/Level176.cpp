@@ -35,10 +35,7 @@ Level176::Level176() : Level(176, innerSolarRules()) {
     place<Fleet>({.at = {w / 2 + 350, h + 500}, .fires = Fleet::leftward, .z = -100});
 
     const Vec2 beamStart{w / 2 + 300, h + 1100};
-    place<Beam>({.at = beamStart,
-                 .rotation = 160,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -160, w / 2 - 600)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 160, .route = shuttleAlong(beamStart, -160, w / 2 - 600, 3), .z = 1});
     place<HolePassage>({.black = {w / 2 + 250, h + 800},
                         .white = {w / 2 - 300, h + 1300},
                         .push = {{1, 1}},

@@ -39,10 +39,7 @@ Level177::Level177() : Level(177, innerSolarRules()) {
     for (const float x : {left + 100, left + 250, left + 400})
         place<Boulder>({.at = {x, h + 1200}, .knocks = false});
     const Vec2 beamStart{w / 2 + 700, h + 1100};
-    place<Beam>({.at = beamStart,
-                 .rotation = 45,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -45, w / 2 + 200)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 45, .route = shuttleAlong(beamStart, -45, w / 2 + 200, 3), .z = 1});
     place<BlazingSun>({.at = {w / 2 + 290, h + 2500}});
     place<Aliens>({.aliens = {{.at = {left + 100, h + 2600}}}});
 }

@@ -30,10 +30,7 @@ Level178::Level178() : Level(178, innerSolarRules()) {
     for (const float x : {w / 2 - 80, w / 2 + 80})
         place<Boulder>({.at = {x, h + 1100}, .knocks = false});
     const Vec2 beamStart{w / 2 - 300, h + 1100};
-    place<Beam>({.at = beamStart,
-                 .rotation = 140,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -140, w / 2 - 500)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 140, .route = shuttleAlong(beamStart, -140, w / 2 - 500, 3), .z = 1});
     place<HolePassage>({.black = {w / 2 - 30, h + 1300},
                         .white = {w / 2 - 300, h + 1500},
                         .push = {{0, 1}},

@@ -29,10 +29,7 @@ Level182::Level182() : Level(182, innerSolarRules()) {
     place<Mine>({.at = {w / 2 + 350, h + 500}, .z = 1});
     place<Mine>({.at = {w / 2 + 50, h + 600}, .z = 1});
     const Vec2 beamStart{w / 2 + 200, h + 1500};
-    place<Beam>({.at = beamStart,
-                 .rotation = 160,
-                 .route = shuttle(beamStart, alongTrack(beamStart, -160, w / 2 - 500)),
-                 .z = 1});
+    place<Beam>({.at = beamStart, .rotation = 160, .route = shuttleAlong(beamStart, -160, w / 2 - 500, 3), .z = 1});
 
     for (const float x : {w - 100, w - 350})
         place<Frost>({.at = {x, h + 1800}});

@@ -17,7 +17,7 @@ public:
         AlienFleet::Pace pace = AlienFleet::Pace::Slow;
         float scale = 0.5f;
         std::vector<Actor*> blockers; ///< What stops a beam. They must last as long as the level.
-        bool harmless = false;        ///< It fires, but neither hits nor can be destroyed.
+        bool harmless = false;        ///< It fires but never hits, and no beacon can wear it down.
         int z = 0;
     };
 
