@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-struct Look {
+struct GateLook {
     const char* entrance;
     const char* entranceLight;
     const char* exit;
@@ -20,15 +20,15 @@ struct Look {
     float postRestitution;
 };
 
-constexpr std::array<Look, 3> looks{{
+constexpr std::array<GateLook, 3> gateLooks{{
     {"entrance.png", "entrance_light.png", "exit.png", "exit_light.png", 0, 130, 0, 3, 2.5f, 0.5f},
     {"entrance_red.png", "entrance_light_red.png", "exit_red.png", "exit_light_red.png", 50, 130, 0, 4, 3.2f, 0.3f},
     {"entrance_blue.png", "entrance_light_blue.png", "solar_exit_top_slice1.png", "exit_light_blue.png", 0, 175, -1005,
      4, 3.2f, 0.3f},
 }};
 
-const Look& lookOf(Space space) {
-    return looks[static_cast<int>(space)];
+const GateLook& lookOf(Space space) {
+    return gateLooks[static_cast<int>(space)];
 }
 
 constexpr float gateDensity = 1000;
@@ -56,7 +56,7 @@ Gate::Gate(Space space, Kind kind, b2World* world, float y) {
 }
 
 void Gate::buildEntrance(Space space, b2World* world) {
-    const Look& look = lookOf(space);
+    const GateLook& look = lookOf(space);
     const SpriteFrame picture = assets().picture(look.entrance);
     setFrame(picture.cut({{}, {picture.size.width + look.entrancePadding, picture.size.height}}));
     setTag(tags::entranceGate);
@@ -74,7 +74,7 @@ void Gate::buildEntrance(Space space, b2World* world) {
 }
 
 void Gate::buildExit(Space space, b2World* world) {
-    const Look& look = lookOf(space);
+    const GateLook& look = lookOf(space);
     setFrame(assets().picture(look.exit));
     setTag(tags::exitGate);
     add<ParticleSystem>("exitgateparticles.plist", ParticleSpace::Relative)
