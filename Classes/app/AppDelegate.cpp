@@ -11,18 +11,18 @@
 namespace game {
 namespace {
 
-void clearScores(const std::string& spaceWord, int levelCount) {
+void defaultScores(const std::string& spaceWord, int levelCount) {
     for (int number = 1; number <= levelCount; ++number) {
         const std::string starKey = spaceWord + std::to_string(number);
-        settings().setInt(starKey, 0);
-        settings().setInt(starKey + "total", 0);
+        settings().setDefault(starKey, 0);
+        settings().setDefault(starKey + "total", 0);
     }
 }
 
-void clearProgress(Space space) {
+void defaultProgress(Space space) {
     for (int number = 1; number <= levelCount(space); ++number)
-        settings().setBool(LevelId{space, number}.reachedKey(), number == 1);
-    clearScores(spaceWord(space), levelCount(space));
+        settings().setDefault(LevelId{space, number}.reachedKey(), number == 1);
+    defaultScores(spaceWord(space), levelCount(space));
 }
 
 /// The levels of each of the two spaces that the star map shows but that cannot be visited.
@@ -66,27 +66,28 @@ void AppDelegate::enterForeground() {
     audio().resumeEffects();
 }
 
+// Only fills gaps: a save that has lost nothing but its first-launch mark keeps its progress.
 void AppDelegate::writeDefaults() {
     Settings& store = settings();
     store.setBool(keys::firstLaunch, true);
-    store.setBool(keys::music, true);
-    store.setBool(keys::sound, true);
+    store.setDefault(keys::music, true);
+    store.setDefault(keys::sound, true);
 
-    store.setInt(keys::coins, 0);
-    store.setInt(keys::pilot, 1);
-    store.setInt(keys::ship, 1);
+    store.setDefault(keys::coins, 0);
+    store.setDefault(keys::pilot, 1);
+    store.setDefault(keys::ship, 1);
     for (int extraSkin = 1; extraSkin < skinCount; ++extraSkin) {
-        store.setBool("isship" + std::to_string(extraSkin) + "purchased", false);
-        store.setBool("iszib" + std::to_string(extraSkin) + "purchased", false);
+        store.setDefault("isship" + std::to_string(extraSkin) + "purchased", false);
+        store.setDefault("iszib" + std::to_string(extraSkin) + "purchased", false);
     }
     for (const PowerUp powerUp : allPowerUps)
-        store.setInt(counterKey(powerUp), 0);
-    store.setBool(unlimitedGravityKey(Space::Void), false);
-    store.setBool(unlimitedGravityKey(Space::Solar), false);
+        store.setDefault(counterKey(powerUp), 0);
+    store.setDefault(unlimitedGravityKey(Space::Void), false);
+    store.setDefault(unlimitedGravityKey(Space::Solar), false);
 
-    store.setBool(keys::voidReached, true);
+    store.setDefault(keys::voidReached, true);
     for (const char* key : {keys::turbulentReached, keys::voldiReached, keys::solarReached, keys::gammaReached})
-        store.setBool(key, false);
+        store.setDefault(key, false);
     initTheVoidSpace();
     initTurbulentSpace();
     initVoldiSpace();
@@ -94,29 +95,29 @@ void AppDelegate::writeDefaults() {
     initGammaSector();
 
     // Part of the save file's format, though nothing reads them.
-    store.setInt("inlevel", 0);
+    store.setDefault("inlevel", 0);
     for (const char* key : {"unlimitedgravityvoldi", "unlimitedgravitygamma", "unlimittedgravity"})
-        store.setBool(key, false);
+        store.setDefault(key, false);
 }
 
 void AppDelegate::initTheVoidSpace() {
-    clearProgress(Space::Void);
+    defaultProgress(Space::Void);
 }
 
 void AppDelegate::initTurbulentSpace() {
-    clearProgress(Space::Turbulent);
+    defaultProgress(Space::Turbulent);
 }
 
 void AppDelegate::initVoldiSpace() {
-    clearScores("voldi", unchartedLevelCount);
+    defaultScores("voldi", unchartedLevelCount);
 }
 
 void AppDelegate::initSolarSystem() {
-    clearProgress(Space::Solar);
+    defaultProgress(Space::Solar);
 }
 
 void AppDelegate::initGammaSector() {
-    clearScores("gamma", unchartedLevelCount);
+    defaultScores("gamma", unchartedLevelCount);
 }
 
 } // namespace game

@@ -70,6 +70,12 @@ void Settings::setInt(std::string_view key, int value) {
     set(key, value);
 }
 
+void Settings::setDefault(std::string_view key, Value value) {
+    const auto found = values_.find(key);
+    if (found == values_.end() || found->second.index() != value.index())
+        set(key, value);
+}
+
 void Settings::set(std::string_view key, Value value) {
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     dirty_ = dirty_ || isNew || entry->second != value;

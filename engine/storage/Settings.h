@@ -14,6 +14,8 @@ namespace engine {
 /// never overwritten, and the last good one takes its place.
 class Settings {
 public:
+    using Value = std::variant<bool, int>;
+
     /// An empty directory keeps the values in memory only.
     explicit Settings(std::filesystem::path directory);
     /// Flushes.
@@ -25,6 +27,8 @@ public:
     int getInt(std::string_view key) const;
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
+    /// Sets the key unless it already holds a value of that type.
+    void setDefault(std::string_view key, Value value);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
@@ -32,8 +36,6 @@ public:
     bool isDirty() const { return dirty_; }
 
 private:
-    using Value = std::variant<bool, int>;
-
     void load();
     bool read(const std::filesystem::path& file);
     /// Throws std::system_error.
