@@ -27,4 +27,12 @@ private:
     int rowCount_ = 0;
 };
 
+template <Space space>
+struct SelectionOf : LevelSelectionScreen {
+    SelectionOf() : LevelSelectionScreen(space) {}
+};
+using VoidLevelSelection = SelectionOf<Space::Void>;
+using TurbulentLevelSelection = SelectionOf<Space::Turbulent>;
+using SolarLevelSelection = SelectionOf<Space::Solar>;
+
 } // namespace game

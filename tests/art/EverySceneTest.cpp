@@ -32,7 +32,7 @@ TEST_P(EverySceneTest, ScreensHaveTheirAssets) {
         director().replaceScene(screen.make());
         wait(1);
         draw();
-        wait(screen.name == "comic" ? 90 : 3);
+        wait(screen.name == "ComicScene" ? 90 : 3);
     }
 }
 
