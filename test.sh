@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the tests, with no display or sound device.
+# Installs what is missing, builds everything and runs the tests, needing no display or sound device.
 # Options go to ctest: ./test.sh -R Settings
 source "$(dirname "$0")/tools/setup.sh"
 

@@ -9,7 +9,8 @@ void DesktopBridge::callStatic(const std::string& className, const std::string& 
     if (className != "com/tarnvale/quorvane/QuorvaneXBridge")
         return;
     if (method == "LogEvent" && arguments.size() == 3) {
-        engine::log("event %s: %s = %s", arguments[0].c_str(), arguments[1].c_str(), arguments[2].c_str());
+        const std::string parameter = arguments[1].empty() ? "" : ": " + arguments[1] + " = " + arguments[2];
+        engine::log("event %s%s", arguments[0].c_str(), parameter.c_str());
     } else if (method == "OpenURL" && arguments.size() == 1) {
         // The system's opener would just as gladly run a file.
         const std::string& url = arguments[0];

@@ -2,6 +2,8 @@
 
 #include "engine/MutedStderr.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -81,6 +83,12 @@ Window::Video::~Video() {
 Window::Window(Size frame)
     : frame_(frame), window_(openWindow(frame), SDL_DestroyWindow),
       renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {}
+
+void Window::setIcon(const std::filesystem::path& picture) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 void Window::fitFrame() {
     int width = 0;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -15,6 +16,8 @@ public:
     explicit Window(engine::Size frame);
 
     engine::RenderDevice& device() { return device_; }
+    /// A picture that cannot be read leaves the system's own icon.
+    void setIcon(const std::filesystem::path& picture);
     /// Lays the frame out for the size that the window has now.
     void fitFrame();
     void present();

@@ -37,6 +37,7 @@ void play(const Options& options) {
     const Size frame = parseFrame(options.frame);
     const std::filesystem::path resources = locateResources();
     desktop::Window window(frame);
+    window.setIcon(resources / "medium" / "window_icon.png");
     const Engine engine({.frame = frame,
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,

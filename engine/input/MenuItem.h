@@ -22,6 +22,7 @@ public:
     MenuItem(const SpriteFrame& frame, Callback action);
 
     void setLook(const ButtonLook& look);
+    const SpriteFrame& normalFrame() const { return normalFrame_; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     void setPressed(bool pressed) { pressed_ = pressed; }

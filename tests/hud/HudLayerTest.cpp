@@ -106,6 +106,40 @@ TEST_F(HudLayerTest, OffersASkipOnlyToThoseWhoCanPayAndOnlyWhereItLeadsSomewhere
     }
 }
 
+TEST_F(HudLayerTest, TheSkipButtonShowsThePriceThatItTakes) {
+    const struct {
+        int level;
+        const char* picture;
+        int price;
+    } cases[] = {{5, "skipfree.png", 0},       {6, "skip50.png", 50},    {40, "skip50.png", 50},
+                 {41, "skip100_red.png", 100}, {71, "skip100.png", 100}, {130, "skip100.png", 100}};
+    for (const auto& [level, picture, price] : cases) {
+        SCOPED_TRACE(level);
+        start(level, 100).ShowGameOver();
+        EXPECT_EQ(panel().onwardButton().normalFrame().texture, assets().picture(picture).texture);
+        tap(panel().onwardButton());
+        EXPECT_EQ(coinBalance(), 100 - price);
+    }
+}
+
+TEST_F(HudLayerTest, ReportsAStartByItsNumberAndALossByItsSpace) {
+    const struct {
+        int level;
+        std::string started, lost;
+    } cases[] = {{40, "TheVoid-40", "TheVoid-40"},
+                 {41, "TurbulentSpace-41", "TurbulentSpace-41"},
+                 {70, "TurbulentSpace-70", "TurbulentSpace-70"},
+                 {71, "SolarSystem-71", "SolarSystem-71"},
+                 {134, "SolarSystem-134", "TheVoid-134"},
+                 {150, "SolarSystem-150", "TurbulentSpace-150"}};
+    for (const auto& [level, started, lost] : cases) {
+        hostCalls.clear();
+        start(level).ShowGameOver();
+        EXPECT_EQ(hostCalls, (std::vector{"LogEvent LevelStarted CurrentLevel " + started,
+                                          "LogEvent GameOver CurrentLevel " + lost}));
+    }
+}
+
 TEST_F(HudLayerTest, ASkipIsPaidOnceAndSaved) {
     start(40, 170).ShowGameOver();
     Node& scene = *director().scene();

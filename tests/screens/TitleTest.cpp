@@ -2,6 +2,7 @@
 #include "screens/MainScreen.h"
 #include "screens/StarMap.h"
 #include "screens/ThumbBar.h"
+#include "screens/WebAddresses.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -86,6 +87,16 @@ TEST_F(TitleTest, SoundSwitchClicksOnlyAsItGoesOff) {
     EXPECT_TRUE(soundOn());
     EXPECT_FLOAT_EQ(audio().effectsVolume(), 0.3f);
     EXPECT_EQ(playedEffects, std::vector<std::string>{"button_sound.ogg"});
+}
+
+TEST_F(TitleTest, ReportsEveryVisitAndOpensEachLink) {
+    open<MainScreen>();
+    openWithBarDown();
+    for (const Button link : {Info, Facebook, Twitter})
+        tap(button(link));
+    const std::string openUrl = "OpenURL ";
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"LogEvent GameStarted", "LogEvent GameStarted", openUrl + web::home,
+                                                   openUrl + web::facebook, openUrl + web::twitter}));
 }
 
 TEST_F(TitleTest, PlayLeadsToTheStarMap) {

@@ -5,6 +5,7 @@
 #include "app/Utils.h"
 #include "engine/Random.h"
 #include "support/RecordingAudioDevice.h"
+#include "support/RecordingBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,14 @@ protected:
             TearDown();
         engine_.reset();
         playedEffects.clear();
+        hostCalls.clear();
         resetRandom();
         Utils::reset();
         engine_.emplace(EngineDef{.frame = frame,
                                   .resources = RESOURCES_DIR,
                                   .saveDirectory = saveDirectory,
-                                  .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects)});
+                                  .audioDevice = std::make_unique<RecordingAudioDevice>(playedEffects),
+                                  .bridge = std::make_unique<RecordingBridge>(hostCalls)});
     }
 
     template <class T, class... Args>
@@ -78,6 +81,8 @@ protected:
 
     /// The file names of the effects played so far, in order.
     std::vector<std::string> playedEffects;
+    /// The events reported and the addresses opened so far, in order.
+    std::vector<std::string> hostCalls;
 
 private:
     std::optional<Engine> engine_;

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A first session in the real window, with real mouse events, on a display of its own: journey.sh PATH/TO/quorvane
+# Nothing here is timed. Each step is repeated until the game's log shows that it worked, so it is aimed where one
+# repeat too many does no harm on the next screen.
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+log=$work/log
+save=$work/save/settings.json
+readonly patience=120 # seconds for one step; only a failure takes that long
+
+clean_up() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $1. The game's log:"
+    cat "$log"
+    exit 1
+}
+
+# await TEXT [COMMAND...]: runs the command again and again until the log has the text.
+await() {
+    local deadline=$((SECONDS + patience))
+    until grep -qF "$1" "$log"; do
+        kill -0 "$game" || fail "the game ended before \"$1\""
+        ((SECONDS < deadline)) || fail "waited in vain for \"$1\""
+        "${@:2}"
+        sleep 0.2
+    done
+}
+
+launch() {
+    : >"$log"
+    "$program" --verbose --save-dir "$work/save" 2>>"$log" &
+    game=$!
+    await "width:" # the game measures its screen once the window is there
+    window=$(xdotool search --name '^Quorvane$')
+    # Half the design size, between bars 160 pixels wide.
+    xdotool windowmove "$window" 0 0 windowsize --sync "$window" 800 720
+}
+
+# SDL turns the signal into the same event as the window's close button.
+quit() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+}
+
+# tap X Y, in the game's points.
+tap() {
+    xdotool mousemove $((160 + $1 / 2)) $((720 - $2 / 2)) click 1
+}
+
+# The title's play button; then, on the star map wheeled to its end, the Solar System.
+head_for_the_solar_system() {
+    tap 400 720
+    xdotool click --repeat 20 --delay 1 4
+    tap 580 460
+}
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
+read -r display <"$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+launch
+await "okay clicked" tap 100 100
+await "Solar System Selected" head_for_the_solar_system
+await "Level 2 Selected" tap 480 417
+await "LevelStarted: CurrentLevel = SolarSystem-72"
+await "Pause Pressed" tap 90 1350
+
+xdotool windowunmap "$window"
+await "entering the background"
+xdotool windowmap "$window"
+await "entering the foreground"
+grep -q '"issolar2": true' "$save" || fail "progress was not saved on going into the background"
+quit
+
+launch
+await "GameStarted"
+quit
+! grep -q "Launched first time" "$log" || fail "the second launch was taken for the first"
+grep -q '"issolar2": true' "$save" || fail "progress did not outlast a restart"
