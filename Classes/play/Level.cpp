@@ -181,13 +181,16 @@ void Level::touchesBegan(std::span<const Touch> touches) {
     const Vec2 point = stage.fromScene(onScreen);
     for (Mechanic* mechanic : mechanics_)
         mechanic->tapped(point);
-    powerUps.touchBegan(point);
+    if (ending.state() != RunState::Intro)
+        hud.levelTouched(onScreen);
+    // Neither the pause icon nor a near miss of the panel's buttons is a place to teleport to.
+    if (!director().isPaused())
+        powerUps.touchBegan(point);
     if (ending.state() == RunState::Intro) {
         opening.skip();
         return;
     }
     gravity.tap(point);
-    hud.levelTouched(onScreen);
 }
 
 void Level::touchesMoved(std::span<const Touch> touches) {

@@ -136,6 +136,7 @@ void MainScreen::addThumbBar(Node& logo) {
 }
 
 void MainScreen::PlayGame() {
+    log("Play Pressed");
     director().crossFadeTo(std::make_unique<StarMap>(), 1);
 }
 

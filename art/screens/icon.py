@@ -6,7 +6,7 @@ from play import pilots, ships
 
 
 def _icon():
-    return place(ships.ship(1, 1, pilots.Pose(mouth="grin")), 0, 0, 1)
+    return place(ships.ship(1, 1, pilots.Pose(mouth="grin")), 0, 0, 0.9)
 
 
 def assets():

@@ -8,6 +8,7 @@ program=$1
 work=$(mktemp -d)
 log=$work/log
 save=$work/save/settings.json
+readonly up=4 down=5 # the wheel, as mouse buttons
 readonly patience=120 # seconds for one step; only a failure takes that long
 
 clean_up() {
@@ -55,11 +56,10 @@ tap() {
     xdotool mousemove $((160 + $1 / 2)) $((720 - $2 / 2)) click 1
 }
 
-# The title's play button; then, on the star map wheeled to its end, the Solar System.
-head_for_the_solar_system() {
-    tap 400 720
-    xdotool click --repeat 20 --delay 1 4
-    tap 580 460
+# wheel_and_tap BUTTON X Y: turns the wheel until the screen can scroll no further.
+wheel_and_tap() {
+    xdotool click --repeat 40 --delay 1 "$1"
+    tap "$2" "$3"
 }
 
 mkfifo "$work/display"
@@ -69,8 +69,9 @@ export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 launch
 await "okay clicked" tap 100 100
-await "Solar System Selected" head_for_the_solar_system
-await "Level 2 Selected" tap 480 417
+await "Play Pressed" tap 480 720
+await "Solar System Selected" wheel_and_tap $up 607 400 # between two columns of the levels to come
+await "Level 2 Selected" wheel_and_tap $down 480 417
 await "LevelStarted: CurrentLevel = SolarSystem-72"
 await "Pause Pressed" tap 90 1350
 

@@ -25,8 +25,14 @@ TEST_F(FinalFall, ShakesAndPansUpToAHeroThatWaitsForATap) {
     EXPECT_EQ(state(), RunState::Intro);
     EXPECT_EQ(level().hero.opacity(), 255);
     EXPECT_NEAR(heroOnScreen(level()), level().h - 200, 0.1f);
+    const std::vector<Label*> labels = findAll<Label>();
+    const auto prompt =
+        std::ranges::find_if(labels, [](const Label* label) { return label->text().starts_with("Tap"); });
+    ASSERT_NE(prompt, labels.end());
+    EXPECT_EQ((*prompt)->opacity(), 255);
 
     input().tap({480, 700});
+    EXPECT_FALSE((*prompt)->isVisible());
     EXPECT_NEAR(heroOnScreen(level()), level().h - 200, 0.1f);
     wait(2);
     EXPECT_NEAR(level().hero.y(), 10000 - 320, 5);

@@ -126,6 +126,18 @@ TEST_F(Skeleton, TeleportGoesAnywhereButOntoAnAsteroid) {
     EXPECT_LT(distance(level().hero.position(), {700, 600}), 1);
 }
 
+TEST_F(Skeleton, PausingDoesNotTeleport) {
+    fixture();
+    spend(PowerUp::Teleport);
+    input().tap({90, 1350});
+    ASSERT_TRUE(director().isPaused());
+    input().tap({700, 900});
+    tap(find<Panel>()->onwardButton());
+    wait(1);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_LT(level().hero.y(), 200);
+}
+
 TEST_F(Skeleton, ADraggedHeroStaysWhereItIsLetGo) {
     fixture();
     wait(1);

@@ -1,5 +1,7 @@
 #include "play/mechanics/FreeFall.h"
 
+#include "app/Player.h"
+#include "hud/LevelHud.h"
 #include "play/Level.h"
 
 namespace game {
@@ -9,10 +11,20 @@ constexpr float heroBelowTop = 200;
 constexpr float panStartsAboveEarth = 1000;
 constexpr float panSeconds = 10;
 constexpr float dwindleSeconds = 1;
+constexpr float promptDelay = 3; // until the title cards have gone
+
+/// No other level waits for a touch or is steered, and this one has no tutorial to say so.
+Node& addPrompt(Level& level) {
+    Node& prompt = level.hud.add<Label>("Tap to fall\nTilt or use the arrow keys to steer", TextStyle{displayFont, 44});
+    prompt.setPosition({view().visibleArea().centre().x, level.bottom + 330}).setOpacity(0);
+    prompt.run(act::sequence({act::delay(promptDelay), act::fadeIn(0.5f)}));
+    return prompt;
+}
 
 } // namespace
 
-FreeFall::FreeFall(Level& level, const Def& def) : Mechanic(level), def_(def), shake_(add<Node>()) {
+FreeFall::FreeFall(Level& level, const Def& def)
+    : Mechanic(level), def_(def), shake_(add<Node>()), prompt_(addPrompt(level)) {
     level.world.SetGravity({0, -def.gravity});
     level.stage.setY(def.earthAt - panStartsAboveEarth).run(act::moveTo(panSeconds, {0, stageYForHero()}));
     // Two moves on one node would fight, so the shake runs on a node of its own and the stage copies it.
@@ -26,6 +38,10 @@ float FreeFall::stageYForHero() const {
 void FreeFall::earlyTick() {
     if (level_.ending.state() == RunState::Intro)
         level_.stage.setX(shake_.x());
+}
+
+void FreeFall::tapped(Vec2 /*point*/) {
+    prompt_.setVisible(false);
 }
 
 void FreeFall::tilted(float x) {

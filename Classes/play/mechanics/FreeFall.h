@@ -20,6 +20,7 @@ public:
 
     void earlyTick() override;
     void beforeStep() override;
+    void tapped(Vec2 point) override;
     void tilted(float x) override;
 
 private:
@@ -28,6 +29,7 @@ private:
 
     Def def_;
     Node& shake_;
+    Node& prompt_;
     Vec2 glide_; ///< Points a tick by which the hero falls on while it dwindles.
 };
 
