@@ -33,6 +33,11 @@ constexpr float degrees(float inRadians) {
     return inRadians * (180 / std::numbers::pi_v<float>);
 }
 
+/// The unit vector at that many degrees, anticlockwise from the x axis.
+inline Vec2 unitAt(float angle) {
+    return {std::cos(radians(angle)), std::sin(radians(angle))};
+}
+
 struct Size {
     float width = 0;
     float height = 0;
@@ -51,6 +56,7 @@ struct Rect {
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Vec2 centre() const { return origin + size.centre(); }
+    constexpr Vec2 topRight() const { return {right(), top()}; }
 
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
     constexpr bool intersects(const Rect& other) const {

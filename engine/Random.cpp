@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -18,6 +19,14 @@ long randomInt() {
 double randomUnit() {
     constexpr double range = 1LL << 31;
     return static_cast<double>(randomInt()) / range;
+}
+
+float randomBetween(float low, float high) {
+    return static_cast<float>(low + (high - low) * randomUnit());
+}
+
+float randomWhole(int low, int high) {
+    return static_cast<float>(std::floor(low + (high - low) * randomUnit()));
 }
 
 void resetRandom() {

@@ -26,12 +26,13 @@ constexpr int gravityPage = 5;
 constexpr int cheapestOffer = 615;
 constexpr int cheapestPrice = 40;
 
-/// A new player's first session. It only touches the screen and waits; everything else here is looking.
+/// A new player's first visit. It only touches the screen and waits; everything else here is looking.
 class JourneyTest : public LevelTest {
-protected:
+public:
     /// The game lets go of its save folder before that is removed.
     ~JourneyTest() override { restart(); }
 
+protected:
     /// Starts the game as a new process would. The one before is cut off without a chance to save.
     void launch() {
         auto asLeft = std::make_unique<TemporaryFolder>();

@@ -77,8 +77,8 @@ void AppDelegate::writeDefaults() {
     store.setDefault(keys::pilot, 1);
     store.setDefault(keys::ship, 1);
     for (int extraSkin = 1; extraSkin < skinCount; ++extraSkin) {
-        store.setDefault("isship" + std::to_string(extraSkin) + "purchased", false);
-        store.setDefault("iszib" + std::to_string(extraSkin) + "purchased", false);
+        store.setDefault(shipOwnedKey(extraSkin), false);
+        store.setDefault(pilotOwnedKey(extraSkin), false);
     }
     for (const PowerUp powerUp : allPowerUps)
         store.setDefault(counterKey(powerUp), 0);

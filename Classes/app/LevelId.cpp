@@ -4,6 +4,7 @@
 #include "app/Keys.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 namespace {
@@ -17,12 +18,16 @@ struct Stretch {
 };
 
 // The Solar System has no level 21.
-constexpr Stretch numbering[] = {
-    {1, Space::Void, 1, 40},     {41, Space::Turbulent, 1, 30},
-    {71, Space::Solar, 1, 20},   {92, Space::Solar, 22, 59},
-    {130, Space::Void, 41, 60},  {150, Space::Turbulent, 31, 50},
-    {170, Space::Solar, 60, 79}, {LevelId::finalLevel, Space::Solar, 80, 80},
-};
+constexpr auto numbering = std::to_array<Stretch>({
+    {1, Space::Void, 1, 40},
+    {41, Space::Turbulent, 1, 30},
+    {71, Space::Solar, 1, 20},
+    {92, Space::Solar, 22, 59},
+    {130, Space::Void, 41, 60},
+    {150, Space::Turbulent, 31, 50},
+    {170, Space::Solar, 60, 79},
+    {LevelId::finalLevel, Space::Solar, 80, 80},
+});
 
 } // namespace
 
@@ -57,7 +62,7 @@ int levelCount(Space space) {
 }
 
 std::string spaceWord(Space space) {
-    constexpr const char* words[] = {"thevoid", "turbulent", "solar"};
+    constexpr std::array words{"thevoid", "turbulent", "solar"};
     return words[static_cast<int>(space)];
 }
 

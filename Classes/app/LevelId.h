@@ -11,6 +11,8 @@ enum class Space { Void, Turbulent, Solar };
 /// A level as the player knows it: its space and its number there. Code names levels by their global number.
 struct LevelId {
     static constexpr int finalLevel = 230; ///< The global number of the fall to Earth.
+    /// The cell of the Solar System's selection screen that opens it, in place of the level of that number.
+    static constexpr int finalCell = 60;
 
     Space space = Space::Void;
     int number = 1;

@@ -17,6 +17,7 @@ bool openLevel(int global);
 void openComic();
 void openTitle();
 void openStarMap();
+void openStore();
 /// Opens the loading screen, which goes on to the space and level selected in `Utils`.
 void openLoadingScreen();
 

@@ -47,6 +47,14 @@ int selectedShip() {
     return storedChoice(keys::ship, 1, skinCount);
 }
 
+std::string pilotOwnedKey(int skin) {
+    return "iszib" + std::to_string(skin) + "purchased";
+}
+
+std::string shipOwnedKey(int skin) {
+    return "isship" + std::to_string(skin) + "purchased";
+}
+
 int longerScreenType() {
     return storedChoice(keys::longerScreen, 0, 2);
 }

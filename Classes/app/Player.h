@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 
+#include <string>
 #include <string_view>
 
 /// The player's stored choices and possessions, read with the limits that the game relies on.
@@ -23,6 +24,10 @@ void addCoins(int amount);
 /// 1 to `skinCount`, whatever is stored.
 int selectedPilot();
 int selectedShip();
+
+/// The keys that are true once a skin has been bought. They count from 0, the skin that every player has.
+std::string pilotOwnedKey(int skin);
+std::string shipOwnedKey(int skin);
 
 /// 0 on ordinary screens; 1 or 2 on the longer ones.
 int longerScreenType();

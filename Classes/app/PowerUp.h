@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace game {
 
 enum class PowerUp {
@@ -14,7 +16,7 @@ enum class PowerUp {
     SunFreeze,
 };
 
-inline constexpr PowerUp allPowerUps[] = {
+inline constexpr std::array allPowerUps{
     PowerUp::Magnet,           PowerUp::Drag,     PowerUp::DoubleGravity, PowerUp::GravityReverser,
     PowerUp::UnlimitedGravity, PowerUp::Teleport, PowerUp::Shield,        PowerUp::SunFreeze};
 

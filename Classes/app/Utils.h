@@ -17,11 +17,14 @@ public:
     /// 0 for the small resources, 1 for the medium ones.
     static void SetResolutionType(int type);
     static int GetResolutionType();
+    static bool isSmallScreen() { return GetResolutionType() == 0; }
     /// The tall phone: a frame 1136 pixels high.
     static void SetIsiPhone5(bool tall);
     static bool GetIsiPhone5();
 
-    /// What the loading screen opens. Space 0 is the star map, 1 The Void, 2 Turbulent Space, 4 the Solar System.
+    /// The values of the selected space.
+    enum { starMap = 0, theVoid = 1, turbulentSpace = 2, solarSystem = 4 };
+    /// What the loading screen opens.
     static void SetSelectedSpace(int space);
     static int GetSelectedSpace();
     static void SetSelectedLevel(int number);

@@ -9,10 +9,6 @@ constexpr float secondsBetweenLots = 0.3f;
 constexpr float flightSeconds = 2;
 constexpr float skyHeight = 1440;
 
-float randomBelow(float limit) {
-    return limit * static_cast<float>(randomUnit());
-}
-
 } // namespace
 
 FallingStar::FallingStar() {
@@ -27,7 +23,7 @@ FallingStar::FallingStar() {
 }
 
 void FallingStar::RandCalculator() {
-    const float lot = randomBelow(2000);
+    const float lot = randomBetween(0, 2000);
     const auto within = [lot](float low, float high) { return lot > low && lot < high; };
     // The ranges overlap, so that stars sometimes fall in pairs.
     if (within(100, 150) || within(560, 600) || within(1000, 1050))
@@ -50,15 +46,15 @@ void FallingStar::shoot(Course course) {
     if (course == Course::DownLeft)
         std::swap(start, end);
     if (course == Course::Level) {
-        start.y = end.y = randomBelow(skyHeight);
+        start.y = end.y = randomBetween(0, skyHeight);
     } else {
-        start.y = skyHeight / 2 + randomBelow(skyHeight / 2);
-        end.y = randomBelow(skyHeight / 2);
+        start.y = randomBetween(skyHeight / 2, skyHeight);
+        end.y = randomBetween(0, skyHeight / 2);
     }
     const float heading = degrees(std::atan2(end.y - start.y, end.x - start.x));
 
     star.trail->restart().setRotation(heading);
-    star.sprite->setPosition(start).setRotation(-heading).setScale(randomBelow(1));
+    star.sprite->setPosition(start).setRotation(-heading).setScale(randomBetween(0, 1));
     star.sprite->run(act::sequence({act::moveTo(flightSeconds, end), act::call([&star] {
                                         star.trail->stop();
                                         star.inFlight = false;

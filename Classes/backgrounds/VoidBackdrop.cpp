@@ -6,7 +6,7 @@
 namespace game {
 
 VoidBackdrop::VoidBackdrop(Kind kind) {
-    const Vec2 corner{view().visibleArea().right(), view().visibleArea().top()};
+    const Vec2 corner = view().visibleArea().topRight();
     const Vec2 drift = kind == Kind::Drifting ? Vec2{1, 1} : Vec2{};
 
     place<Sprite>({}, "background_1.png").setScale(Utils::GetIsiPhone5() ? 2.5f : 2.0f);

@@ -1,5 +1,6 @@
 #include "hud/HudLayer.h"
 
+#include "app/CommonAudio.h"
 #include "app/Navigation.h"
 #include "app/Player.h"
 #include "app/SharedObject.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float overlayScale = 0.7f;
 constexpr float leaveDelay = 0.5f;
-constexpr int starMapSpace = 0;
 
 void report(const char* event, Space space, int level) {
     constexpr std::array words{"TheVoid-", "TurbulentSpace-", "SolarSystem-"};
@@ -90,7 +90,7 @@ void HudLayer::HideHudLayer() {
 Panel::Actions HudLayer::actionsWith(Handler onward) {
     const auto button = [this](Handler handler) {
         return [this, handler] {
-            playSound("button_sound.ogg");
+            playButtonSound();
             if (!leaving_)
                 (this->*handler)();
         };
@@ -99,7 +99,7 @@ Panel::Actions HudLayer::actionsWith(Handler onward) {
 }
 
 void HudLayer::MenuCallback() {
-    Utils::SetSelectedSpace(starMapSpace);
+    Utils::SetSelectedSpace(Utils::starMap);
     leaveShortly(openLoadingScreen);
 }
 

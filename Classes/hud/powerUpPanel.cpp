@@ -61,9 +61,7 @@ void powerUpPanel::addMainButton() {
 }
 
 void powerUpPanel::setPowerMenuItems() {
-    using enum PowerUp;
-    std::array scarcestFirst{Magnet,           Drag,     DoubleGravity, GravityReverser,
-                             UnlimitedGravity, Teleport, Shield,        SunFreeze};
+    auto scarcestFirst = allPowerUps;
     std::ranges::stable_sort(scarcestFirst, {}, owned);
     for (const PowerUp powerUp : scarcestFirst)
         if (owned(powerUp) >= 1 && owned(powerUp) <= largestCount)

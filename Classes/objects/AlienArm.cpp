@@ -35,8 +35,8 @@ AlienArm::AlienArm(Side side, b2World& world, const Node& torso)
 }
 
 void AlienArm::wander() {
-    const float out = wanderRange * static_cast<float>(randomUnit());
-    const float up = wanderRange * static_cast<float>(2 * randomUnit() - 1);
+    const float out = wanderRange * randomBetween(0, 1);
+    const float up = wanderRange * randomBetween(-1, 1);
     hand.run(act::moveTo(1, flank_ + Vec2{outward_ * out, up}));
     // Each hand's picture already points to its own side.
     hand.run(act::rotateTo(1, -outward_ * degrees(std::atan2(up, out))));
@@ -50,7 +50,7 @@ void AlienArm::chase(const b2Body& hero) {
         return;
 
     const b2Vec2 outwards{outward_ * std::abs(towards.x), towards.y};
-    const float strength = chaseStrength * alongAxes * hero.GetFixtureList()->GetShape()->m_radius;
+    const float strength = chaseStrength * alongAxes * radiusOf(hero);
     hand.body->ApplyForceToCenter(strength * outwards, true);
 
     const float slope = degrees(std::atan(outwards.y / outwards.x));

@@ -5,10 +5,23 @@
 
 namespace game {
 
-AlienFleet::AlienFleet(Pace pace, float scale, Fires fires, Vec2 at)
+namespace {
+
+constexpr float shipScale = 0.5f;
+constexpr const char* volleyTimer = "ShootLaser";
+constexpr float secondsBetweenBeams = 0.2f;
+constexpr float beamSeconds = 1.5f;
+/// How far beyond the screen's edge a beam's flight ends.
+constexpr float beamOverrun = 500;
+/// Where a beam that was stopped waits for the rest of its volley.
+constexpr float stoppedBeamX = -300;
+
+} // namespace
+
+AlienFleet::AlienFleet(Pace pace, Fires fires, Vec2 at)
     : shipSprite(add<Sprite>("alien_ship_1.png")), fires_(fires), rightEdge_(view().visibleArea().right()) {
     const bool fast = pace == Pace::Fast;
-    shipSprite.setPosition(at).setScale(scale).setZ(10).setOpacity(200);
+    shipSprite.setPosition(at).setScale(shipScale).setZ(10).setOpacity(200);
     shipSprite.run(act::forever(fast ? act::moveBy(2.5f, {0, 120}) : act::moveBy(5, {0, 60})));
     for (const float side : {-70.0f, 70.0f})
         shipSprite.add<ParticleSystem>("fleet_thrust.plist")
@@ -20,17 +33,17 @@ AlienFleet::AlienFleet(Pace pace, float scale, Fires fires, Vec2 at)
         laser = &add<Sprite>("laser.png");
         laser->setPosition(at).setScaleX(0.2f).setVisible(false);
     }
-    every("ShootLaser", {.interval = fast ? 3.0f : 6.0f}, [this] { ShootLaser(); });
+    every(volleyTimer, {.interval = fast ? 3.0f : 6.0f}, [this] { ShootLaser(); });
 }
 
 void AlienFleet::ShootLaser() {
     volleyOut_ = true;
-    const float endX = fires_ == Fires::Left ? -500 : rightEdge_ + 500;
+    const float endX = fires_ == Fires::Left ? -beamOverrun : rightEdge_ + beamOverrun;
     float delay = 0;
     for (Sprite* laser : lasers_) {
         laser->setVisible(dwindled_).setPosition(shipSprite.position());
-        after(delay, [laser, endX] { laser->setVisible(true).run(act::moveTo(1.5f, {endX, laser->y()})); });
-        delay += 0.2f;
+        after(delay, [laser, endX] { laser->setVisible(true).run(act::moveTo(beamSeconds, {endX, laser->y()})); });
+        delay += secondsBetweenBeams;
     }
 }
 
@@ -59,7 +72,7 @@ void AlienFleet::explode() {
     if (std::exchange(exploded_, true))
         return;
     addBurst(*this, "boom.plist", shipSprite.position());
-    cancel("ShootLaser");
+    cancel(volleyTimer);
     // A drift that went on would carry the ship straight back.
     shipSprite.stopActions();
     shipSprite.setVisible(false).setPosition({-5 * rightEdge_, -1e6f});
@@ -74,7 +87,7 @@ void AlienFleet::DetectCollistion(const Node& blocker) {
         if (laser->isVisible())
             addBurst(*this, "boom.plist", blocker.position());
         laser->stopActions();
-        laser->setX(-300);
+        laser->setX(stoppedBeamX);
     }
 }
 

@@ -11,7 +11,7 @@ public:
     enum class Pace { Slow, Fast };
     enum class Fires { Left, Right };
 
-    AlienFleet(Pace pace, float scale, Fires fires, Vec2 at);
+    AlienFleet(Pace pace, Fires fires, Vec2 at);
 
     Sprite& shipSprite;
 

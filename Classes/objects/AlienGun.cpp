@@ -43,13 +43,11 @@ void AlienGun::ShootLaser(Vec2 target, bool allowed) {
 }
 
 void AlienGun::destroyLaser() {
-    constexpr const char* squeezing = "squeezing";
     constexpr float seconds = 0.1f;
-    if (isPending(squeezing))
+    if (!startCooldown("squeezing", seconds))
         return;
     laser.stopActions();
     laser.run(act::scaleTo(seconds, 0, 1));
-    after(squeezing, seconds, [] {});
 }
 
 void AlienGun::AllowShootingLaser() {

@@ -12,12 +12,10 @@ constexpr std::array<Vec2, 6> rightHalf{
 
 } // namespace
 
-BarrierObject::BarrierObject(Kind kind, int tag, b2World* world, Vec2 at, float rotation) : Bumper("barrier.png") {
+BarrierObject::BarrierObject(Kind kind, int tag, b2World& world, Vec2 at, float rotation) : Bumper("barrier.png") {
     setPosition(at).setRotation(rotation).setTag(tag);
     coupling.spin.reset();
-    if (!world)
-        return;
-    embodyTurned(*world, kind == Kind::Loose ? b2_dynamicBody : b2_kinematicBody);
+    embodyTurned(world, kind == Kind::Loose ? b2_dynamicBody : b2_kinematicBody);
     for (const auto& half : {leftHalf, rightHalf})
         addPolygon(*body, half, 1.3f, {.density = 0.01f, .restitution = 1});
 }

@@ -11,8 +11,7 @@ public:
 
     static constexpr int usualTag = 4321;
 
-    /// Without a world the barrier is only shown.
-    BarrierObject(Kind kind, int tag, b2World* world, Vec2 at, float rotation);
+    BarrierObject(Kind kind, int tag, b2World& world, Vec2 at, float rotation);
 
     /// Radians a second, anticlockwise.
     void SetConstantRotation(float spin) { body->SetAngularVelocity(spin); }

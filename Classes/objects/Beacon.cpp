@@ -4,6 +4,15 @@
 
 namespace game {
 
+namespace {
+
+/// To a ship's health of 100, in every tick in which the beam lies over it.
+constexpr float damage = 5;
+/// How much less than half a screen above or below the cannon a ship is still in range.
+constexpr float rangeMargin = 200;
+
+} // namespace
+
 Beacon::Beacon(Side side, float y, std::vector<AlienFleet*> fleets)
     : laserSprite(add<Sprite>("laser.png")), cannonSprite_(add<Sprite>("shooting_cannon.png")),
       fleets_(std::move(fleets)), inward_(side == Side::Left ? 1 : -1) {
@@ -45,7 +54,7 @@ void Beacon::hitFleets() {
     const Rect beam = laserSprite.boundingBox();
     for (AlienFleet* fleet : fleets_) {
         if (beam.intersects(fleet->shipSprite.boundingBox())) {
-            fleet->SetShipHealth(fleet->GetShipHealth() - 5);
+            fleet->SetShipHealth(fleet->GetShipHealth() - damage);
             addBurst(*this, "boom.plist", laserSprite.position()).setScale(0.3f);
         }
     }
@@ -64,7 +73,7 @@ void Beacon::chooseTarget() {
 
 bool Beacon::isInRange(const AlienFleet& fleet) const {
     const Vec2 toShip = fleet.shipSprite.position() - cannonSprite_.position();
-    return toShip.x * inward_ > 0 && std::abs(toShip.y) < view().windowSize().height / 2 - 200;
+    return toShip.x * inward_ > 0 && std::abs(toShip.y) < view().windowSize().height / 2 - rangeMargin;
 }
 
 void Beacon::shootAt(const Sprite& ship) {

@@ -34,7 +34,7 @@ BloodyRock::BloodyRock(float range, b2World& world)
 void BloodyRock::RockSchedular() {
     const float width = view().windowSize().width;
     const bool fromLeft = randomInt() % 2 == 0;
-    const float y = static_cast<float>(randomUnit() * range_) + lowestThrow;
+    const float y = lowestThrow + randomBetween(0, range_);
 
     arrow.setPosition({fromLeft ? arrow.width() / 2 : width - arrow.width() / 2, y});
     arrow.setScaleX(fromLeft ? 1 : -1).setVisible(true);
@@ -46,8 +46,7 @@ void BloodyRock::ThrowRock(Vec2 from, bool fromLeft) {
     arrow.setVisible(false);
     rock.body->SetLinearVelocity(b2Vec2_zero);
     rock.moveBodyTo(from);
-    const Vec2 force = fromLeft ? throwForce : -throwForce;
-    rock.body->ApplyForceToCenter({force.x, force.y}, true);
+    shove(*rock.body, fromLeft ? throwForce : -throwForce);
 }
 
 void BloodyRock::DetectCollision(const Contact& contact) const {

@@ -16,12 +16,11 @@ constexpr std::array<WallLook, 2> wallLooks{{
 
 } // namespace
 
-BouncyWall::BouncyWall(int look, b2World* world, Vec2 at, float rotation, float scale)
+BouncyWall::BouncyWall(int look, b2World& world, Vec2 at, float rotation, float scale)
     : Bumper(wallLooks.at(look - 1).picture) {
     setPosition(at).setRotation(rotation).setScale(scale).setTag(usualTag);
-    if (world)
-        addPolygon(embodyTurned(*world, b2_staticBody), wallLooks.at(look - 1).outline, 1.4f * scale,
-                   {.density = 100, .restitution = 1, .category = hazardCategory});
+    addPolygon(embodyTurned(world, b2_staticBody), wallLooks.at(look - 1).outline, 1.4f * scale,
+               {.density = 100, .restitution = 1, .category = hazardCategory});
 }
 
 } // namespace game

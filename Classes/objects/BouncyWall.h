@@ -9,8 +9,8 @@ class BouncyWall : public Bumper {
 public:
     static constexpr int usualTag = 4322;
 
-    /// `look` is 1 or 2. Without a world the wall is only shown.
-    BouncyWall(int look, b2World* world, Vec2 at, float rotation, float scale);
+    /// `look` is 1 or 2.
+    BouncyWall(int look, b2World& world, Vec2 at, float rotation, float scale);
 };
 
 } // namespace game

@@ -24,7 +24,7 @@ void Bubble::UpdateBubble(const Contact& contact) {
         return;
     popped_ = true;
     const Actor& hero = contact.a.tag() == tags::hero ? contact.a : contact.b;
-    hero.body->ApplyForceToCenter({popRecoil.x, popRecoil.y}, true);
+    shove(*hero.body, popRecoil);
     stopActions();
     run(act::animate(assets().animation("popbubble_anim.plist", "popbubble%d.png", 5, bubbleFrameSeconds)));
     after(solidAfterPopSeconds, [this] { Destroyjoint(); });

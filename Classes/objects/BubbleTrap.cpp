@@ -8,17 +8,18 @@ namespace {
 constexpr const char* trapSheet = "bubble_trap_anim.plist";
 /// How far beyond either side the bubble turns round.
 constexpr float turnMargin = 200;
+constexpr Vec2 pushRight{20, 4}; ///< Newtons.
+constexpr Vec2 pushLeft{-20, 3};
 
 } // namespace
 
-BubbleTrap::BubbleTrap(int tag, float startY, b2World* world) {
+BubbleTrap::BubbleTrap(int tag, float startY, b2World& world) {
     assets().loadSheet(trapSheet);
     setFrame(assets().frame("bubble_trap1.png"));
     setPosition({-view().windowSize().width / 2, startY}).setScale(0.8f).setTag(tag);
     run(act::forever(act::animate(assets().animation(trapSheet, "bubble_trap%d.png", 7, 0.13f))));
 
-    if (world)
-        addCircle(embody(*world, b2_dynamicBody), (width() - 200) / 2, {.density = 0.2f, .category = hazardCategory});
+    addCircle(embody(world, b2_dynamicBody), (width() - 200) / 2, {.density = 0.2f, .category = hazardCategory});
 }
 
 void BubbleTrap::UpdateBubbleTrap(const Contact& contact) {
@@ -30,7 +31,7 @@ void BubbleTrap::UpdateBubbleTrap(const Contact& contact) {
         pinTogether(*contact.a.body, *contact.b.body);
         trapped_ = true;
     }
-    body->ApplyForceToCenter(movingRight_ ? b2Vec2{20, 4} : b2Vec2{-20, 3}, true);
+    shove(*body, movingRight_ ? pushRight : pushLeft);
 }
 
 } // namespace game

@@ -8,8 +8,7 @@ namespace game {
 /// It starts out of sight on the left.
 class BubbleTrap : public Actor {
 public:
-    /// Without a world the trap is only shown.
-    BubbleTrap(int tag, float startY, b2World* world);
+    BubbleTrap(int tag, float startY, b2World& world);
 
     /// Gives the bubble one push along its way, and catches the hero if this contact is theirs.
     void UpdateBubbleTrap(const Contact& contact);

@@ -15,11 +15,8 @@ public:
 
     /// Sounds at most five times a second.
     void PlayCollisionSound() {
-        constexpr const char* guard = "soundGuard";
-        if (isPending(guard))
-            return;
-        playSound("cheese_asteroid.ogg");
-        after(guard, 0.2f, [] {});
+        if (startCooldown("knock", 0.2f))
+            playSound("cheese_asteroid.ogg");
     }
 
 protected:

@@ -26,7 +26,7 @@ Cannon::Cannon(float y, b2World& world, std::vector<AlienFleet*> targets)
     add<Sprite>("cannon_gate_slice.png").setPosition({x, y}).setScale(cannonScale).setZ(2);
 
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        stones_[i] = &add<Stone>(rounds[i].picture, &world, Vec2{2 * visible.right(), y});
+        stones_[i] = &add<Stone>(rounds[i].picture, world, Vec2{2 * visible.right(), y});
         stones_[i]->setZ(3).setVisible(false);
         stones_[i]->body->SetEnabled(false);
     }

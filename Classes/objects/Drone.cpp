@@ -22,13 +22,9 @@ struct Warning {
 
 constexpr std::array<Warning, 3> warnings{{{200, {100, 20, 40}}, {100, {150, 20, 40}}, {50, {255, 20, 40}}}};
 
-float wholeRandom(double from, double range) {
-    return static_cast<float>(std::floor(from + randomUnit() * range));
-}
-
 } // namespace
 
-Drone::Drone(int tag, b2World* world, Vec2 at) : Actor("drone.png") {
+Drone::Drone(int tag, b2World& world, Vec2 at) : Actor("drone.png") {
     setPosition(at).setScale(0.7f).setTag(tag);
     add<Sprite>("drone_halo.png").setPosition(size().centre()).setZ(-1);
     for (const Vent& vent : vents)
@@ -36,8 +32,7 @@ Drone::Drone(int tag, b2World* world, Vec2 at) : Actor("drone.png") {
             .setPosition(size().centre() + vent.offset)
             .setRotation(vent.rotation)
             .setZ(-5);
-    if (world)
-        addCircle(embody(*world, b2_kinematicBody), (width() - 140) / 2, {});
+    addCircle(embody(world, b2_kinematicBody), (width() - 140) / 2, {});
 }
 
 void Drone::DroneTapped() {
@@ -60,7 +55,7 @@ void Drone::UpdateDrone(b2Body& hero) {
         if (charge_ == warning.charge)
             run(act::tintTo(0.5f, warning.tint));
     if (charge_ <= 0)
-        body->SetLinearVelocity(b2Vec2{wholeRandom(200, 20), wholeRandom(100, 15)});
+        body->SetLinearVelocity(b2Vec2{randomWhole(200, 220), randomWhole(100, 115)});
 }
 
 } // namespace game

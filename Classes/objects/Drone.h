@@ -8,8 +8,7 @@ namespace game {
 /// refills the charge; a drone that runs empty takes off for good.
 class Drone : public Actor {
 public:
-    /// Without a world the drone is only shown.
-    Drone(int tag, b2World* world, Vec2 at);
+    Drone(int tag, b2World& world, Vec2 at);
 
     bool tapped = false;
 

@@ -14,8 +14,6 @@ public:
     void relight();
     bool isLive() const { return particles_.isActive(); }
 
-    virtual void applyTo(Quorvane& hero) = 0;
-
 protected:
     /// Without a world the ball is only shown.
     ElementBall(std::string_view particles, int tag, b2World* world, Vec2 at);
@@ -26,18 +24,20 @@ private:
 
 class heatball : public ElementBall {
 public:
-    heatball(b2World* world, Vec2 at) : ElementBall("heatball.plist", 543, world, at) {}
+    static constexpr int usualTag = 543;
+
+    heatball(b2World* world, Vec2 at) : ElementBall("heatball.plist", usualTag, world, at) {}
 
     void addHeatToZib(Quorvane& hero);
-    void applyTo(Quorvane& hero) override { addHeatToZib(hero); }
 };
 
 class snowBall : public ElementBall {
 public:
-    snowBall(b2World* world, Vec2 at) : ElementBall("snowball.plist", 544, world, at) {}
+    static constexpr int usualTag = 544;
+
+    snowBall(b2World* world, Vec2 at) : ElementBall("snowball.plist", usualTag, world, at) {}
 
     void addSnowToZib(Quorvane& hero);
-    void applyTo(Quorvane& hero) override { addSnowToZib(hero); }
     /// Something other than the hero has taken the ice.
     void Absorbice();
 };

@@ -6,7 +6,7 @@
 
 namespace game {
 
-ExploadingPlanet::ExploadingPlanet(int tag, b2World* world, Vec2 at) : Actor("exploding_planet.png") {
+ExploadingPlanet::ExploadingPlanet(int tag, b2World& world, Vec2 at) : Actor("exploding_planet.png") {
     setPosition(at).setScale(0.8f).setTag(tag);
     run(act::loop({act::moveTo(0.05f, at + Vec2{1, 1}), act::moveTo(0.05f, at - Vec2{1, 1})}));
     add<Sprite>("exploding_red.png")
@@ -14,8 +14,7 @@ ExploadingPlanet::ExploadingPlanet(int tag, b2World* world, Vec2 at) : Actor("ex
         .run(act::loop({act::fadeOut(1.5f), act::fadeIn(1.5f)}));
 
     coupling = {.place = Coupling::Place::Apart, .angle = Coupling::Angle::Apart, .spin = {}};
-    if (world)
-        addCircle(embody(*world, b2_kinematicBody), (width() - 20) / 2, {.sensor = true, .category = hazardCategory});
+    addCircle(embody(world, b2_kinematicBody), (width() - 20) / 2, {.sensor = true, .category = hazardCategory});
 }
 
 void ExploadingPlanet::DetectCollision(const Contact& contact) {
@@ -34,8 +33,7 @@ void ExploadingPlanet::Expload() {
 }
 
 void ExploadingPlanet::ExploadePlanet() {
-    if (body)
-        body->SetEnabled(false);
+    body->SetEnabled(false);
     stopActions();
     setVisible(false);
 }

@@ -7,8 +7,8 @@ namespace game {
 /// A small, trembling planet that bursts when it is touched. Afterwards it stays in the level, unseen and inert.
 class ExploadingPlanet : public Actor {
 public:
-    /// Planets that share a tag go off together. Without a world the planet is only shown.
-    ExploadingPlanet(int tag, b2World* world, Vec2 at);
+    /// Planets that share a tag go off together.
+    ExploadingPlanet(int tag, b2World& world, Vec2 at);
 
     bool hasExploded() const { return exploded_; }
 

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr float resizeSeconds = 1;
+constexpr Material shrunkHero{.density = 0.005f, .friction = 2, .restitution = 0.28f};
 
 Animation bubblingOf(const char* sheet, const char* frameNames) {
     return assets().animation(sheet, frameNames, 30, 0.05f);
@@ -13,14 +14,13 @@ Animation bubblingOf(const char* sheet, const char* frameNames) {
 
 } // namespace
 
-Flask::Flask(const Animation& bubbling, int tag, float scaleChange, b2World* world, Vec2 at)
+Flask::Flask(const Animation& bubbling, int tag, float scaleChange, b2World& world, Vec2 at)
     : scaleChange_(scaleChange) {
     if (!bubbling.frames.empty())
         setFrame(bubbling.frames.front());
     setPosition(at).setTag(tag).run(act::forever(act::animate(bubbling)));
-    if (world)
-        addCircle(embody(*world, b2_dynamicBody), (width() - 20) / 2,
-                  {.density = 0.01f, .sensor = true, .category = hazardCategory});
+    addCircle(embody(world, b2_dynamicBody), (width() - 20) / 2,
+              {.density = 0.01f, .sensor = true, .category = hazardCategory});
 }
 
 void Flask::DetectContact(Quorvane& hero, const Contact& contact) {
@@ -46,18 +46,18 @@ void Flask::replaceHeroBody(Quorvane& hero) {
     RemoveObject();
 }
 
-ShrikningObject::ShrikningObject(int tag, float amount, b2World* world, Vec2 at)
+ShrikningObject::ShrikningObject(int tag, float amount, b2World& world, Vec2 at)
     : Flask(bubblingOf("shrinking_red_anim.plist", "shrink_red%d.png"), tag, -amount, world, at) {}
 
 void ShrikningObject::addHeroFixture(Quorvane& hero) const {
-    addCircle(*hero.body, hero.width() / 4, {.density = 0.005f, .friction = 2, .restitution = 0.28f});
+    addCircle(*hero.body, hero.width() / 4, shrunkHero);
 }
 
-ExpandingObject::ExpandingObject(int tag, float amount, b2World* world, Vec2 at)
+ExpandingObject::ExpandingObject(int tag, float amount, b2World& world, Vec2 at)
     : Flask(bubblingOf("expanding_green_anim.plist", "expand_green%d.png"), tag, amount, world, at) {}
 
 void ExpandingObject::addHeroFixture(Quorvane& hero) const {
-    addCircle(*hero.body, hero.width() - 100, {.density = 0.002f, .friction = 1, .restitution = 0.02f});
+    addCircle(*hero.body, hero.width() - 100, Quorvane::material);
 }
 
 } // namespace game

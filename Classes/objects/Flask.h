@@ -17,8 +17,7 @@ public:
     void RemoveObject() { setVisible(false); }
 
 protected:
-    /// Without a world the flask is only shown.
-    Flask(const Animation& bubbling, int tag, float scaleChange, b2World* world, Vec2 at);
+    Flask(const Animation& bubbling, int tag, float scaleChange, b2World& world, Vec2 at);
 
     bool isUsed() const { return used_; }
 
@@ -33,7 +32,7 @@ private:
 /// The red flask.
 class ShrikningObject : public Flask {
 public:
-    ShrikningObject(int tag, float amount, b2World* world, Vec2 at);
+    ShrikningObject(int tag, float amount, b2World& world, Vec2 at);
 
     bool IsShrinked() const { return isUsed(); }
 
@@ -44,7 +43,7 @@ private:
 /// The green flask.
 class ExpandingObject : public Flask {
 public:
-    ExpandingObject(int tag, float amount, b2World* world, Vec2 at);
+    ExpandingObject(int tag, float amount, b2World& world, Vec2 at);
 
     bool IsExpand() const { return isUsed(); }
 

@@ -33,6 +33,8 @@ const GateLook& lookOf(Space space) {
 
 constexpr float gateDensity = 1000;
 constexpr float pullDistance = 500;
+/// How far behind the exit a hero is drawn once it is being pulled in.
+constexpr int pulledHeroDepth = 1000;
 constexpr float stretchedScale = 1.2f;
 constexpr float stretchStep = 0.05f;
 
@@ -47,7 +49,7 @@ float loweredTowards(float value, float limit, float step) {
 } // namespace
 
 Gate::Gate(Space space, Kind kind, b2World* world, float y) {
-    setPosition({view().visibleArea().centre().x, y}).setZ(999);
+    setPosition({view().visibleArea().centre().x, y}).setZ(usualZ);
     coupling = {.place = Coupling::Place::Apart, .angle = Coupling::Angle::Apart, .spin = {}};
     if (kind == Kind::Entrance)
         buildEntrance(space, world);
@@ -101,7 +103,7 @@ bool Gate::IsZibNearExitGate(const Node& hero) {
 void Gate::PullZibBody(Actor& hero) {
     hero.setScale(loweredTowards(hero.scaleX(), Quorvane::normalScale, stretchStep),
                   raisedTowards(hero.scaleY(), stretchedScale, stretchStep));
-    hero.setZ(z() - 1000);
+    hero.setZ(z() - pulledHeroDepth);
 
     b2Vec2 toGoal = body->GetWorldCenter() - hero.body->GetWorldCenter();
     if (toGoal.Normalize() == 0)

@@ -11,6 +11,8 @@ class Gate : public Actor {
 public:
     enum class Kind { Entrance, Exit };
 
+    static constexpr int usualZ = 999;
+
     /// Without a world the gate is only shown.
     Gate(Space space, Kind kind, b2World* world, float y);
 

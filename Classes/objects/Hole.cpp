@@ -20,13 +20,12 @@ const char* holePicture(Hole::Kind kind, Space space) {
 
 } // namespace
 
-Hole::Hole(Kind kind, Space space, b2World* world, Vec2 at) : Actor(holePicture(kind, space)), kind(kind) {
+Hole::Hole(Kind kind, Space space, b2World& world, Vec2 at) : Actor(holePicture(kind, space)), kind(kind) {
     setPosition(at).setScale(0.4f);
     coupling.spin = usualSpin;
     if (kind == Kind::Black)
         coupling.angle = Coupling::Angle::BodyLeadsMirrored;
-    if (world)
-        addCircle(embody(*world, b2_kinematicBody), sensorRadius, {.sensor = true});
+    addCircle(embody(world, b2_kinematicBody), sensorRadius, {.sensor = true});
 }
 
 void Hole::DetectionCollisionWithZib(const Contact& contact) const {

@@ -13,8 +13,7 @@ public:
     /// Radians a second. On screen, black holes turn clockwise and white holes the other way.
     static constexpr float usualSpin = 3;
 
-    /// Without a world the hole is only shown.
-    Hole(Kind kind, Space space, b2World* world, Vec2 at);
+    Hole(Kind kind, Space space, b2World& world, Vec2 at);
 
     const Kind kind;
 

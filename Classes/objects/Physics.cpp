@@ -43,6 +43,14 @@ void addPolygon(b2Body& body, std::span<const Vec2> corners, float scale, const 
     addFixture(body, polygon, material);
 }
 
+float radiusOf(const b2Body& body) {
+    return body.GetFixtureList()->GetShape()->m_radius;
+}
+
+void shove(b2Body& body, Vec2 force) {
+    body.ApplyForceToCenter({force.x, force.y}, true);
+}
+
 void halt(b2Body& body) {
     body.SetLinearVelocity(b2Vec2_zero);
     body.SetAngularVelocity(0);
@@ -62,7 +70,7 @@ b2Joint& pinTogether(b2Body& a, b2Body& b) {
 void applyPull(const Pull& pull, const b2Body& source, b2Body& body) {
     const b2Vec2 away = body.GetWorldCenter() - source.GetWorldCenter();
     const float distance = away.Length();
-    const float radius = source.GetFixtureList()->GetShape()->m_radius;
+    const float radius = radiusOf(source);
     if (distance < b2_epsilon || distance > radius * pull.reach)
         return;
     const float strength = pull.force * radius / (std::abs(away.x) + std::abs(away.y));

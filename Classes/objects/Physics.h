@@ -40,6 +40,10 @@ void addBox(b2Body& body, Size size, const Material& material);
 /// The convex hull of at most eight corners, each multiplied by `scale`.
 void addPolygon(b2Body& body, std::span<const Vec2> corners, float scale, const Material& material);
 
+/// In metres, of a body whose one fixture is a circle.
+float radiusOf(const b2Body& body);
+/// Newtons through the body's centre, for one step.
+void shove(b2Body& body, Vec2 force);
 /// Takes away the body's speed and spin.
 void halt(b2Body& body);
 /// Limits the body's speed along each axis, in metres a second.

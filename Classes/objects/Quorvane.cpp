@@ -43,12 +43,12 @@ std::string shipPicture(int ship, const char* suffix) {
 
 } // namespace
 
-Quorvane::Quorvane(b2World* world, Vec2 at) : Actor(shipPicture(selectedShip(), ".png")) {
+Quorvane::Quorvane(b2World& world, Vec2 at) : Actor(shipPicture(selectedShip(), ".png")) {
     setPosition(at).setScale(normalScale).setTag(tags::hero).setFadesChildren(true);
 
     iceParticles_ = &addIdleEffect("iceonzib.plist", 0);
     flameParticles_ = &addIdleEffect("zibflame.plist", 0);
-    flameParticles_->setScale(Utils::GetResolutionType() == 0 ? 0.25f : 0.5f);
+    flameParticles_->setScale(Utils::isSmallScreen() ? 0.25f : 0.5f);
     semiFrozenOverlay_ = &addHiddenOverlay("semi_frozen.png");
     fullFrozenOverlay_ = &addHiddenOverlay("full_frozen.png");
     addPilot(selectedShip());
@@ -56,9 +56,7 @@ Quorvane::Quorvane(b2World* world, Vec2 at) : Actor(shipPicture(selectedShip(), 
     fiveCoinBurst_ = &addIdleEffect("fivestarscaught.plist", -1);
     tenCoinBurst_ = &addIdleEffect("tenstarscaught.plist", -1);
 
-    if (world)
-        addCircle(embody(*world, b2_dynamicBody), width() * normalScale / 2,
-                  {.density = 0.002f, .friction = 1, .restitution = 0.02f});
+    addCircle(embody(world, b2_dynamicBody), width() * normalScale / 2, material);
 }
 
 void Quorvane::addPilot(int ship) {

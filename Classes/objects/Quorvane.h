@@ -9,9 +9,9 @@ namespace game {
 class Quorvane : public Actor {
 public:
     static constexpr float normalScale = 0.8f;
+    static constexpr Material material{.density = 0.002f, .friction = 1, .restitution = 0.02f};
 
-    /// Without a world the hero is only shown.
-    Quorvane(b2World* world, Vec2 at);
+    Quorvane(b2World& world, Vec2 at);
 
     /// Radians a second added to the body's spin each tick. Its sign is the direction of an orbit.
     float spin = 0;

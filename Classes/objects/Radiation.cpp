@@ -34,9 +34,7 @@ void Radiation::turn(float seconds, float angle) {
 }
 
 void Radiation::RotateRadiationsInCircle(Vec2 centre, float radius, float seconds) {
-    const auto rim = [&](float angle) {
-        return centre + Vec2{std::cos(radians(angle)), std::sin(radians(angle))} * radius;
-    };
+    const auto rim = [&](float angle) { return centre + unitAt(angle) * radius; };
     std::vector<Action> quarters;
     for (const float end : {150.0f, 240.0f, 330.0f, 420.0f})
         quarters.push_back(act::bezierTo(seconds / 4, rim(end - 60), rim(end - 30), rim(end)));

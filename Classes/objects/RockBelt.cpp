@@ -18,14 +18,10 @@ constexpr RockSize large{"bump_ast_large.png", 0.6f};
 constexpr std::array<Vec2, 8> outline{
     {{13.5f, -48}, {45.5f, 14}, {43.5f, 39}, {17.5f, 59}, {-10.5f, 53}, {-46.5f, -14}, {-44.5f, -38}, {-19.5f, -59}}};
 
-float randomSpacing() {
-    return static_cast<float>(std::floor(randomUnit() * 40 + 60));
-}
-
 } // namespace
 
 RockBelt::RockBelt(b2World& world, Vec2 origin, int perRow, int rows) {
-    const Vec2 spacing{randomSpacing(), randomSpacing()};
+    const Vec2 spacing{randomWhole(60, 100), randomWhole(60, 100)};
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < perRow; ++column)
             addRock(world, origin + Vec2{spacing.x * static_cast<float>(column), spacing.y * static_cast<float>(row)});

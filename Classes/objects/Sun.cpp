@@ -37,7 +37,7 @@ void Sun::ShootFireBall() {
     // Fireballs keep their speed, so each volley is faster than the last.
     for (std::size_t i = 0; i < fireballs_.size(); ++i) {
         fireballs_[i]->moveBodyTo(sun_->position());
-        fireballs_[i]->body->ApplyForceToCenter({throws[i].x, throws[i].y}, true);
+        shove(*fireballs_[i]->body, throws[i]);
     }
 }
 

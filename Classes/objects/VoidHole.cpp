@@ -18,8 +18,8 @@ VoidHole::VoidHole(b2World& world, float heightRange) : heightRange_(heightRange
 }
 
 void VoidHole::HoleSchedular() {
-    const auto x = static_cast<float>(randomUnit() * view().windowSize().width);
-    const auto y = static_cast<float>(randomUnit() * heightRange_);
+    const float x = randomBetween(0, view().windowSize().width);
+    const float y = randomBetween(0, heightRange_);
     log("X: %f Y: %f", x, y);
     run(act::animate(assets().animation("spiral_anim.plist", "voidhole%d.png", 3, 1.33f)));
     setPosition({x, y});

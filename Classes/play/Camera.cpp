@@ -11,6 +11,10 @@ constexpr const char* easeTimer = "AllowMoving";
 constexpr float nearAsteroidGap = 220;
 constexpr float headroom = 500;
 constexpr float deadBand = 60;
+constexpr float easeSeconds = 1;
+constexpr float zoneChangeSeconds = 1.5f;
+/// How far above the exit the top of the view may go.
+constexpr float overshoot = 30;
 /// Points that an eased move aims ahead, for each metre a second that the hero climbs.
 constexpr float lookAhead = 60 * 0.52f;
 
@@ -74,7 +78,7 @@ void Camera::enterZone() {
         if (next < 0 || next >= std::ssize(zones) || heroY <= zones[next].low || heroY >= zones[next].high)
             continue;
         zone_ = next;
-        level_.stage.run(act::moveTo(1.5f, {0, zones[next].stageY}));
+        level_.stage.run(act::moveTo(zoneChangeSeconds, {0, zones[next].stageY}));
         return;
     }
 }
@@ -98,8 +102,8 @@ void Camera::follow() {
         return;
     }
     const Vec2 ahead{0, target - hero.GetLinearVelocity().y * lookAhead};
-    stage.run(act::eased(act::moveTo(1, ahead), ease::in(2)));
-    stage.after(easeTimer, 0.99f, [] {});
+    stage.run(act::eased(act::moveTo(easeSeconds, ahead), ease::in(2)));
+    stage.startCooldown(easeTimer, easeSeconds - 0.01f);
 }
 
 void Camera::settle() {
@@ -118,7 +122,7 @@ bool Camera::viewReachesExit() const {
 }
 
 float Camera::topStop() const {
-    return level_.h - level_.exitY() - 30;
+    return level_.h - level_.exitY() - overshoot;
 }
 
 void Camera::clamp() {

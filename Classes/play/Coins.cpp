@@ -7,6 +7,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int sparkleZ = Gate::usualZ + 2;
+
+} // namespace
+
 Coin& Coins::add(Coin::Kind kind, Vec2 at) {
     return *coins_.emplace_back(&level_.stage.add<Coin>(kind, at));
 }
@@ -24,7 +30,7 @@ void Coins::collect() {
         level_.hero.ShineStars(coin->value);
         playSound("coin.ogg");
         if (level_.rules.coinsSparkle)
-            addBurst(level_.stage, "shining_stars.plist", coin->position(), 1001);
+            addBurst(level_.stage, "shining_stars.plist", coin->position(), sparkleZ);
     }
 }
 

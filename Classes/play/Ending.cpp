@@ -8,6 +8,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int burstZ = Gate::usualZ + 6;
+
+} // namespace
+
 void Ending::beginPlay() {
     if (state_ == RunState::Intro)
         state_ = RunState::Playing;
@@ -70,7 +76,7 @@ void Ending::freeze() {
 
 void Ending::burst() {
     const EndingRules& rules = level_.rules.ending;
-    addBurst(level_.stage, rules.burst, level_.hero.position() + rules.burstOffset, 1005);
+    addBurst(level_.stage, rules.burst, level_.hero.position() + rules.burstOffset, burstZ);
     if (rules.hidesAtBurst)
         hideHero();
     else
@@ -95,9 +101,9 @@ void Ending::checkMargins() {
 void Ending::holdHero() {
     if (!isOver())
         return;
-    for (b2Body* body : {level_.hero.body, level_.shield.body}) {
-        halt(*body);
-        body->SetEnabled(false);
+    for (const Actor* actor : level_.heroAndShield()) {
+        halt(*actor->body);
+        actor->body->SetEnabled(false);
     }
 }
 

@@ -38,7 +38,7 @@ std::unique_ptr<Node> makeBackdrop(Backdrop backdrop) {
 Level::Level(int number, LevelRules familyRules)
     : w(view().visibleArea().right()), h(view().visibleArea().top()), left(view().visibleArea().left()),
       bottom(view().visibleArea().bottom()), tallPhone(Utils::GetIsiPhone5()), rules(std::move(familyRules)),
-      stage(add<Node>()), hero(stage.add<Quorvane>(&world, rules.gates.heroStart)), shield(stage.add<zibshield>(hero)),
+      stage(add<Node>()), hero(stage.add<Quorvane>(world, rules.gates.heroStart)), shield(stage.add<zibshield>(hero)),
       hud(adopt(makeHud(rules.space, number))), powerBar(add<powerUpPanel>()), number_(number) {
     // What an earlier level left unanswered must not act in this one.
     Utils::SetHasZibDestroyed(false);

@@ -14,6 +14,8 @@
 #include "play/Opening.h"
 #include "play/PowerUps.h"
 
+#include <array>
+
 namespace game {
 
 class LevelHud;
@@ -50,6 +52,8 @@ public:
     /// The global level number.
     int number() const { return number_; }
     LevelId id() const { return LevelId::fromGlobal(number_).value(); }
+    /// The two are pinned together, so what moves, scales or stops the one must do so to the other.
+    std::array<Actor*, 2> heroAndShield() const { return {&hero, &shield}; }
     /// Null until the gates are placed.
     Gate* exitGate() const { return exitGate_; }
     float exitY() const { return exitGate_ ? exitGate_->y() : 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommonAudio.h"
 #include "app/LevelId.h"
 #include "objects/Actor.h"
 
@@ -39,7 +40,7 @@ struct OpeningRules {
     bool ownPan = false; ///< The level moves the stage itself, with the hero in view, and only a tap begins play.
     bool fanfare = true; ///< Play begins with a sound, and the hero fades in.
     bool fanfareOnlyOnSkip = false; ///< A pan that runs to its end shows the hero, and ends in silence.
-    const char* music = "wonder_dog.ogg";
+    const char* music = mainTune;
     bool musicFadesIn = true;
 };
 

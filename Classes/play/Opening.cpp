@@ -1,5 +1,6 @@
 #include "play/Opening.h"
 
+#include "app/CommonAudio.h"
 #include "app/Player.h"
 #include "app/Utils.h"
 #include "hud/InitLevelHudLayer.h"
@@ -12,14 +13,12 @@ namespace {
 
 constexpr const char* panTimer = "GameStarted";
 constexpr float titleSeconds = 6;
-constexpr float musicRisePerTick = 0.005f;
 
 } // namespace
 
 void Opening::begin() {
     const OpeningRules& rules = level_.rules.opening;
     startMusic();
-    musicRising_ = musicOn();
     if (rules.waits == OpeningRules::Wait::Nothing)
         level_.ending.beginPlay();
 
@@ -32,8 +31,7 @@ void Opening::begin() {
 
 void Opening::startMusic() const {
     const OpeningRules& rules = level_.rules.opening;
-    if (soundOn())
-        audio().preloadEffect("button_sound.ogg");
+    preloadButtonSound();
     audio().stopEffects();
     audio().stopMusic();
     playSound("opensound.ogg");
@@ -50,8 +48,7 @@ void Opening::tick() {
         startPan();
     }
     // The cleared panel silences the tune for its own jingle, and this brings it back.
-    if (musicRising_ && audio().musicVolume() < 1)
-        audio().setMusicVolume(audio().musicVolume() + musicRisePerTick);
+    fadeMusicIn(1);
 }
 
 void Opening::startPan() {

@@ -24,7 +24,6 @@ private:
 
     Level& level_;
     bool tutorialOpen_ = false;
-    bool musicRising_ = false;
 };
 
 } // namespace game

@@ -8,20 +8,24 @@ namespace game {
 namespace {
 
 constexpr const char* teleportBurst = "teleport_start.plist";
+constexpr float teleportSeconds = 0.5f;
+/// Whatever its name, double gravity makes asteroids reach this many times as far, and pull no harder.
+constexpr float boostedReach = 5;
 
 } // namespace
 
 void PowerUps::grant(PowerUp powerUp) {
+    // The gravity reverser and the frost bomb can be spent, but change nothing.
     switch (powerUp) {
     case PowerUp::Magnet: magnet.start(); break;
     case PowerUp::Drag: dragArmed_ = true; break;
-    case PowerUp::DoubleGravity: level_.gravity.reachMultiplier = 5; break;
+    case PowerUp::DoubleGravity: level_.gravity.reachMultiplier = boostedReach; break;
     case PowerUp::UnlimitedGravity: level_.energy.unlimited = true; break;
     case PowerUp::Teleport: teleportArmed_ = true; break;
     case PowerUp::Shield: shieldWaiting_ = true; break;
-    case PowerUp::None:
     case PowerUp::GravityReverser:
-    case PowerUp::SunFreeze: break;
+    case PowerUp::SunFreeze:
+    case PowerUp::None: break;
     }
 }
 
@@ -67,15 +71,15 @@ void PowerUps::startTeleport(Vec2 target) {
     addBurst(level_.stage, teleportBurst, hero.position());
     hero.run(act::fadeOut(0.3f));
     teleportTarget_ = target;
-    level_.after("PortToTappedPosition", 0.5f, [this] { PortToTappedPosition(); });
+    level_.after("PortToTappedPosition", teleportSeconds, [this] { PortToTappedPosition(); });
 }
 
 void PowerUps::PortToTappedPosition() {
     if (level_.ending.isOver())
         return;
     addBurst(level_.stage, teleportBurst, teleportTarget_);
-    level_.hero.moveBodyTo(teleportTarget_);
-    level_.shield.moveBodyTo(teleportTarget_);
+    for (const Actor* traveller : level_.heroAndShield())
+        traveller->moveBodyTo(teleportTarget_);
     level_.hero.run(act::fadeIn(1));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 Animation loadingAnimation() {
     // The small resources make do with the first sheet's frames.
-    if (Utils::GetResolutionType() == 1)
+    if (!Utils::isSmallScreen())
         assets().loadSheet("loading_anim2.plist");
     Animation animation = assets().animation("loading_anim.plist", "loading%d.png", 84, 0.05f);
     animation.frames.push_back(assets().frame("loading1.png"));
@@ -41,14 +41,13 @@ LoadingScene::LoadingScene() {
 
 std::optional<int> LoadingScene::selectedLevel() {
     constexpr int lastVoidLevel = 40; // the later ones are reached only from the level before
-    constexpr int lastSolarCell = 60;
 
     const int number = Utils::GetSelectedLevel();
     switch (Utils::GetSelectedSpace()) {
-    case 1: return number <= lastVoidLevel ? LevelId{Space::Void, number}.global() : std::nullopt;
-    case 2: return LevelId{Space::Turbulent, number}.global();
-    case 4:
-        if (number == lastSolarCell)
+    case Utils::theVoid: return number <= lastVoidLevel ? LevelId{Space::Void, number}.global() : std::nullopt;
+    case Utils::turbulentSpace: return LevelId{Space::Turbulent, number}.global();
+    case Utils::solarSystem:
+        if (number == LevelId::finalCell)
             return LevelId::finalLevel;
         return LevelId{Space::Solar, number}.global();
     default: return std::nullopt;

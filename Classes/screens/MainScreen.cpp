@@ -1,16 +1,16 @@
 #include "screens/MainScreen.h"
 
+#include "app/CommonAudio.h"
 #include "app/Keys.h"
+#include "app/Navigation.h"
 #include "app/Player.h"
 #include "app/SharedObject.h"
 #include "app/Utils.h"
 #include "engine/input/Menu.h"
-#include "screens/MenuAudio.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/StarMap.h"
 #include "screens/ThumbBar.h"
 #include "screens/WebAddresses.h"
-#include "store/QuorvaneStore.h"
 
 namespace game {
 namespace {
@@ -25,10 +25,10 @@ void startAudio() {
         audio().stopEffects();
         audio().stopMusic();
         audio().setMusicVolume(0);
-        audio().playMusic(menuTune);
+        audio().playMusic(mainTune);
     } else {
         // Cued, so that the switch has something to resume.
-        audio().playMusic(menuTune);
+        audio().playMusic(mainTune);
         audio().pauseMusic();
     }
     preloadButtonSound();
@@ -97,7 +97,7 @@ Node& MainScreen::addLogo() {
     const Rect visible = view().visibleArea();
     Node& logo = add<Sprite>("logo.png")
                      .setPosition({visible.centre().x, visible.top() - 300})
-                     .setScale(Utils::GetResolutionType() == 0 ? 0.6f : 1.2f)
+                     .setScale(Utils::isSmallScreen() ? 0.6f : 1.2f)
                      .setZ(logoZ);
 
     Animation flourish = assets().animation("logo_anim.plist", "logo%d.png", 41, 0.03f);
@@ -114,14 +114,14 @@ void MainScreen::addPlayButton() {
         playButtonSound();
         after("play", 0.1f, [this] { PlayGame(); });
     });
-    play.setScale(Utils::GetIsiPhone5() || Utils::GetResolutionType() == 0 ? 1.0f : 0.8f);
+    play.setScale(Utils::GetIsiPhone5() || Utils::isSmallScreen() ? 1.0f : 0.8f);
     play.run(act::loop({act::moveTo(1.5f, {0, 20}), act::moveTo(1.5f, {0, -20})}));
 }
 
 void MainScreen::addStoreButton() {
     auto& menu = add<Menu>();
     menu.setPosition({view().visibleArea().right() - 140, 180});
-    menu.addItem({"storebtn.png"}, [] { director().replaceScene(std::make_unique<QuorvaneStore>()); }).setScale(1.2f);
+    menu.addItem({"storebtn.png"}, openStore).setScale(1.2f);
 }
 
 void MainScreen::addThumbBar(Node& logo) {

@@ -9,7 +9,7 @@ float menuSkyScale();
 
 struct MenuBackdropDef {
     /// The backdrop centres on, and scatters its asteroids over, the area from the origin to this corner.
-    Vec2 corner{view().visibleArea().right(), view().visibleArea().top()};
+    Vec2 corner = view().visibleArea().topRight();
     float centreX = view().visibleArea().centre().x;
     float skyScale = menuSkyScale();
     bool starFields = true; ///< The three layers of stars between the nebula and the asteroids.

@@ -4,6 +4,7 @@
 #include "screens/MainScreen.h"
 #include "screens/StarMap.h"
 #include "screens/comic/ComicScene.h"
+#include "store/QuorvaneStore.h"
 
 namespace game {
 
@@ -17,6 +18,10 @@ void openTitle() {
 
 void openStarMap() {
     director().replaceScene(std::make_unique<StarMap>());
+}
+
+void openStore() {
+    director().replaceScene(std::make_unique<QuorvaneStore>());
 }
 
 void openLoadingScreen() {

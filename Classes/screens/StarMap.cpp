@@ -1,12 +1,11 @@
 #include "screens/StarMap.h"
 
+#include "app/CommonAudio.h"
 #include "app/Navigation.h"
 #include "engine/input/ScrollView.h"
-#include "screens/MenuAudio.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/ScrollMenu.h"
 #include "selection/LevelSelectionScreen.h"
-#include "store/QuorvaneStore.h"
 
 namespace game {
 namespace {
@@ -27,8 +26,7 @@ StarMap::StarMap() {
 
     const Rect visible = view().visibleArea();
     addButton("starmap_back.png", visible.left() + 100, openTitle);
-    addButton("starmap_shop.png", visible.right() - 100,
-              [] { director().replaceScene(std::make_unique<QuorvaneStore>()); });
+    addButton("starmap_shop.png", visible.right() - 100, openStore);
 }
 
 void StarMap::addChart() {

@@ -1,8 +1,8 @@
 #include "screens/ThumbBar.h"
 
+#include "app/CommonAudio.h"
 #include "app/Player.h"
 #include "app/Utils.h"
-#include "screens/MenuAudio.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,7 @@ ThumbBar::ThumbBar(const Icons& icons, Node& logo)
             action(*icons_[i]);
         });
         icons_[i]->setPosition({-visible_.right() - paths[i].parked, visible_.top() + parkedHeight});
-        icons_[i]->setScale(Utils::GetResolutionType() == 1 ? 0.8f : 0.7f);
+        icons_[i]->setScale(Utils::isSmallScreen() ? 0.7f : 0.8f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -15,9 +16,8 @@ ButtonLook levelButtonLook(LevelId level) {
 }
 
 void showBestScore(Node& button, const BestScore& score) {
-    constexpr const char* starPictures[] = {"stars_gray.png", "stars_1yellow.png", "stars_2yellow.png",
-                                            "stars_3yellow.png"};
-    const bool smallScreen = Utils::GetResolutionType() == 0;
+    constexpr std::array starPictures{"stars_gray.png", "stars_1yellow.png", "stars_2yellow.png", "stars_3yellow.png"};
+    const bool smallScreen = Utils::isSmallScreen();
     const TextStyle style{.font = "Arial Rounded MT Bold", .size = smallScreen ? 100.0f : 50.0f};
     const Vec2 drop{0, smallScreen ? 110.0f : 50.0f};
     const Vec2 centre = button.size().centre();
@@ -29,7 +29,7 @@ void showBestScore(Node& button, const BestScore& score) {
 }
 
 void loadLevel(LevelId level) {
-    constexpr int selectedSpaces[] = {1, 2, 4};
+    constexpr std::array selectedSpaces{Utils::theVoid, Utils::turbulentSpace, Utils::solarSystem};
     log("Level %d Selected", level.number);
     Utils::SetSelectedSpace(selectedSpaces[static_cast<int>(level.space)]);
     Utils::SetSelectedLevel(level.number);

@@ -1,9 +1,9 @@
 #include "selection/LevelSelection.h"
 
+#include "app/CommonAudio.h"
 #include "app/Player.h"
 #include "app/Utils.h"
 #include "engine/input/SlidingLayer.h"
-#include "screens/MenuAudio.h"
 #include "screens/MenuBackdrop.h"
 #include "selection/LevelButton.h"
 #include "selection/SelectionBackdrops.h"
@@ -21,7 +21,7 @@ constexpr std::array<float, 14> rowHeights{120,  420,  820,  1120, 1520, 1820, 2
                                            2520, 2920, 3220, 3620, 3920, 4320, 4620};
 constexpr float roomAboveLastRow = 700;
 
-/// This screen dates from when a level's score was its number of coins.
+/// This screen takes a level's score for its number of coins.
 BestScore scoreOutOfFour(int best) {
     constexpr std::array stars{0, 1, 1, 2, 3};
     return {.points = best, .outOf = 4, .stars = stars.at(std::clamp(best, 0, 4))};
@@ -34,7 +34,7 @@ LevelSelection::LevelSelection() {
     if (musicOn()) {
         audio().stopEffects();
         audio().setMusicVolume(0);
-        audio().playMusic(menuTune);
+        audio().playMusic(mainTune);
     }
     scheduleUpdate();
 
@@ -76,7 +76,7 @@ void LevelSelection::addRow(Node& path, int row) {
     }
     menu.alignInRow(50);
 
-    const bool smallScreen = Utils::GetResolutionType() == 0;
+    const bool smallScreen = Utils::isSmallScreen();
     const Rect visible = view().visibleArea();
     menu.setPosition(
         {std::trunc(visible.left() + (smallScreen ? 180.0f : 300.0f)), visible.bottom() + rowHeights.at(row)});

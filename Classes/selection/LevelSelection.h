@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// An older selection screen for The Void, with its forty levels along a path that zigzags upward.
-/// No screen opens it; `LevelSelectionScreen` has taken its place.
+/// A second selection screen for The Void, with its forty levels along a path that zigzags upward.
+/// No screen opens it; the star map leads to `LevelSelectionScreen`.
 class LevelSelection : public Layer {
 public:
     LevelSelection();

@@ -1,8 +1,8 @@
 #include "selection/LevelSelectionScreen.h"
 
+#include "app/CommonAudio.h"
 #include "engine/input/SlidingLayer.h"
 #include "screens/LoadingCurtain.h"
-#include "screens/MenuAudio.h"
 #include "selection/QuorvRow.h"
 #include "selection/SelectionBackdrops.h"
 #include "selection/SelectionButtons.h"

@@ -1,6 +1,6 @@
 #include "selection/MyCell.h"
 
-#include "screens/MenuAudio.h"
+#include "app/CommonAudio.h"
 #include "screens/ScrollMenu.h"
 #include "selection/LevelButton.h"
 
@@ -9,11 +9,10 @@ namespace {
 
 constexpr int fullScore = 25;
 constexpr int pointsPerStar = 8;
-constexpr int finalSolarCell = 60;
 
 /// The Solar System's last cell opens the final level, which keeps its score under a number of its own.
 LevelId levelPlayed(LevelId cell) {
-    const bool isFinal = cell.space == Space::Solar && cell.number == finalSolarCell;
+    const bool isFinal = cell.space == Space::Solar && cell.number == LevelId::finalCell;
     return isFinal ? LevelId::fromGlobal(LevelId::finalLevel).value() : cell;
 }
 

@@ -14,7 +14,7 @@ constexpr int skyZ = -1;
 constexpr int frameZ = 100;
 
 Vec2 visibleCorner() {
-    return {view().visibleArea().right(), view().visibleArea().top()};
+    return view().visibleArea().topRight();
 }
 
 Vec2 windowCorner() {

@@ -2,7 +2,7 @@
 
 #include "Game.h"
 
-/// The scenery of the level selection screens. Its pieces become the screen's own children, because the rows of
+/// The scenery of the level selection screens. Its pictures become the screen's own children, because the rows of
 /// levels slide between them: over the sky, and under the rocks that frame it.
 namespace game {
 
@@ -10,7 +10,7 @@ void addVoidSelectionBackdrop(Node& screen);
 void addTurbulentSelectionBackdrop(Node& screen);
 void addSolarSelectionBackdrop(Node& screen);
 
-// Single pieces, for screens that arrange their own.
+// Single things, for screens that arrange their own.
 
 /// The holes that turn in the sky. `tint` ends their pictures' names: "" or "_red".
 void addHoles(Node& parent, const std::string& tint, int z);

@@ -1,8 +1,7 @@
 #include "selection/SelectionButtons.h"
 
+#include "app/CommonAudio.h"
 #include "app/Navigation.h"
-#include "screens/MenuAudio.h"
-#include "store/QuorvaneStore.h"
 
 namespace game {
 
@@ -16,7 +15,7 @@ SelectionButtons::SelectionButtons(const SelectionButtonsDef& def) {
     };
     const auto goShopping = [] {
         playButtonSound();
-        director().replaceScene(std::make_unique<QuorvaneStore>());
+        openStore();
     };
     addItem({def.backPicture}, goBack).setPosition({160, 230});
     addItem({"level_shop.png"}, goShopping).setPosition(def.shop);

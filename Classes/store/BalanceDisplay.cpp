@@ -14,7 +14,7 @@ constexpr const char* countTimer = "count";
 constexpr float secondsPerStep = 0.04f;
 
 TextStyle digits() {
-    return {.font = "Marker Felt", .size = Utils::GetResolutionType() == 0 ? 40.0f : 30.0f};
+    return {.font = "Marker Felt", .size = Utils::isSmallScreen() ? 40.0f : 30.0f};
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "store/BuyItemsScene.h"
 
+#include "app/CommonAudio.h"
+#include "app/Navigation.h"
 #include "app/Utils.h"
 #include "engine/input/SlidingLayer.h"
-#include "screens/MenuAudio.h"
 #include "screens/ScrollMenu.h"
-#include "store/QuorvaneStore.h"
 #include "store/StoreCatalogue.h"
 
 namespace game {
@@ -13,13 +13,9 @@ namespace {
 constexpr float pageScale = 0.6f;
 constexpr float rowPitch = 400;
 
-void openStoreFront() {
-    director().replaceScene(std::make_unique<QuorvaneStore>());
-}
-
 } // namespace
 
-BuyItemsScene::BuyItemsScene(int type) : StoreScreen(openStoreFront), header_(add<Sprite>("shop_header.png")) {
+BuyItemsScene::BuyItemsScene(int type) : StoreScreen(openStore), header_(add<Sprite>("shop_header.png")) {
     const Rect visible = view().visibleArea();
     header_.setAnchor({0.5f, 1}).setPosition({visible.centre().x, visible.top()}).setZ(gateZ - 1);
     if (const StorePage* page = StoreCatalogue::get().page(type))
@@ -43,7 +39,7 @@ void BuyItemsScene::addRows(const StorePage& page) {
     // The buttons cover half of the page, so a swipe that starts on one has to scroll, and must not spend coins.
     auto& buttons = list.add<ScrollMenu>();
     buttons.setPosition({page.buttonOffset, 0});
-    const float buttonScale = Utils::GetResolutionType() == 0 ? 2 : 3;
+    const float buttonScale = Utils::isSmallScreen() ? 2 : 3;
 
     Vec2 place{view().visibleArea().centre().x, page.lowestRow};
     for (const Offer& offer : page.offers) {

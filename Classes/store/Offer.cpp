@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 std::string ownedKey(const Skin& skin) {
-    return (skin.kind == Skin::Kind::Pilot ? "iszib" : "isship") + std::to_string(skin.number) + "purchased";
+    return skin.kind == Skin::Kind::Pilot ? pilotOwnedKey(skin.number) : shipOwnedKey(skin.number);
 }
 
 bool isChosen(const Skin& skin) {

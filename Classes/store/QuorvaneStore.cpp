@@ -1,9 +1,9 @@
 #include "store/QuorvaneStore.h"
 
+#include "app/CommonAudio.h"
 #include "app/Navigation.h"
 #include "app/Utils.h"
 #include "engine/input/ScrollView.h"
-#include "screens/MenuAudio.h"
 #include "screens/ScrollMenu.h"
 #include "store/BuyItemsScene.h"
 #include "store/StoreCatalogue.h"

@@ -1,9 +1,9 @@
 #include "store/StoreScreen.h"
 
+#include "app/CommonAudio.h"
 #include "app/Keys.h"
 #include "app/Utils.h"
 #include "engine/input/Menu.h"
-#include "screens/MenuAudio.h"
 #include "screens/MenuBackdrop.h"
 
 namespace game {
@@ -13,7 +13,7 @@ constexpr float gateScale = 0.9f;
 constexpr int beforeScrollMenus = -1;
 
 Vec2 backButtonPlace() {
-    if (Utils::GetResolutionType() == 0)
+    if (Utils::isSmallScreen())
         return {195, 220};
     return settings().getBool(keys::tablet) ? Vec2{195, 305} : Vec2{165, 220};
 }

@@ -16,7 +16,8 @@ FlightPlan& FlightPlan::swing(const Orbit& orbit, int from, int to, float second
     const int quarter = to > from ? 90 : -90;
     for (int turned = 0; turned < (to - from) / quarter; ++turned) {
         const auto thirds = [&](int count) {
-            return orbit(static_cast<float>(from + turned * quarter + count * quarter / 3));
+            const int angle = from + turned * quarter + count * quarter / 3;
+            return orbit(static_cast<float>(angle));
         };
         curve(secondsAQuarter, thirds(1), thirds(2), thirds(3));
     }

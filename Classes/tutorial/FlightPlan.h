@@ -14,9 +14,7 @@ struct Orbit {
 
     Vec2 centre;
 
-    Vec2 operator()(float angle) const {
-        return centre + Vec2{std::cos(radians(angle)), std::sin(radians(angle))} * radius;
-    }
+    Vec2 operator()(float angle) const { return centre + unitAt(angle) * radius; }
 };
 
 /// One round of a demonstration's flight, written step by step. It imitates play with fixed curves, so it needs no

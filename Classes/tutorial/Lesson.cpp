@@ -67,7 +67,7 @@ std::vector<Lesson> turbulentLessons(float w, float h, const Rect& visible) {
         .taps = {{.rest = 4}, {.target = Planet2, .rest = 1}, {.target = Planet2, .reach = 1, .rest = 2}},
         .script = scripts::largePlanet};
 
-    const bool medium = Utils::GetResolutionType() == 1;
+    const bool medium = !Utils::isSmallScreen();
     const float column = left + (medium ? 130.0f : 150.0f);
     const Lesson gravityBelt{
         .space = Space::Turbulent,

@@ -201,8 +201,7 @@ void fleet(Demonstration& demo, FlightPlan& plan) {
     constexpr int fleetTag = 32112;
     const Orbit orbit{demo.planet1().position()};
     plan.then([&demo] {
-        demo.add<AlienFleet>(AlienFleet::Pace::Fast, 0.5f, AlienFleet::Fires::Right,
-                             Vec2{demo.visible.left() + 50, 700})
+        demo.add<AlienFleet>(AlienFleet::Pace::Fast, AlienFleet::Fires::Right, Vec2{demo.visible.left() + 50, 700})
             .setTag(fleetTag)
             .setZ(depth::props);
     });

@@ -33,7 +33,6 @@ namespace act {
 Action moveTo(float seconds, Vec2 target);
 Action moveBy(float seconds, Vec2 offset);
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 target);
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action rotateTo(float seconds, float angle); ///< The shorter way round.

@@ -74,13 +74,6 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 target) {
     return tween(toTicks(seconds), [=](Node& node) { return curve(node, control1, control2, target); });
 }
 
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset) {
-    return tween(toTicks(seconds), [=](Node& node) {
-        const Vec2 from = node.position();
-        return curve(node, from + control1, from + control2, from + offset);
-    });
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }

@@ -17,6 +17,7 @@ constexpr int mostHalvings = 2;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far quicker than lround
     const auto scaled = [share](float channel) { return static_cast<std::uint8_t>(channel * share + 0.5f); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.blend == Blend::Additive ? 0 : 255)};

@@ -13,7 +13,7 @@ std::optional<ShelfPacker::Place> ShelfPacker::add(int width, int height) {
     const int newHeight = (height + heightStep - 1) / heightStep * heightStep;
     const bool isSnug = best && 2 * best->height <= 3 * newHeight;
     if (!isSnug && width <= side_ && bottom_ + newHeight <= side_) {
-        best = &shelves_.emplace_back(Place{0, bottom_}, newHeight);
+        best = &shelves_.emplace_back(Shelf{{0, bottom_}, newHeight});
         bottom_ += newHeight;
     }
     if (!best)

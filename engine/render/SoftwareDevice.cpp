@@ -106,7 +106,9 @@ void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> 
 }
 
 void SoftwareDevice::beginGroup() {
-    layers_.push_back(Image(image().width, image().height));
+    const int width = image().width;
+const int height = image().height;
+layers_.emplace_back(width, height);
 }
 
 void SoftwareDevice::endGroup(float opacity) {

@@ -219,6 +219,14 @@ bool Node::isPending(std::string_view name) const {
     return pendingTimer(name) != nullptr;
 }
 
+bool Node::startCooldown(std::string_view name, float seconds) {
+    if (isPending(name)) {
+        return false;
+    }
+    after(name, seconds, [] {});
+    return true;
+}
+
 Task* Node::pendingTimer(std::string_view name) const {
     if (name.empty()) {
         return nullptr;

@@ -69,7 +69,6 @@ public:
     Node& setScale(float x, float y) { return scale_ = {x, y}, *this; }
     Node& setScale(float scale) { return setScale(scale, scale); }
     Node& setScaleX(float x) { return setScale(x, scaleY()); }
-    Node& setScaleY(float y) { return setScale(scaleX(), y); }
 
     /// Degrees, clockwise.
     float rotation() const { return rotation_; }
@@ -124,6 +123,9 @@ public:
     void every(std::string_view name, Repeat repeat, Callback callback);
     void cancel(std::string_view name);
     bool isPending(std::string_view name) const;
+    /// For what may happen only so often: makes the name pending for that long. Returns false, and changes nothing,
+    /// while it still is.
+    bool startCooldown(std::string_view name, float seconds);
 
 protected:
     /// Asks for `update` once a tick.

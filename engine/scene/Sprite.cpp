@@ -19,11 +19,6 @@ Sprite& Sprite::setFrame(const SpriteFrame& frame) {
     return *this;
 }
 
-Sprite& Sprite::swapPicture(std::string_view file) {
-    frame_ = assets().picture(file);
-    return *this;
-}
-
 void Sprite::draw(Canvas& canvas, const Affine& toScene, float opacity) const {
     canvas.drawFrame(frame_, size(), toScene, {color(), opacity, blend_});
 }

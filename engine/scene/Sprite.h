@@ -17,8 +17,6 @@ public:
     const SpriteFrame& frame() const { return frame_; }
     /// Shows the frame and takes its size.
     Sprite& setFrame(const SpriteFrame& frame);
-    /// Shows another picture file, fitted to the size that the sprite has.
-    Sprite& swapPicture(std::string_view file);
     Sprite& setBlend(Blend blend) { return blend_ = blend, *this; }
 
 protected:

@@ -33,7 +33,7 @@ File::~File() {
 
 std::string File::readAll() {
     std::string bytes;
-    std::array<char, 4096> block;
+    std::array<char, 4096> block{};
     while (const ssize_t count = checked([&] { return ::read(descriptor_, block.data(), block.size()); }))
         bytes.append(block.data(), count);
     return bytes;

@@ -19,7 +19,7 @@ public:
     /// An empty directory keeps the values in memory only.
     explicit Settings(std::filesystem::path directory);
     /// Flushes.
-    ~Settings();
+    ~Settings(); // NOLINT(bugprone-exception-escape)
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 

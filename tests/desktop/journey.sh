@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A first session in the real window, with real mouse events, on a display of its own: journey.sh PATH/TO/quorvane
+# A first visit in the real window, with real mouse events, on a display of its own: journey.sh PATH/TO/quorvane
 # Nothing here is timed. Each step is repeated until the game's log shows that it worked, so it is aimed where one
 # repeat too many does no harm on the next screen.
 set -euo pipefail

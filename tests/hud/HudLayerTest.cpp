@@ -22,8 +22,6 @@ protected:
     }
 
     static Panel& panel() { return *find<Panel>(); }
-    static Vec2 middleOf(const Node& node) { return node.toScene()(node.size().centre()); }
-
     /// "score balance", as the panel shows them.
     static std::string tally() {
         std::vector<CountingLabel*> labels = findAll<CountingLabel>();
@@ -50,7 +48,7 @@ TEST_F(HudLayerTest, PausesAndResumesInEverySpace) {
             ASSERT_TRUE(director().isPaused());
             EXPECT_EQ(tally(), "15 120");
 
-            const Vec2 menuButton = middleOf(panel().menuButton());
+            const Vec2 menuButton = sim::middleOf(panel().menuButton());
             tap(panel().onwardButton());
             EXPECT_FALSE(director().isPaused());
 

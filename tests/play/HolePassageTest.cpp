@@ -71,10 +71,10 @@ TEST_F(HolePassageTest, CanHoldTheCameraAndThePlanetsUntilThePush) {
     EXPECT_LT(speed().x, 0);
 }
 
-TEST_F(HolePassageTest, APullingHoleSpeedsTheHeroUpAndItCanComeOutThatFast) {
-    enter({.delay = 0.1f, .keepsVelocity = true, .pulls = true});
-    ASSERT_GT(ticksUntil(isOut), 0);
-    EXPECT_GT(speed().y, 11);
+TEST_F(HolePassageTest, APullingHoleSpeedsTheHeroUpOnItsWayIn) {
+    enter({.delay = 0.1f, .pulls = true});
+    EXPECT_GT(ticksUntil([] { return speed().y > 11; }), 0);
+    EXPECT_FALSE(isOut());
 }
 
 TEST_F(HolePassageTest, LeavesAHeroThatWasDestroyedOnTheWay) {

@@ -12,7 +12,7 @@ struct PotionTest : LevelTest {
         fixture({}, rules);
     }
 
-    static float heroRadius() { return level().hero.body->GetFixtureList()->GetShape()->m_radius * pointsPerMetre; }
+    static float heroRadius() { return radiusOf(*level().hero.body) * pointsPerMetre; }
 
     /// Sets the hero down on a new flask, until the change is complete.
     static Potion& drink(Potion::Def def) {

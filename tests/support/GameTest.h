@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "SceneSearch.h"
 #include "app/AppDelegate.h"
 #include "app/Utils.h"
 #include "engine/Random.h"
@@ -59,17 +60,12 @@ protected:
     static void wait(float seconds) { tick(ticksIn(seconds)); }
 
     /// Taps the middle of a node, where it is drawn.
-    static void tap(const Node& node) { input().tap(node.toScene()(node.size().centre())); }
+    static void tap(const Node& node) { input().tap(sim::middleOf(node)); }
 
     /// Every node of a type in the running scene, the scene itself included.
     template <class T>
     static std::vector<T*> findAll(Node* root = director().scene()) {
-        std::vector<T*> found;
-        if (auto* match = dynamic_cast<T*>(root))
-            found.push_back(match);
-        for (const auto& child : root->children())
-            std::ranges::copy(findAll<T>(child.get()), std::back_inserter(found));
-        return found;
+        return sim::findAll<T>(*root);
     }
 
     /// The first of them, or null.

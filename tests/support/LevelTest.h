@@ -46,7 +46,7 @@ protected:
 
     /// Puts the hero at a point of the stage, with a speed in metres a second.
     static void launch(Vec2 from, b2Vec2 velocity = b2Vec2_zero) {
-        for (Actor* actor : std::initializer_list<Actor*>{&level().hero, &level().shield}) {
+        for (Actor* actor : level().heroAndShield()) {
             actor->setPosition(from);
             actor->moveBodyTo(from);
             actor->body->SetLinearVelocity(velocity);

@@ -20,10 +20,6 @@ constexpr int startingStock = 5;
 constexpr int ticksPerInspection = 20;
 constexpr int longestAbsence = 2 * ticksPerSecond;
 
-Vec2 middleOf(const Node& node) {
-    return node.toScene()(node.size().centre());
-}
-
 } // namespace
 
 Monkey::Monkey(Sandbox& sandbox, std::string scene, std::uint64_t seed)

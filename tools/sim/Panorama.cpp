@@ -38,7 +38,7 @@ Screenshot takePanorama(Level& level, float scale) {
     for (int end = whole.image.height; end > 0; end -= rows, viewBottom += screenHeight) {
         level.stage.setY(level.bottom - viewBottom);
         whole.drawCalls += renderer.drawFrame();
-        const Image screenful = device.image();
+        const Image& screenful = device.image();
         const int taken = std::min(rows, end);
         std::copy_n(&screenful.at(0, rows - taken), taken * columns, &whole.image.at(0, end - taken));
     }

@@ -41,8 +41,7 @@ void Run::closeTutorial() {
         const std::vector<FirstTutorial*> tutorials = findAll<FirstTutorial>(*level_);
         if (tutorials.empty())
             return;
-        const Node& button = tutorials.front()->okButton();
-        input().tap(button.toScene()(button.size().centre()));
+        input().tap(middleOf(tutorials.front()->okButton()));
         director().tick();
     }
     throw std::runtime_error("the tutorial does not close");

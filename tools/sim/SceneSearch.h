@@ -4,6 +4,11 @@
 
 namespace sim {
 
+/// Where the middle of a node is drawn, in scene points.
+inline engine::Vec2 middleOf(const engine::Node& node) {
+    return node.toScene()(node.size().centre());
+}
+
 template <class T>
 void collect(engine::Node& node, std::vector<T*>& found) {
     if (auto* match = dynamic_cast<T*>(&node))

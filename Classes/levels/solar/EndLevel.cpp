@@ -60,7 +60,7 @@ EndLevel::EndLevel() : Level(LevelId::finalLevel, finalFallRules()) {
             return;
         halt(*hero.body);
         if (shield.isUp())
-            hero.body->ApplyForceToCenter({5, 5}, true);
+            shove(*hero.body, {5, 5});
         else
             ending.BurnZib({"explosion.ogg"});
     }});

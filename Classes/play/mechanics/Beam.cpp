@@ -7,6 +7,7 @@ namespace {
 
 /// Kept on the shield, because the grace that one beam starts holds for the others too.
 constexpr const char* graceTimer = "UpdateShield";
+constexpr Vec2 shieldRecoil{-1, -1}; ///< Newtons.
 
 } // namespace
 
@@ -42,7 +43,7 @@ void Beam::touching(const Contact& contact) {
     b2Body& hero = *level_.hero.body;
     halt(hero);
     if (shieldAbsorbsHit())
-        hero.ApplyForceToCenter({-1, -1}, true);
+        shove(hero, shieldRecoil);
     else
         level_.ending.BurnZib({level_.rules.beams.sound, level_.rules.beams.burstDelay});
 }
@@ -53,7 +54,7 @@ bool Beam::shieldAbsorbsHit() {
     zibshield& shield = level_.shield;
     if (shieldWasUp_) {
         shield.popBubble();
-        shield.after(graceTimer, *shieldGrace_, [] {});
+        shield.startCooldown(graceTimer, *shieldGrace_);
     }
     return shield.isPending(graceTimer);
 }

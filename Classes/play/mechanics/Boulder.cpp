@@ -10,11 +10,11 @@ Boulder::Def Boulder::lively(Vec2 at, Turning turning) {
 }
 
 Boulder::Def Boulder::tumbling(Vec2 at) {
-    return {.at = at, .rotation = 0, .spin = static_cast<float>(2 * randomUnit() - 1), .turning = Turning::Freely};
+    return {.at = at, .rotation = 0, .spin = randomBetween(-1, 1), .turning = Turning::Freely};
 }
 
 Boulder::Boulder(Level& level, const Def& def)
-    : Mechanic(level), rock(level.stage.add<BarrierObject>(def.kind, def.tag, &level.world, def.at, def.rotation)),
+    : Mechanic(level), rock(level.stage.add<BarrierObject>(def.kind, def.tag, level.world, def.at, def.rotation)),
       knocks_(def.knocks) {
     rock.setZ(def.z);
     rock.SetMassandRestitutionOfTheObject(def.bounce);

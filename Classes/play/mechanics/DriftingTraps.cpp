@@ -6,7 +6,7 @@ namespace game {
 
 DriftingTraps::DriftingTraps(Level& level, const Def& def) : Mechanic(level), idleWhile_(def.idleWhile) {
     for (const float height : def.heights)
-        traps_.push_back(&level.stage.add<BubbleTrap>(level.freshTag(), height, &level.world));
+        traps_.push_back(&level.stage.add<BubbleTrap>(level.freshTag(), height, level.world));
 }
 
 void DriftingTraps::touching(const Contact& contact) {

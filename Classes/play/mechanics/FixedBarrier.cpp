@@ -13,10 +13,6 @@ constexpr float shortStreamWidening = 1.875f;
 /// Where both would be stretched or squeezed by the same factor.
 constexpr float longestShortStream = 620;
 
-Vec2 unitAt(float angle) {
-    return {std::cos(radians(angle)), std::sin(radians(angle))};
-}
-
 FixedBarrier::Stream fittedStream(const FixedBarrier::Def& def) {
     const Vec2 half = unitAt(def.angle) * def.halfLength;
     FixedBarrier::Stream stream = def.stream.value_or(FixedBarrier::Stream{def.centre - half, -def.angle});
@@ -31,6 +27,23 @@ b2Body& addTaggedBody(Level& level, const FixedBarrier::Def& def) {
     actor.setPosition(def.centre).setTag(*def.tag);
     actor.coupling.spin.reset();
     return actor.embody(level.world, b2_kinematicBody);
+}
+
+b2Body& addWall(Level& level, const FixedBarrier::Def& def) {
+    b2Body& wall = def.tag ? addTaggedBody(level, def) : makeBody(level.world, b2_kinematicBody, def.centre);
+    wall.SetTransform(wall.GetPosition(), radians(def.angle));
+    addBox(wall, {2 * def.halfLength, 0}, {});
+    return wall;
+}
+
+void addStream(Level& level, const FixedBarrier::Stream& stream, int z) {
+    const float length = stream.length.value();
+    const bool isShort = length < longestShortStream;
+    level.stage.add<ParticleSystem>(isShort ? "barrier_finite.plist" : "fixed_barrier.plist", ParticleSpace::Grouped)
+        .setPosition(stream.from)
+        .setRotation(stream.rotation)
+        .setScale(length / (isShort ? shortStreamLength : longStreamLength), isShort ? shortStreamWidening : 1)
+        .setZ(z);
 }
 
 } // namespace
@@ -50,24 +63,6 @@ FixedBarrier::Def FixedBarrier::flat(Vec2 centre, float halfLength, float stream
 
 FixedBarrier::FixedBarrier(Level& level, const Def& def) : Mechanic(level), body(addWall(level, def)) {
     addStream(level, fittedStream(def), def.z);
-}
-
-b2Body& FixedBarrier::addWall(Level& level, const Def& def) {
-    b2Body& wall = def.tag ? addTaggedBody(level, def) : makeBody(level.world, b2_kinematicBody, def.centre);
-    wall.SetTransform(wall.GetPosition(), radians(def.angle));
-    addBox(wall, {2 * def.halfLength, 0}, {});
-    return wall;
-}
-
-Node& FixedBarrier::addStream(Level& level, const Stream& stream, int z) {
-    const float length = stream.length.value();
-    const bool isShort = length < longestShortStream;
-    return level.stage
-        .add<ParticleSystem>(isShort ? "barrier_finite.plist" : "fixed_barrier.plist", ParticleSpace::Grouped)
-        .setPosition(stream.from)
-        .setRotation(stream.rotation)
-        .setScale(length / (isShort ? shortStreamLength : longStreamLength), isShort ? shortStreamWidening : 1)
-        .setZ(z);
 }
 
 } // namespace game

@@ -33,11 +33,6 @@ public:
 
     FixedBarrier(Level& level, const Def& def);
 
-    /// The wall alone, for a level that does not show it or has drawn it already.
-    static b2Body& addWall(Level& level, const Def& def);
-    /// The particles alone; `stream.length` must be set.
-    static Node& addStream(Level& level, const Stream& stream, int z = 0);
-
     b2Body& body;
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 Fleet::Fleet(Level& level, Def def)
-    : Mechanic(level), fleet(level.stage.add<AlienFleet>(def.pace, def.scale, def.fires, def.at)),
+    : Mechanic(level), fleet(level.stage.add<AlienFleet>(AlienFleet::Pace::Slow, def.fires, def.at)),
       def_(std::move(def)) {
     fleet.setZ(def_.z);
 }

@@ -14,8 +14,6 @@ public:
     struct Def {
         Vec2 at;
         AlienFleet::Fires fires = rightward;
-        AlienFleet::Pace pace = AlienFleet::Pace::Slow;
-        float scale = 0.5f;
         std::vector<Actor*> blockers; ///< What stops a beam. They must last as long as the level.
         bool harmless = false;        ///< It fires but never hits, and no beacon can wear it down.
         int z = 0;

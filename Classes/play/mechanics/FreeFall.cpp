@@ -63,15 +63,15 @@ void FreeFall::beforeStep() {
 
     // The hero of a decided run is out of the world, so it is carried on by hand.
     if (glide_ != Vec2{})
-        for (const Actor* falling : std::initializer_list<Actor*>{&level_.hero, &level_.shield})
+        for (const Actor* falling : level_.heroAndShield())
             falling->moveBodyTo(level_.hero.position() + glide_);
 }
 
 void FreeFall::goToEarth() {
     if (!level_.ending.LevelCleard(dwindleSeconds + Ending::clearedPanelDelay))
         return;
-    level_.hero.run(act::scaleTo(dwindleSeconds, 0));
-    level_.shield.run(act::scaleTo(dwindleSeconds, 0));
+    for (Actor* falling : level_.heroAndShield())
+        falling->run(act::scaleTo(dwindleSeconds, 0));
     glide_ = toPoints(level_.hero.body->GetLinearVelocity()) * tickSeconds;
     after(dwindleSeconds, [this] { glide_ = {}; });
 }

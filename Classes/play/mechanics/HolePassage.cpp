@@ -9,10 +9,6 @@ namespace {
 constexpr float swallowSeconds = 0.3f;
 constexpr float regrowSeconds = 1;
 
-float bodyRadius(const Actor& actor) {
-    return actor.body->GetFixtureList()->GetShape()->m_radius;
-}
-
 Hole& whiteHoleAt(Level& level, Vec2 at, int z) {
     for (Mechanic* mechanic : level.mechanics())
         if (auto* passage = dynamic_cast<HolePassage*>(mechanic); passage && passage->whiteHole.position() == at)
@@ -33,12 +29,12 @@ HolePassage::Def HolePassage::quick(Vec2 black, Vec2 white, Push push) {
 HolePassage::HolePassage(Level& level, Def def)
     : Mechanic(level), blackHole(addDecoy(level, Hole::Kind::Black, def.black, def.blackZ)),
       whiteHole(whiteHoleAt(level, def.white, def.whiteZ)), def_(std::move(def)),
-      wholeHeroRadius_(bodyRadius(level.hero)) {
+      wholeHeroRadius_(radiusOf(*level.hero.body)) {
     blackHole.coupling.spin = whiteHole.coupling.spin = def_.spin;
 }
 
 Hole& HolePassage::addDecoy(Level& level, Hole::Kind kind, Vec2 at, int z) {
-    Hole& hole = level.stage.add<Hole>(kind, level.rules.space, &level.world, at);
+    Hole& hole = level.stage.add<Hole>(kind, level.rules.space, level.world, at);
     hole.setZ(z);
     return hole;
 }
@@ -58,8 +54,8 @@ bool HolePassage::blocksTeleport(Vec2 point) const {
 void HolePassage::swallow() {
     log("Collision with Black Hole");
     playSound("blackhole.ogg");
-    level_.hero.run(act::scaleTo(swallowSeconds, 0));
-    level_.shield.run(act::scaleTo(swallowSeconds, 0));
+    for (Actor* traveller : level_.heroAndShield())
+        traveller->run(act::scaleTo(swallowSeconds, 0));
     underWay_ = true;
     spent_ = def_.rearms == Rearms::Never;
     if (def_.holdsCamera)
@@ -74,9 +70,8 @@ void HolePassage::MoveOutFromWhiteHole() {
         return;
     if (def_.exitSounds)
         playSound("zibmovesoutofwhitehole.ogg");
-    for (const Actor* traveller : std::initializer_list<Actor*>{&level_.hero, &level_.shield}) {
-        if (!def_.keepsVelocity)
-            halt(*traveller->body);
+    for (const Actor* traveller : level_.heroAndShield()) {
+        halt(*traveller->body);
         traveller->moveBodyTo(whiteHole.position());
     }
     regrow();
@@ -87,12 +82,10 @@ void HolePassage::MoveOutFromWhiteHole() {
         after(def_.push.after, [this] { pushOff(); });
     else
         pushOff();
-    if (def_.onExit)
-        def_.onExit();
 }
 
 void HolePassage::regrow() {
-    const bool staysShrunk = def_.shrunkScale && bodyRadius(level_.hero) < wholeHeroRadius_;
+    const bool staysShrunk = def_.shrunkScale && radiusOf(*level_.hero.body) < wholeHeroRadius_;
     level_.hero.run(act::scaleTo(regrowSeconds, staysShrunk ? *def_.shrunkScale : Quorvane::normalScale));
     level_.shield.run(act::scaleTo(regrowSeconds, staysShrunk ? *def_.shrunkScale : 1));
 }
@@ -101,7 +94,7 @@ void HolePassage::pushOff() {
     b2Body& hero = *level_.hero.body;
     if (def_.push.stopsHeroFirst)
         halt(hero);
-    hero.ApplyForceToCenter({def_.push.force.x, def_.push.force.y}, true);
+    shove(hero, def_.push.force);
     if (def_.rearms != Rearms::AtExit)
         rearm();
 }

@@ -27,7 +27,6 @@ public:
         Rearms rearms = Rearms::AtPush;
         bool holdsCamera = false;   ///< The direct camera stands still while the passage is under way.
         bool pausesPlanets = false; ///< Gravity planets do not pull meanwhile.
-        bool keepsVelocity = false; ///< The hero comes out as fast as it went in.
         bool pulls = false;         ///< The black hole draws in a hero that touches it.
         bool exitSounds = true;
         /// The scale to which a hero that a flask has shrunk grows back, with its shield; full size by default.
@@ -37,7 +36,6 @@ public:
         int blackZ = 0;
         int whiteZ = -500;
         Callback onSwallow;
-        Callback onExit;
     };
 
     /// A passage in which the camera stands still and the planets let go.

@@ -6,7 +6,7 @@ namespace game {
 
 Mine::Mine(Level& level, const Def& def)
     : Mechanic(level),
-      planet(level.stage.add<ExploadingPlanet>(def.tag.value_or(level.freshTag()), &level.world, def.at)) {
+      planet(level.stage.add<ExploadingPlanet>(def.tag.value_or(level.freshTag()), level.world, def.at)) {
     planet.setZ(def.z);
 }
 

@@ -8,8 +8,8 @@ namespace {
 Flask& addFlask(Level& level, const Potion::Def& def) {
     const int tag = def.tag.value_or(level.freshTag());
     if (def.kind == Potion::Kind::Grows)
-        return level.stage.add<ExpandingObject>(tag, def.amount, &level.world, def.at);
-    return level.stage.add<ShrikningObject>(tag, def.amount, &level.world, def.at);
+        return level.stage.add<ExpandingObject>(tag, def.amount, level.world, def.at);
+    return level.stage.add<ShrikningObject>(tag, def.amount, level.world, def.at);
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 namespace game {
 
 PullingDrone::PullingDrone(Level& level, const Def& def)
-    : Mechanic(level), drone(level.stage.add<Drone>(def.tag, &level.world, def.at)),
-      blocksTeleport_(def.blocksTeleport) {
+    : Mechanic(level), drone(level.stage.add<Drone>(def.tag, level.world, def.at)) {
     drone.setZ(def.z);
 }
 

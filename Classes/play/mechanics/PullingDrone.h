@@ -15,7 +15,6 @@ public:
     struct Def {
         Vec2 at;
         int tag = 1; ///< See `HeroRules::tagsThatFreeSpin`.
-        bool blocksTeleport = true;
         int z = 0;
     };
 
@@ -26,10 +25,7 @@ public:
     void afterStep() override;
     void tapped(Vec2 point) override;
     std::vector<Vec2> tapTargets() const override { return {drone.position()}; }
-    bool blocksTeleport(Vec2 point) const override { return blocksTeleport_ && drone.boundingBox().contains(point); }
-
-private:
-    bool blocksTeleport_;
+    bool blocksTeleport(Vec2 point) const override { return drone.boundingBox().contains(point); }
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ void PullingPlanet::beforeStep() {
 
 void PullingPlanet::touching(const Contact& contact) {
     if (contact.joins(level_.hero, planet))
-        level_.ending.BurnZib(def_.death);
+        level_.ending.BurnZib({.sound = "explosion.ogg"});
 }
 
 } // namespace game

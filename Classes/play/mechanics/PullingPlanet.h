@@ -1,7 +1,6 @@
 #pragma once
 
 #include "objects/GravityPlanet.h"
-#include "play/Ending.h"
 #include "play/Mechanic.h"
 
 namespace game {
@@ -16,7 +15,6 @@ public:
         float force = 0.25f;
         Vec2 offset = offCentre;
         std::optional<float> turn; ///< Radians a second, anticlockwise; the level's by default.
-        Death death{.sound = "explosion.ogg"};
         int tag = GravityPlanet::usualTag;
     };
 

@@ -23,7 +23,7 @@ void RoamingVoid::touching(const Contact& contact) {
         return;
     log("Collision with Void Hole");
     playSound("blackhole.ogg");
-    for (Node* victim : std::initializer_list<Node*>{&level_.hero, &level_.shield}) {
+    for (Node* victim : level_.heroAndShield()) {
         // Fresh from a white hole it is still growing, and would grow back.
         victim->stopActions();
         victim->run(act::scaleTo(vanishSeconds, 0));

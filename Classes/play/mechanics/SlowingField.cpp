@@ -34,9 +34,8 @@ void SlowingField::beforeStep() {
 
 void SlowingField::playZibSlowedSound() {
     Node& timerOwner = def_.sound == Sound::Shared ? static_cast<Node&>(level_) : *this;
-    if (def_.sound == Sound::None || timerOwner.isPending(quietTimer))
+    if (def_.sound == Sound::None || !timerOwner.startCooldown(quietTimer, quietSeconds))
         return;
-    timerOwner.after(quietTimer, quietSeconds, [] {});
     const b2Vec2 speed = b2Abs(level_.hero.body->GetLinearVelocity());
     if (std::max(speed.x, speed.y) > audibleSpeed)
         playSound("slowedbyGravityField.ogg");

@@ -5,7 +5,7 @@
 namespace game {
 
 Springboard::Springboard(Level& level, const Def& def)
-    : Mechanic(level), wall(level.stage.add<BouncyWall>(def.look, &level.world, def.at, def.rotation, def.scale)),
+    : Mechanic(level), wall(level.stage.add<BouncyWall>(def.look, level.world, def.at, def.rotation, def.scale)),
       boost_(def.boost), knocks_(def.knocks) {}
 
 void Springboard::touching(const Contact& contact) {

@@ -1,8 +1,8 @@
 #include "screens/comic/ComicScene.h"
 
+#include "app/CommonAudio.h"
 #include "app/Player.h"
 #include "screens/LoadingCurtain.h"
-#include "screens/MenuAudio.h"
 #include "screens/comic/zibComic.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void ComicScene::startComic() {
     }
     if (musicOn()) {
         audio().setMusicVolume(0);
-        audio().playMusic(menuTune);
+        audio().playMusic(mainTune);
     }
     scheduleUpdate();
 }

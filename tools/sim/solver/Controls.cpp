@@ -1,5 +1,7 @@
 #include "solver/Controls.h"
 
+#include <array>
+
 namespace sim {
 
 using namespace game;
@@ -23,8 +25,8 @@ std::optional<Vec2> Controls::onScreen(Vec2 point) const {
 
 std::optional<Vec2> Controls::handleOf(const Well& well) const {
     // The middle if possible; otherwise a part that shows past the screen's edge, a button or a neighbour.
-    static constexpr Vec2 spots[] = {{0, 0},      {0, -0.2f}, {0, 0.2f},   {-0.2f, 0}, {0.2f, 0},
-                                     {0, -0.38f}, {0, 0.38f}, {-0.38f, 0}, {0.38f, 0}};
+    static constexpr std::array<Vec2, 9> spots{
+        {{0, 0}, {0, -0.2f}, {0, 0.2f}, {-0.2f, 0}, {0.2f, 0}, {0, -0.38f}, {0, 0.38f}, {-0.38f, 0}, {0.38f, 0}}};
     for (const Vec2 spot : spots) {
         const std::optional<Vec2> handle = onScreen(well.asteroid->position() + spot * well.asteroid->width());
         if (!handle)
@@ -41,7 +43,7 @@ std::optional<Vec2> Controls::handleOf(const Well& well) const {
 
 bool Controls::reaches(const Well& well, float slack) const {
     const b2Body& body = *well.asteroid->body;
-    const float radius = body.GetFixtureList()->GetShape()->m_radius * pointsPerMetre;
+    const float radius = radiusOf(body) * pointsPerMetre;
     const float reach = radius * well.def.reach * level_.gravity.reachMultiplier;
     return distance(toPoints(body.GetPosition()), level_.hero.position()) <= reach + slack;
 }

@@ -1,4 +1,4 @@
-#include "screens/MenuAudio.h"
+#include "app/CommonAudio.h"
 
 #include "Game.h"
 #include "app/Player.h"
@@ -16,7 +16,7 @@ void playMenuMusic() {
     if (!musicOn())
         return;
     audio().setMusicVolume(1);
-    audio().playMusic(menuTune);
+    audio().playMusic(mainTune);
 }
 
 void fadeMusicIn(float ceiling) {
