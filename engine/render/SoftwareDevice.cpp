@@ -107,8 +107,8 @@ void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> 
 
 void SoftwareDevice::beginGroup() {
     const int width = image().width;
-const int height = image().height;
-layers_.emplace_back(width, height);
+    const int height = image().height;
+    layers_.emplace_back(width, height);
 }
 
 void SoftwareDevice::endGroup(float opacity) {
