@@ -58,9 +58,9 @@ void Cannon::UpdateCannon(const Node& hero) {
 }
 
 void Cannon::strike(const Stone& stone, const Node& hero) {
-    const Rect box = stone.boundingBox();
-    if (box.intersects(hero.boundingBox()))
+    if (stone.rockBox().intersects(hero.boundingBox()))
         Utils::SetHasZibDestroyed(true);
+    const Rect box = stone.boundingBox();
     for (AlienFleet* fleet : targets_)
         if (box.intersects(fleet->shipSprite.boundingBox()))
             fleet->explode();

@@ -16,6 +16,9 @@ public:
     static Node& addHaze(Node& parent, Vec2 from, float scale, float rotation = 0);
 
     bool DetectCollision(const Actor& hero) const { return hero.boundingBox().intersects(boundingBox()); }
+
+    /// A turned field acts throughout its upright box; this shows where that ends.
+    void addVeil(Node& parent) const;
 };
 
 } // namespace game

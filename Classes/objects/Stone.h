@@ -13,6 +13,13 @@ public:
         setPosition(at).setTag(usualTag);
         addCircle(embody(world, b2_dynamicBody), (width() - 120) / 2, {.density = 0.01f, .category = hazardCategory});
     }
+
+    /// The box round the rock that shows, without the picture's empty margin. It is a little larger than the body,
+    /// which could otherwise push the hero away unharmed.
+    Rect rockBox() const {
+        const float side = width() - 100;
+        return {position() - Vec2{side, side} / 2, {side, side}};
+    }
 };
 
 } // namespace game

@@ -33,6 +33,15 @@ TEST_F(FleetFight, ACannonRollsStonesFromOneTapToTheNext) {
     EXPECT_EQ(state(), RunState::Playing);
 }
 
+TEST_F(FleetFight, AStoneSparesAHeroThatItPassesVisiblyClear) {
+    Stone stone("main_asteroid_1.png", nullptr, {480, 1000});
+    stone.setRotation(45);
+    launch({480, 1000 - 260});
+    EXPECT_FALSE(stone.rockBox().intersects(level().hero.boundingBox()));
+    launch({480, 1000 - 220});
+    EXPECT_TRUE(stone.rockBox().intersects(level().hero.boundingBox()));
+}
+
 TEST_F(FleetFight, ABeaconShootsDownTheShipsInItsBandNearestFirst) {
     for (const auto side : {Turret::onLeft, Turret::onRight}) {
         fixture({}, solarRules());

@@ -21,6 +21,8 @@ SlowingField::Def SlowingField::stripAt(Vec2 at) {
 SlowingField::SlowingField(Level& level, const Def& def)
     : Mechanic(level), field(level.stage.add<GravityField>(def.at, def.shape.scale, def.rotation)), def_(def) {
     field.setZ(def.z);
+    if (def.rotation != 0 && def.brake > 0)
+        field.addVeil(level.stage);
     GravityField::addHaze(level.stage, def.hazeAt.value_or(Vec2{0, def.at.y}), def.shape.hazeScale, def.rotation);
 }
 
