@@ -41,6 +41,8 @@ void MainLoop::playFrame() {
     window_.fitFrame();
     renderer_.drawFrame();
     window_.present();
+    if (!std::exchange(hasPresented_, true))
+        engine::log("the first picture is up");
 }
 
 double MainLoop::awaitNextFrame() {

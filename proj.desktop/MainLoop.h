@@ -33,6 +33,7 @@ private:
     engine::FrameClock frameClock_;
     Clock::time_point frameStart_;
     bool inBackground_ = false;
+    bool hasPresented_ = false;
     bool closed_ = false;
 };
 

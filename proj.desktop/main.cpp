@@ -9,6 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using namespace engine;
@@ -32,12 +36,21 @@ void openInBrowser(const std::string& url) {
         warn("cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 
+/// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 void play(const Options& options) {
+    returnLargeBlocksAtOnce();
     setVerbose(options.verbose);
     const Size frame = parseFrame(options.frame);
     const std::filesystem::path resources = locateResources();
     desktop::Window window(frame);
     window.setIcon(resources / "medium" / "window_icon.png");
+    log("the window is open");
     const Engine engine({.frame = frame,
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -26,8 +27,29 @@ std::uint32_t bigEndian(std::string_view bytes) {
 void premultiply(Pixel& pixel) {
     if (pixel.a == 255)
         return;
+    if (pixel.a == 0) { // most of a star field
+        pixel = {};
+        return;
+    }
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
         *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+}
+
+/// Most pictures are stored so, and then only their 256 colours need premultiplying, not their million pixels.
+Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex) {
+    std::array<Pixel, 256> colors{};
+    const SDL_Palette& palette = *surface.format->palette;
+    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, colors.size()); ++i) {
+        if (i != clearIndex)
+            colors[i] = std::bit_cast<Pixel>(palette.colors[i]);
+        premultiply(colors[i]);
+    }
+    Image image(surface.w, surface.h);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        std::transform(row, row + image.width, &image.at(0, y), [&](Uint8 index) { return colors[index]; });
+    }
+    return image;
 }
 
 } // namespace
@@ -75,6 +97,8 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 }
 
 Image loadPng(const std::filesystem::path& file) {
+    // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     return adoptSurface(IMG_Load(file.c_str()));
 }
 
@@ -88,6 +112,10 @@ bool savePng(const Image& image, const std::filesystem::path& file) {
 
 Image adoptSurface(SDL_Surface* surface) {
     Surface owned(surface, SDL_FreeSurface);
+    if (owned && owned->format->format == SDL_PIXELFORMAT_INDEX8) {
+        Uint32 key = 0;
+        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt);
+    }
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
         owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!owned)

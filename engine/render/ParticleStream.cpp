@@ -97,18 +97,28 @@ void ParticleStream::draw(Canvas& canvas, double now, const Affine& toScene, con
     if (!def.frame.texture)
         return;
     const float aspect = def.frame.size.height / def.frame.size.width;
+    // How far from its middle a particle of width 1 can reach in the scene, however it is turned.
+    const Size stretch = toScene.bounds({{}, {1, 1}}).size;
+    const Vec2 unitReach = Vec2{stretch.width, stretch.height} * (Vec2{1, aspect}.length() / 2);
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(now - particle.birth);
         const float progress = age / particle.life;
         const float width = (def.startSize + (def.endSize - def.startSize) * progress) * particle.scale;
         const Size size{width, width * aspect};
 
-        Affine local = turnedBy(particle.rotation + particle.spin * age);
-        const Vec2 corner = placeAt(particle, age) - local(size.centre());
-        local.tx = corner.x;
-        local.ty = corner.y;
         const Vec2 source = carrierToScene(particle.source);
         const Affine fromSource{toScene.a, toScene.b, toScene.c, toScene.d, source.x, source.y};
+        const Vec2 place = placeAt(particle, age);
+
+        // A level is several screens high, so most of its particles are out of sight.
+        const Vec2 reach = unitReach * std::abs(width);
+        if (!canvas.shows({fromSource(place) - reach, {2 * reach.x, 2 * reach.y}}))
+            continue;
+
+        Affine local = turnedBy(particle.rotation + particle.spin * age);
+        const Vec2 corner = place - local(size.centre());
+        local.tx = corner.x;
+        local.ty = corner.y;
         canvas.drawFrame(def.frame, size, fromSource * local, paintAt(progress, tint));
     }
 }

@@ -20,6 +20,8 @@ Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
 int Renderer::drawFrame() {
     canvas_.reset(device_.outputSize());
     director().draw(canvas_);
+    for (const DrawCommand& command : canvas_.commands())
+        textures_.expect(command.texture, command.halvings);
 
     const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();

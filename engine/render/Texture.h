@@ -12,8 +12,9 @@ namespace engine {
 class Texture {
 public:
     std::string name;
-    Size size;                     ///< In pixels.
-    std::function<Image()> decode; ///< Gives an empty image if the file is broken.
+    Size size;                       ///< In pixels.
+    std::function<Image()> decode;   ///< Gives an empty image if the file is broken.
+    bool decodesOnAnyThread = false; ///< True of files; glyphs share their font.
 };
 
 } // namespace engine

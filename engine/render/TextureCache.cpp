@@ -13,26 +13,20 @@ constexpr int tallestInAtlas = 512;
 constexpr std::size_t pixelBudget = std::size_t{8} << 20;
 /// Undrawn for this many frames, a texture probably belongs to a scene that is gone.
 constexpr int staleFrames = 120;
-/// Undrawn for this many, it goes even if there is room.
-constexpr int forgottenFrames = 3600;
-
-Image decode(const Texture* texture, int halvings) {
-    if (!texture)
-        return {1, 1, {255, 255, 255, 255}};
-    Image image = texture->decode();
-    if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
-        assets().reportFaulty(texture->name);
-        return {};
-    }
-    for (int i = 0; i < halvings; ++i)
-        image = image.halved();
-    return image;
-}
+/// Undrawn for this many, it goes even if there is room. A long level's opening pictures must last until its replay.
+constexpr int forgottenFrames = 18000;
 
 } // namespace
 
 TextureCache::TextureCache(RenderDevice& device)
     : device_(device), atlas_(device.createTexture(atlasSide, atlasSide)), packer_(atlasSide) {}
+
+void TextureCache::expect(const Texture* texture, int halvings) {
+    const bool worthAThread =
+        texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
+    if (worthAThread && !entries_.contains({texture, halvings}) && !decoding_.contains(texture))
+        decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
+}
 
 TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
     const auto [entry, isNew] = entries_.try_emplace({texture, halvings});
@@ -40,6 +34,20 @@ TextureCache::Placement TextureCache::place(const Texture* texture, int halvings
         entry->second = load(texture, halvings);
     entry->second.lastDrawn = frame_;
     return entry->second.placement;
+}
+
+Image TextureCache::decode(const Texture* texture, int halvings) {
+    if (!texture)
+        return {1, 1, {255, 255, 255, 255}};
+    auto started = decoding_.extract(texture);
+    Image image = started ? started.mapped().get() : texture->decode();
+    if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
+        assets().reportFaulty(texture->name);
+        return {};
+    }
+    for (int i = 0; i < halvings; ++i)
+        image = image.halved();
+    return image;
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {

@@ -3,6 +3,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShelfPacker.h"
 
+#include <future>
 #include <map>
 #include <utility>
 
@@ -19,6 +20,9 @@ public:
 
     explicit TextureCache(RenderDevice& device);
 
+    /// Announces a `place` of this frame. A scene's first frame is mostly the decoding of its large pictures, and
+    /// those that are announced are decoded side by side.
+    void expect(const Texture* texture, int halvings);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
     void endFrame();
@@ -31,6 +35,7 @@ private:
         std::int64_t lastDrawn = 0;
     };
 
+    Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void evictLargeTextures();
     void renewAtlasIfStale();
@@ -40,6 +45,7 @@ private:
     ShelfPacker packer_;
     bool atlasOverflowed_ = false;
     std::map<std::pair<const Texture*, int>, Entry> entries_;
+    std::map<const Texture*, std::future<Image>> decoding_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
 };

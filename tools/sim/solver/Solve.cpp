@@ -1,5 +1,6 @@
 #include "solver/Solve.h"
 
+#include "LevelNames.h"
 #include "Replay.h"
 #include "levels/Catalogue.h"
 
@@ -10,7 +11,6 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 
 namespace sim {
 
@@ -18,25 +18,6 @@ using game::Catalogue;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::vector<int> levelsNamed(const std::vector<std::string>& names) {
-    std::vector<int> levels;
-    for (const std::string& name : names) {
-        std::istringstream text(name == "all" ? "1-9999" : name);
-        int first = 0;
-        text >> first;
-        int last = first;
-        if (!text.eof() && text.get() == '-')
-            text >> last;
-        const std::size_t before = levels.size();
-        for (const auto& [number, entry] : Catalogue::entries())
-            if (text && text.eof() && number >= first && number <= last)
-                levels.push_back(number);
-        if (levels.size() == before)
-            throw std::runtime_error("there is no level \"" + name + "\"");
-    }
-    return levels;
-}
 
 Verdict judge(const SearchDef& def, const Flight& flight) {
     const Sandbox sandbox(def.sandbox);

@@ -1,0 +1,104 @@
+#include "bench/Bench.h"
+
+#include "LevelNames.h"
+#include "Sandbox.h"
+#include "Screens.h"
+#include "bench/BlindRenderer.h"
+#include "bench/Growth.h"
+#include "bench/LevelCost.h"
+#include "levels/Catalogue.h"
+
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+constexpr double micro = 1e6;
+constexpr double milli = 1e3;
+constexpr int screenTicks = 20 * engine::ticksPerSecond;
+
+struct Column {
+    const char* title;
+    double LevelCost::*figure;
+    double scale;
+};
+
+constexpr std::array<Column, 7> columns{{
+    {"tick without drawing, us", &LevelCost::tick, micro},
+    {"  of which Box2D's step, us", &LevelCost::worldStep, micro},
+    {"tick and draw lists, 99th percentile, ms", &LevelCost::frame, milli},
+    {"first frame, cold, ms", &LevelCost::coldFirstFrame, milli},
+    {"longest later frame, cold, ms", &LevelCost::coldWorstFrame, milli},
+    {"first frame, on replay, ms", &LevelCost::warmFirstFrame, milli},
+    {"draw calls", &LevelCost::drawCalls, 1},
+}};
+
+void printLevel(const LevelCost& cost) {
+    std::printf("level %3d", cost.level);
+    for (const Column& column : columns)
+        std::printf(" %8.2f", cost.*column.figure * column.scale);
+    std::printf("\n");
+}
+
+std::vector<LevelCost> measureLevels(const BenchDef& def) {
+    std::vector<LevelCost> costs;
+    for (const int level : levelsNamed(def.levels)) {
+        const auto file = def.flights / (std::string(game::Catalogue::entries().at(level).className) + ".txt");
+        if (!exists(file)) {
+            engine::warn("level %d is left out: there is no %s", level, file.c_str());
+            continue;
+        }
+        costs.push_back(LevelCost::measure(level, loadFlight(file)));
+        if (def.listsLevels)
+            printLevel(costs.back());
+    }
+    if (costs.empty())
+        throw std::runtime_error("no level has a flight to follow");
+    return costs;
+}
+
+void printSummary(std::vector<LevelCost> costs) {
+    std::printf("%3zu levels %41s %8s\n", costs.size(), "median", "worst");
+    for (const auto& [title, figure, scale] : columns) {
+        std::ranges::sort(costs, {}, figure);
+        std::printf("%-43s %8.2f %8.2f  level %d\n", title, costs[costs.size() / 2].*figure * scale,
+                    costs.back().*figure * scale, costs.back().level);
+    }
+}
+
+int mostDrawCalls(const Screen& screen) {
+    Sandbox sandbox;
+    BlindRenderer renderer;
+    sandbox.open(screen.name);
+    int most = 0;
+    for (int i = 0; i < screenTicks; ++i) {
+        sandbox.tick();
+        most = std::max(most, renderer.drawFrame());
+    }
+    return most;
+}
+
+void printWorstScreen() {
+    std::pair<int, std::string> worst;
+    for (const Screen& screen : screens())
+        worst = std::max(worst, {mostDrawCalls(screen), std::string(screen.name)});
+    std::printf("%-52s %8d  %s\n", "draw calls, other screens", worst.first, worst.second.c_str());
+}
+
+void printGrowth(const std::string& scene) {
+    const auto [early, late] = Growth::measure(scene);
+    std::printf("%s, 2nd and 10th minute: %zu and %zu nodes, %zu and %zu KiB of heap\n", scene.c_str(), early.nodes,
+                late.nodes, early.heapBytes / 1024, late.heapBytes / 1024);
+}
+
+} // namespace
+
+void bench(const BenchDef& def) {
+    const std::vector<LevelCost> costs = measureLevels(def);
+    printSummary(costs);
+    printWorstScreen();
+    printGrowth("title");
+    printGrowth(std::to_string(std::ranges::max(costs, {}, &LevelCost::tick).level));
+}
+
+} // namespace sim

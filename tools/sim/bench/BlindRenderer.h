@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace sim {
+
+/// The game's renderer on a device that does nothing. It walks the scene, decodes pictures and builds batches as it
+/// would for a window of 640 x 960, so what is left out is exactly the graphics driver's share.
+class BlindRenderer : private engine::RenderDevice {
+public:
+    /// Returns the number of draw calls that it took.
+    int drawFrame() { return renderer_.drawFrame(); }
+
+private:
+    struct NoTexture : engine::DeviceTexture {
+        void upload(const engine::Image&, int, int) override {}
+    };
+
+    std::unique_ptr<engine::DeviceTexture> createTexture(int, int) override { return std::make_unique<NoTexture>(); }
+    engine::Size outputSize() const override { return {640, 960}; }
+    void beginFrame() override {}
+    void draw(const engine::DeviceTexture&, std::span<const engine::Vertex>) override {}
+    void beginGroup() override {}
+    void endGroup(float) override {}
+
+    engine::Renderer renderer_{*this};
+};
+
+} // namespace sim

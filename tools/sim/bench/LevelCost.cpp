@@ -1,0 +1,90 @@
+#include "bench/LevelCost.h"
+
+#include "Replay.h"
+#include "Sandbox.h"
+#include "app/Navigation.h"
+#include "bench/BlindRenderer.h"
+#include "bench/Series.h"
+#include "bench/Stopwatch.h"
+#include "engine/Random.h"
+
+namespace sim {
+
+using namespace game;
+
+namespace {
+
+constexpr int rounds = 3;
+constexpr int endPanelTicks = 5 * ticksPerSecond;
+
+void measureTicks(LevelCost& cost, const Flight& flight) {
+    Series ticks;
+    Series steps;
+    for (int round = 0; round < rounds; ++round) {
+        const Sandbox sandbox;
+        Run run(cost.level);
+        while (isWorthFollowing(run, flight)) {
+            const int tick = run.ticks();
+            ticks.offer(tick, secondsFor([&] { run.follow(flight); }));
+            steps.offer(tick, run.level().world.GetProfile().step / 1000);
+        }
+    }
+    cost.tick = ticks.mean();
+    cost.worldStep = steps.mean();
+}
+
+double firstFrame(int level, BlindRenderer& renderer) {
+    return secondsFor([&] {
+        openLevel(level);
+        director().tick();
+        renderer.drawFrame();
+    });
+}
+
+/// Flies and draws the level up to its end panel, and offers the time of each frame of the flight.
+void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
+    const auto draw = [&] { cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame()); };
+    resetRandom();
+    openLevel(cost.level);
+    draw();
+    Run run(dynamic_cast<Level&>(*director().scene()));
+    const auto playFrame = [&] {
+        run.follow(flight);
+        draw();
+    };
+    while (isWorthFollowing(run, flight)) {
+        const int tick = run.ticks();
+        frames.offer(tick, secondsFor(playFrame));
+    }
+    for (int i = 0; i < endPanelTicks; ++i) {
+        director().tick();
+        draw();
+    }
+}
+
+void measureFrames(LevelCost& cost, const Flight& flight) {
+    const Sandbox sandbox;
+    BlindRenderer renderer;
+    cost.coldFirstFrame = firstFrame(cost.level, renderer);
+    Series frames;
+    flyDrawn(cost, flight, renderer, frames);
+    cost.coldWorstFrame = frames.quantile(1);
+
+    cost.warmFirstFrame = INFINITY;
+    for (int round = 1; round < rounds; ++round) {
+        cost.warmFirstFrame = std::min(cost.warmFirstFrame, firstFrame(cost.level, renderer));
+        flyDrawn(cost, flight, renderer, frames);
+    }
+    cost.frame = frames.quantile(0.99);
+}
+
+} // namespace
+
+LevelCost LevelCost::measure(int level, const Flight& flight) {
+    LevelCost cost{.level = level};
+    measureTicks(cost, flight);
+    measureFrames(cost, flight);
+    return cost;
+}
+
+} // namespace sim
