@@ -2,6 +2,7 @@
 
 #include "app/Player.h"
 #include "app/Utils.h"
+#include "objects/Effects.h"
 #include "objects/Tags.h"
 
 namespace game {
@@ -28,7 +29,8 @@ void ExploadingPlanet::Expload() {
     if (std::exchange(exploded_, true))
         return;
     playSound("explosion.ogg");
-    add<ParticleSystem>("explosion.plist").setPosition(size().centre());
+    // Beside the planet rather than on it, since the smoke hangs on after the planet is hidden.
+    addBurst(*parent(), "explosion.plist", position(), z()).setScale(scaleX());
     after(0.5f, [this] { ExploadePlanet(); });
 }
 

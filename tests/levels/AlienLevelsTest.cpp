@@ -66,13 +66,16 @@ TEST_F(AlienLevels, ABlastedPlanetTakesOnlyAShipThatIsClose) {
 
 TEST_F(AlienLevels, ARockOnAnAlienWipesOutAllThreeAndTheirBeam) {
     play(117);
+    const Vec2 lastLaser = findAll<AlienLayerLevel>().back()->getLaser().position();
     find<BarrierObject>()->moveBodyTo(find<AlienLayerLevel>()->alienSprite.position() - Vec2{0, 100});
     tick(3);
     EXPECT_EQ(find<AlienLayerLevel>(), nullptr);
 
-    launch(find<Radiation>()->position());
-    wait(5);
-    EXPECT_EQ(state(), RunState::Playing);
+    for (const Vec2 deadlyBefore : {lastLaser, find<Radiation>()->position()}) {
+        launch(deadlyBefore);
+        wait(2.5f);
+        EXPECT_EQ(state(), RunState::Playing);
+    }
 }
 
 TEST_F(AlienLevels, AHandOnAFlaskRemovesTheAlien) {
@@ -82,8 +85,11 @@ TEST_F(AlienLevels, AHandOnAFlaskRemovesTheAlien) {
     wait(0.6f);
     EXPECT_FALSE(flask.isVisible());
     EXPECT_TRUE(find<Aliens>()->all().empty());
+
+    launch(find<AlienLayerLevel>()->getLaser().position());
     wait(0.6f);
     EXPECT_EQ(find<AlienLayerLevel>(), nullptr);
+    EXPECT_EQ(state(), RunState::Playing) << "its laser went with it";
 }
 
 TEST_F(AlienLevels, AShipThatDriftsOntoAFlaskShrinksButIsNoUnseenDanger) {

@@ -1,3 +1,4 @@
+#include "objects/GravityPlanet.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -43,6 +44,14 @@ TEST_F(FinalFall, LeavingSidewaysLosesAtOnce) {
     input().setTilt(1);
     EXPECT_NEAR(ticksUntil(panelShows), 56, 2);
     EXPECT_EQ(state(), RunState::Lost);
+}
+
+TEST_F(FinalFall, APlanetDestroysTheHero) {
+    play(LevelId::finalLevel);
+    const Node& planet = *find<GravityPlanet>();
+    launch({planet.x() + planet.width() / 2 - 50, planet.y()});
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 5), 0);
+    EXPECT_NEAR(ticksUntil(panelShows), ticksIn(0.7f), 1);
 }
 
 TEST_F(FinalFall, ReachingEarthDecidesWhateverTheTiltDoesThen) {

@@ -77,6 +77,15 @@ TEST_F(HolePassageTest, APullingHoleSpeedsTheHeroUpOnItsWayIn) {
     EXPECT_FALSE(isOut());
 }
 
+TEST_F(HolePassageTest, APullingHoleHasNoForceAtItsVeryCentre) {
+    const HolePassage& passage = fixture().place<HolePassage>({.black = black, .white = white, .pulls = true});
+    launch(black);
+    tick(3);
+    EXPECT_TRUE(passage.isUnderWay());
+    EXPECT_EQ(speed(), b2Vec2_zero);
+    EXPECT_TRUE(level().hero.body->GetPosition().IsValid());
+}
+
 TEST_F(HolePassageTest, LeavesAHeroThatWasDestroyedOnTheWay) {
     enter({});
     level().ending.BurnZib();

@@ -201,6 +201,23 @@ TEST_F(Skeleton, BothCamerasFollowTheHeroAndStopAtTheExit) {
     }
 }
 
+TEST_F(Skeleton, TheDirectCameraTrailsADraggedHeroButNotOnAFirstDragInSightOfTheExit) {
+    for (const auto& [heroY, follows] : {std::pair{1500.0f, true}, {2300.0f, false}}) {
+        Level& l = fixture({}, turbulentRules());
+        wait(1);
+        launch({480, heroY});
+        spend(PowerUp::Drag);
+        const float before = l.stage.y();
+        const Vec2 onScreen = l.stage.toScene()(l.hero.position());
+        input().press(onScreen);
+        input().move(onScreen - Vec2{0, 200});
+        tick(3);
+        EXPECT_EQ(l.stage.y() > before, follows) << heroY;
+        EXPECT_LT(l.stage.y(), before + 100);
+        input().release(onScreen);
+    }
+}
+
 TEST_F(Skeleton, EveryLevelShowsItsOwnCardAndMarksItselfReachedWhateverThemeWasStored) {
     for (const auto& [number, entry] : Catalogue::entries()) {
         SCOPED_TRACE(entry.className);

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-/// Where the hero starts in every case, flying upward.
+/// Where the hero starts in most cases, flying upward.
 constexpr Vec2 start{480, 600};
 /// A place in its way.
 constexpr Vec2 ahead{480, 900};
@@ -26,6 +26,7 @@ struct WayToLose {
     std::function<void(Level&)> build;
     float secondsToPanel; ///< From the moment that the run is decided, under the Solar rules.
     b2Vec2 velocity{0, 10};
+    Vec2 from = start;
 };
 
 void placeDriftingTrap(Level& level) {
@@ -37,6 +38,8 @@ void placeDriftingTrap(Level& level) {
 // clang-format off
 const WayToLose ways[] = {
     {"LeavingSideways", {}, 1, {-20, 0}},
+    {"LeavingBelow", {}, 1, {0, -10}, {480, -90}},
+    {"LeavingAbove", {}, 1, {0, 10}, {100, 3600}},
     {"AlienHand", [](Level& l) { l.place<Aliens>({.aliens = {{{280, 860}}}}); }, 2.7f},
     {"AlienLaser", [](Level& l) { l.place<Aliens>({.aliens = {{{900, 100}}}}); }, 2.7f, {0, 0}},
     {"Beam", [](Level& l) { l.rules.beams.burstDelay = 0.5f; l.place<Beam>({.at = ahead}); }, 3.2f},
@@ -44,11 +47,13 @@ const WayToLose ways[] = {
     {"VoidHole", [](Level& l) { l.place<RoamingVoid>({}).hole.moveBodyTo(ahead); }, 1.4f},
     {"ExplodingPlanet", [](Level& l) { l.place<Mine>({.at = ahead}); }, 2.7f},
     {"FleetShip", [](Level& l) { l.place<Fleet>({.at = ahead}); }, 2.7f},
+    {"FleetVolley", [](Level& l) { l.place<Fleet>({.at = {100, start.y - 72}}); }, 2.7f, {0, 0}},
     {"Frost", [](Level& l) { l.place<Frost>({.at = ahead}); l.place<Frost>({.at = {480, 1200}}); }, 2.7f},
     {"Heat", [](Level& l) { l.place<Heat>({.at = ahead}); l.place<Heat>({.at = {480, 1200}}); }, 2.7f},
     {"GravityPlanet", [](Level& l) { l.place<PullingPlanet>({.at = {480, 1500}}); }, 2.7f},
     {"ThrownRock", [](Level& l) { l.place<ThrownRock>({}).thrower.rock.moveBodyTo(ahead); }, 2.7f},
     {"Sun", [](Level& l) { l.place<BlazingSun>({.at = ahead}); }, 2.7f},
+    {"Fireball", [](Level& l) { l.place<BlazingSun>({.at = start - Vec2{400, 160}}); }, 2.7f, {0, 0}},
     {"CannonStone", [](Level& l) { auto& gun = l.place<StoneCannon>({.y = ahead.y}); gun.tapped(gun.tapTargets()[0]); }, 2.7f},
     {"BeaconShot", [](Level& l) { l.place<Fleet>({.at = {900, ahead.y}, .harmless = true}); l.place<Turret>({.y = ahead.y}); }, 2.7f},
 };
@@ -58,7 +63,7 @@ struct WaysToLose : LevelTest, testing::WithParamInterface<WayToLose> {};
 
 TEST_P(WaysToLose, EndTheRunAndShowThePanelOnTime) {
     fixture(GetParam().build, solarRules());
-    launch(start, GetParam().velocity);
+    launch(GetParam().from, GetParam().velocity);
 
     ASSERT_GT(ticksUntil([] { return level().ending.isOver(); }), 0);
     EXPECT_EQ(state(), RunState::Lost);

@@ -1,16 +1,18 @@
 #include "app/Keys.h"
-#include "levels/Catalogue.h"
+#include "hud/LevelOrder.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScrollMenu.h"
 #include "screens/StarMap.h"
 #include "selection/LevelSelectionScreen.h"
-#include "support/GameTest.h"
+#include "support/EveryLevel.h"
+#include "support/LevelTest.h"
 
 namespace game {
 namespace {
 
 using StarMapTest = GameTest;
 using LoadingTest = GameTest;
+using PanelButtonsTest = LevelTest;
 
 TEST_F(StarMapTest, MusicIsHeardAgainAfterAClearedLevelUnlessItIsOff) {
     for (const bool on : {true, false}) {
@@ -37,18 +39,67 @@ TEST_F(StarMapTest, ATapOpensASpaceAndADragDoesNot) {
     }
 }
 
+/// The global number of the running level; 0 on any other screen.
+int runningLevel() {
+    const auto* level = dynamic_cast<const Level*>(director().scene());
+    return level ? level->number() : 0;
+}
+
 void select(int space, int number) {
     Utils::SetSelectedSpace(space);
     Utils::SetSelectedLevel(number);
 }
 
-TEST_F(LoadingTest, TurnsASelectionIntoALevel) {
-    constexpr int none = -1;
-    constexpr int rows[][3] = {{1, 40, 40}, {1, 41, none}, {2, 30, 70},  {2, 31, 150}, {2, 51, none}, {4, 20, 90},
-                               {4, 22, 92}, {4, 60, 230},  {4, 61, 171}, {4, 80, 230}, {4, 81, none}, {1, 0, none}};
-    for (const auto& [space, number, level] : rows) {
-        select(space, number);
-        EXPECT_EQ(LoadingScene::selectedLevel().value_or(none), level) << space << "/" << number;
+TEST_F(LoadingTest, TurnsEverySelectionIntoItsLevel) {
+    constexpr struct {
+        int space, first, last, firstLevel;
+    } runs[] = {{1, 1, 40, 1},   {2, 1, 30, 41},   {2, 31, 50, 150}, {4, 1, 20, 71},
+                {4, 22, 59, 92}, {4, 60, 60, 230}, {4, 61, 79, 171}, {4, 80, 80, 230}};
+    for (int space = 0; space <= 5; ++space) {
+        for (int number = -1; number <= 81; ++number) {
+            SCOPED_TRACE(testing::Message() << space << "/" << number);
+            std::optional<int> expected;
+            for (const auto& run : runs)
+                if (run.space == space && number >= run.first && number <= run.last)
+                    expected = run.firstLevel + number - run.first;
+            select(space, number);
+            EXPECT_EQ(LoadingScene::selectedLevel(), expected);
+            if (!expected)
+                continue;
+            open<LoadingScene>();
+            wait(5.1f);
+            EXPECT_EQ(runningLevel(), *expected);
+        }
+    }
+}
+
+TEST_F(PanelButtonsTest, ReplayAndNextOpenTheRightLevelFromEveryLevel) {
+    const auto clearedPanel = [] {
+        find<Level>()->hud.ShowLevelComplete(0);
+        wait(1);
+        return find<Panel>();
+    };
+    for (const int number : everyLevel()) {
+        SCOPED_TRACE(number);
+        const std::map<int, std::string> oddNames{{1, "HelloWorld"}, {40, "Level040"}, {230, "EndLevel"}};
+        EXPECT_EQ(classOfLevel(number),
+                  oddNames.contains(number) ? oddNames.at(number) : "Level" + std::to_string(number));
+
+        const int reported = number == 1099 ? 109 : number;
+        play(number);
+        tap(clearedPanel()->replayButton());
+        wait(0.6f);
+        ASSERT_FALSE(panelShows());
+        EXPECT_EQ(runningLevel(), reported);
+
+        play(number);
+        tap(clearedPanel()->onwardButton());
+        tick();
+        const Destination next = destinationAfter(reported);
+        if (next.kind == Destination::Kind::StarMap)
+            EXPECT_TRUE(find<StarMap>());
+        else
+            EXPECT_EQ(runningLevel(), next.kind == Destination::Kind::Level ? next.level : number);
     }
 }
 

@@ -9,8 +9,7 @@
 #include "store/QuorvaneStore.h"
 #include "store/StoreCatalogue.h"
 #include "support/GameTest.h"
-
-#include <unistd.h>
+#include "support/TemporaryFolder.h"
 
 namespace game {
 namespace {
@@ -124,8 +123,23 @@ TEST_F(StoreTest, UnlimitedGravityIsPaidForOnce) {
     EXPECT_EQ(coinBalance(), 4000);
 }
 
+TEST_F(StoreTest, APackAndItsPriceAreSavedTogetherAtOnce) {
+    const TemporaryFolder folder;
+    const std::filesystem::path& save = folder.path();
+    restart({960, 1440}, save);
+    openPage(3, 400);
+    const int before = settings().getInt("zibBubbleCounter");
+    input().tap(buttonOf("shield3"));
+
+    const Settings saved(save);
+    EXPECT_EQ(saved.getInt("zibBubbleCounter"), before + 10);
+    EXPECT_EQ(saved.getInt(keys::coins), 50);
+    restart();
+}
+
 TEST_F(StoreTest, ASkinIsBoughtThenChosenAndBothOutliveACrash) {
-    const std::filesystem::path save = testing::TempDir() + "quorvane-store-" + std::to_string(getpid());
+    const TemporaryFolder folder;
+    const std::filesystem::path& save = folder.path();
     const auto saved = [&] { return Settings(save); };
     restart({960, 1440}, save);
     openPage(0, 800);
@@ -143,7 +157,6 @@ TEST_F(StoreTest, ASkinIsBoughtThenChosenAndBothOutliveACrash) {
     input().tap(buttonOf("zibskin0free"));
     EXPECT_EQ(selectedPilot(), 1);
     restart();
-    std::filesystem::remove_all(save);
 }
 
 TEST_F(StoreTest, TheChosenPilotFliesTheNextLevel) {

@@ -115,14 +115,19 @@ TEST_F(FirstTutorialTest, OnlyOkAnswersAndThenTheLevelDoes) {
     EXPECT_FALSE(asteroid.gravityCircle().isVisible());
 }
 
-TEST_F(FirstTutorialTest, NoLevelIsDecidedWhileItsLessonIsWatched) {
+TEST_F(FirstTutorialTest, EachLessonOpensOneLevelWhichIsNotDecidedWhileItIsWatched) {
+    std::array<std::vector<int>, Lesson::count> levelsByLesson;
     for (const int number : everyLevel()) {
         ASSERT_TRUE(openLevel(number));
         if (!find<FirstTutorial>())
             continue;
+        levelsByLesson.at(level().rules.opening.tutorial - 1).push_back(number);
         wait(60);
         EXPECT_FALSE(level().ending.isOver()) << "level " << number;
     }
+    constexpr int teachers[Lesson::count]{1, 11, 21, 41, 61, 71, 74, 78, 83, 84, 107, 113, 111};
+    for (int i = 0; i < Lesson::count; ++i)
+        EXPECT_EQ(levelsByLesson[i], std::vector{teachers[i]}) << "lesson " << i + 1;
 }
 
 } // namespace
