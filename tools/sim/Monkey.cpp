@@ -1,13 +1,18 @@
 #include "Monkey.h"
 
 #include "SceneSearch.h"
+#include "Screens.h"
+#include "app/AppDelegate.h"
 #include "app/Keys.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
 #include "hud/HudLayer.h"
 #include "hud/LevelHud.h"
+#include "levels/Catalogue.h"
 #include "play/Level.h"
 #include "tutorial/FirstTutorial.h"
+
+#include <numeric>
 
 namespace sim {
 
@@ -18,12 +23,19 @@ namespace {
 constexpr int startingCoins = 2500;
 constexpr int startingStock = 5;
 constexpr int ticksPerInspection = 20;
+constexpr int ticksPerPicture = 1000;
 constexpr int longestAbsence = 2 * ticksPerSecond;
+
+/// With the scene's name mixed into the seed, no two scenes get the same touches.
+std::uint64_t mixIn(std::uint64_t hash, char letter) {
+    return (hash + letter) * 257;
+}
 
 } // namespace
 
 Monkey::Monkey(Sandbox& sandbox, std::string scene, std::uint64_t seed)
-    : sandbox_(sandbox), home_(std::move(scene)), dice_(seed) {
+    : sandbox_(sandbox), home_(std::move(scene)),
+      dice_(seed + std::accumulate(home_.begin(), home_.end(), std::uint64_t{0}, mixIn)) {
     settings().setInt(keys::coins, startingCoins);
     for (const PowerUp powerUp : allPowerUps)
         settings().setInt(counterKey(powerUp), startingStock);
@@ -34,10 +46,15 @@ void Monkey::play(int ticks) {
     for (const int last = tick_ + ticks; tick_ < last; ++tick_) {
         act();
         watchScene();
+        watchStock();
         sandbox_.tick();
         watchScene();
         if (tick_ % ticksPerInspection == 0)
             inspect();
+        if (tick_ % ticksPerPicture == ticksPerPicture / 2) {
+            renderer_.drawFrame();
+            ++tally_["pictures"];
+        }
         if (returnAt_ && tick_ >= *returnAt_)
             visit();
     }
@@ -56,18 +73,44 @@ void Monkey::act() {
         input().setTilt(dice_.between(-1, 1));
     if (dice_.chance(0.005f))
         input().wheel(dice_.between(-300, 300));
-
-    if (finger_ && dice_.chance(0.1f)) {
-        input().release(*std::exchange(finger_, std::nullopt));
-    } else if (finger_) {
-        *finger_ += dice_.within({{-50, -40}, {100, 100}});
-        input().move(*finger_);
-    } else if (dice_.chance(0.05f)) {
-        input().tap(pickPoint());
-    } else if (dice_.chance(0.015f)) {
-        finger_ = pickPoint();
-        input().press(*finger_);
+    if (dice_.chance(0.0005f)) {
+        input().cancelTouches();
+        fingers_ = {};
+        AppDelegate().enterBackground();
+        AppDelegate().enterForeground();
     }
+    if (level_ && dice_.chance(0.004f))
+        carryHero();
+
+    useFinger(0, 1);
+    watchScene();
+    useFinger(1, fingers_[0] ? 2 : 0.1f);
+}
+
+void Monkey::useFinger(int finger, float eagerness) {
+    std::optional<Vec2>& place = fingers_[finger];
+    if (place && dice_.chance(0.1f)) {
+        input().release(*std::exchange(place, std::nullopt), finger);
+    } else if (place) {
+        *place += dice_.within({{-50, -40}, {100, 100}});
+        input().move(*place, finger);
+    } else if (dice_.chance(0.065f * eagerness)) {
+        place = pickPoint();
+        countAim(*place);
+        input().press(*place, finger);
+        if (dice_.chance(0.75f))
+            input().release(*std::exchange(place, std::nullopt), finger);
+    }
+}
+
+/// Random touches seldom get far. This does what a run of lucky teleports would, so that far hazards and the exit
+/// are met too.
+void Monkey::carryHero() {
+    if (level_->ending.state() != RunState::Playing || !level_->exitGate() ||
+        std::ranges::any_of(level_->mechanics(), &Mechanic::holdsHero))
+        return;
+    const Rect wholeLevel{{level_->left, level_->bottom}, {level_->w - level_->left, level_->exitY() - level_->bottom}};
+    level_->hero.moveBodyTo(dice_.chance(0.3f) ? level_->exitGate()->position() : dice_.within(wholeLevel));
 }
 
 Vec2 Monkey::pickPoint() {
@@ -96,6 +139,24 @@ std::vector<Vec2> Monkey::thingsToTap() const {
     return things;
 }
 
+void Monkey::countAim(Vec2 point) {
+    if (fingers_[0] && fingers_[1])
+        ++tally_["two fingers"];
+    if (Panel* panel = level_ ? level_->hud.overlay().panel() : nullptr)
+        for (const MenuItem* button : findAll<MenuItem>(*panel))
+            if (middleOf(*button) == point)
+                ++tally_["panel buttons"];
+}
+
+void Monkey::watchStock() {
+    for (const PowerUp powerUp : allPowerUps) {
+        const char* key = counterKey(powerUp);
+        const int owned = settings().getInt(key);
+        if (owned < std::exchange(stock_[key], owned))
+            ++tally_[std::string("spent ") + key];
+    }
+}
+
 void Monkey::watchScene() {
     if (std::exchange(scene_, director().scene()) != director().scene()) {
         level_ = dynamic_cast<Level*>(director().scene());
@@ -111,7 +172,8 @@ void Monkey::watchScene() {
         return;
     if (endPanel_ && endPanel_ != overlay.panel())
         fail("a second end panel");
-    endPanel_ = overlay.panel();
+    if (!std::exchange(endPanel_, overlay.panel()))
+        ++tally_[overlay.showing() == HudLayer::Showing::Cleared ? "cleared" : "lost"];
 }
 
 void Monkey::inspect() const {
@@ -135,7 +197,16 @@ void Monkey::inspect() const {
 }
 
 void Monkey::fail(const std::string& fault) const {
-    throw std::runtime_error("tick " + std::to_string(tick_) + ": " + fault);
+    throw std::runtime_error(home_ + ", tick " + std::to_string(tick_) + ": " + fault);
+}
+
+std::vector<std::string> everyScene() {
+    std::vector<std::string> scenes;
+    for (const auto& [number, entry] : Catalogue::entries())
+        scenes.push_back(std::to_string(number));
+    for (const Screen& screen : screens())
+        scenes.emplace_back(screen.name);
+    return scenes;
 }
 
 } // namespace sim

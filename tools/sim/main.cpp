@@ -100,14 +100,21 @@ void addMonkey(CLI::App& app) {
     };
     const auto options = std::make_shared<Options>();
     CLI::App& command = *app.add_subcommand("monkey", "Touch a level or screen at random, and watch for faults");
-    command.add_option("scene", options->scene, sceneHelp())->required();
+    command.add_option("scene", options->scene, sceneHelp() + "; or all")->required();
     command.add_option("--seed", options->seed, "Another seed, other touches (1)");
-    command.add_option("--ticks", options->ticks, "How long to play (20000)")->check(CLI::Range(0, 1'000'000'000));
+    command.add_option("--ticks", options->ticks, "How long to play a scene (20000)")->check(CLI::Range(0, 5'000'000));
     addSandboxOptions(command, options->sandbox);
     command.callback([options] {
-        Sandbox sandbox(options->sandbox);
-        Monkey(sandbox, options->scene, options->seed).play(options->ticks);
-        std::cout << nlohmann::json{{"outcome", "survived"}, {"ticks", options->ticks}} << '\n';
+        std::map<std::string, int> tally;
+        for (const std::string& scene : options->scene == "all" ? everyScene() : std::vector{options->scene}) {
+            Sandbox sandbox(options->sandbox);
+            Monkey monkey(sandbox, scene, options->seed);
+            monkey.play(options->ticks);
+            tally["ticks"] += options->ticks;
+            for (const auto& [deed, count] : monkey.tally())
+                tally[deed] += count;
+        }
+        std::cout << nlohmann::json{{"outcome", "survived"}, {"tally", tally}} << '\n';
     });
 }
 
