@@ -24,6 +24,21 @@ std::uint32_t bigEndian(std::string_view bytes) {
     return value;
 }
 
+/// Whether the chunks lead to the closing one. The decoder does not notice the end of a file, and may read on for ever.
+bool isWholePng(const std::filesystem::path& file) {
+    constexpr int signatureSize = 8;
+    constexpr int checksumSize = 4;
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(signatureSize);
+    for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
+        const std::string_view header(bytes.data(), bytes.size());
+        if (header.ends_with("IEND"))
+            return true;
+        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
+    }
+    return false;
+}
+
 void premultiply(Pixel& pixel) {
     if (pixel.a == 255)
         return;
@@ -99,7 +114,7 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 Image loadPng(const std::filesystem::path& file) {
     // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-    return adoptSurface(IMG_Load(file.c_str()));
+    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str())) : Image{};
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
