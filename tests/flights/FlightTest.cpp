@@ -1,5 +1,6 @@
 #include "Replay.h"
 #include "Sandbox.h"
+#include "engine/Random.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screenshot.h"
 #include "hud/HudLayer.h"
@@ -9,6 +10,11 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace sim {
 namespace {
@@ -51,6 +57,34 @@ TEST_P(FlightTest, ClearsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlightTest, testing::ValuesIn(everyLevel()),
                          [](const auto& info) { return classOfLevel(info.param); });
+
+std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+TEST(MarathonTest, ThreeRoundsOfAllLevelsLeaveNothingBehind) {
+    Sandbox sandbox({.resources = RESOURCES_DIR});
+    std::vector<std::size_t> heapAfterRound;
+    for (int round = 0; round < 3; ++round) {
+        for (const int number : everyLevel()) {
+            // Flights are recorded from the start of the random sequence, with the device held level.
+            resetRandom();
+            input().setTilt(0);
+            sim::Run run(number);
+            if (!whyUnflown(number)) {
+                EXPECT_TRUE(replay(run, loadFlight(flightFile(number))).cleared()) << "level " << number;
+            }
+        }
+        sandbox.open("MainScreen");
+        heapAfterRound.push_back(heapInUse());
+    }
+    // The first round fills the caches. The slack is for blocks that the allocator keeps at hand.
+    EXPECT_LE(heapAfterRound[2], heapAfterRound[1] + 16 * 1024);
+}
 
 /// Flies as a window would: each frame runs the ticks that are due, and is drawn.
 Verdict flyOnDisplay(int number, const Flight& flight, int hertz) {
