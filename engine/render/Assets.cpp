@@ -61,8 +61,10 @@ const Texture* Assets::texture(std::string_view file) {
     const auto open = [&]() -> std::unique_ptr<Texture> {
         const auto path = find(file);
         if (const auto size = path ? pngSize(*path) : std::nullopt)
-            return std::make_unique<Texture>(
-                std::string(file), *size, [path] { return loadPng(*path); }, /*decodesOnAnyThread=*/true);
+            return std::make_unique<Texture>(Texture{.name = std::string(file),
+                                                     .size = *size,
+                                                     .decode = [path] { return loadPng(*path); },
+                                                     .decodesOnAnyThread = true});
         reportFaulty(file);
         return nullptr;
     };

@@ -170,8 +170,9 @@ TEST_F(StoreTest, TheChosenPilotFliesTheNextLevel) {
         input().tap(buttonOf("zibskin" + skin + "free"));
         ASSERT_TRUE(openLevel(1));
         wait(0.5f);
-        EXPECT_TRUE(std::ranges::any_of(findAll<Sprite>(find<Quorvane>()), [&](const Sprite* part) {
-            return part->frame().texture == assets().picture(sheet).texture;
+        const Texture* chosen = assets().picture(sheet).texture;
+        EXPECT_TRUE(std::ranges::any_of(findAll<Sprite>(find<Quorvane>()), [chosen](const Sprite* part) {
+            return part->frame().texture == chosen;
         })) << sheet;
     }
 }
