@@ -34,7 +34,8 @@ TEST_F(FleetFight, ACannonRollsStonesFromOneTapToTheNext) {
 }
 
 TEST_F(FleetFight, AStoneSparesAHeroThatItPassesVisiblyClear) {
-    Stone stone("main_asteroid_1.png", nullptr, {480, 1000});
+    b2World apart(b2Vec2_zero);
+    Stone stone("main_asteroid_1.png", apart, {480, 1000});
     stone.setRotation(45);
     launch({480, 1000 - 260});
     EXPECT_FALSE(stone.rockBox().intersects(level().hero.boundingBox()));
