@@ -67,7 +67,8 @@ int Offer::take() const {
 
 std::string Offer::frameName() const {
     const Skin* skin = std::get_if<Skin>(&goods);
-    if (skin && isChosen(*skin))
+    const GravityPass* pass = std::get_if<GravityPass>(&goods);
+    if ((skin && isChosen(*skin)) || (pass && !isForSale(*pass)))
         return picture + "selected.png";
     if (skin && !isForSale(*skin))
         return picture + "free.png";

@@ -49,6 +49,11 @@ def _price(coins):
     return widgets.coin(TEXT_X + 40, 84, 40) + svg.text(coins, TEXT_X + 96, 84, 82, style.GOLD, anchor="start")
 
 
+def _owned():
+    return (paint.place(glyphs.TICK, TEXT_X + 34, 84, 0.85)
+            + svg.text("Yours", TEXT_X + 86, 84, 62, style.MINT, anchor="start"))
+
+
 def _row(shelf, theme, goods, name, blurb, footer, label="BUY"):
     return (_card(theme, widgets.GOLD if label == "IN USE" else theme) + _showcase(goods, theme)
             + svg.text(name, TEXT_X, -88, min(78, 930 / len(name)), anchor="start")
@@ -67,11 +72,12 @@ def pack_row(shelf, offer):
     return _row(shelf, goods.theme, heap + amount, goods.name, goods.blurb, _price(offer["price"]))
 
 
-def pass_row(shelf, offer):
+def pass_row(shelf, offer, label="BUY"):
     goods = GOODS[shelf["goods"]]
     space, theme = SPACES[offer["space"]]
     badge = glyphs.power_up(goods.glyph, 0, 0, 112)
-    return _row(shelf, theme, badge, goods.name, f"{space} pass", _price(offer["price"]))
+    footer = _price(offer["price"]) if label == "BUY" else _owned()
+    return _row(shelf, theme, badge, goods.name, f"{space} pass", footer, label)
 
 
 def skin_row(shelf, offer, label, pose):
@@ -81,9 +87,7 @@ def skin_row(shelf, offer, label, pose):
         figure = paint.place(pilots.pilot(number, pose, standing=True), 0, 16, 1.85)
     else:
         figure = paint.place(ships.ship(number, 1, pose), scale=1.42)
-    owned = (paint.place(glyphs.TICK, TEXT_X + 34, 84, 0.85)
-             + svg.text("Yours", TEXT_X + 86, 84, 62, style.MINT, anchor="start"))
-    footer = _price(offer["price"]) if label == "BUY" else owned
+    footer = _price(offer["price"]) if label == "BUY" else _owned()
     return _row(shelf, goods.theme, figure, offer["name"], goods.blurb, footer, label)
 
 
@@ -97,6 +101,9 @@ def _skin_sheets(shelf):
 def _plain_sheets(shelf):
     draw = pass_row if shelf["goods"] == "unlimitedGravity" else pack_row
     frames = [paint.picture(f"{offer['picture']}.png", SIZE, draw, shelf, offer) for offer in shelf["offers"]]
+    if draw is pass_row:
+        frames += [paint.picture(f"{offer['picture']}selected.png", SIZE, draw, shelf, offer, "IN USE")
+                   for offer in shelf["offers"]]
     for index, sheet in enumerate(shelf["sheets"]):
         yield Sheet(sheet, frames[index::len(shelf["sheets"])], PALETTED)
 

@@ -119,7 +119,7 @@ TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
 TEST_F(StoreTest, UnlimitedGravityIsPaidForOnce) {
     openPage(5, 5000);
     input().tap(buttonOf("unlimitedgravity2"));
-    input().tap(buttonOf("unlimitedgravity2"));
+    input().tap(buttonOf("unlimitedgravity2selected"));
     EXPECT_EQ(coinBalance(), 4000);
 }
 
