@@ -22,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class DamagedSaveTest : public GameTest {
+public:
+    /// The engine saves as it goes down, which must be before the folder is removed.
+    ~DamagedSaveTest() override { restart(); }
+
 protected:
     /// Restarts from a save that has all the keys of a new one, as `edit` leaves it.
     void restartWith(const std::function<void(nlohmann::json&)>& edit) {
@@ -33,9 +37,6 @@ protected:
         std::ofstream(folder_.path() / "settings.json") << save;
         restart({960, 1440}, folder_.path());
     }
-
-    /// The engine saves as it goes down, which must be before the folder is removed.
-    ~DamagedSaveTest() override { restart(); }
 
 private:
     const TemporaryFolder folder_;
