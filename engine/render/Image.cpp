@@ -114,6 +114,15 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 Image loadPng(const std::filesystem::path& file) {
     // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+    // SDL keeps a little state for each thread that calls it, and frees it only for threads that it started. Pictures
+    // are decoded on threads of our own, so each frees its state as it ends.
+    struct ThreadState {
+        ThreadState() = default;
+        ThreadState(const ThreadState&) = delete;
+        ThreadState& operator=(const ThreadState&) = delete;
+        ~ThreadState() { SDL_TLSCleanup(); }
+    };
+    thread_local const ThreadState threadState;
     return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str())) : Image{};
 }
 
