@@ -30,7 +30,7 @@ Level162::Level162() : Level(162, deepTurbulentRules()) {
     const Vec2 low{w / 2, h - 500};
     const Beam& upright = place<Beam>(
         {.at = high, .rotation = 90, .route = {{high - Vec2{0, 100}, 5}, {high + Vec2{0, 600}, 5}}, .tag = freshTag()});
-    place<Beam>({.at = low, .route = {{low + Vec2{600, 0}, 5}, {low - Vec2{400, 0}, 5}}});
+    place<Beam>({.at = low, .route = {{low + Vec2{600, 0}, 5}, {low - Vec2{400, 0}, 5}}, .z = -1});
     place<BlazingSun>(
         {.at = {w / 2 + 280, h + 3000}, .burstsOn = {third.tag(), fourth.tag(), upright.radiation.tag()}});
 

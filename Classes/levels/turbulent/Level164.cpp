@@ -23,8 +23,9 @@ Level164::Level164() : Level(164, deepTurbulentRules()) {
     place<PullingPlanet>(PullingPlanet::shortRange({left - 600, h - 300}));
     place<PullingPlanet>(PullingPlanet::shortRange({w + 600, h + 1000}));
 
+    // The beams are drawn just behind the planets.
     for (const Vec2 beam : {Vec2{w / 2, h + 1400}, Vec2{w / 2 + 300, h / 2 + 100}})
-        place<Beam>({.at = beam, .route = {{{w / 2 + 600, beam.y}, 5}, {beam - Vec2{600, 0}, 5}}});
+        place<Beam>({.at = beam, .route = {{{w / 2 + 600, beam.y}, 5}, {beam - Vec2{600, 0}, 5}}, .z = -1});
     place<BlazingSun>({.at = {w / 2 - 280, h + 2500}, .burstsOn = {fourth.tag(), GravityPlanet::usualTag}});
 }
 

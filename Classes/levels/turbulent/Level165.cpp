@@ -13,7 +13,7 @@ DECLARE_LEVEL(Level165, 165);
 // A beam stabs in from the right, below a wall that only the hole leads past.
 Level165::Level165() : Level(165, deepTurbulentRules()) {
     placeGates(h + 3100);
-    place<SlowingField>({.at = {w / 2, h + 2200}});
+    place<SlowingField>({.at = {w / 2, h + 2200}, .z = -1});
     placeCoins({w - 80, h / 2 - 300}, {w / 2 + 100, h + 600}, {w / 2 + 100, h + 1460}, {w / 2 - 200, h + 2730});
 
     addAsteroid({.at = {w / 2 + 200, bottom + 400}, .force = 1.75f});

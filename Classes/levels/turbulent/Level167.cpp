@@ -10,8 +10,8 @@ DECLARE_LEVEL(Level167, 167);
 // Two flings, each through a field and between a pair of planets.
 Level167::Level167() : Level(167, deepTurbulentRules()) {
     placeGates(h + 3400);
-    place<SlowingField>({.at = {w / 2, h + 400}});
-    place<SlowingField>({.at = {w / 2, h + 2400}});
+    place<SlowingField>({.at = {w / 2, h + 400}, .z = -1});
+    place<SlowingField>({.at = {w / 2, h + 2400}, .z = -1});
     placeCoins({w / 2 - 200, h / 2 - 300}, {w / 2 + 100, h + 600}, {w / 2 + 100, h + 1060}, {w / 2 + 20, h + 2430});
 
     addAsteroid({.at = {w / 2, bottom + 400}, .force = 1.75f, .crystal = Crystal{6}});

@@ -12,7 +12,7 @@ DECLARE_LEVEL(Level169, 169);
 // Two upright beams bob above the black hole and beside the white one.
 Level169::Level169() : Level(169, deepTurbulentRules()) {
     placeGates(h + 3500);
-    place<SlowingField>({.at = {w / 2, h + 2500}});
+    place<SlowingField>({.at = {w / 2, h + 2500}, .z = -1});
     placeCoins({w / 2 - 50, h / 2 - 10}, {w / 2 + 100, h + 600}, {w / 2 - 300, h + 1630}, {w / 2 + 10, h + 2460});
 
     addAsteroid({.at = {w / 2, bottom + 400}, .force = 1.75f});
