@@ -51,6 +51,17 @@ TEST_F(TurbulentLevelsTest, Level44sPlanetPullsFromAfarOnlyHighUp) {
     EXPECT_LT(heroVelocity().x, 0);
 }
 
+TEST_F(TurbulentLevelsTest, Level44StandsStillFromTheBlowOn) {
+    const Level& l = play(44);
+    const Asteroid& rock = *l.gravity.wells().front().asteroid;
+    launch(find<Radiation>()->position());
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), 0);
+
+    const float turned = rock.rotation();
+    tick(30);
+    EXPECT_EQ(rock.rotation(), turned);
+}
+
 TEST_F(TurbulentLevelsTest, GrabbingTheHeroEndsLevel47sPassage) {
     Level& l = play(47);
     l.powerUps.grant(PowerUp::Drag);

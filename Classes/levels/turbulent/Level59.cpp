@@ -19,7 +19,11 @@ Level59::Level59() : Level(59, driftTurbulentRules()) {
     for (const Gravity::Well& well : gravity.wells())
         well.asteroid->coupling.angle = Coupling::Angle::Apart;
 
-    place<FixedBarrier>({.centre = {w / 2, h / 2 + 530}, .halfLength = w / 2, .angle = 15});
+    // The stream sets off from the left edge, a little below the wall's end.
+    place<FixedBarrier>({.centre = {w / 2, h / 2 + 530},
+                         .halfLength = w / 2,
+                         .angle = 15,
+                         .stream = FixedBarrier::Stream{.from = {0, h / 2 + 400}, .rotation = -15}});
     place<HolePassage>(
         {.black = {w - 200, h / 2 + 360}, .white = {left + 200, h}, .push = {{1, 2}, 1}, .exitSounds = false});
 }
