@@ -18,7 +18,12 @@ LevelRules beamVoidRules() {
     LevelRules rules = voidRules();
     rules.camera.stopsWhenOver = true;
     rules.hero.tagsThatFreeSpin = {};
-    rules.ending = {.burst = "explosion.plist", .burstOffset = {}, .burnDelay = 0.5f, .hidesAtBurst = false};
+    rules.ending = {.burst = "explosion.plist",
+                    .burstOffset = {},
+                    .burnDelay = 0.5f,
+                    .hidesAtBurst = false,
+                    .worldStopsWhenStrayed = true,
+                    .worldStopsWhenDestroyed = true};
     return rules;
 }
 

@@ -14,6 +14,11 @@ constexpr int burstZ = Gate::usualZ + 6;
 
 } // namespace
 
+bool Ending::stopsWorld() const {
+    const EndingRules& rules = level_.rules.ending;
+    return state_ == RunState::Lost && (destroyed_ ? rules.worldStopsWhenDestroyed : rules.worldStopsWhenStrayed);
+}
+
 void Ending::beginPlay() {
     if (state_ == RunState::Intro)
         state_ = RunState::Playing;
@@ -61,6 +66,7 @@ void Ending::BurnZib(const Death& death) {
     const EndingRules& rules = level_.rules.ending;
     if (!lose(death.delay + rules.burnDelay + rules.burnPanelDelay))
         return;
+    destroyed_ = true;
     if (death.sound)
         playSound(death.sound);
     level_.after(death.delay, [this] { burst(); });
@@ -70,6 +76,7 @@ void Ending::freeze() {
     const EndingRules& rules = level_.rules.ending;
     if (!lose(rules.burnDelay + rules.burnPanelDelay))
         return;
+    destroyed_ = true;
     level_.hero.stopThrust();
     level_.hero.FreezZib();
 }

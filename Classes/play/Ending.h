@@ -24,6 +24,8 @@ public:
 
     RunState state() const { return state_; }
     bool isOver() const { return state_ == RunState::Cleared || state_ == RunState::Lost; }
+    /// The run is lost in a way after which, by the level's rules, the world no longer steps.
+    bool stopsWorld() const;
 
     void beginPlay();
 
@@ -52,6 +54,7 @@ private:
 
     Level& level_;
     RunState state_ = RunState::Intro;
+    bool destroyed_ = false;
 };
 
 } // namespace game

@@ -89,7 +89,8 @@ void Level::update() {
     runMechanics(&Mechanic::earlyTick);
     camera.lead();
     powerUps.tick();
-    if (ending.state() != RunState::Intro || rules.opening.waits != OpeningRules::Wait::World)
+    const bool waitsForPan = ending.state() == RunState::Intro && rules.opening.waits == OpeningRules::Wait::World;
+    if (!waitsForPan && !ending.stopsWorld())
         play();
     camera.settle();
     runMechanics(&Mechanic::lateTick);

@@ -102,6 +102,9 @@ struct EndingRules {
     float burnDelay = 0.7f;   ///< Seconds from the burst until the wreck is gone...
     float burnPanelDelay = 2; ///< ...and from then to the panel.
     bool hidesAtBurst = true; ///< Otherwise the hero shows until the wreck is gone.
+    /// Whether the world stands still once the run is lost, so that asteroids stop turning and traps drifting.
+    bool worldStopsWhenStrayed = false;   ///< After the hero has left the play area.
+    bool worldStopsWhenDestroyed = false; ///< After the hero has burst or frozen.
 };
 
 struct BeamRules {

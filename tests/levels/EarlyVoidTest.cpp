@@ -1,3 +1,4 @@
+#include "objects/Asteroid.h"
 #include "objects/BubbleTrap.h"
 #include "objects/Radiation.h"
 #include "support/LevelTest.h"
@@ -54,6 +55,36 @@ TEST_F(EarlyVoid, AShieldSavesFromTheUpperBeamOfLevel15AndLeavesTheShipAsItWas) 
         EXPECT_EQ(level.hero.isVisible(), upper);
         EXPECT_EQ(level.hero.size(), ship);
     }
+}
+
+TEST_F(EarlyVoid, ABeamLevelStopsItsWorldAfterTheLossesItsRulesName) {
+    struct Case {
+        int level;
+        bool burnt; ///< Otherwise the hero strays out of the play area.
+        bool asteroidsTurnOn;
+    };
+    for (const Case& lost : {Case{14, true, false}, Case{14, false, false}, Case{12, true, true},
+                             Case{12, false, false}, Case{15, false, true}, Case{20, true, true}}) {
+        Level& level = play(lost.level);
+        launch(lost.burnt ? findAll<Radiation>().front()->position() : Vec2{-300, 300});
+        wait(0.2f);
+        ASSERT_EQ(state(), RunState::Lost) << lost.level;
+        const Asteroid& asteroid = *level.gravity.wells().front().asteroid;
+        const float before = asteroid.rotation();
+        wait(0.5f);
+        EXPECT_EQ(asteroid.rotation() != before, lost.asteroidsTurnOn) << lost.level << (lost.burnt ? " burnt" : "");
+    }
+}
+
+TEST_F(EarlyVoid, AnAsteroidHeldInLevel20DrainsOnAfterTheBurst) {
+    Level& level = play(20);
+    level.gravity.tap(level.gravity.wells().front().asteroid->position());
+    launch(find<Radiation>()->position());
+    wait(0.2f);
+    ASSERT_EQ(state(), RunState::Lost);
+    const int before = level.energy.remaining();
+    wait(1);
+    EXPECT_EQ(level.energy.remaining(), before - 4);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ DECLARE_LEVEL(Level11, 11);
 Level11::Level11() : Level(11, beamVoidRules()) {
     rules.opening.tutorial = 2;
     rules.beams.burstDelay = 0.5f;
-    rules.ending = {.burnDelay = 0.5f};
+    rules.ending = {.burnDelay = 0.5f, .worldStopsWhenStrayed = true};
     rules.coinIconOpens = 12;
 
     placeGates(h + 2000);
