@@ -15,6 +15,8 @@ Level44::Level44() : Level(44, planetTurbulentRules()) {
     rules.margins.right = 100;
     rules.ending.leavesGhost = true;
     rules.ending.burnDelay = 0.1f;
+    // As during the pan, the level stands still from the blow on.
+    rules.ending.worldStopsWhenDestroyed = true;
     rules.drain = 15;
     rules.pullOffset = offCentre;
 
@@ -27,26 +29,11 @@ Level44::Level44() : Level(44, planetTurbulentRules()) {
 
     const float x = left + 270;
     const float halfBeam = Radiation::pictureWidth() / 2;
-    const Radiation& beam = place<Beam>({.at = {x, h / 2 + 350},
-                                         .rotation = 90,
-                                         .route = shuttle({x, h + 1500 - halfBeam}, {x, h / 2 + halfBeam}, 6)})
-                                .radiation;
-
-    GravityPlanet& planet = place<PullingPlanet>({.at = {left - 550, h + 100}, .look = 1, .reach = 0}).planet;
+    place<Beam>(
+        {.at = {x, h / 2 + 350}, .rotation = 90, .route = shuttle({x, h + 1500 - halfBeam}, {x, h / 2 + halfBeam}, 6)});
+    const Actor& planet = place<PullingPlanet>({.at = {left - 550, h + 100}, .look = 1, .reach = 0}).planet;
     place<OneOff>({.beforeStep = [this, &planet] {
         applyPull({.reach = hero.y() > h + 200 ? INFINITY : 1.5f, .force = 0.25f}, *planet.body, *hero.body);
-    }});
-    // As during the pan, the level stands still from the blow on: the rocks and the planet stop turning.
-    place<OneOff>({.touching = [this, &planet, &beam](const Contact& contact) {
-        if (!contact.joins(hero, planet) && !contact.joins(hero, beam))
-            return;
-        const auto stop = [](Actor& actor) {
-            actor.coupling.spin = 0;
-            actor.body->SetAngularVelocity(0);
-        };
-        stop(planet);
-        for (const Gravity::Well& well : gravity.wells())
-            stop(*well.asteroid);
     }});
 }
 
