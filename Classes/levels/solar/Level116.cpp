@@ -39,6 +39,13 @@ Level116::Level116() : Level(116, solarRules()) {
             if (planet->hasExploded())
                 ship.stopBlocking(*planet);
         }});
+    // Once the run is decided the planets stop shielding, and the fleet's fire passes them.
+    place<OneOff>({.lateTick = [this, &lower, &upper, &ship] {
+        if (!ending.isOver())
+            return;
+        ship.stopBlocking(lower.planet);
+        ship.stopBlocking(upper.planet);
+    }});
 
     const auto disarmLowerPlanet = [&lower, &ship] {
         lower.armed = false;
