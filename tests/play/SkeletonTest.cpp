@@ -1,4 +1,5 @@
 #include "app/Player.h"
+#include "objects/Gate.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/OneOff.h"
 #include "support/LevelTest.h"
@@ -215,6 +216,22 @@ TEST_F(Skeleton, TheDirectCameraTrailsADraggedHeroButNotOnAFirstDragInSightOfThe
         EXPECT_EQ(l.stage.y() > before, follows) << heroY;
         EXPECT_LT(l.stage.y(), before + 100);
         input().release(onScreen);
+    }
+}
+
+TEST_F(Skeleton, OnATallPhoneTheFarSideOfASolarExitStandsRightOfTheShrunkenGate) {
+    for (const auto& [frame, shift, scale] :
+         {std::tuple{Size{960, 1440}, 0.0f, 1.0f}, {Size{640, 1136}, 35.0f, 0.9f}}) {
+        SCOPED_TRACE(frame.height);
+        restart(frame);
+        play(125);
+        const Gate& exit = *level().exitGate();
+        const GateSlice& slice = *find<GateSlice>();
+        EXPECT_FLOAT_EQ(exit.x(), view().visibleArea().centre().x);
+        EXPECT_FLOAT_EQ(slice.x() - exit.x(), shift);
+        EXPECT_FLOAT_EQ(slice.y() - exit.y(), 1);
+        EXPECT_FLOAT_EQ(slice.scaleX(), scale);
+        EXPECT_FLOAT_EQ(exit.scaleX(), scale);
     }
 }
 
