@@ -31,7 +31,8 @@ Level138::Level138() : Level(138, darkVoidRules()) {
     place<Beam>(Beam::sweeping({w / 2 - 300, h + 6000}));
     for (const float y : {h + 4000, h + 2400, h + 450})
         place<Beam>({.at = {w / 2 - 300, y}, .spin = Coupling::idleSpin});
-    place<HolePassage>({.black = {w / 2 - 100, h + 2100}, .white = {w - 150, h + 4800}, .push = {{-3, 0}, 1}});
+    place<HolePassage>(
+        {.black = {w / 2 - 100, h + 2100}, .white = {w - 150, h + 4800}, .push = {{-3, 0}, 1}, .blackZ = 1});
 }
 
 } // namespace game

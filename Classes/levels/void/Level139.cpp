@@ -33,7 +33,7 @@ Level139::Level139() : Level(139, darkVoidRules()) {
     place<DriftingTraps>({.heights = {h + 1500, h + 2500}});
     for (const float y : {h / 2 + 200, h + 500, h + 1500, h + 2500, h + 3500, h + 4500})
         place<Beam>(Beam::sweeping({w / 2 - 300, y}));
-    place<HolePassage>({.black = {w / 2 - 100, h + 3700}, .white = {100, h}, .push = {{3, 0}, 1}});
+    place<HolePassage>({.black = {w / 2 - 100, h + 3700}, .white = {100, h}, .push = {{3, 0}, 1}, .blackZ = 1});
 }
 
 } // namespace game

@@ -27,10 +27,13 @@ Level143::Level143() : Level(143, darkVoidRules()) {
     for (const float y : {h - 50, h + 950, h + 1950, h + 3000})
         place<FixedBarrier>(FixedBarrier::flat({w / 2, y}, (w + 100) / 2, w));
 
-    place<HolePassage>({.black = {w / 2 - 250, bottom + 850}, .white = {w / 2 - 250, h + 1650}, .push = {{3, 0}}});
-    place<HolePassage>({.black = {w / 2 + 250, h + 1250}, .white = {w / 2 - 250, h + 2650}, .push = {{3, 0}}});
-    place<HolePassage>({.black = {w / 2 + 250, h + 2250}, .white = {w / 2 + 250, h + 250}, .push = {{-3, 0}}});
-    place<HolePassage>({.black = {w / 2 - 250, h + 650}, .white = {w / 2, h + 3550}, .push = {{0, 4}}});
+    place<HolePassage>(
+        {.black = {w / 2 - 250, bottom + 850}, .white = {w / 2 - 250, h + 1650}, .push = {{3, 0}}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {w / 2 + 250, h + 1250}, .white = {w / 2 - 250, h + 2650}, .push = {{3, 0}}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {w / 2 + 250, h + 2250}, .white = {w / 2 + 250, h + 250}, .push = {{-3, 0}}, .blackZ = 1});
+    place<HolePassage>({.black = {w / 2 - 250, h + 650}, .white = {w / 2, h + 3550}, .push = {{0, 4}}, .blackZ = 1});
 
     place<Beam>(Beam::sweeping({w / 2 - 300, exitY() - 500}));
     place<Darkness>({.lights = {{w - 370, h + 2600}, {w - 200, h + 1800}}});

@@ -30,8 +30,9 @@ Level144::Level144() : Level(144, darkVoidRules()) {
         place<FixedBarrier>(FixedBarrier::flat({w / 2 - 660, y}, (w + 100) / 2, w / 2 - 150));
     }
 
-    place<HolePassage>({.black = {w / 2 - 250, h + 450}, .white = {w / 2, h + 1150}, .push = {{0, 3}}});
-    place<HolePassage>({.black = {w / 2 + 300, h + 2300}, .white = {w / 2 + 250, h - 200}, .push = {{-3, 0}}});
+    place<HolePassage>({.black = {w / 2 - 250, h + 450}, .white = {w / 2, h + 1150}, .push = {{0, 3}}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {w / 2 + 300, h + 2300}, .white = {w / 2 + 250, h - 200}, .push = {{-3, 0}}, .blackZ = 1});
 
     place<RoamingVoid>({});
     place<Beam>({.at = {w / 2, h + 2300}, .spin = Coupling::idleSpin, .z = 2});

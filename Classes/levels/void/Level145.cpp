@@ -30,7 +30,7 @@ Level145::Level145() : Level(145, icyVoidRules()) {
     const Vec2 hole{w / 2 - 50, h - 250};
     place<Beam>({.at = {w / 2, h}, .rotation = 45, .orbit = {{.centre = hole}}});
     place<Beam>(Beam::sweeping({w / 2, h + 2800}));
-    place<HolePassage>({.black = hole, .white = {w / 2 + 250, h + 250}, .push = {{-2, 2}}});
+    place<HolePassage>({.black = hole, .white = {w / 2 + 250, h + 250}, .push = {{-2, 2}}, .blackZ = 1});
 }
 
 } // namespace game

@@ -34,8 +34,10 @@ Level146::Level146() : Level(146, icyVoidRules()) {
     place<Beam>({.at = rising, .rotation = 135, .route = shuttle(rising + Vec2{400, 400}, rising - Vec2{500, 500})});
     place<Beam>(Beam::sweeping({w / 2, h + 4500}));
 
-    place<HolePassage>({.black = {w / 2 + 250, h / 2 + 450}, .white = {w / 2 - 250, h / 2 + 450}, .push = {{0, 3}}});
-    place<HolePassage>({.black = {w / 2 + 250, h + 4200}, .white = {w / 2 + 300, h + 3200}, .push = {{-0.5f, 1}}});
+    place<HolePassage>(
+        {.black = {w / 2 + 250, h / 2 + 450}, .white = {w / 2 - 250, h / 2 + 450}, .push = {{0, 3}}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {w / 2 + 250, h + 4200}, .white = {w / 2 + 300, h + 3200}, .push = {{-0.5f, 1}}, .blackZ = 1});
 }
 
 } // namespace game

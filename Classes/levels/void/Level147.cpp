@@ -34,7 +34,8 @@ Level147::Level147() : Level(147, icyVoidRules()) {
     place<Beam>({.at = {w / 2 - 150, h + 2400}, .spin = Coupling::idleSpin});
     place<Beam>(Beam::sweeping({w / 2, h + 4800}));
 
-    place<HolePassage>({.black = {w / 2 + 250, h + 700}, .white = {w / 2 + 250, bottom + 400}, .push = {{0, 3}}});
+    place<HolePassage>(
+        {.black = {w / 2 + 250, h + 700}, .white = {w / 2 + 250, bottom + 400}, .push = {{0, 3}}, .blackZ = 1});
 }
 
 } // namespace game

@@ -36,8 +36,9 @@ Level148::Level148() : Level(148, icyVoidRules()) {
     place<Beam>({.at = {w / 2 - 320, h + 2800}});
     place<Beam>(Beam::sweeping({w / 2 - 150, h + 5300}));
 
-    place<HolePassage>({.black = {w / 2 - 250, h + 2500}, .white = {w / 2 + 250, bottom + 400}, .push = {{0, 2}}});
-    place<HolePassage>({.black = {w / 2, h + 3500}, .white = {w / 2 + 300, h + 4700}, .push = {{-2, -2}}});
+    place<HolePassage>(
+        {.black = {w / 2 - 250, h + 2500}, .white = {w / 2 + 250, bottom + 400}, .push = {{0, 2}}, .blackZ = 1});
+    place<HolePassage>({.black = {w / 2, h + 3500}, .white = {w / 2 + 300, h + 4700}, .push = {{-2, -2}}, .blackZ = 1});
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ Level149::Level149() : Level(149, icyVoidRules()) {
     addAsteroid({.at = {w / 2 - 110, h + 5400}});
 
     place<FixedBarrier>(FixedBarrier::flat({w / 2, h}, (w + 100) / 2, w));
-    place<HolePassage>({.black = {w / 2 - 250, h - 300}, .white = {w / 2 + 250, h + 200}, .push = {{0, 2}}});
+    place<HolePassage>(
+        {.black = {w / 2 - 250, h - 300}, .white = {w / 2 + 250, h + 200}, .push = {{0, 2}}, .blackZ = 1});
 
     for (const float x : {w / 2 - 350, w / 2 - 110, w / 2 + 110, w / 2 + 350})
         place<Frost>({.at = {x, h + 1900}});
