@@ -33,6 +33,7 @@ Level040::Level040() : Level(40, stillRockVoidRules()) {
                         .white = {w - w / 16, h + 1770},
                         .push = {{-1, 1}, 1},
                         .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = 1,
                         .onSwallow = [this] { shield.stopActions(); }});
 
     place<OneOff>({.levelCleared = [] {

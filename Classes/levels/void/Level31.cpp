@@ -26,7 +26,8 @@ Level31::Level31() : Level(31, rockVoidRules()) {
     place<HolePassage>({.black = {w - 150, h + 350},
                         .white = {w - 220, h + 1400},
                         .push = {{0, 5}, 0.1f},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

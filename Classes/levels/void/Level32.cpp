@@ -26,7 +26,8 @@ Level32::Level32() : Level(32, stillRockVoidRules()) {
     place<HolePassage>({.black = {w - 100, h - 200},
                         .white = {w - w / 16, h + 1100},
                         .push = {{-1, -0.5f}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

@@ -28,7 +28,8 @@ Level33::Level33() : Level(33, rockVoidRules()) {
     place<HolePassage>({.black = {left + 200, h - 260},
                         .white = {w - 220, h + 300},
                         .push = {{-2, 2}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

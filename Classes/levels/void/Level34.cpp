@@ -29,7 +29,8 @@ Level34::Level34() : Level(34, rockVoidRules()) {
     place<HolePassage>({.black = {w - 200, h - 200},
                         .white = {left + 220, h + 300},
                         .push = {{1.5f, 8}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

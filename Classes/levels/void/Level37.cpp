@@ -29,7 +29,8 @@ Level37::Level37() : Level(37, rockVoidRules()) {
                  .route = shuttle({w / 2 + 200, h + 2000}, {w / 2 + 200, h + 750})});
     place<ThrownRock>({});
 
-    place<HolePassage>({.black = {w / 2, h + 1000}, .white = {left + 150, h + 2400}, .push = {{1.5f, -2}}});
+    place<HolePassage>(
+        {.black = {w / 2, h + 1000}, .white = {left + 150, h + 2400}, .push = {{1.5f, -2}}, .blackZ = 1});
 
     // Until play begins, the turning beam whirls the other way.
     place<OneOff>({.earlyTick = [this, &rotor] {
