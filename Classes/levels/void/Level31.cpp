@@ -1,6 +1,7 @@
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
+#include "play/mechanics/OneOff.h"
 #include "play/mechanics/ThrownRock.h"
 
 namespace game {
@@ -18,9 +19,15 @@ Level31::Level31() : Level(31, rockVoidRules()) {
     addAsteroid({.at = {w - 220, h + 2100}, .picture = 2, .countsAsNear = false, .tag = 2});
 
     const float out = Radiation::pictureWidth() / 2;
-    place<Beam>({.at = {w / 2, h + 300},
-                 .rotation = -degrees(6),
-                 .route = shuttle({w + out, h + 300 - out}, {-out, h + 300 + out}, 6)});
+    const float sweepRotation = -degrees(6);
+    Radiation& sweeper = place<Beam>({.at = {w / 2, h + 300},
+                                      .rotation = sweepRotation,
+                                      .route = shuttle({w + out, h + 300 - out}, {-out, h + 300 + out}, 6)})
+                             .radiation;
+    // Until play begins the beam shows a slightly steeper slant than the one it sweeps at.
+    place<OneOff>({.earlyTick = [this, &sweeper, sweepRotation] {
+        sweeper.setRotation(ending.state() == RunState::Intro ? 200 : sweepRotation);
+    }});
     place<ThrownRock>({.spin = 1});
 
     place<HolePassage>({.black = {w - 150, h + 350},
