@@ -3,6 +3,12 @@
 #include "app/Utils.h"
 
 namespace game {
+namespace {
+
+/// A raised shield in the later Void turns as fast as the holes there.
+constexpr float busyShieldSpin = 3;
+
+} // namespace
 
 LevelRules voidRules() {
     const Rect visible = view().visibleArea();
@@ -30,6 +36,7 @@ LevelRules holeVoidRules() {
     rules.opening.fanfareOnlyOnSkip = true;
     rules.camera.stopsWhenOver = true;
     rules.hero.tagsThatFreeSpin = {};
+    rules.hero.shieldSpin = busyShieldSpin;
     rules.ending.leavesGhost = false;
     return rules;
 }
@@ -39,6 +46,7 @@ LevelRules rockVoidRules() {
     rules.backdrop = Backdrop::VoidDrifting;
     rules.gates.heroZ = 5;
     rules.hero.tagsThatFreeSpin = {};
+    rules.hero.shieldSpin = busyShieldSpin;
     rules.ending = {.burst = "explosion.plist", .burnDelay = 0.5f};
     rules.beams.shieldGrace = 1;
     return rules;

@@ -84,6 +84,8 @@ struct HeroRules {
     bool circlesBlockTeleport = false; ///< An asteroid's gravity circle does, rather than just its picture.
     bool spinsWhenFree = true;         ///< Otherwise the spin stops whenever no asteroid is held.
     std::optional<float> speedCap;     ///< Metres a second, along each axis.
+    /// Radians a second, anticlockwise, at which the shield turns, where not at its idle turn.
+    std::optional<float> shieldSpin;
 };
 
 /// How far the hero's centre may stray, in points, before the run is lost.

@@ -38,6 +38,20 @@ TEST_F(VoidHoleLevels, AShieldedHeroSurvivesABeamAndStillLooksLikeItself) {
     EXPECT_EQ(level().hero.size(), ship);
 }
 
+TEST_F(VoidHoleLevels, ARaisedShieldTurnsAtItsLevelsPace) {
+    struct Case {
+        int number;
+        float spin;
+    };
+    for (const Case& row :
+         {Case{21, 3}, Case{23, Coupling::idleSpin}, Case{31, 1}, Case{32, Coupling::idleSpin}, Case{36, 3}}) {
+        play(row.number).powerUps.grant(PowerUp::Shield);
+        tick(3);
+        ASSERT_TRUE(level().shield.isUp()) << row.number;
+        EXPECT_FLOAT_EQ(level().shield.body->GetAngularVelocity(), row.spin) << row.number;
+    }
+}
+
 TEST_F(VoidHoleLevels, OnlySomeBlackHolesRefuseATeleport) {
     struct Case {
         int number;

@@ -12,6 +12,7 @@ Level23::Level23() : Level(23, holeVoidRules()) {
     rules.gates.heroZ = 2;
     rules.gates.exitZ = 5;
     rules.opening.fanfareOnlyOnSkip = false;
+    rules.hero.shieldSpin = Coupling::idleSpin;
 
     placeGates(h + h / 2 + 980);
     placeCoins({w - 100, h / 2 - 330}, {w / 2, h / 2 - 100}, {130, h / 2 + 480}, {w / 2, h + h / 2});

@@ -10,6 +10,8 @@ DECLARE_LEVEL(Level31, 31);
 
 // The first thrown rock, and a beam that sweeps aslant in front of the black hole.
 Level31::Level31() : Level(31, rockVoidRules()) {
+    rules.hero.shieldSpin = 1;
+
     placeGates(h + 2470);
     placeCoins({w / 2 - 150, h / 2 - 200}, {w / 2 - 300, h - 360}, {w / 2 - 50, h + 600}, {w / 2 - 50, h + 2300});
 

@@ -9,6 +9,8 @@ DECLARE_LEVEL(Level32, 32);
 
 // A beam slides along its own length across the way; the black hole beside it is a short cut.
 Level32::Level32() : Level(32, stillRockVoidRules()) {
+    rules.hero.shieldSpin = Coupling::idleSpin;
+
     placeGates(h + 1470);
     placeCoins({w / 2 - 250, h + 750}, {w / 2 - 150, h / 2 + 350}, {w / 2, h + 1200}, {w / 2 + 150, h - 280});
 
