@@ -81,7 +81,7 @@ TEST_F(VoidHoleLevels, ThePanOf30StartsALittleShortOfTheUsualTop) {
     EXPECT_FLOAT_EQ(level().stage.y(), -2100);
 }
 
-TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsDuringThePanAndSlowsForPlay) {
+TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsWhileTheWorldStandsStill) {
     ASSERT_TRUE(openLevel(37));
     wait(1);
     const Node& beam = *find<Radiation>();
@@ -94,6 +94,11 @@ TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsDuringThePanAndSlowsForPlay) {
     level().opening.skip();
     tick();
     EXPECT_NEAR(turnInASecond(), -37.5f, 0.1f);
+
+    launch(beam.position());
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), 0);
+    tick();
+    EXPECT_NEAR(turnInASecond(), 1200, 1);
 }
 
 TEST_F(VoidHoleLevels, Clearing40MarksTurbulentSpaceAsReached) {
