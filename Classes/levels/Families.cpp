@@ -48,6 +48,8 @@ LevelRules rockVoidRules() {
     rules.hero.tagsThatFreeSpin = {};
     rules.hero.shieldSpin = busyShieldSpin;
     rules.ending = {.burst = "explosion.plist", .burnDelay = 0.5f};
+    // A beam's burn stops the world. From The Void 35 on, the world runs on after the rock's blow.
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::StopsUnlessFlagged;
     rules.beams.shieldGrace = 1;
     return rules;
 }

@@ -61,6 +61,7 @@ void Ending::BurnZib(const Death& death) {
     const EndingRules& rules = level_.rules.ending;
     if (!lose(death.delay + rules.burnDelay + rules.burnPanelDelay))
         return;
+    burst_ = true;
     if (death.sound)
         playSound(death.sound);
     level_.after(death.delay, [this] { burst(); });
@@ -87,7 +88,19 @@ void Ending::pollDestroyed() {
     if (!Utils::GetHasZibDestroyed())
         return;
     Utils::SetHasZibDestroyed(false);
+    if (!isOver())
+        flagged_ = true;
     BurnZib();
+}
+
+bool Ending::stopsWorld() const {
+    using enum EndingRules::WorldAfterBurst;
+    switch (level_.rules.ending.worldAfterBurst) {
+    case Runs: break;
+    case Stops: return burst_;
+    case StopsUnlessFlagged: return burst_ && !flagged_;
+    }
+    return false;
 }
 
 void Ending::checkMargins() {

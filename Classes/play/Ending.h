@@ -43,6 +43,8 @@ public:
     void checkMargins();
     /// Keeps a hero whose run is over out of the world.
     void holdHero();
+    /// The level's rules stop the world for the way in which the hero has burst.
+    bool stopsWorld() const;
 
 private:
     bool decide(RunState verdict);
@@ -52,6 +54,8 @@ private:
 
     Level& level_;
     RunState state_ = RunState::Intro;
+    bool burst_ = false;
+    bool flagged_ = false; ///< The burst answered the hero-destroyed flag.
 };
 
 } // namespace game

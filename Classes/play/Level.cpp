@@ -91,7 +91,8 @@ void Level::update() {
     runMechanics(&Mechanic::earlyTick);
     camera.lead();
     powerUps.tick();
-    if (ending.state() != RunState::Intro || rules.opening.waits != OpeningRules::Wait::World)
+    const bool waiting = ending.state() == RunState::Intro && rules.opening.waits == OpeningRules::Wait::World;
+    if (!waiting && !ending.stopsWorld())
         play();
     camera.settle();
     runMechanics(&Mechanic::lateTick);

@@ -104,6 +104,10 @@ struct EndingRules {
     float burnDelay = 0.7f;   ///< Seconds from the burst until the wreck is gone...
     float burnPanelDelay = 2; ///< ...and from then to the panel.
     bool hidesAtBurst = true; ///< Otherwise the hero shows until the wreck is gone.
+    /// Whether the world stands still once the hero has burst: never, always, or unless the hazard only raised the
+    /// hero-destroyed flag, as the thrown rock does.
+    enum class WorldAfterBurst { Runs, Stops, StopsUnlessFlagged };
+    WorldAfterBurst worldAfterBurst = WorldAfterBurst::Runs;
 };
 
 struct BeamRules {

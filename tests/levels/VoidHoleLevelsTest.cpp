@@ -1,4 +1,5 @@
 #include "app/Keys.h"
+#include "app/Utils.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
 #include "support/LevelTest.h"
@@ -49,6 +50,29 @@ TEST_F(VoidHoleLevels, ARaisedShieldTurnsAtItsLevelsPace) {
         tick(3);
         ASSERT_TRUE(level().shield.isUp()) << row.number;
         EXPECT_FLOAT_EQ(level().shield.body->GetAngularVelocity(), row.spin) << row.number;
+    }
+}
+
+TEST_F(VoidHoleLevels, ABurnStopsTheWorldUnlessTheRockStruckFromLevel35On) {
+    struct Case {
+        int number;
+        bool byBeam;
+        bool stops;
+    };
+    for (const Case& row :
+         {Case{33, true, true}, Case{31, false, true}, Case{35, true, true}, Case{35, false, false}}) {
+        play(row.number);
+        if (row.byBeam)
+            launch(find<Radiation>()->position());
+        else
+            Utils::SetHasZibDestroyed(true);
+        ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), -1) << row.number;
+        tick();
+
+        const Node& asteroid = *level().gravity.wells().front().asteroid;
+        const float before = asteroid.rotation();
+        wait(0.5f);
+        EXPECT_EQ(asteroid.rotation() == before, row.stops) << row.number << (row.byBeam ? ", beam" : ", rock");
     }
 }
 

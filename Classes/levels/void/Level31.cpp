@@ -10,6 +10,7 @@ DECLARE_LEVEL(Level31, 31);
 
 // The first thrown rock, and a beam that sweeps aslant in front of the black hole.
 Level31::Level31() : Level(31, rockVoidRules()) {
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     rules.hero.shieldSpin = 1;
 
     placeGates(h + 2470);

@@ -10,6 +10,7 @@ DECLARE_LEVEL(Level33, 33);
 
 // Between two beams to the black hole, and past a sweeping one into the exit.
 Level33::Level33() : Level(33, rockVoidRules()) {
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     placeGates(h + 1470);
     placeCoins({w / 2 - 150, h / 2 - 150}, {w / 2, h + 1200}, {w / 2 - 50, h + 600}, {w / 2 - 150, h - 360});
 
