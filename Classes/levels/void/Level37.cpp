@@ -21,33 +21,23 @@ Level37::Level37() : Level(37, rockVoidRules()) {
     addAsteroid({.at = {w / 2, h + 2000}, .picture = 2, .tag = 2});
 
     Radiation& rotor = place<Beam>({.at = {w / 2, h / 2 + 300}, .turn = {{.seconds = 9.6f, .angle = -360}}}).radiation;
-    const Radiation& leftRider = place<Beam>({.at = {left + 200, h + 1500},
-                                              .rotation = -90,
-                                              .route = shuttle({left + 200, h + 750}, {left + 200, h + 2000})})
-                                     .radiation;
-    const Radiation& rightRider = place<Beam>({.at = {w / 2 + 200, h + 1500},
-                                               .rotation = -90,
-                                               .route = shuttle({w / 2 + 200, h + 2000}, {w / 2 + 200, h + 750})})
-                                      .radiation;
+    place<Beam>({.at = {left + 200, h + 1500},
+                 .rotation = -90,
+                 .route = shuttle({left + 200, h + 750}, {left + 200, h + 2000})});
+    place<Beam>({.at = {w / 2 + 200, h + 1500},
+                 .rotation = -90,
+                 .route = shuttle({w / 2 + 200, h + 2000}, {w / 2 + 200, h + 750})});
     place<ThrownRock>({});
 
     place<HolePassage>(
         {.black = {w / 2, h + 1000}, .white = {left + 150, h + 2400}, .push = {{1.5f, -2}}, .blackZ = 1});
 
-    // While the world stands still, until play begins and once a beam has burned the hero, the turning beam whirls
-    // the other way. The rock's blow leaves the world running.
-    auto burned = std::make_shared<bool>(false);
-    place<OneOff>({.earlyTick =
-                       [this, &rotor, burned] {
-                           if (ending.state() == RunState::Intro || *burned)
-                               rotor.setRotation(-32 * rotor.rotation());
-                       },
-                   .touching =
-                       [this, &rotor, &leftRider, &rightRider, burned](const Contact& contact) {
-                           const bool beam = contact.joins(hero, rotor) || contact.joins(hero, leftRider) ||
-                                             contact.joins(hero, rightRider);
-                           *burned = *burned || (beam && ending.state() == RunState::Lost);
-                       }});
+    // While the world stands still, before play and after a beam has burned the hero, the turning beam whirls the
+    // other way.
+    place<OneOff>({.earlyTick = [this, &rotor] {
+        if (ending.state() == RunState::Intro || ending.stopsWorld())
+            rotor.setRotation(-32 * rotor.rotation());
+    }});
 }
 
 } // namespace game
