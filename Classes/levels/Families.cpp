@@ -3,6 +3,12 @@
 #include "app/Utils.h"
 
 namespace game {
+namespace {
+
+/// A raised shield in the later Void turns as fast as the holes there.
+constexpr float busyShieldSpin = 3;
+
+} // namespace
 
 LevelRules voidRules() {
     const Rect visible = view().visibleArea();
@@ -23,7 +29,7 @@ LevelRules beamVoidRules() {
                     .burnDelay = 0.5f,
                     .hidesAtBurst = false,
                     .worldStopsWhenStrayed = true,
-                    .worldStopsWhenDestroyed = true};
+                    .worldAfterBurst = EndingRules::WorldAfterBurst::Stops};
     return rules;
 }
 
@@ -35,6 +41,7 @@ LevelRules holeVoidRules() {
     rules.opening.fanfareOnlyOnSkip = true;
     rules.camera.stopsWhenOver = true;
     rules.hero.tagsThatFreeSpin = {};
+    rules.hero.shieldSpin = busyShieldSpin;
     rules.ending.leavesGhost = false;
     return rules;
 }
@@ -44,7 +51,10 @@ LevelRules rockVoidRules() {
     rules.backdrop = Backdrop::VoidDrifting;
     rules.gates.heroZ = 5;
     rules.hero.tagsThatFreeSpin = {};
+    rules.hero.shieldSpin = busyShieldSpin;
     rules.ending = {.burst = "explosion.plist", .burnDelay = 0.5f};
+    // A beam's burn stops the world. From The Void 35 on, the world runs on after the rock's blow.
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::StopsUnlessFlagged;
     rules.beams.shieldGrace = 1;
     return rules;
 }

@@ -16,7 +16,17 @@ constexpr int burstZ = Gate::usualZ + 6;
 
 bool Ending::stopsWorld() const {
     const EndingRules& rules = level_.rules.ending;
-    return state_ == RunState::Lost && (destroyed_ ? rules.worldStopsWhenDestroyed : rules.worldStopsWhenStrayed);
+    if (state_ != RunState::Lost)
+        return false;
+    if (!destroyed_)
+        return rules.worldStopsWhenStrayed;
+    using enum EndingRules::WorldAfterBurst;
+    switch (rules.worldAfterBurst) {
+    case Runs: return false;
+    case Stops: return true;
+    case StopsUnlessFlagged: return !flagged_;
+    }
+    return false;
 }
 
 void Ending::beginPlay() {
@@ -94,6 +104,8 @@ void Ending::pollDestroyed() {
     if (!Utils::GetHasZibDestroyed())
         return;
     Utils::SetHasZibDestroyed(false);
+    if (!isOver())
+        flagged_ = true;
     BurnZib();
 }
 

@@ -54,7 +54,8 @@ private:
 
     Level& level_;
     RunState state_ = RunState::Intro;
-    bool destroyed_ = false;
+    bool destroyed_ = false; ///< The hero burst or froze, rather than strayed.
+    bool flagged_ = false;   ///< The burst answered the hero-destroyed flag.
 };
 
 } // namespace game

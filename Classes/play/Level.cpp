@@ -83,6 +83,8 @@ void Level::placeCoins(Vec2 first, Vec2 second, Vec2 third, Vec2 red) {
 void Level::onEnter() {
     // Only now has the level's own constructor had its say on the rules.
     stage.adopt(makeBackdrop(rules.backdrop)).setZ(backdropZ);
+    if (rules.hero.shieldSpin)
+        shield.coupling.spin = rules.hero.shieldSpin;
     opening.begin();
 }
 

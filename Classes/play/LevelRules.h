@@ -85,6 +85,8 @@ struct HeroRules {
     bool circlesBlockTeleport = false; ///< An asteroid's gravity circle does, rather than just its picture.
     bool spinsWhenFree = true;         ///< Otherwise the spin stops whenever no asteroid is held.
     std::optional<float> speedCap;     ///< Metres a second, along each axis.
+    /// Radians a second, anticlockwise, at which the shield turns, where not at its idle turn.
+    std::optional<float> shieldSpin;
 };
 
 /// How far the hero's centre may stray, in points, before the run is lost.
@@ -104,8 +106,11 @@ struct EndingRules {
     float burnPanelDelay = 2; ///< ...and from then to the panel.
     bool hidesAtBurst = true; ///< Otherwise the hero shows until the wreck is gone.
     /// Whether the world stands still once the run is lost, so that asteroids stop turning and traps drifting.
-    bool worldStopsWhenStrayed = false;   ///< After the hero has left the play area.
-    bool worldStopsWhenDestroyed = false; ///< After the hero has burst or frozen.
+    bool worldStopsWhenStrayed = false; ///< After the hero has left the play area.
+    /// After the hero has burst or frozen: never, always, or unless the hazard only raised the hero-destroyed flag, as
+    /// the thrown rock does.
+    enum class WorldAfterBurst { Runs, Stops, StopsUnlessFlagged };
+    WorldAfterBurst worldAfterBurst = WorldAfterBurst::Runs;
 };
 
 struct BeamRules {

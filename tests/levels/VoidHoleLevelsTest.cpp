@@ -1,4 +1,5 @@
 #include "app/Keys.h"
+#include "app/Utils.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
 #include "support/LevelTest.h"
@@ -38,6 +39,43 @@ TEST_F(VoidHoleLevels, AShieldedHeroSurvivesABeamAndStillLooksLikeItself) {
     EXPECT_EQ(level().hero.size(), ship);
 }
 
+TEST_F(VoidHoleLevels, ARaisedShieldTurnsAtItsLevelsPace) {
+    struct Case {
+        int number;
+        float spin;
+    };
+    for (const Case& row :
+         {Case{21, 3}, Case{23, Coupling::idleSpin}, Case{31, 1}, Case{32, Coupling::idleSpin}, Case{36, 3}}) {
+        play(row.number).powerUps.grant(PowerUp::Shield);
+        tick(3);
+        ASSERT_TRUE(level().shield.isUp()) << row.number;
+        EXPECT_FLOAT_EQ(level().shield.body->GetAngularVelocity(), row.spin) << row.number;
+    }
+}
+
+TEST_F(VoidHoleLevels, ABurnStopsTheWorldUnlessTheRockStruckFromLevel35On) {
+    struct Case {
+        int number;
+        bool byBeam;
+        bool stops;
+    };
+    for (const Case& row :
+         {Case{33, true, true}, Case{31, false, true}, Case{35, true, true}, Case{35, false, false}}) {
+        play(row.number);
+        if (row.byBeam)
+            launch(find<Radiation>()->position());
+        else
+            Utils::SetHasZibDestroyed(true);
+        ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), -1) << row.number;
+        tick();
+
+        const Node& asteroid = *level().gravity.wells().front().asteroid;
+        const float before = asteroid.rotation();
+        wait(0.5f);
+        EXPECT_EQ(asteroid.rotation() == before, row.stops) << row.number << (row.byBeam ? ", beam" : ", rock");
+    }
+}
+
 TEST_F(VoidHoleLevels, OnlySomeBlackHolesRefuseATeleport) {
     struct Case {
         int number;
@@ -67,7 +105,7 @@ TEST_F(VoidHoleLevels, ThePanOf30StartsALittleShortOfTheUsualTop) {
     EXPECT_FLOAT_EQ(level().stage.y(), -2100);
 }
 
-TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsDuringThePanAndSlowsForPlay) {
+TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsWhileTheWorldStandsStill) {
     ASSERT_TRUE(openLevel(37));
     wait(1);
     const Node& beam = *find<Radiation>();
@@ -80,6 +118,11 @@ TEST_F(VoidHoleLevels, TheTurningBeamOf37WhirlsDuringThePanAndSlowsForPlay) {
     level().opening.skip();
     tick();
     EXPECT_NEAR(turnInASecond(), -37.5f, 0.1f);
+
+    launch(beam.position());
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 10), 0);
+    tick();
+    EXPECT_NEAR(turnInASecond(), 1200, 1);
 }
 
 TEST_F(VoidHoleLevels, Clearing40MarksTurbulentSpaceAsReached) {

@@ -16,7 +16,7 @@ Level44::Level44() : Level(44, planetTurbulentRules()) {
     rules.ending.leavesGhost = true;
     rules.ending.burnDelay = 0.1f;
     // As during the pan, the level stands still from the blow on.
-    rules.ending.worldStopsWhenDestroyed = true;
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops;
     rules.drain = 15;
     rules.pullOffset = offCentre;
 

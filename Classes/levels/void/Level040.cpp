@@ -13,6 +13,9 @@ DECLARE_LEVEL(Level040, 40);
 // Three turning beams on the way to the black hole. Clearing it marks Turbulent Space as reached.
 Level040::Level040() : Level(40, stillRockVoidRules()) {
     rules.coinIconOpens = 1;
+    // The shield turns only as knocks turn it.
+    rules.hero.shieldSpin.reset();
+    shield.coupling.spin.reset();
 
     placeGates(h + 1470 + h / 2);
     placeCoins({w / 2 + 200, h / 2 - 200}, {w / 2 + 180, h / 2 + 250}, {w / 2 - 100, h + 200}, {w / 2 - 140, h + 1150});
@@ -33,6 +36,7 @@ Level040::Level040() : Level(40, stillRockVoidRules()) {
                         .white = {w - w / 16, h + 1770},
                         .push = {{-1, 1}, 1},
                         .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = 1,
                         .onSwallow = [this] { shield.stopActions(); }});
 
     place<OneOff>({.levelCleared = [] {

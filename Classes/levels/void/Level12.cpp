@@ -7,7 +7,7 @@ DECLARE_LEVEL(Level12, 12);
 
 // One beam, between the second asteroid and the third.
 Level12::Level12() : Level(12, beamVoidRules()) {
-    rules.ending.worldStopsWhenDestroyed = false;
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Runs;
 
     placeGates(h + 1470);
     placeCoins({90, h / 2 - 280}, {150, h / 2 + 580}, {300, h + 345}, {w - 100, h / 2 + 50});

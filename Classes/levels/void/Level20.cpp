@@ -8,7 +8,7 @@ DECLARE_LEVEL(Level20, 20);
 
 // One throw past a beam that turns like a propeller.
 Level20::Level20() : Level(20, beamVoidRules()) {
-    rules.ending.worldStopsWhenDestroyed = false;
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Runs;
 
     placeGates(h + 1470);
     placeCoins({100, h / 2 - 280}, {left + 250, h + 650}, {left + 200, h + 200}, {w / 2 - 200, h - 200});

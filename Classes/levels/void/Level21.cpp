@@ -25,7 +25,8 @@ Level21::Level21() : Level(21, holeVoidRules()) {
                         .white = {w - 230, h / 2 + 350},
                         .push = {{-0.5f, 1}, 1.1f},
                         .rearms = HolePassage::Rearms::Never,
-                        .blocksTeleport = HolePassage::BlocksTeleport::Black});
+                        .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = -100});
 }
 
 } // namespace game

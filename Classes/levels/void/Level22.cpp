@@ -23,7 +23,8 @@ Level22::Level22() : Level(22, holeVoidRules()) {
                         .white = {left + 200, h + 450},
                         .push = {{3, -3}},
                         .rearms = HolePassage::Rearms::Never,
-                        .blocksTeleport = HolePassage::BlocksTeleport::Black});
+                        .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = -100});
 }
 
 } // namespace game

@@ -26,7 +26,8 @@ Level26::Level26() : Level(26, holeVoidRules()) {
                         .white = {left + 200, h + 400},
                         .push = {{2, 1}, 1},
                         .rearms = HolePassage::Rearms::AtExit,
-                        .blocksTeleport = HolePassage::BlocksTeleport::Black});
+                        .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = -100});
 }
 
 } // namespace game

@@ -25,8 +25,11 @@ Level27::Level27() : Level(27, holeVoidRules()) {
     place<FixedBarrier>(FixedBarrier::across(h - 80));
 
     const auto hole = [this](Vec2 black, Vec2 white) {
-        place<HolePassage>(
-            {.black = black, .white = white, .push = {{-2, 1}, 1}, .rearms = HolePassage::Rearms::AtExit});
+        place<HolePassage>({.black = black,
+                            .white = white,
+                            .push = {{-2, 1}, 1},
+                            .rearms = HolePassage::Rearms::AtExit,
+                            .blackZ = -100});
     };
     const Vec2 deadEnd{w - 130, h + 110};
     hole({w - 200, h / 2 + 300}, deadEnd);

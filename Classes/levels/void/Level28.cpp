@@ -23,8 +23,10 @@ Level28::Level28() : Level(28, holeVoidRules()) {
                          .angle = 140,
                          .stream = {{.from = {w / 2 + 100, h - 100}, .rotation = -140}}});
 
-    place<HolePassage>({.black = {w - 250, h / 2 + 300}, .white = {w - 150, h + 50}, .push = {{-2, 1}, 1}});
-    place<HolePassage>({.black = {left + 200, h / 2 + 300}, .white = {left + 120, h + 50}, .push = {{2, 1}, 1}});
+    place<HolePassage>(
+        {.black = {w - 250, h / 2 + 300}, .white = {w - 150, h + 50}, .push = {{-2, 1}, 1}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {left + 200, h / 2 + 300}, .white = {left + 120, h + 50}, .push = {{2, 1}, 1}, .blackZ = 1});
 }
 
 } // namespace game

@@ -32,7 +32,8 @@ Level29::Level29() : Level(29, holeVoidRules()) {
                             .white = white,
                             .push = {{-3, 2}, 1},
                             .rearms = HolePassage::Rearms::AtExit,
-                            .blocksTeleport = blocks});
+                            .blocksTeleport = blocks,
+                            .blackZ = 1});
     };
     const Vec2 middle{w - w / 16, lowerWall + 200};
     hole({240, h / 2 + 300}, middle, Black);

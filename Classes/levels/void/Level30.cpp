@@ -29,8 +29,10 @@ Level30::Level30() : Level(30, holeVoidRules()) {
     place<HolePassage>({.black = {w - 200, h / 2 + 400},
                         .white = {left + 200, h + 250},
                         .push = {{2, 1}, 1},
-                        .blocksTeleport = HolePassage::BlocksTeleport::Black});
-    place<HolePassage>({.black = {left + 150, h + 900}, .white = {w - 150, h + 1350}, .push = {{-2, 1}, 1}});
+                        .blocksTeleport = HolePassage::BlocksTeleport::Black,
+                        .blackZ = 1});
+    place<HolePassage>(
+        {.black = {left + 150, h + 900}, .white = {w - 150, h + 1350}, .push = {{-2, 1}, 1}, .blackZ = 1});
 
     // The view stops a little short of the usual top.
     place<OneOff>({.earlyTick = [this] { stage.setY(std::max(stage.y(), -2100.0f)); }});

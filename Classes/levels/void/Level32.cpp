@@ -9,6 +9,9 @@ DECLARE_LEVEL(Level32, 32);
 
 // A beam slides along its own length across the way; the black hole beside it is a short cut.
 Level32::Level32() : Level(32, stillRockVoidRules()) {
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
+    rules.hero.shieldSpin = Coupling::idleSpin;
+
     placeGates(h + 1470);
     placeCoins({w / 2 - 250, h + 750}, {w / 2 - 150, h / 2 + 350}, {w / 2, h + 1200}, {w / 2 + 150, h - 280});
 
@@ -26,7 +29,8 @@ Level32::Level32() : Level(32, stillRockVoidRules()) {
     place<HolePassage>({.black = {w - 100, h - 200},
                         .white = {w - w / 16, h + 1100},
                         .push = {{-1, -0.5f}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

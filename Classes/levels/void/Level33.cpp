@@ -10,6 +10,7 @@ DECLARE_LEVEL(Level33, 33);
 
 // Between two beams to the black hole, and past a sweeping one into the exit.
 Level33::Level33() : Level(33, rockVoidRules()) {
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     placeGates(h + 1470);
     placeCoins({w / 2 - 150, h / 2 - 150}, {w / 2, h + 1200}, {w / 2 - 50, h + 600}, {w / 2 - 150, h - 360});
 
@@ -28,7 +29,8 @@ Level33::Level33() : Level(33, rockVoidRules()) {
     place<HolePassage>({.black = {left + 200, h - 260},
                         .white = {w - 220, h + 300},
                         .push = {{-2, 2}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

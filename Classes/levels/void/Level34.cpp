@@ -10,6 +10,7 @@ DECLARE_LEVEL(Level34, 34);
 
 // An upright beam rides up and down before the black hole, and three more guard the exit.
 Level34::Level34() : Level(34, rockVoidRules()) {
+    rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     placeGates(h + 2470);
     placeCoins({w / 2 + 150, h / 2 - 200}, {w / 2 + 250, h - 400}, {w / 2 - 150, h + 600}, {w / 2 - 60, h + 2300});
 
@@ -29,7 +30,8 @@ Level34::Level34() : Level(34, rockVoidRules()) {
     place<HolePassage>({.black = {w - 200, h - 200},
                         .white = {left + 220, h + 300},
                         .push = {{1.5f, 8}, 1},
-                        .rearms = HolePassage::Rearms::AtExit});
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

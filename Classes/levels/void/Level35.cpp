@@ -34,8 +34,9 @@ Level35::Level35() : Level(35, rockVoidRules()) {
     place<Beam>({.at = {w / 2, h / 2 + 500}, .route = {{{w + out, h / 2 + 500}, 8}, {{-out, h / 2 + 500}, 7}}});
     place<ThrownRock>({});
 
-    place<HolePassage>({.black = {w - 200, h}, .white = {w - 200, h + 1000}, .push = {{-3, 3}, 1}});
-    place<HolePassage>({.black = {left + 200, h + 750}, .white = {w - 150, h + 1800}, .push = {{-1, -2}, 1}});
+    place<HolePassage>({.black = {w - 200, h}, .white = {w - 200, h + 1000}, .push = {{-3, 3}, 1}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {left + 200, h + 750}, .white = {w - 150, h + 1800}, .push = {{-1, -2}, 1}, .blackZ = 1});
 }
 
 } // namespace game

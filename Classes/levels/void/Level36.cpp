@@ -22,8 +22,11 @@ Level36::Level36() : Level(36, stillRockVoidRules()) {
     place<Beam>({.at = hole, .rotation = 45, .orbit = {{.centre = hole, .radius = 240, .seconds = 10}}});
     place<ThrownRock>({});
 
-    place<HolePassage>(
-        {.black = hole, .white = {w - w / 16, h + 850}, .push = {{-3, 0}, 1}, .rearms = HolePassage::Rearms::AtExit});
+    place<HolePassage>({.black = hole,
+                        .white = {w - w / 16, h + 850},
+                        .push = {{-3, 0}, 1},
+                        .rearms = HolePassage::Rearms::AtExit,
+                        .blackZ = 1});
 }
 
 } // namespace game

@@ -20,7 +20,7 @@ Level37::Level37() : Level(37, rockVoidRules()) {
     addAsteroid({.at = {w - 220, h + 150}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 2000}, .picture = 2, .tag = 2});
 
-    Node& rotor = place<Beam>({.at = {w / 2, h / 2 + 300}, .turn = {{.seconds = 9.6f, .angle = -360}}}).radiation;
+    Radiation& rotor = place<Beam>({.at = {w / 2, h / 2 + 300}, .turn = {{.seconds = 9.6f, .angle = -360}}}).radiation;
     place<Beam>({.at = {left + 200, h + 1500},
                  .rotation = -90,
                  .route = shuttle({left + 200, h + 750}, {left + 200, h + 2000})});
@@ -29,11 +29,13 @@ Level37::Level37() : Level(37, rockVoidRules()) {
                  .route = shuttle({w / 2 + 200, h + 2000}, {w / 2 + 200, h + 750})});
     place<ThrownRock>({});
 
-    place<HolePassage>({.black = {w / 2, h + 1000}, .white = {left + 150, h + 2400}, .push = {{1.5f, -2}}});
+    place<HolePassage>(
+        {.black = {w / 2, h + 1000}, .white = {left + 150, h + 2400}, .push = {{1.5f, -2}}, .blackZ = 1});
 
-    // Until play begins, the turning beam whirls the other way.
+    // While the world stands still, before play and after a beam has burned the hero, the turning beam whirls the
+    // other way.
     place<OneOff>({.earlyTick = [this, &rotor] {
-        if (ending.state() == RunState::Intro)
+        if (ending.state() == RunState::Intro || ending.stopsWorld())
             rotor.setRotation(-32 * rotor.rotation());
     }});
 }

@@ -21,7 +21,7 @@ Level38::Level38() : Level(38, stillRockVoidRules()) {
     place<Beam>({.at = hole, .rotation = 90, .orbit = {{.centre = hole, .radius = 400, .seconds = 7.5f}}});
     place<ThrownRock>({});
 
-    place<HolePassage>({.black = hole, .white = {w - w / 16, h + 950}, .push = {{-4, 0}, 1}});
+    place<HolePassage>({.black = hole, .white = {w - w / 16, h + 950}, .push = {{-4, 0}, 1}, .blackZ = 1});
 }
 
 } // namespace game

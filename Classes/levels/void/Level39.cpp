@@ -25,8 +25,9 @@ Level39::Level39() : Level(39, rockVoidRules()) {
     place<Beam>({.at = {-100, h + 2600}});
     place<ThrownRock>({});
 
-    place<HolePassage>({.black = {w - 200, h / 2 + 350}, .white = {150, h}, .push = {{3, 4}, 1}});
-    place<HolePassage>({.black = {left + 220, h + 900}, .white = {w - 150, h + 1300}, .push = {{-6, 4}, 1}});
+    place<HolePassage>({.black = {w - 200, h / 2 + 350}, .white = {150, h}, .push = {{3, 4}, 1}, .blackZ = 1});
+    place<HolePassage>(
+        {.black = {left + 220, h + 900}, .white = {w - 150, h + 1300}, .push = {{-6, 4}, 1}, .blackZ = 1});
 }
 
 } // namespace game
