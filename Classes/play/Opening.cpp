@@ -64,10 +64,6 @@ void Opening::startPan() {
     const auto pan = rules.fixedPan.value_or(OpeningRules::FixedPan{toExit, Utils::ViewRate(toExit)});
     level_.stage.setY(-pan.height).run(act::sequence({act::delay(rules.panHold), act::moveTo(pan.seconds, {})}));
     level_.after(panTimer, rules.panHold + pan.seconds, [this] { GameStarted(); });
-
-    // Seen during the pan, the hero would blink out at its end only to fade in.
-    if (rules.fanfare && !rules.fanfareOnlyOnSkip)
-        level_.hero.setOpacity(0);
 }
 
 void Opening::skip() {
