@@ -44,6 +44,38 @@ TEST_F(AliensTest, ASentryShootsDownAtItsPointAndRestsItsBeamAgain) {
     EXPECT_EQ(beam.position(), rest);
 }
 
+TEST_F(AliensTest, ABeamLeavesByTheSideOrTheTopOrStopsAtItsMark) {
+    constexpr float top = 2500;
+    const float right = view().visibleArea().size.width + 10;
+    const struct {
+        Vec2 aim;
+        Vec2 end;
+    } cases[] = {
+        {lair + Vec2{400, 100}, {right, lair.y + 100 * (right - lair.x) / 400}},
+        {lair + Vec2{-400, 100}, {-10, lair.y + 100 * (lair.x + 10) / 400}},
+        {lair + Vec2{100, 300}, {lair.x + 100 * (top - lair.y) / 300, top}},
+        {lair + Vec2{0, 300}, {lair.x, top}},
+        {lair + Vec2{300, 300}, lair + Vec2{300, 300}},
+        {lair + Vec2{300, -200}, lair + Vec2{300, -200}},
+    };
+    for (const auto& c : cases) {
+        const Aliens::Alien sentry{
+            .at = lair, .type = AlienType::Sentry, .aim = c.aim, .topY = top, .burnsHero = false};
+        const Sprite& beam = stage({.aliens = {sentry}, .grip = Aliens::Grip::None}).all().front()->getLaser();
+        const Vec2 rest = beam.position();
+        Vec2 reached = rest;
+        const auto backAtRest = [&] {
+            if (beam.position() == rest)
+                return reached != rest;
+            reached = beam.position();
+            return false;
+        };
+        ASSERT_GT(ticksUntil(backAtRest, ticksIn(8)), 0) << c.aim.x << "," << c.aim.y;
+        EXPECT_NEAR(reached.x, c.end.x, 0.01f) << c.aim.x << "," << c.aim.y;
+        EXPECT_NEAR(reached.y, c.end.y, 0.01f) << c.aim.x << "," << c.aim.y;
+    }
+}
+
 TEST_F(AliensTest, AHandThatGripsCatchesTheHeroASecondLater) {
     for (const auto grip : {Aliens::Grip::ByFarthest, Aliens::Grip::None}) {
         const AlienLayerLevel& alien = *stage({.aliens = {{lair}}, .grip = grip}).all().front();
