@@ -43,14 +43,16 @@ void CoinMagnet::addPictures() {
 }
 
 void CoinMagnet::tick() {
+    const Vec2 hero = level_.hero.position();
+    // The last sparks of a magnet that has ended still fly with the hero.
+    if (particles_)
+        particles_->setPosition(hero);
     if (!running_)
         return;
     if (level_.ending.isOver()) {
         stop();
         return;
     }
-    const Vec2 hero = level_.hero.position();
-    particles_->setPosition(hero);
     for (Sprite* ring : rings_)
         ring->setPosition(hero);
 

@@ -161,6 +161,16 @@ TEST_F(Skeleton, TheMagnetFetchesNearCoinsForFifteenSeconds) {
     launch({480, 650});
     wait(2);
     EXPECT_EQ(level().coins.score(), 5);
+
+    // Its field has stopped, but what is left of it goes with the hero.
+    const auto isField = [](const ParticleSystem* effect) {
+        return effect->parent() == &level().stage && effect->z() == level().hero.z() - 1;
+    };
+    const std::vector<ParticleSystem*> effects = findAll<ParticleSystem>(&level().stage);
+    const auto field = std::ranges::find_if(effects, isField);
+    ASSERT_EQ(std::ranges::count_if(effects, isField), 1);
+    EXPECT_FALSE((*field)->isActive());
+    EXPECT_EQ((*field)->position(), level().hero.position());
 }
 
 TEST_F(Skeleton, ContactsThatEndDuringTheWalkAreSkipped) {

@@ -86,12 +86,16 @@ TEST_F(LevelSelectionTest, NeitherADragNorTheMissingSolarLevelOpensAnything) {
     openReady(Space::Solar);
     tap(button(21));
 
-    const Vec2 from = button(20).toScene()(button(20).size().centre());
-    input().press(from);
-    input().move(from + Vec2{0, 40});
-    input().release(from + Vec2{0, 40});
-    wait(2);
-    EXPECT_TRUE(find<LevelSelectionScreen>());
+    // A drag away, and one that comes back to where it began before it lifts.
+    for (const Vec2 end : {Vec2{0, 40}, Vec2{0, 0}}) {
+        const Vec2 from = button(20).toScene()(button(20).size().centre());
+        input().press(from);
+        input().move(from + Vec2{0, 40});
+        input().move(from + end);
+        input().release(from + end);
+        wait(2);
+        EXPECT_TRUE(find<LevelSelectionScreen>()) << end.y;
+    }
 }
 
 TEST_F(LevelSelectionTest, ReachedLevelsShowTheirScoreAndStars) {
