@@ -21,7 +21,7 @@ TextStyle digits() {
 
 BalanceDisplay::BalanceDisplay() : Sprite("coins_bg.png"), label_(add<Label>(std::to_string(coinBalance()), digits())) {
     const Rect visible = view().visibleArea();
-    setPosition({visible.right() - width() / 2 - 0.09f * view().windowSize().width, visible.top() - height() / 2 - 50});
+    setPosition({visible.right() - width() / 2 - 0.09f * visible.right(), visible.top() - height() / 2 - 50});
     setScale(plateScale);
     label_.setAnchor({0, 0.5f}).setPosition({0.03f * width() * plateScale, height() / 2}).setColor({0, 0, 0});
 }
