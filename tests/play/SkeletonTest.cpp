@@ -1,3 +1,4 @@
+#include "app/Keys.h"
 #include "app/Player.h"
 #include "objects/Gate.h"
 #include "play/mechanics/Mine.h"
@@ -58,6 +59,26 @@ TEST_F(Skeleton, BoughtUnlimitedGravityHoldsInItsOwnSpaceOnly) {
     settings().setBool(unlimitedGravityKey(Space::Solar), true);
     EXPECT_TRUE(fixture({}, solarRules()).energy.unlimited);
     EXPECT_FALSE(fixture({}, voidRules()).energy.unlimited);
+}
+
+TEST_F(Skeleton, BelowAQuarterOfItsEnergyAHeldAsteroidWarnsEachSecondUntilThePowerGoesDown) {
+    settings().setBool(keys::sound, true);
+    fixture([](Level& l) { l.addAsteroid({.at = rock, .drain = 6, .force = 0}); });
+    tapStage(rock);
+    ASSERT_NE(ticksUntil([] { return level().energy.remaining() == 25; }, 1000), -1);
+    const auto heard = [this](float seconds) {
+        playedEffects.clear();
+        wait(seconds);
+        return playedEffects;
+    };
+    const std::vector<std::string> warning{"gravitylessthan25precent.ogg"};
+    EXPECT_EQ(heard(1.05f), warning);
+
+    tapStage(rock);
+    EXPECT_TRUE(heard(1).empty());
+    tapStage(rock);
+    ticksUntil([] { return level().energy.remaining() == 0; });
+    EXPECT_EQ(heard(3), std::vector<std::string>{"shippowerdown.ogg"});
 }
 
 TEST_F(Skeleton, OnlyAnImprovementIsStoredAndPaid) {
@@ -176,6 +197,18 @@ TEST_F(Skeleton, ContactsThatEndDuringTheWalkAreSkipped) {
     launch({480, 700});
     tick(3);
     EXPECT_EQ(visits, 1);
+}
+
+TEST_F(Skeleton, ThePanRestsAtTheExitAndPlayBeginsWhenItIsDown) {
+    // The Void 2's exit stands 1500 points above the top of the first screen: 0.5 s + 1535 / 500 s.
+    openLevel(2);
+    tick();
+    const float start = level().stage.y();
+    wait(0.45f);
+    EXPECT_EQ(level().stage.y(), start);
+    const int ticks = 1 + ticksIn(0.45f) + ticksUntil([] { return state() == RunState::Playing; });
+    EXPECT_NEAR(ticks * tickSeconds, 0.5f + 1535.0f / 500, tickSeconds);
+    EXPECT_EQ(level().stage.y(), 0);
 }
 
 TEST_F(Skeleton, ATapSkipsThePanAndHoldsNothing) {
