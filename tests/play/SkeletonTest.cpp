@@ -136,6 +136,19 @@ TEST_F(Skeleton, AShieldRaisedDuringAPopStaysUp) {
     EXPECT_LT(distance(shield.position(), level().hero.position()), 2);
 }
 
+TEST_F(Skeleton, ATravellingAsteroidCarriesItsBodyAlongItsLineAndBack) {
+    const Vec2 home{300, 800};
+    Asteroid* asteroid = nullptr;
+    fixture([&](Level& l) { asteroid = &l.addAsteroid({.at = home, .route = shuttleAlong(home, 165, 660, 6)}); });
+    const auto place = [&] { return toPoints(asteroid->body->GetPosition()); };
+
+    wait(6);
+    EXPECT_LT(distance(place(), {660, 800 + std::tan(radians(165.0f)) * 360}), 1); // about (660, 703.5)
+    EXPECT_LT(distance(place(), asteroid->position()), 1);
+    wait(6);
+    EXPECT_LT(distance(place(), home), 1);
+}
+
 TEST_F(Skeleton, TeleportGoesAnywhereButOntoAnAsteroid) {
     fixture([](Level& l) { l.addAsteroid({.at = rock, .force = 0}); });
     spend(PowerUp::Teleport);
