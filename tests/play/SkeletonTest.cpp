@@ -1,3 +1,4 @@
+#include "app/Keys.h"
 #include "app/Player.h"
 #include "objects/Gate.h"
 #include "play/mechanics/Mine.h"
@@ -60,6 +61,26 @@ TEST_F(Skeleton, BoughtUnlimitedGravityHoldsInItsOwnSpaceOnly) {
     EXPECT_FALSE(fixture({}, voidRules()).energy.unlimited);
 }
 
+TEST_F(Skeleton, BelowAQuarterOfItsEnergyAHeldAsteroidWarnsEachSecondUntilThePowerGoesDown) {
+    settings().setBool(keys::sound, true);
+    fixture([](Level& l) { l.addAsteroid({.at = rock, .drain = 6, .force = 0}); });
+    tapStage(rock);
+    ASSERT_NE(ticksUntil([] { return level().energy.remaining() == 25; }, 1000), -1);
+    const auto heard = [this](float seconds) {
+        playedEffects.clear();
+        wait(seconds);
+        return playedEffects;
+    };
+    const std::vector<std::string> warning{"gravitylessthan25precent.ogg"};
+    EXPECT_EQ(heard(1.05f), warning);
+
+    tapStage(rock);
+    EXPECT_TRUE(heard(1).empty());
+    tapStage(rock);
+    ticksUntil([] { return level().energy.remaining() == 0; });
+    EXPECT_EQ(heard(3), std::vector<std::string>{"shippowerdown.ogg"});
+}
+
 TEST_F(Skeleton, OnlyAnImprovementIsStoredAndPaid) {
     const auto clearWith = [this](int goldCoins) {
         fixture([=](Level& l) {
@@ -113,6 +134,19 @@ TEST_F(Skeleton, AShieldRaisedDuringAPopStaysUp) {
     EXPECT_TRUE(shield.isUp());
     EXPECT_TRUE(shield.body->IsEnabled());
     EXPECT_LT(distance(shield.position(), level().hero.position()), 2);
+}
+
+TEST_F(Skeleton, ATravellingAsteroidCarriesItsBodyAlongItsLineAndBack) {
+    const Vec2 home{300, 800};
+    Asteroid* asteroid = nullptr;
+    fixture([&](Level& l) { asteroid = &l.addAsteroid({.at = home, .route = shuttleAlong(home, 165, 660, 6)}); });
+    const auto place = [&] { return toPoints(asteroid->body->GetPosition()); };
+
+    wait(6);
+    EXPECT_LT(distance(place(), {660, 800 + std::tan(radians(165.0f)) * 360}), 1); // about (660, 703.5)
+    EXPECT_LT(distance(place(), asteroid->position()), 1);
+    wait(6);
+    EXPECT_LT(distance(place(), home), 1);
 }
 
 TEST_F(Skeleton, TeleportGoesAnywhereButOntoAnAsteroid) {
@@ -186,6 +220,18 @@ TEST_F(Skeleton, ContactsThatEndDuringTheWalkAreSkipped) {
     launch({480, 700});
     tick(3);
     EXPECT_EQ(visits, 1);
+}
+
+TEST_F(Skeleton, ThePanRestsAtTheExitAndPlayBeginsWhenItIsDown) {
+    // The Void 2's exit stands 1500 points above the top of the first screen: 0.5 s + 1535 / 500 s.
+    openLevel(2);
+    tick();
+    const float start = level().stage.y();
+    wait(0.45f);
+    EXPECT_EQ(level().stage.y(), start);
+    const int ticks = 1 + ticksIn(0.45f) + ticksUntil([] { return state() == RunState::Playing; });
+    EXPECT_NEAR(ticks * tickSeconds, 0.5f + 1535.0f / 500, tickSeconds);
+    EXPECT_EQ(level().stage.y(), 0);
 }
 
 TEST_F(Skeleton, ATapSkipsThePanAndHoldsNothing) {
