@@ -94,6 +94,50 @@ TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
     }
 }
 
+TEST_F(FirstTutorialTest, TheTrailIsRedOnTheTryThatFailsAndWhiteOnTheOneThatSucceeds) {
+    // Seconds from take-off; none where a lesson has no dots of that colour. The trail of the holes runs out of time
+    // in its second round, before it reaches them.
+    constexpr float none = -1;
+    struct Phases {
+        int lesson;
+        float redUntil, whiteFrom, whiteUntil;
+    };
+    constexpr Phases table[]{{3, none, 11, 17},      {4, 10, none, none},     {5, 6.2f, 8.2f, 15.2f},
+                             {6, 4.5f, 6.5f, 11.7f}, {7, none, 0, 12.2f},     {8, none, 0, 12.2f},
+                             {9, 4.5f, 6.5f, 11.7f}, {10, 4.5f, 6.5f, 11.7f}, {11, 4.5f, 6.5f, 11.7f},
+                             {12, 6, 8, 12.9f},      {13, none, 0, 8.7f}};
+    for (const auto& [number, redUntil, whiteFrom, whiteUntil] : table) {
+        SCOPED_TRACE(number);
+        const Demonstration& demo = show(number);
+        wait(demo.takeOffSeconds());
+        const auto dotsIn = [&](const char* picture) {
+            return std::ranges::count_if(demo.trail.children(), [&](const auto& dot) {
+                return dynamic_cast<const Sprite&>(*dot).frame().texture == assets().picture(picture).texture;
+            });
+        };
+
+        // When each dot of that colour was laid.
+        std::vector<float> red;
+        std::vector<float> white;
+        for (int ticks = 0; ticks < ticksIn(30); ++ticks, tick())
+            for (auto [times, picture] : {std::pair{&red, "dot_red.png"}, {&white, "dot.png"}})
+                times->resize(dotsIn(picture), static_cast<float>(ticks) / ticksPerSecond);
+
+        const auto between = [](float seconds, float from, float until) {
+            EXPECT_GE(seconds, from);
+            EXPECT_LE(seconds, until);
+        };
+        ASSERT_EQ(red.empty(), redUntil == none);
+        if (!red.empty())
+            between(red.back(), redUntil - 1, redUntil);
+        ASSERT_EQ(white.empty(), whiteFrom == none);
+        if (!white.empty()) {
+            between(white.front(), whiteFrom, whiteFrom + 0.5f);
+            between(white.back(), whiteUntil - 1, whiteUntil);
+        }
+    }
+}
+
 TEST_F(FirstTutorialTest, OnlyOkAnswersAndThenTheLevelDoes) {
     ASSERT_TRUE(openLevel(1));
     wait(1);
