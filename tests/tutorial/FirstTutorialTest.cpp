@@ -3,6 +3,7 @@
 #include "support/EveryLevel.h"
 #include "support/LevelTest.h"
 #include "tutorial/Demonstration.h"
+#include "tutorial/GuideHand.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,50 @@ TEST_F(FirstTutorialTest, TheHandSwitchesOnTheAsteroidThatTheHeroThenCircles) {
         EXPECT_NEAR(distance(demo.demoHero.position(), on->position()), Orbit::radius, 25);
     }
     EXPECT_EQ(demo.trail.children().size(), 53u);
+}
+
+TEST_F(FirstTutorialTest, TheHandTapsEachLessonsPlanetsInTurn) {
+    // To a tenth of a second after the lesson is shown, and the planet that the finger reaches: 1 or 2.
+    using Taps = std::vector<std::pair<float, int>>;
+    const Taps rightThenLeft{{2.6f, 2}, {5.6f, 2}, {9.1f, 1}, {12.1f, 1}};
+    const Taps rebound{{2.6f, 2}, {6.1f, 2}, {9.1f, 1}, {12.1f, 1}};
+    const Taps taps[Lesson::count]{{{3.6f, 1}, {10.6f, 2}, {18.6f, 2}},
+                                   {{3.6f, 1}, {10.6f, 2}, {18.6f, 2}},
+                                   {{2.6f, 1}, {8.1f, 1}},
+                                   {{2.6f, 1}, {8.1f, 2}, {11.1f, 2}},
+                                   {{2.6f, 2}, {6.1f, 2}, {11.1f, 1}, {16.1f, 1}},
+                                   rightThenLeft,
+                                   rebound,
+                                   rebound,
+                                   rightThenLeft,
+                                   rightThenLeft,
+                                   rightThenLeft,
+                                   {{2.6f, 1}, {11.3f, 1}, {14.3f, 1}},
+                                   {{2.6f, 1}, {10.1f, 1}}};
+    for (int number = 1; number <= Lesson::count; ++number) {
+        SCOPED_TRACE(number);
+        const Demonstration& demo = show(number);
+        const Node& hand = *find<GuideHand>();
+        const auto planets = static_cast<int>(lesson(number).planets.size());
+        const auto touching = [&] {
+            for (int planet = 1; planet <= planets; ++planet) {
+                const Node& target = planet == 1 ? demo.planet1() : demo.planet2();
+                if (distance(hand.position(), target.position() - Vec2{0, hand.height() / 2}) < 0.5f)
+                    return planet;
+            }
+            return 0;
+        };
+
+        Taps seen;
+        for (int ticks = 1, was = 0; ticks <= ticksIn(taps[number - 1].back().first + 1); ++ticks) {
+            tick();
+            const int now = touching();
+            if (now && now != was)
+                seen.emplace_back(std::round(static_cast<float>(ticks) / ticksPerSecond * 10) / 10, now);
+            was = now;
+        }
+        EXPECT_EQ(seen, taps[number - 1]);
+    }
 }
 
 TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
