@@ -117,6 +117,37 @@ TEST_F(FirstTutorialTest, TheHandTapsEachLessonsPlanetsInTurn) {
     }
 }
 
+TEST_F(FirstTutorialTest, TheHeroMeetsWhatEachLessonIsAbout) {
+    // Seconds from take-off, and where the hero is then on the board of 960 x 1440.
+    struct Meeting {
+        int lesson;
+        float seconds;
+        Vec2 at;
+    };
+    const Meeting meetings[]{
+        {1, 9, {580, 820}},        // under the second asteroid, having swung over from the first
+        {3, 7, {860, 1040}},       // out of the black hole and at the white one
+        {3, 9, {480, 2740}},       // out of the white hole, through the gate
+        {4, 7, {753.2f, 920}},     // round the right of the second asteroid, clear of the large planet
+        {5, 6.2f, {380, 1160}},    // stopped in the gravity belt
+        {6, 4.5f, {660, 1140}},    // on the exploding planet
+        {7, 4.5f, {480, 940}},     // under the bouncy asteroid
+        {8, 10.5f, {380, 1020}},   // beside the asteroid, grown again
+        {9, 4.5f, {480, 1020}},    // on the second snowball
+        {10, 10, {417.5f, 865}},   // where the snowball puts out its flames
+        {11, 10, {860, 920}},      // at the bouncy wall
+        {12, 7, {1460, 400}},      // flung out by the drone
+        {13, 7, {871.4f, 541.4f}}, // off the asteroid for the gate
+    };
+    for (const auto& [number, seconds, at] : meetings) {
+        SCOPED_TRACE(testing::Message() << "lesson " << number << " at " << seconds << " s");
+        const Demonstration& demo = show(number);
+        wait(demo.takeOffSeconds() + seconds);
+        EXPECT_NEAR(demo.demoHero.x(), at.x, 1);
+        EXPECT_NEAR(demo.demoHero.y(), at.y, 1);
+    }
+}
+
 TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
     for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
         for (int number = 1; number <= Lesson::count; ++number) {
