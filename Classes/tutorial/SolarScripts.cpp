@@ -134,7 +134,7 @@ void flasks(Demonstration& demo, FlightPlan& plan) {
     const Vec2 home = overhead(demo);
     Node& barrier = demo.addProp("barrier.png", home);
     demo.addProp("help_shrink.png", mid(right.centre, home));
-    // Halfway to the screen's edge, which on a narrow screen is nearer than the board's.
+    // Between the asteroid and the screen's left edge, so that a narrow screen does not cut it off.
     demo.addProp("help_expand.png", mid(left.centre, {demo.visible.left() - 100, left.centre.y}));
 
     // Shrunk, the hero is too light to move the asteroid; grown again, it shoves it aside.
