@@ -134,7 +134,8 @@ void flasks(Demonstration& demo, FlightPlan& plan) {
     const Vec2 home = overhead(demo);
     Node& barrier = demo.addProp("barrier.png", home);
     demo.addProp("help_shrink.png", mid(right.centre, home));
-    demo.addProp("help_expand.png", mid(left.centre, {-100, left.centre.y}));
+    // Between the asteroid and the screen's left edge, so that a narrow screen does not cut it off.
+    demo.addProp("help_expand.png", mid(left.centre, {demo.visible.left() - 100, left.centre.y}));
 
     // Shrunk, the hero is too light to move the asteroid; grown again, it shoves it aside.
     const Vec2 beside = home - Vec2{100, 0};

@@ -3,6 +3,7 @@
 #include "support/EveryLevel.h"
 #include "support/LevelTest.h"
 #include "tutorial/Demonstration.h"
+#include "tutorial/GuideHand.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,81 @@ TEST_F(FirstTutorialTest, TheHandSwitchesOnTheAsteroidThatTheHeroThenCircles) {
     EXPECT_EQ(demo.trail.children().size(), 53u);
 }
 
+TEST_F(FirstTutorialTest, TheHandTapsEachLessonsPlanetsInTurn) {
+    // To a tenth of a second after the lesson is shown, and the planet that the finger reaches: 1 or 2.
+    using Taps = std::vector<std::pair<float, int>>;
+    const Taps rightThenLeft{{2.6f, 2}, {5.6f, 2}, {9.1f, 1}, {12.1f, 1}};
+    const Taps rebound{{2.6f, 2}, {6.1f, 2}, {9.1f, 1}, {12.1f, 1}};
+    const Taps taps[Lesson::count]{{{3.6f, 1}, {10.6f, 2}, {18.6f, 2}},
+                                   {{3.6f, 1}, {10.6f, 2}, {18.6f, 2}},
+                                   {{2.6f, 1}, {8.1f, 1}},
+                                   {{2.6f, 1}, {8.1f, 2}, {11.1f, 2}},
+                                   {{2.6f, 2}, {6.1f, 2}, {11.1f, 1}, {16.1f, 1}},
+                                   rightThenLeft,
+                                   rebound,
+                                   rebound,
+                                   rightThenLeft,
+                                   rightThenLeft,
+                                   rightThenLeft,
+                                   {{2.6f, 1}, {11.3f, 1}, {14.3f, 1}},
+                                   {{2.6f, 1}, {10.1f, 1}}};
+    for (int number = 1; number <= Lesson::count; ++number) {
+        SCOPED_TRACE(number);
+        const Demonstration& demo = show(number);
+        const Node& hand = *find<GuideHand>();
+        const auto planets = static_cast<int>(lesson(number).planets.size());
+        const auto touching = [&] {
+            for (int planet = 1; planet <= planets; ++planet) {
+                const Node& target = planet == 1 ? demo.planet1() : demo.planet2();
+                if (distance(hand.position(), target.position() - Vec2{0, hand.height() / 2}) < 0.5f)
+                    return planet;
+            }
+            return 0;
+        };
+
+        Taps seen;
+        for (int ticks = 1, was = 0; ticks <= ticksIn(taps[number - 1].back().first + 1); ++ticks) {
+            tick();
+            const int now = touching();
+            if (now && now != was)
+                seen.emplace_back(std::round(static_cast<float>(ticks) / ticksPerSecond * 10) / 10, now);
+            was = now;
+        }
+        EXPECT_EQ(seen, taps[number - 1]);
+    }
+}
+
+TEST_F(FirstTutorialTest, TheHeroMeetsWhatEachLessonIsAbout) {
+    // Seconds from take-off, and where the hero is then on the board of 960 x 1440.
+    struct Meeting {
+        int lesson;
+        float seconds;
+        Vec2 at;
+    };
+    const Meeting meetings[]{
+        {1, 9, {580, 820}},        // under the second asteroid, having swung over from the first
+        {3, 7, {860, 1040}},       // out of the black hole and at the white one
+        {3, 9, {480, 2740}},       // out of the white hole, through the gate
+        {4, 7, {753.2f, 920}},     // round the right of the second asteroid, clear of the large planet
+        {5, 6.2f, {380, 1160}},    // stopped in the gravity belt
+        {6, 4.5f, {660, 1140}},    // on the exploding planet
+        {7, 4.5f, {480, 940}},     // under the bouncy asteroid
+        {8, 10.5f, {380, 1020}},   // beside the asteroid, grown again
+        {9, 4.5f, {480, 1020}},    // on the second snowball
+        {10, 10, {417.5f, 865}},   // where the snowball puts out its flames
+        {11, 10, {860, 920}},      // at the bouncy wall
+        {12, 7, {1460, 400}},      // flung out by the drone
+        {13, 7, {871.4f, 541.4f}}, // off the asteroid for the gate
+    };
+    for (const auto& [number, seconds, at] : meetings) {
+        SCOPED_TRACE(testing::Message() << "lesson " << number << " at " << seconds << " s");
+        const Demonstration& demo = show(number);
+        wait(demo.takeOffSeconds() + seconds);
+        EXPECT_NEAR(demo.demoHero.x(), at.x, 1);
+        EXPECT_NEAR(demo.demoHero.y(), at.y, 1);
+    }
+}
+
 TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
     for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
         for (int number = 1; number <= Lesson::count; ++number) {
@@ -90,6 +166,50 @@ TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
                 EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.intersects(box); }));
                 taken.push_back(box);
             }
+        }
+    }
+}
+
+TEST_F(FirstTutorialTest, TheTrailIsRedOnTheTryThatFailsAndWhiteOnTheOneThatSucceeds) {
+    // Seconds from take-off; none where a lesson has no dots of that colour. The trail of the holes runs out of time
+    // in its second round, before it reaches them.
+    constexpr float none = -1;
+    struct Phases {
+        int lesson;
+        float redUntil, whiteFrom, whiteUntil;
+    };
+    constexpr Phases table[]{{3, none, 11, 17},      {4, 10, none, none},     {5, 6.2f, 8.2f, 15.2f},
+                             {6, 4.5f, 6.5f, 11.7f}, {7, none, 0, 12.2f},     {8, none, 0, 12.2f},
+                             {9, 4.5f, 6.5f, 11.7f}, {10, 4.5f, 6.5f, 11.7f}, {11, 4.5f, 6.5f, 11.7f},
+                             {12, 6, 8, 12.9f},      {13, none, 0, 8.7f}};
+    for (const auto& [number, redUntil, whiteFrom, whiteUntil] : table) {
+        SCOPED_TRACE(number);
+        const Demonstration& demo = show(number);
+        wait(demo.takeOffSeconds());
+        const auto dotsIn = [&](const char* picture) {
+            return std::ranges::count_if(demo.trail.children(), [&](const auto& dot) {
+                return dynamic_cast<const Sprite&>(*dot).frame().texture == assets().picture(picture).texture;
+            });
+        };
+
+        // When each dot of that colour was laid.
+        std::vector<float> red;
+        std::vector<float> white;
+        for (int ticks = 0; ticks < ticksIn(30); ++ticks, tick())
+            for (auto [times, picture] : {std::pair{&red, "dot_red.png"}, {&white, "dot.png"}})
+                times->resize(dotsIn(picture), static_cast<float>(ticks) / ticksPerSecond);
+
+        const auto between = [](float seconds, float from, float until) {
+            EXPECT_GE(seconds, from);
+            EXPECT_LE(seconds, until);
+        };
+        ASSERT_EQ(red.empty(), redUntil == none);
+        if (!red.empty())
+            between(red.back(), redUntil - 1, redUntil);
+        ASSERT_EQ(white.empty(), whiteFrom == none);
+        if (!white.empty()) {
+            between(white.front(), whiteFrom, whiteFrom + 0.5f);
+            between(white.back(), whiteUntil - 1, whiteUntil);
         }
     }
 }
