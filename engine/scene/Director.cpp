@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 
@@ -41,6 +42,7 @@ void Director::tick() {
     // A fade goes on under a pause: it shuts out input, so nothing could end that pause otherwise.
     if (isCrossFading() && ++fade_.elapsed >= fade_.ticks) {
         discard(std::move(fade_.from));
+        log("the scene takes touches");
     }
     if (!paused_) {
         ++ticks_;
@@ -94,6 +96,8 @@ void Director::changeScene(Change change) {
     }
     if (scene_) {
         scene_->enter();
+        if (!isCrossFading())
+            log("the scene takes touches");
     }
 }
 

@@ -56,6 +56,18 @@ tap() {
     xdotool mousemove $((160 + $1 / 2)) $((720 - $2 / 2)) click 1
 }
 
+# settled_after TEXT: waits until, after the log said the text, a new scene has begun to take touches. Those that
+# come during a cross-fade are lost.
+settled_after() {
+    local deadline=$((SECONDS + patience)) said
+    said=$(grep -nF "$1" "$log" | tail -n 1 | cut -d: -f1)
+    until tail -n +"$said" "$log" | grep -qF "the scene takes touches"; do
+        kill -0 "$game" || fail "the game ended before the screen after \"$1\" took touches"
+        ((SECONDS < deadline)) || fail "the screen after \"$1\" never took touches"
+        sleep 0.2
+    done
+}
+
 # wheel_and_tap BUTTON X Y: turns the wheel until the screen can scroll no further.
 wheel_and_tap() {
     xdotool click --repeat 40 --delay 1 "$1"
@@ -70,7 +82,9 @@ export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 launch
 await "okay clicked" tap 100 100
 await "Play Pressed" tap 480 720
+settled_after "Play Pressed"
 await "Solar System Selected" wheel_and_tap $up 607 400 # between two columns of the levels to come
+settled_after "Solar System Selected"
 await "Level 2 Selected" wheel_and_tap $down 480 417
 await "LevelStarted: CurrentLevel = SolarSystem-72"
 await "Pause Pressed" tap 90 1350
