@@ -104,7 +104,9 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .trail = Trail::White,
          .script = scripts::bouncyAsteroid},
         {.planets = pair,
-         .hints = {{"Only Zib\n Will Bounce  \n Back If It \n is Shrunk", fromRight(190), redTick}},
+         // A tall phone crops the sides, which would bring the words onto the shrinking flask.
+         .hints = {{"Only Zib\n Will Bounce  \n Back If It \n is Shrunk",
+                    fromRight(Utils::GetIsiPhone5() ? 130.0f : 190.0f), redTick}},
          .taps = rebound,
          .trail = Trail::White,
          .script = scripts::flasks},
