@@ -76,6 +76,20 @@ TEST_F(EarlyVoid, ABeamLevelStopsItsWorldAfterTheLossesItsRulesName) {
     }
 }
 
+TEST_F(EarlyVoid, OnlyLevel15sCameraCatchesUpWithAHeroThatHasStrayed) {
+    // The hero leaves the screen while climbing fast, so the camera's first move overshoots it; once the run is lost,
+    // a camera that still follows comes back to it, and one that rests stays at the top of the level.
+    const float centred = 1440 / 2 - 2010;
+    const float top = 1440 - 2910 - 30;
+    for (const int number : {14, 15}) {
+        Level& level = play(number);
+        launch({-300, 2000}, {0, 20});
+        wait(2.5f);
+        ASSERT_EQ(state(), RunState::Lost) << number;
+        EXPECT_NEAR(level.stage.y(), number == 15 ? centred : top, 20) << number;
+    }
+}
+
 TEST_F(EarlyVoid, AnAsteroidHeldInLevel20DrainsOnAfterTheBurst) {
     Level& level = play(20);
     level.gravity.tap(level.gravity.wells().front().asteroid->position());

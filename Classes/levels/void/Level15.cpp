@@ -8,7 +8,9 @@ DECLARE_LEVEL(Level15, 15);
 // Two beams sweep the whole width against each other. A shield saves the hero from the upper one.
 Level15::Level15() : Level(15, beamVoidRules()) {
     rules.ending.burstOffset = {0, -50};
+    // Straying off the screen does not halt play here: the world and the camera run on.
     rules.ending.worldStopsWhenStrayed = false;
+    rules.camera.stopsWhenOver = false;
 
     placeGates(h + 1470);
     placeCoins({w / 2 + 100, h / 2 + 300}, {w / 2 + 150, h + 500}, {w / 2 + 150, h / 2 - 200}, {w / 2 + 100, h + 1200});
