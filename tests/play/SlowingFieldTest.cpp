@@ -42,5 +42,18 @@ TEST_F(SlowingFieldTest, GroansOnceASecondForAHeroUnderWay) {
     }
 }
 
+TEST_F(SlowingFieldTest, FieldsOfTheirOwnMayAllGroanAgainASecondAfterTheFirstDid) {
+    // The hero rises out of the lower strip and, 0.4 s after it groaned, into the upper one, where it still is
+    // when the first second is up.
+    fixture([](Level& l) {
+        for (const float y : {middle.y, middle.y + 151})
+            l.place<SlowingField>(
+                {.at = {middle.x, y}, .shape = SlowingField::thin, .brake = 0, .sound = SlowingField::Sound::Own});
+    });
+    launch(middle, {0, 4});
+    wait(1.3f);
+    EXPECT_EQ(groans(), 3);
+}
+
 } // namespace
 } // namespace game

@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 constexpr const char* quietTimer = "playZibSlowedSound";
+constexpr const char* rearmTimer = "rearmOwnSlowingFields";
 constexpr float quietSeconds = 1;
 /// Metres a second, along either axis.
 constexpr float audibleSpeed = 1;
@@ -34,9 +35,26 @@ void SlowingField::beforeStep() {
     hero.SetLinearVelocity((1 - def_.brake) * hero.GetLinearVelocity());
 }
 
+bool SlowingField::mayGroan() {
+    switch (def_.sound) {
+    case Sound::Shared: return level_.startCooldown(quietTimer, quietSeconds);
+    case Sound::Own:
+        if (std::exchange(groaned_, true))
+            return false;
+        // One re-arm serves every field, also one that groaned only a moment before it.
+        level_.after(rearmTimer, quietSeconds, [&level = level_] {
+            for (Mechanic* mechanic : level.mechanics())
+                if (auto* field = dynamic_cast<SlowingField*>(mechanic))
+                    field->groaned_ = false;
+        });
+        return true;
+    case Sound::None: return false;
+    }
+    return false;
+}
+
 void SlowingField::playZibSlowedSound() {
-    Node& timerOwner = def_.sound == Sound::Shared ? static_cast<Node&>(level_) : *this;
-    if (def_.sound == Sound::None || !timerOwner.startCooldown(quietTimer, quietSeconds))
+    if (!mayGroan())
         return;
     const b2Vec2 speed = b2Abs(level_.hero.body->GetLinearVelocity());
     if (std::max(speed.x, speed.y) > audibleSpeed)

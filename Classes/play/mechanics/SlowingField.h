@@ -22,7 +22,9 @@ public:
 
     enum class Sound {
         Shared, ///< Once a second among all such fields of the level.
-        Own,    ///< Whatever the other fields have just played.
+        /// Once for each field, whatever the others have just played; a second after the first of them, all may
+        /// again.
+        Own,
         None,
     };
 
@@ -47,8 +49,11 @@ public:
 
 private:
     void playZibSlowedSound();
+    /// Whether this field may groan now.
+    bool mayGroan();
 
     Def def_;
+    bool groaned_ = false; ///< Since the fields last re-armed; only for `Sound::Own`.
 };
 
 } // namespace game
