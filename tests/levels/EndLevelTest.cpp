@@ -6,6 +6,10 @@ namespace {
 
 using FinalFall = LevelTest;
 
+bool same(const SpriteFrame& a, const SpriteFrame& b) {
+    return a.texture == b.texture && a.pixels.origin == b.pixels.origin && a.size == b.size;
+}
+
 float heroOnScreen(const Level& level) {
     return level.stage.toScene()(level.hero.position()).y;
 }
@@ -52,6 +56,20 @@ TEST_F(FinalFall, APlanetDestroysTheHero) {
     launch({planet.x() + planet.width() / 2 - 50, planet.y()});
     ASSERT_GT(ticksUntil([] { return state() == RunState::Lost; }, 5), 0);
     EXPECT_NEAR(ticksUntil(panelShows), ticksIn(0.7f), 1);
+}
+
+TEST_F(FinalFall, AShieldedHeroThatMeetsAPlanetShowsTheBubbleBurstOnItself) {
+    Level& level = play(LevelId::finalLevel);
+    const SpriteFrame ship = level.hero.frame();
+    level.shield.ActivateBubble();
+    const Node& planet = *find<GravityPlanet>();
+    // Only the hero's own body reaches the planet; the bubble's would burst on it first.
+    launch({planet.x() + planet.width() / 2 + 200, planet.y()});
+    level.hero.moveBodyTo({planet.x() + planet.width() / 2 - 50, planet.y()});
+    ASSERT_GT(ticksUntil([&] { return !same(level.hero.frame(), ship); }, 5), 0);
+    EXPECT_TRUE(same(level.hero.frame(), assets().frame("popbubble1.png")));
+    wait(0.6f);
+    EXPECT_TRUE(same(level.hero.frame(), ship)) << "the ship is itself again";
 }
 
 TEST_F(FinalFall, ReachingEarthDecidesWhateverTheTiltDoesThen) {

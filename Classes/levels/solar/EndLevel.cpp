@@ -55,14 +55,20 @@ EndLevel::EndLevel() : Level(LevelId::finalLevel, finalFallRules()) {
     // These planets do not pull, and a shield saves the hero from them.
     for (const auto& [look, side] : {std::pair{1, -700.0f}, {1, 700}, {2, -700}, {3, 700}, {3, 700}, {2, -700}})
         stage.add<GravityPlanet>(look, GravityPlanet::usualTag, &world, Vec2{w / 2 + side, y -= 2000}).setZ(1);
-    place<OneOff>({.touching = [this](const Contact& contact) {
+    // A shielded hero shows the bubble bursting on itself, and then its own ship again.
+    Animation bounce = assets().animation("popbubble_anim.plist", "popbubble%d.png", 5, 0.1f);
+    bounce.frames.push_back(hero.frame());
+    place<OneOff>({.touching = [this, bounce](const Contact& contact) {
         if (!contact.joins(hero.tag(), GravityPlanet::usualTag))
             return;
         halt(*hero.body);
-        if (shield.isUp())
+        if (shield.isUp()) {
+            hero.stopActions();
             shove(*hero.body, {5, 5});
-        else
+            hero.run(act::animate(bounce));
+        } else {
             ending.BurnZib({"explosion.ogg"});
+        }
     }});
 }
 
