@@ -8,7 +8,7 @@ DECLARE_LEVEL(Level23, 23);
 
 // A relay: two walls close the level, and only the holes lead past them.
 Level23::Level23() : Level(23, holeVoidRules()) {
-    // The hero flies behind the two upper asteroids, and in front of the exit.
+    // The hero flies behind the two upper asteroids and behind the exit.
     rules.gates.heroZ = 2;
     rules.gates.exitZ = 5;
     rules.opening.fanfareOnlyOnSkip = false;
