@@ -21,8 +21,8 @@ Level23::Level23() : Level(23, holeVoidRules()) {
     addAsteroid({.at = {w / 2 - 240, h}, .picture = 2}).setZ(2);
     addAsteroid({.at = {w / 2 - 240, h + 3 * h / 4 - 100}, .picture = 2}).setZ(3);
 
-    place<FixedBarrier>(FixedBarrier::flat({0, h / 2 + 100}, w, 0));
-    place<FixedBarrier>(FixedBarrier::flat({0, h + h / 4}, w, 0));
+    place<FixedBarrier>(FixedBarrier::flat({0, h / 2 + 100}, w, 0).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({0, h + h / 4}, w, 0).underHero());
 
     const auto relay = [this](Vec2 black, Vec2 white) {
         place<HolePassage>({.black = black,
