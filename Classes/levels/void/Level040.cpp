@@ -24,7 +24,7 @@ Level040::Level040() : Level(40, stillRockVoidRules()) {
     addAsteroid({.at = {w / 2 + 250, h + 800}, .picture = 2});
     addAsteroid({.at = {w / 2, h}, .picture = 2, .turn = -Coupling::idleSpin, .flipsHeroSpin = true});
 
-    place<FixedBarrier>(FixedBarrier::flat({0, h + 1470}, w, 0));
+    place<FixedBarrier>(FixedBarrier::flat({0, h + 1470}, w, 0).underHero());
 
     place<Beam>({.at = {w / 4, h + 800}, .turn = {{.seconds = 20, .angle = -360}}});
     place<Beam>({.at = {w / 2, h + 1250}, .turn = {{.seconds = 20, .angle = 360}}});

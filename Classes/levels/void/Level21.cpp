@@ -19,7 +19,7 @@ Level21::Level21() : Level(21, holeVoidRules()) {
 
     addAsteroid({.at = {w - 220, bottom + 380}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h / 2 + 100));
+    place<FixedBarrier>(FixedBarrier::across(h / 2 + 100).underHero());
 
     place<HolePassage>({.black = {left + 160, h / 2 - 90},
                         .white = {w - 230, h / 2 + 350},

@@ -17,7 +17,7 @@ Level22::Level22() : Level(22, holeVoidRules()) {
     addAsteroid({.at = {left + 220, h / 2 + 200}, .picture = 2});
     addAsteroid({.at = {w / 2 + 30, h / 2 + 830}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h / 2 + 500));
+    place<FixedBarrier>(FixedBarrier::across(h / 2 + 500).underHero());
 
     place<HolePassage>({.black = {w - 200, bottom + 350},
                         .white = {left + 200, h + 450},

@@ -8,7 +8,7 @@ DECLARE_LEVEL(Level23, 23);
 
 // A relay: two walls close the level, and only the holes lead past them.
 Level23::Level23() : Level(23, holeVoidRules()) {
-    // The hero flies behind the two upper asteroids, and in front of the exit.
+    // The hero flies behind the two upper asteroids and behind the exit.
     rules.gates.heroZ = 2;
     rules.gates.exitZ = 5;
     rules.opening.fanfareOnlyOnSkip = false;
@@ -21,8 +21,8 @@ Level23::Level23() : Level(23, holeVoidRules()) {
     addAsteroid({.at = {w / 2 - 240, h}, .picture = 2}).setZ(2);
     addAsteroid({.at = {w / 2 - 240, h + 3 * h / 4 - 100}, .picture = 2}).setZ(3);
 
-    place<FixedBarrier>(FixedBarrier::flat({0, h / 2 + 100}, w, 0));
-    place<FixedBarrier>(FixedBarrier::flat({0, h + h / 4}, w, 0));
+    place<FixedBarrier>(FixedBarrier::flat({0, h / 2 + 100}, w, 0).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({0, h + h / 4}, w, 0).underHero());
 
     const auto relay = [this](Vec2 black, Vec2 white) {
         place<HolePassage>({.black = black,

@@ -17,13 +17,14 @@ Level24::Level24() : Level(24, holeVoidRules()) {
     addAsteroid({.at = {left + 200, h / 2 + 200}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 200}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h / 2 + 500));
-    place<FixedBarrier>({.centre = {w / 2 + 550, h / 2 - 150},
-                         .halfLength = w / 2,
-                         .angle = -25,
-                         .stream = {{.from = {w / 2 + 100, h / 2 + 50}, .rotation = 25}}});
-    place<FixedBarrier>(FixedBarrier::flat({w - 50, h + 500}, w / 4, w / 2 + 200));
-    place<FixedBarrier>(FixedBarrier::flat({64, h + 500}, w / 4, 280));
+    place<FixedBarrier>(FixedBarrier::across(h / 2 + 500).underHero());
+    place<FixedBarrier>(FixedBarrier::Def{.centre = {w / 2 + 550, h / 2 - 150},
+                                          .halfLength = w / 2,
+                                          .angle = -25,
+                                          .stream = {{.from = {w / 2 + 100, h / 2 + 50}, .rotation = 25}}}
+                            .underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w - 50, h + 500}, w / 4, w / 2 + 200).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({64, h + 500}, w / 4, 280).underHero());
 
     place<HolePassage>({.black = {w - 200, h / 2 + 200},
                         .white = {w - 170, h},

@@ -16,11 +16,11 @@ Level26::Level26() : Level(26, holeVoidRules()) {
     addAsteroid({.at = {w / 2, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w - 200, h + 300}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::flat({160, h + 700}, w / 4, w / 2 - 70));
-    place<FixedBarrier>(FixedBarrier::flat({w, h + 700}, w / 4, w / 2 + 250));
-    place<FixedBarrier>(FixedBarrier::flat({w + 90, h / 2 + 100}, w / 4, w / 2 + 200));
-    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 90));
-    place<FixedBarrier>(FixedBarrier::across(h - 50));
+    place<FixedBarrier>(FixedBarrier::flat({160, h + 700}, w / 4, w / 2 - 70).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w, h + 700}, w / 4, w / 2 + 250).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w + 90, h / 2 + 100}, w / 4, w / 2 + 200).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 90).underHero());
+    place<FixedBarrier>(FixedBarrier::across(h - 50).underHero());
 
     place<HolePassage>({.black = {left + 200, h / 2 + 400},
                         .white = {left + 200, h + 400},

@@ -18,11 +18,11 @@ Level27::Level27() : Level(27, holeVoidRules()) {
     addAsteroid({.at = {w / 2 - 60, h + 950}, .picture = 2});
     addAsteroid({.at = {left + 200, h + 1550}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h + 600, 50));
-    place<FixedBarrier>(FixedBarrier::flat({w / 2 + 200, h + 1300}, (w + 200) / 4, w / 2 - 100));
-    place<FixedBarrier>(FixedBarrier::flat({w - 70, h / 2 + 100}, w / 4, w / 2 + 180));
-    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 100));
-    place<FixedBarrier>(FixedBarrier::across(h - 80));
+    place<FixedBarrier>(FixedBarrier::across(h + 600, 50).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w / 2 + 200, h + 1300}, (w + 200) / 4, w / 2 - 100).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w - 70, h / 2 + 100}, w / 4, w / 2 + 180).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 100).underHero());
+    place<FixedBarrier>(FixedBarrier::across(h - 80).underHero());
 
     const auto hole = [this](Vec2 black, Vec2 white) {
         place<HolePassage>({.black = black,

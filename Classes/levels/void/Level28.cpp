@@ -17,11 +17,12 @@ Level28::Level28() : Level(28, holeVoidRules()) {
     addAsteroid({.at = {w / 2, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 450}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h - 100, 50));
-    place<FixedBarrier>({.centre = {192, h + 230},
-                         .halfLength = w / 2,
-                         .angle = 140,
-                         .stream = {{.from = {w / 2 + 100, h - 100}, .rotation = -140}}});
+    place<FixedBarrier>(FixedBarrier::across(h - 100, 50).underHero());
+    place<FixedBarrier>(FixedBarrier::Def{.centre = {192, h + 230},
+                                          .halfLength = w / 2,
+                                          .angle = 140,
+                                          .stream = {{.from = {w / 2 + 100, h - 100}, .rotation = -140}}}
+                            .underHero());
 
     place<HolePassage>(
         {.black = {w - 250, h / 2 + 300}, .white = {w - 150, h + 50}, .push = {{-2, 1}, 1}, .blackZ = 1});

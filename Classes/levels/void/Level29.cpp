@@ -21,10 +21,10 @@ Level29::Level29() : Level(29, holeVoidRules()) {
     addAsteroid({.at = {w / 2, upperWall - 330}, .picture = 2});
     addAsteroid({.at = {w / 2 - 240, h + 3 * h / 4}, .picture = 2, .tag = 2});
 
-    place<FixedBarrier>(FixedBarrier::span(h / 2 + 50, w / 2 + 150, 3 * w / 2 + 150));
-    place<FixedBarrier>(FixedBarrier::span(h / 2 + 50, w / 2 - 150, -w / 2 - 150));
-    place<FixedBarrier>(FixedBarrier::flat({0, lowerWall}, w, 0));
-    place<FixedBarrier>(FixedBarrier::flat({0, upperWall}, w, 0));
+    place<FixedBarrier>(FixedBarrier::span(h / 2 + 50, w / 2 + 150, 3 * w / 2 + 150).underHero());
+    place<FixedBarrier>(FixedBarrier::span(h / 2 + 50, w / 2 - 150, -w / 2 - 150).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({0, lowerWall}, w, 0).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({0, upperWall}, w, 0).underHero());
 
     using enum HolePassage::BlocksTeleport;
     const auto hole = [this](Vec2 black, Vec2 white, HolePassage::BlocksTeleport blocks) {

@@ -19,12 +19,12 @@ Level30::Level30() : Level(30, holeVoidRules()) {
     addAsteroid({.at = {w - 200, h + 280}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 1550}, .picture = 2, .tag = 2});
 
-    place<FixedBarrier>(FixedBarrier::flat({-128, h + 700}, w / 4, 140));
-    place<FixedBarrier>(FixedBarrier::flat({w - 220, h + 700}, w / 4, w / 2));
-    place<FixedBarrier>(FixedBarrier::flat({w + 90, h / 2 + 100}, w / 4, w / 2 + 300));
-    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 90));
-    place<FixedBarrier>(FixedBarrier::across(h - 50));
-    place<FixedBarrier>(FixedBarrier::flat({256, h + 1100}, w / 2, w - 200));
+    place<FixedBarrier>(FixedBarrier::flat({-128, h + 700}, w / 4, 140).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w - 220, h + 700}, w / 4, w / 2).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({w + 90, h / 2 + 100}, w / 4, w / 2 + 300).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({160, h / 2 + 100}, w / 4, w / 2 - 90).underHero());
+    place<FixedBarrier>(FixedBarrier::across(h - 50).underHero());
+    place<FixedBarrier>(FixedBarrier::flat({256, h + 1100}, w / 2, w - 200).underHero());
 
     place<HolePassage>({.black = {w - 200, h / 2 + 400},
                         .white = {left + 200, h + 250},

@@ -17,7 +17,7 @@ Level33::Level33() : Level(33, rockVoidRules()) {
     addAsteroid({.at = {w / 2, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 800}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::across(h - 20, 50));
+    place<FixedBarrier>(FixedBarrier::across(h - 20, 50).underHero());
 
     const float out = Radiation::pictureWidth() / 2;
     place<Beam>({.at = {w / 2, h + 1400}, .route = shuttle({w + out, h + 1400}, {-out, h + 1400}, 6)});

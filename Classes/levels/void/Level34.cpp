@@ -17,7 +17,7 @@ Level34::Level34() : Level(34, rockVoidRules()) {
     addAsteroid({.at = {w / 2, bottom + 380}, .picture = 2});
     addAsteroid({.at = {w / 2, h + 1300}, .picture = 2});
 
-    place<FixedBarrier>(FixedBarrier::flat({w / 2, h - 20}, (w + 100) / 2, w - 350));
+    place<FixedBarrier>(FixedBarrier::flat({w / 2, h - 20}, (w + 100) / 2, w - 350).underHero());
 
     const float out = Radiation::pictureWidth() / 2;
     place<Beam>(

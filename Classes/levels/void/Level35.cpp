@@ -21,10 +21,11 @@ Level35::Level35() : Level(35, rockVoidRules()) {
     addAsteroid({.at = {w / 2, h + 2000}, .picture = 2, .countsAsNear = false});
 
     for (const float y : {h + 500, h + 1200})
-        place<FixedBarrier>({.centre = {w / 2, y + 400},
-                             .halfLength = (w + 300) / 2,
-                             .angle = 140,
-                             .stream = {{.from = {w, y}, .rotation = -140}}});
+        place<FixedBarrier>(FixedBarrier::Def{.centre = {w / 2, y + 400},
+                                              .halfLength = (w + 300) / 2,
+                                              .angle = 140,
+                                              .stream = {{.from = {w, y}, .rotation = -140}}}
+                                .underHero());
 
     const float out = Radiation::pictureWidth() / 2;
     place<Beam>({.at = {w - 320, h / 2 + 100},

@@ -22,6 +22,14 @@ public:
         std::optional<Stream> stream;
         int z = 0;
         std::optional<int> tag; ///< Makes the wall an actor: mechanics hear of its contacts, and it fixes no spin.
+
+        /// The same wall, drawn under the hero and its shield. They share the walls' usual depth, but come before any
+        /// wall, and so are otherwise drawn under it.
+        Def underHero() const {
+            Def def = *this;
+            def.z = -1;
+            return def;
+        }
     };
 
     /// A level wall from x = 0 to the right edge, and `overhang` beyond both.
