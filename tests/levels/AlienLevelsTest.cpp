@@ -1,6 +1,7 @@
 #include "objects/BarrierObject.h"
 #include "objects/ExploadingPlanet.h"
 #include "objects/Flask.h"
+#include "objects/Gate.h"
 #include "objects/Radiation.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Aliens.h"
@@ -50,6 +51,16 @@ TEST_F(AlienLevels, TheCopyOf39ScoresAs39AndLeavesTheVoidAlone) {
     EXPECT_EQ(settings().getInt("solar39"), 5);
     EXPECT_EQ(settings().getInt("thevoid2"), 0);
     EXPECT_FALSE(settings().getBool("isthevoid2"));
+}
+
+TEST_F(AlienLevels, OnATallPhoneTheCopyOf39KeepsItsExitWholeAndTheFarSideOnIt) {
+    restart({640, 1136});
+    play(1099);
+    const Gate& exit = *level().exitGate();
+    const GateSlice& slice = *find<GateSlice>();
+    EXPECT_FLOAT_EQ(exit.scaleX(), 1);
+    EXPECT_FLOAT_EQ(slice.scaleX(), 1);
+    EXPECT_FLOAT_EQ(slice.x(), exit.x());
 }
 
 TEST_F(AlienLevels, EveryBeamStopsAtARockButOnlyTheLastAliensLightsIt) {
