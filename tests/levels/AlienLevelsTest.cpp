@@ -1,7 +1,9 @@
 #include "objects/BarrierObject.h"
 #include "objects/ExploadingPlanet.h"
 #include "objects/Flask.h"
+#include "objects/Gate.h"
 #include "objects/Radiation.h"
+#include "objects/RockBelt.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Fleet.h"
 #include "support/LevelTest.h"
@@ -49,6 +51,36 @@ TEST_F(AlienLevels, TheCopyOf39ScoresAs39AndLeavesTheVoidAlone) {
     EXPECT_EQ(settings().getInt("solar39"), 5);
     EXPECT_EQ(settings().getInt("thevoid2"), 0);
     EXPECT_FALSE(settings().getBool("isthevoid2"));
+}
+
+TEST_F(AlienLevels, OnATallPhoneTheCopyOf39KeepsItsExitWholeAndTheFarSideOnIt) {
+    restart({640, 1136});
+    play(1099);
+    const Gate& exit = *level().exitGate();
+    const GateSlice& slice = *find<GateSlice>();
+    EXPECT_FLOAT_EQ(exit.scaleX(), 1);
+    EXPECT_FLOAT_EQ(slice.scaleX(), 1);
+    EXPECT_FLOAT_EQ(slice.x(), exit.x());
+}
+
+TEST_F(AlienLevels, EveryBeamStopsAtARockButOnlyTheLastAliensLightsIt) {
+    for (const bool underLast : {false, true}) {
+        play(1099);
+        Actor& rock = *find<RockBelt>()->getAllObjects().front();
+        const std::vector<AlienLayerLevel*>& aliens = find<Aliens>()->all();
+        ASSERT_EQ(aliens.size(), 2U);
+        for (AlienLayerLevel* alien : aliens) {
+            const bool onRock = (alien == aliens.back()) == underLast;
+            alien->gun.laser.stopActions();
+            alien->gun.laser.setPosition(onRock ? rock.position() : Vec2{-2000, -2000});
+        }
+        tick();
+        const auto* sparks = static_cast<const ParticleSystem*>(rock.childWithTag(4455));
+        EXPECT_EQ(sparks && sparks->isActive(), underLast);
+        AlienLayerLevel& struck = *aliens.at(underLast ? 1 : 0);
+        wait(0.2f);
+        EXPECT_EQ(struck.getLaser().scaleX(), 0) << "the beam is squeezed away either way";
+    }
 }
 
 TEST_F(AlienLevels, ABlastedPlanetTakesOnlyAShipThatIsClose) {

@@ -71,14 +71,15 @@ void Aliens::coupleHands() {
 }
 
 void Aliens::blockBeams(Node& blocker) {
-    bool struck = false;
+    // Every beam that meets the blocker stops there, but each alien in turn lights the sparks or puts them out, so
+    // they show only while the last alien's beam is on it.
+    bool lit = false;
     for (AlienLayerLevel* alien : aliens_) {
-        if (!blocker.boundingBox().intersects(alien->getLaser().boundingBox()))
-            continue;
-        alien->gun.destroyLaser();
-        struck = true;
+        lit = blocker.boundingBox().intersects(alien->getLaser().boundingBox());
+        if (lit)
+            alien->gun.destroyLaser();
     }
-    showSparks(blocker, struck);
+    showSparks(blocker, lit);
 }
 
 void Aliens::touching(const Contact& contact) {
