@@ -40,6 +40,8 @@ struct OpeningRules {
     std::optional<FixedPan> fixedPan;
     bool ownPan = false; ///< The level moves the stage itself, with the hero in view, and only a tap begins play.
     bool fanfare = true; ///< Play begins with a sound, and the hero fades in.
+    /// The titles stand in front of the HUD, its pause panel included, and of the power-up bar.
+    bool titlesOverHud = false;
     bool fanfareOnlyOnSkip = false; ///< A pan that runs to its end shows the hero, and ends in silence.
     const char* music = mainTune;
     bool musicFadesIn = true;

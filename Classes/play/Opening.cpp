@@ -52,12 +52,13 @@ void Opening::tick() {
 }
 
 void Opening::startPan() {
-    // Inside the HUD, so that a pause during the titles shows its panel above them.
-    Node& titles = level_.hud.add<InitLevelHudLayer>(level_.number());
+    const OpeningRules& rules = level_.rules.opening;
+    // Inside the HUD as a rule, so that a pause during the titles shows its panel above them.
+    Node& titlesParent = rules.titlesOverHud ? static_cast<Node&>(level_) : level_.hud;
+    Node& titles = titlesParent.add<InitLevelHudLayer>(level_.number());
     titles.setPosition({level_.w / 2, level_.h / 2}).setZ(Level::introZ);
     titles.after(titleSeconds, [&titles] { titles.remove(); });
 
-    const OpeningRules& rules = level_.rules.opening;
     if (rules.ownPan)
         return;
     const float toExit = level_.exitY() - level_.h + rules.panMargin;

@@ -1,3 +1,5 @@
+#include "hud/InitLevelHudLayer.h"
+#include "hud/LevelHud.h"
 #include "objects/AlienLayerLevel.h"
 #include "objects/BarrierObject.h"
 #include "objects/ExploadingPlanet.h"
@@ -19,6 +21,22 @@ TEST_F(OuterSolarTest, TheFlaskIsFatalOnlyInLevel80) {
         EXPECT_EQ(state(), RunState::Playing) << number;
         wait(0.3f);
         EXPECT_EQ(state(), outcome) << number;
+    }
+}
+
+TEST_F(OuterSolarTest, OnlyLevel82ShowsThePowerUpBarOverTheHudAndTheTitlesOverBoth) {
+    for (const auto& [number, barOverHud] : {std::pair{81, false}, {82, true}}) {
+        restart();
+        play(number);
+        const std::vector<Node*>& order = level().drawOrder();
+        const auto place = [&](const Node* node) { return std::ranges::find(order, node) - order.begin(); };
+        EXPECT_EQ(place(&level().powerBar) > place(&level().hud), barOverHud) << number;
+        const InitLevelHudLayer* titles = find<InitLevelHudLayer>();
+        ASSERT_NE(titles, nullptr) << number;
+        if (barOverHud)
+            EXPECT_GT(place(titles), place(&level().powerBar));
+        else
+            EXPECT_EQ(titles->parent(), &level().hud);
     }
 }
 

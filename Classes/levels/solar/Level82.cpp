@@ -9,6 +9,10 @@ DECLARE_LEVEL(Level82, 82);
 // Two beams slide in along their own length, with a flask between them.
 Level82::Level82() : Level(82, solarRules()) {
     rules.exit.straightensHero = false;
+    // Here the power-up bar stands in front of the HUD, and so in front of its pause and end panels too; only the
+    // titles stand in front of it.
+    powerBar.setZ(hudZ + 1);
+    rules.opening.titlesOverHud = true;
 
     placeGates(h + 800);
     placeCoins({w - 250, h / 2}, {w / 2 - 400, h + 150}, {w / 2 + 50, h + 530}, {w / 2 - 50, h - 150});
