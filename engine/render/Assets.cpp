@@ -63,7 +63,7 @@ const Texture* Assets::texture(std::string_view file) {
         if (const auto size = path ? pngSize(*path) : std::nullopt)
             return std::make_unique<Texture>(Texture{.name = std::string(file),
                                                      .size = *size,
-                                                     .decode = [path] { return loadPng(*path); },
+                                                     .decode = [path] { return loadPng(*path, Palette::Keep); },
                                                      .decodesOnAnyThread = true});
         reportFaulty(file);
         return nullptr;

@@ -51,26 +51,48 @@ void premultiply(Pixel& pixel) {
 }
 
 /// Most pictures are stored so, and then only their 256 colours need premultiplying, not their million pixels.
-Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex) {
-    std::array<Pixel, 256> colors{};
+Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex, Palette kept) {
+    Image image;
+    image.width = surface.w;
+    image.height = surface.h;
+    image.palette.assign(256, Pixel{});
     const SDL_Palette& palette = *surface.format->palette;
-    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, colors.size()); ++i) {
+    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, image.palette.size()); ++i) {
         if (i != clearIndex)
-            colors[i] = std::bit_cast<Pixel>(palette.colors[i]);
-        premultiply(colors[i]);
+            image.palette[i] = std::bit_cast<Pixel>(palette.colors[i]);
+        premultiply(image.palette[i]);
     }
-    Image image(surface.w, surface.h);
+    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        std::transform(row, row + image.width, &image.at(0, y), [&](Uint8 index) { return colors[index]; });
+        std::copy_n(row, image.width, &image.indices[static_cast<std::size_t>(y) * image.width]);
     }
-    return image;
+    return kept == Palette::Keep ? image : std::move(image).expanded();
 }
 
 } // namespace
 
 Image::Image(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+Image Image::rows(int top, int count) const {
+    if (!isPaletted()) {
+        Image result(width, count);
+        std::copy_n(&at(0, top), result.pixels.size(), result.pixels.data());
+        return result;
+    }
+    Image result(width, count);
+    const auto first = indices.begin() + static_cast<std::ptrdiff_t>(top) * width;
+    std::transform(first, first + static_cast<std::ptrdiff_t>(result.pixels.size()), result.pixels.begin(),
+                   [&](std::uint8_t index) { return palette[index]; });
+    return result;
+}
+
+Image Image::expanded() && {
+    if (!isPaletted())
+        return std::move(*this);
+    return rows(0, height);
+}
 
 Image Image::region(int left, int top, int columns, int rows) const {
     Image result(columns, rows);
@@ -111,7 +133,7 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-Image loadPng(const std::filesystem::path& file) {
+Image loadPng(const std::filesystem::path& file, Palette palette) {
     // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     // SDL keeps a little state for each thread that calls it, and frees it only for threads that it started. Pictures
@@ -123,7 +145,7 @@ Image loadPng(const std::filesystem::path& file) {
         ~ThreadState() { SDL_TLSCleanup(); }
     };
     thread_local const ThreadState threadState;
-    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str())) : Image{};
+    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str()), palette) : Image{};
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
@@ -134,11 +156,11 @@ bool savePng(const Image& image, const std::filesystem::path& file) {
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
-Image adoptSurface(SDL_Surface* surface) {
+Image adoptSurface(SDL_Surface* surface, Palette palette) {
     Surface owned(surface, SDL_FreeSurface);
     if (owned && owned->format->format == SDL_PIXELFORMAT_INDEX8) {
         Uint32 key = 0;
-        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt);
+        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt, palette);
     }
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
         owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -5,28 +5,33 @@
 
 namespace engine {
 
-/// Hands out rectangles of a square, side by side on shelves of like height. Nothing is given back.
-class ShelfPacker {
+/// Hands out rectangles of a larger one, each as low as it fits on the skyline of those before it, so that pictures
+/// of mixed heights leave little room unused. Nothing is given back.
+class SkylinePacker {
 public:
     struct Place {
         int left = 0;
         int top = 0;
     };
 
-    explicit ShelfPacker(int side) : side_(side) {}
+    SkylinePacker(int width, int height);
 
     /// Nothing if there is no room.
     std::optional<Place> add(int width, int height);
 
+    int width() const { return width_; }
+    int height() const { return height_; }
+
 private:
-    struct Shelf {
-        Place next;
-        int height = 0;
+    /// Where the used area ends, from `left` to the next segment's left; y grows downward.
+    struct Segment {
+        int left = 0;
+        int bottom = 0;
     };
 
-    int side_;
-    int bottom_ = 0;
-    std::vector<Shelf> shelves_;
+    int width_;
+    int height_;
+    std::vector<Segment> skyline_; ///< From left to right, each with a bottom unlike its neighbours'.
 };
 
 } // namespace engine
