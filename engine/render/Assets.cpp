@@ -22,9 +22,9 @@ auto& remembered(Map& map, std::string_view name, Make make) {
     return entry->second;
 }
 
-SpriteFrame atContentScale(const Texture* texture, const Rect& pixels) {
+SpriteFrame atContentScale(const Texture* texture, const Rect& pixels, const Rect& kept = {}) {
     const float scale = view().contentScale();
-    return {texture, pixels, {pixels.size.width / scale, pixels.size.height / scale}};
+    return {texture, pixels, {pixels.size.width / scale, pixels.size.height / scale}, kept};
 }
 
 bool isFile(const std::filesystem::path& path) {
@@ -95,7 +95,8 @@ void Assets::loadSheet(std::string_view frameList) {
     for (const auto& [name, pixels] : list->frames) {
         CachedFrame& cached = frames_[name];
         loadedSheets_.erase(cached.list);
-        cached = {sheet, pixels, list};
+        const auto kept = list->kept.find(name);
+        cached = {sheet, pixels, kept == list->kept.end() ? Rect{} : kept->second, list};
     }
     loadedSheets_.insert(list);
 }
@@ -117,7 +118,7 @@ std::optional<SpriteFrame> Assets::findFrame(std::string_view name) const {
     const auto entry = frames_.find(name);
     if (entry == frames_.end())
         return std::nullopt;
-    return atContentScale(entry->second.texture, entry->second.pixels);
+    return atContentScale(entry->second.texture, entry->second.pixels, entry->second.kept);
 }
 
 SpriteFrame Assets::frame(std::string_view name) {

@@ -72,6 +72,7 @@ private:
     struct CachedFrame {
         const Texture* texture = nullptr;
         Rect pixels;
+        Rect kept;
         const FrameList* list = nullptr;
     };
 

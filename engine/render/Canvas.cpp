@@ -52,7 +52,7 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
         polygon_.push_back(
             {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
     }
-    cutPolygon(&Vertex::texel, {{}, frame.texture->size});
+    cutPolygon(&Vertex::texel, frame.kept.size.width > 0 ? frame.kept : Rect{{}, frame.texture->size});
     addPolygon(frame.texture, halvingsFor(frame, size, toScene));
 }
 
