@@ -136,8 +136,8 @@ void MainScreen::addThumbBar(Node& logo, float ceiling, float floor) {
         link("facebook_icon.png", web::facebook),
         link("twitter_icon.png", web::twitter),
     }};
-    // The logo's picture has margins of its own, which may reach past the room.
-    const float scale = std::min(logo.scaleY(), (ceiling - floor) / logo.height());
+    constexpr float clearance = 10;
+    const float scale = std::min(logo.scaleY(), (ceiling - floor - 2 * clearance) / logo.height());
     add<ThumbBar>(icons, logo, ThumbBar::Place{{logo.x(), (ceiling + floor) / 2}, scale}).setZ(barZ);
 }
 
