@@ -9,7 +9,6 @@
 #include "selection/SelectionButtons.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace game {
@@ -46,15 +45,6 @@ Layout layoutOf(Space space) {
         .rowsZ = -10,
         .addBackdrop = addSolarSelectionBackdrop,
         .buttons = {.backPicture = "solar_back_button.png", .shop = {visible.size.width / 2, visible.bottom() + 100}}};
-}
-
-/// How far the lowest row stands above the window's bottom edge, and the row above the highest below its top, so
-/// that as many whole rows show as fit and no row is cut at either edge when the list rests at one of its ends.
-float edgeRoom(float window, float rowHeight) {
-    const float whole = std::max(1.0f, std::floor((window - rowHeight) / rowPitch) + 1);
-    const float least = std::max(0.0f, window - whole * rowPitch);  // so the next row starts beyond the far edge
-    const float most = window - (whole - 1) * rowPitch - rowHeight; // so the last whole row ends at the far edge
-    return std::max(0.0f, (least + most) / 2);
 }
 
 } // namespace
@@ -113,7 +103,7 @@ void LevelSelectionScreen::placeRows() {
     Node& list = rows_->content();
     const auto& firstCell = dynamic_cast<const MyCell&>(*list.children().front()->children().front());
     const float rowHeight = firstCell.drawnHeight() + 2 * rowMargin;
-    const float room = edgeRoom(rows_->height(), rowHeight);
+    const float room = ScrollView::edgeRoom(rows_->height(), rowHeight, rowPitch);
     float y = room + rowHeight / 2;
     for (const auto& row : list.children()) {
         row->setY(y);
