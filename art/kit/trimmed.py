@@ -8,7 +8,7 @@ import plistlib
 from pathlib import Path
 
 from kit import png
-from kit.assets import FOLDERS, Sheet, render
+from kit.assets import FOLDERS, LARGEST_SIDE, LARGEST_SIDES, Sheet, render
 
 MARGIN = 2  # clear pixels kept round what shows, so that filtering at its edge meets what it met before
 
@@ -30,7 +30,8 @@ class TrimmedSheet(Sheet):
         texture = Path(self.name).with_suffix(".png").name
         for folder in FOLDERS:
             parts = {draw: _trimmed(variants[folder]) for draw, variants in images.items()}
-            sheet, places = self._pack({draw: part for draw, (part, _) in parts.items()})
+            sheet, places = self._pack({draw: part for draw, (part, _) in parts.items()},
+                                       LARGEST_SIDES.get(folder, LARGEST_SIDE))
             png.save(sheet, out / folder / texture, self.storage.tolerance)
             frames = {}
             for frame in self.frames:

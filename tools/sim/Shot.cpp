@@ -37,6 +37,9 @@ void playTaps(Sandbox& sandbox, const ShotDef& def) {
         for (const TimedTap& tap : def.taps)
             if (tap.tick == tick)
                 input().tap(tap.at);
+        for (const TimedWheel& wheel : def.wheels)
+            if (wheel.tick == tick)
+                input().wheel(wheel.points);
         if (last - tick <= trailTicks)
             drawUnseen();
     }
@@ -66,6 +69,16 @@ TimedTap TimedTap::parse(const std::string& text) {
     if (!stream || !stream.eof() || colon != ':' || comma != ',' || tap.tick < 0)
         throw std::runtime_error("a tap is TICK:X,Y, not \"" + text + "\"");
     return tap;
+}
+
+TimedWheel TimedWheel::parse(const std::string& text) {
+    TimedWheel wheel;
+    char colon = 0;
+    std::istringstream stream(text);
+    stream >> wheel.tick >> colon >> wheel.points;
+    if (!stream || !stream.eof() || colon != ':' || wheel.tick < 0)
+        throw std::runtime_error("a turn of the wheel is TICK:POINTS, not \"" + text + "\"");
+    return wheel;
 }
 
 nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
