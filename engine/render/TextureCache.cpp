@@ -145,19 +145,22 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     if (sizes.empty())
         return;
 
-    auto size = atlasSizes.back();
-    for (const auto& candidate : atlasSizes) {
-        if (static_cast<std::size_t>(candidate.first) * candidate.second > area &&
-            fitsAll(SkylinePacker(candidate.first, candidate.second), sizes)) {
-            size = candidate;
-            break;
-        }
-    }
+    // Room for as much again, where there is a size for it: growing later would hold two atlases for a moment.
+    std::size_t used = 0;
+    for (const auto& [width, height] : sizes)
+        used += static_cast<std::size_t>(width + 2) * (height + 2);
+    const auto fitting = [&](std::size_t least) {
+        return std::ranges::find_if(atlasSizes, [&](const auto& candidate) {
+            const std::size_t pixels = static_cast<std::size_t>(candidate.first) * candidate.second;
+            return pixels > area && pixels >= least && fitsAll(SkylinePacker(candidate.first, candidate.second), sizes);
+        });
+    };
+    auto chosen = fitting(2 * used);
+    if (chosen == atlasSizes.end())
+        chosen = fitting(0);
+    const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
     atlas_ = device_.createTexture(size.first, size.second);
     packer_ = SkylinePacker(size.first, size.second);
-    std::size_t used = 0;
-    for (auto [w, h] : sizes)
-        used += static_cast<std::size_t>(w + 2) * (h + 2);
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
 }
 

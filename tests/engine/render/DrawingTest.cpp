@@ -143,12 +143,12 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
 
     int decoded = 0;
     const Size side{380, 380};
-    const std::vector textures(10, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
+    const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
     for (const Texture& texture : textures) // at a texel a pixel or so, so that none is halved
         scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
     renderer.drawFrame();
-    EXPECT_EQ(decoded, 10) << "none was placed in an atlas that had to give way";
-    EXPECT_EQ(device.livePixels, 2048 * 1024);
+    EXPECT_EQ(decoded, 5) << "none was placed in an atlas that had to give way";
+    EXPECT_EQ(device.livePixels, 2048 * 1024) << "room for as much again";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
