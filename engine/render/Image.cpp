@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,31 @@ Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex, 
         std::copy_n(row, image.width, &image.indices[static_cast<std::size_t>(y) * image.width]);
     }
     return kept == Palette::Keep ? image : std::move(image).expanded();
+}
+
+/// A file stored with a palette, at a byte a pixel. The general decoder would spell out every pixel of a palette
+/// that has alpha, four bytes each. Empty if the file has no palette or is broken.
+Image readPalettedPng(const std::filesystem::path& file) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&header, file.c_str()))
+        return {};
+    if (!(header.format & PNG_FORMAT_FLAG_COLORMAP)) {
+        png_image_free(&header);
+        return {};
+    }
+    header.format = PNG_FORMAT_RGBA_COLORMAP;
+    Image image;
+    image.width = static_cast<int>(header.width);
+    image.height = static_cast<int>(header.height);
+    image.indices.resize(PNG_IMAGE_SIZE(header));
+    image.palette.assign(256, Pixel{});
+    if (!png_image_finish_read(&header, nullptr, image.indices.data(), 0, image.palette.data())) {
+        png_image_free(&header);
+        return {};
+    }
+    std::ranges::for_each(image.palette, premultiply);
+    return image;
 }
 
 } // namespace
@@ -145,7 +171,12 @@ Image loadPng(const std::filesystem::path& file, Palette palette) {
         ~ThreadState() { SDL_TLSCleanup(); }
     };
     thread_local const ThreadState threadState;
-    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str()), palette) : Image{};
+    if (!isWholePng(file))
+        return {};
+    if (palette == Palette::Keep)
+        if (Image paletted = readPalettedPng(file); !paletted.empty())
+            return paletted;
+    return adoptSurface(IMG_Load(file.c_str()), palette);
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {

@@ -55,7 +55,7 @@ private:
         static std::map<std::pair<std::string, float>, Image> images;
         auto [found, isNew] = images.try_emplace({texture.name, texture.size.width});
         if (isNew)
-            found->second = texture.decode();
+            found->second = texture.decode().expanded();
         return found->second;
     }
 
