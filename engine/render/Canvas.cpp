@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ constexpr std::array<Vec2, 4> wholeFrame{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr float mostTexelsPerPixel = 2.1f;
 /// Beyond this the neighbouring frames of a sheet would run together.
 constexpr int mostHalvings = 2;
+/// Of the visible area, that a picture must cover to be drawn as its tiles that show.
+constexpr float shareWorthCutting = 1.0f / 16;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -33,12 +36,25 @@ void Canvas::reset(Size output) {
     const Rect visible = view().visibleArea();
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
     clips_.assign(1, visible);
+    openGroups_ = 0;
     commands_.clear();
     vertices_.clear();
 }
 
 void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
-    drawPart(frame, size, wholeFrame, toScene, paint);
+    const Pixel color = premultiplied(paint);
+    const Rect bounds = toScene.bounds({{}, size});
+    if (!frame.texture || color == Pixel{} || !shows(bounds))
+        return;
+    const int halvings = halvingsFor(frame, size, toScene);
+    // Cutting a small picture would save few pixels, and split the batches of its neighbours.
+    const Size visible = visibleArea().size;
+    const bool big = bounds.size.width * bounds.size.height >= visible.width * visible.height * shareWorthCutting;
+    const Coverage* coverage = big && textures_ ? textures_->coverage(frame.texture, halvings) : nullptr;
+    if (coverage && !coverage->empty())
+        addTiles(frame, *coverage, size, toScene, color, halvings);
+    else
+        addPart(frame, size, wholeFrame, toScene, color, halvings);
 }
 
 void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
@@ -46,6 +62,11 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
     const Pixel color = premultiplied(paint);
     if (!frame.texture || color == Pixel{} || !shows(toScene.bounds({{}, size})))
         return;
+    addPart(frame, size, corners, toScene, color, halvingsFor(frame, size, toScene));
+}
+
+void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
+                     Pixel color, int halvings) {
     polygon_.clear();
     for (const Vec2 corner : corners) {
         const Vec2 texel{corner.x * frame.pixels.size.width, (1 - corner.y) * frame.pixels.size.height};
@@ -53,17 +74,125 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
             {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
     }
     cutPolygon(&Vertex::texel, {{}, frame.texture->size});
-    addPolygon(frame.texture, halvingsFor(frame, size, toScene));
+    addPolygon(frame.texture, halvings);
+}
+
+void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
+                      int halvings) {
+    // In the texture's full-size pixels, y down, cut to the texture.
+    const Rect& pixels = frame.pixels;
+    const float left = std::max(pixels.left(), 0.0f);
+    const float right = std::min(pixels.right(), frame.texture->size.width);
+    const float top = std::max(pixels.bottom(), 0.0f);
+    const float bottom = std::min(pixels.top(), frame.texture->size.height);
+    if (left >= right || top >= bottom || pixels.size.width == 0 || pixels.size.height == 0)
+        return;
+    const auto side = static_cast<float>(Coverage::side << halvings);
+    const auto firstOf = [&](float from) { return static_cast<int>(from / side); };
+    const auto endOf = [&](float to, int count) { return std::min(count, static_cast<int>(std::ceil(to / side))); };
+    const int firstColumn = firstOf(left), endColumn = endOf(right, coverage.columns);
+    const int firstRow = firstOf(top), endRow = endOf(bottom, coverage.rows);
+    const auto toFrame = [&](Vec2 texel) {
+        return Vec2{(texel.x - pixels.left()) / pixels.size.width * size.width,
+                    (1 - (texel.y - pixels.bottom()) / pixels.size.height) * size.height};
+    };
+
+    const bool solid = color.a == 255;
+    // What tiles the visible area reaches: if they all hide what lies under them, nothing before this shows.
+    if (solid && openGroups_ == 0 && clips_.size() == 1) {
+        const Affine toFrameArea = toScene.inverse();
+        Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+        const Rect& visible = visibleArea();
+        for (const Vec2 corner : {visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
+                                  Vec2{visible.left(), visible.top()}}) {
+            const Vec2 local = toFrameArea(corner);
+            const Vec2 texel{pixels.left() + local.x / size.width * pixels.size.width,
+                             pixels.bottom() + (1 - local.y / size.height) * pixels.size.height};
+            low = {std::min(low.x, texel.x), std::min(low.y, texel.y)};
+            high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
+        }
+        bool hides = low.x >= left && high.x <= right && low.y >= top && high.y <= bottom;
+        for (int row = firstOf(low.y); hides && row < endOf(high.y, coverage.rows); ++row)
+            for (int column = firstOf(low.x); hides && column < endOf(high.x, coverage.columns); ++column)
+                hides = coverage.at(column, row) == Coverage::Tile::Opaque;
+        if (hides)
+            forgetHidden();
+    }
+
+    // Greedily joins runs of tiles of one kind into rectangles, first across, then down. The tiles of a picture
+    // do not overlap, so those that need no blending can go first, in a batch of their own.
+    const int columns = endColumn - firstColumn;
+    const auto index = [&](int column, int row) {
+        return static_cast<std::size_t>(row - firstRow) * columns + (column - firstColumn);
+    };
+    const auto kindAt = [&](int column, int row) {
+        const Coverage::Tile tile = coverage.at(column, row);
+        return !solid && tile == Coverage::Tile::Opaque ? Coverage::Tile::Partial : tile;
+    };
+    for (const Coverage::Tile kind : {Coverage::Tile::Opaque, Coverage::Tile::Partial}) {
+        taken_.assign(static_cast<std::size_t>(columns) * (endRow - firstRow), false);
+        const auto free = [&](int column, int row) {
+            return kindAt(column, row) == kind && !taken_[index(column, row)];
+        };
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = firstColumn; column < endColumn; ++column) {
+                if (!free(column, row))
+                    continue;
+                int endAcross = column + 1;
+                while (endAcross < endColumn && free(endAcross, row))
+                    ++endAcross;
+                const auto rowIsFree = [&](int next) {
+                    for (int c = column; c < endAcross; ++c)
+                        if (!free(c, next))
+                            return false;
+                    return true;
+                };
+                int endDown = row + 1;
+                while (endDown < endRow && rowIsFree(endDown))
+                    ++endDown;
+                for (int r = row; r < endDown; ++r)
+                    for (int c = column; c < endAcross; ++c)
+                        taken_[index(c, r)] = true;
+
+                const float x0 = std::max(left, static_cast<float>(column) * side);
+                const float x1 = std::min(right, static_cast<float>(endAcross) * side);
+                const float y0 = std::max(top, static_cast<float>(row) * side);
+                const float y1 = std::min(bottom, static_cast<float>(endDown) * side);
+                polygon_.clear();
+                for (const Vec2 texel : {Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}})
+                    polygon_.push_back({toScene(toFrame(texel)), color, texel});
+                addPolygon(frame.texture, halvings, kind == Coverage::Tile::Opaque);
+            }
+        }
+    }
 }
 
 void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
     const Pixel color = premultiplied(paint);
     if (color == Pixel{})
         return;
+    const bool solid = color.a == 255;
+    if (solid && hidesEverything({{}, size}, toScene))
+        forgetHidden();
     polygon_.clear();
     for (const Vec2 corner : wholeFrame)
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color});
-    addPolygon(nullptr, 0);
+    addPolygon(nullptr, 0, solid);
+}
+
+bool Canvas::hidesEverything(const Rect& area, const Affine& toScene) const {
+    if (openGroups_ > 0 || clips_.size() > 1)
+        return false;
+    const Affine toArea = toScene.inverse();
+    const Rect& visible = visibleArea();
+    return std::ranges::all_of(std::array{visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
+                                          Vec2{visible.left(), visible.top()}},
+                               [&](Vec2 corner) { return area.contains(toArea(corner)); });
+}
+
+void Canvas::forgetHidden() {
+    commands_.clear();
+    vertices_.clear();
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
@@ -88,10 +217,12 @@ void Canvas::popClip() {
 }
 
 void Canvas::beginGroup() {
+    ++openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::BeginGroup});
 }
 
 void Canvas::endGroup(float opacity) {
+    --openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::EndGroup, .opacity = std::clamp(opacity, 0.0f, 255.0f)});
 }
 
@@ -135,16 +266,17 @@ void Canvas::cutPolygon(Vec2 Vertex::*space, const Rect& bounds) {
     keepWhere([&](Vec2 p) { return bounds.top() - p.y; });
 }
 
-void Canvas::addPolygon(const Texture* texture, int halvings) {
+void Canvas::addPolygon(const Texture* texture, int halvings, bool opaque) {
     // Cutting the geometry, where a scissor would do, keeps clipped content in the same batch as the rest.
     cutPolygon(&Vertex::position, clips_.back());
     if (polygon_.size() < 3)
         return;
 
     const bool continues = !commands_.empty() && commands_.back().kind == DrawCommand::Kind::Triangles &&
-                           commands_.back().texture == texture && commands_.back().halvings == halvings;
+                           commands_.back().texture == texture && commands_.back().halvings == halvings &&
+                           commands_.back().opaque == opaque;
     if (!continues)
-        commands_.push_back({.texture = texture, .halvings = halvings});
+        commands_.push_back({.texture = texture, .halvings = halvings, .opaque = opaque});
     for (std::size_t i = 2; i < polygon_.size(); ++i) {
         vertices_.insert(vertices_.end(), {polygon_[0], polygon_[i - 1], polygon_[i]});
         commands_.back().vertexCount += 3;

@@ -36,6 +36,11 @@ TextureCache::Placement TextureCache::place(const Texture* texture, int halvings
     return entry->second.placement;
 }
 
+const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
+    const auto entry = entries_.find({texture, halvings});
+    return entry == entries_.end() ? nullptr : &entry->second.coverage;
+}
+
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
@@ -55,7 +60,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
-    Entry entry{.pixels = image.pixels.size()};
+    Entry entry{.pixels = image.pixels.size(), .coverage = Coverage::of(image)};
 
     if (entry.pixels <= largestInAtlas && image.height <= tallestInAtlas) {
         // A border that repeats the edge keeps filtering from reaching the neighbours.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShelfPacker.h"
 
@@ -25,6 +26,8 @@ public:
     void expect(const Texture* texture, int halvings);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
+    /// Of a texture that a frame before this one placed at that size, and null until then.
+    const Coverage* coverage(const Texture* texture, int halvings) const;
     void endFrame();
 
 private:
@@ -33,6 +36,7 @@ private:
         std::unique_ptr<DeviceTexture> own; ///< Null in the atlas.
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
+        Coverage coverage;
     };
 
     Image decode(const Texture* texture, int halvings);
