@@ -90,8 +90,25 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     const auto side = static_cast<float>(Coverage::side << halvings);
     const auto firstOf = [&](float from) { return static_cast<int>(from / side); };
     const auto endOf = [&](float to, int count) { return std::min(count, static_cast<int>(std::ceil(to / side))); };
-    const int firstColumn = firstOf(left), endColumn = endOf(right, coverage.columns);
-    const int firstRow = firstOf(top), endRow = endOf(bottom, coverage.rows);
+    int firstColumn = firstOf(left), endColumn = endOf(right, coverage.columns);
+    int firstRow = firstOf(top), endRow = endOf(bottom, coverage.rows);
+    // A sliver of a tile at an edge of the frame joins its neighbour: it would make triangles too thin to map
+    // their texels well, and the neighbour's margin reaches every texel that the sliver samples.
+    const float sliver = 0.5f * static_cast<float>(1 << halvings);
+    const auto trim = [&](int& first, int& end, float low, float high) {
+        if (end - first > 1 && static_cast<float>(first + 1) * side - low < sliver)
+            ++first;
+        if (end - first > 1 && high - static_cast<float>(end - 1) * side < sliver)
+            --end;
+    };
+    trim(firstColumn, endColumn, left, right);
+    trim(firstRow, endRow, top, bottom);
+    const auto xAt = [&](int column) {
+        return column == firstColumn ? left : column == endColumn ? right : static_cast<float>(column) * side;
+    };
+    const auto yAt = [&](int row) {
+        return row == firstRow ? top : row == endRow ? bottom : static_cast<float>(row) * side;
+    };
     const auto toFrame = [&](Vec2 texel) {
         return Vec2{(texel.x - pixels.left()) / pixels.size.width * size.width,
                     (1 - (texel.y - pixels.bottom()) / pixels.size.height) * size.height};
@@ -119,8 +136,11 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
             forgetHidden();
     }
 
-    // Greedily joins runs of tiles of one kind into rectangles, first across, then down. The tiles of a picture
-    // do not overlap, so those that need no blending can go first, in a batch of their own.
+    // Upright, neighbouring tiles of one kind are greedily joined into rectangles, first across, then down. Turned,
+    // each tile is drawn by itself: a corner of one rectangle on the side of another would then lie a hair off it,
+    // and a rasteriser could leave a pixel along the seam unfilled or fill it twice. The tiles of a picture do not
+    // overlap, so those that need no blending can go first, in a batch of their own.
+    const bool upright = (toScene.b == 0 && toScene.c == 0) || (toScene.a == 0 && toScene.d == 0);
     const int columns = endColumn - firstColumn;
     const auto index = [&](int column, int row) {
         return static_cast<std::size_t>(row - firstRow) * columns + (column - firstColumn);
@@ -139,7 +159,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
                 if (!free(column, row))
                     continue;
                 int endAcross = column + 1;
-                while (endAcross < endColumn && free(endAcross, row))
+                while (upright && endAcross < endColumn && free(endAcross, row))
                     ++endAcross;
                 const auto rowIsFree = [&](int next) {
                     for (int c = column; c < endAcross; ++c)
@@ -148,16 +168,13 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
                     return true;
                 };
                 int endDown = row + 1;
-                while (endDown < endRow && rowIsFree(endDown))
+                while (upright && endDown < endRow && rowIsFree(endDown))
                     ++endDown;
                 for (int r = row; r < endDown; ++r)
                     for (int c = column; c < endAcross; ++c)
                         taken_[index(c, r)] = true;
 
-                const float x0 = std::max(left, static_cast<float>(column) * side);
-                const float x1 = std::min(right, static_cast<float>(endAcross) * side);
-                const float y0 = std::max(top, static_cast<float>(row) * side);
-                const float y1 = std::min(bottom, static_cast<float>(endDown) * side);
+                const float x0 = xAt(column), x1 = xAt(endAcross), y0 = yAt(row), y1 = yAt(endDown);
                 polygon_.clear();
                 for (const Vec2 texel : {Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}})
                     polygon_.push_back({toScene(toFrame(texel)), color, texel});
