@@ -136,11 +136,9 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
             forgetHidden();
     }
 
-    // Upright, neighbouring tiles of one kind are greedily joined into rectangles, first across, then down. Turned,
-    // each tile is drawn by itself: a corner of one rectangle on the side of another would then lie a hair off it,
-    // and a rasteriser could leave a pixel along the seam unfilled or fill it twice. The tiles of a picture do not
-    // overlap, so those that need no blending can go first, in a batch of their own.
-    const bool upright = (toScene.b == 0 && toScene.c == 0) || (toScene.a == 0 && toScene.d == 0);
+    // Neighbouring tiles of one kind are greedily joined into rectangles, first across, then down: a rasteriser
+    // spends about as much on a triangle as on a tile's pixels. The tiles of a picture do not overlap, so those that
+    // need no blending can go first, in a batch of their own.
     const int columns = endColumn - firstColumn;
     const auto index = [&](int column, int row) {
         return static_cast<std::size_t>(row - firstRow) * columns + (column - firstColumn);
@@ -159,7 +157,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
                 if (!free(column, row))
                     continue;
                 int endAcross = column + 1;
-                while (upright && endAcross < endColumn && free(endAcross, row))
+                while (endAcross < endColumn && free(endAcross, row))
                     ++endAcross;
                 const auto rowIsFree = [&](int next) {
                     for (int c = column; c < endAcross; ++c)
@@ -168,7 +166,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
                     return true;
                 };
                 int endDown = row + 1;
-                while (upright && endDown < endRow && rowIsFree(endDown))
+                while (endDown < endRow && rowIsFree(endDown))
                     ++endDown;
                 for (int r = row; r < endDown; ++r)
                     for (int c = column; c < endAcross; ++c)
