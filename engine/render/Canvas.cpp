@@ -136,6 +136,25 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
             forgetHidden();
     }
 
+    // A frame is cut the same way every time it is drawn.
+    const auto [cut, isNew] = cuts_.try_emplace(
+        {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, solid});
+    if (isNew)
+        cut->second = piecesOf(coverage, halvings, solid, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
+    for (const Piece& piece : cut->second) {
+        polygon_.clear();
+        for (const Vec2 texel : {Vec2{piece.left, piece.bottom}, Vec2{piece.right, piece.bottom},
+                                 Vec2{piece.right, piece.top}, Vec2{piece.left, piece.top}})
+            polygon_.push_back({toScene(toFrame(texel)), color, texel});
+        addPolygon(frame.texture, halvings, piece.opaque);
+    }
+}
+
+std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, int halvings, bool solid, TileRange range,
+                                            const std::function<float(int)>& xAt,
+                                            const std::function<float(int)>& yAt) {
+    const auto [firstColumn, endColumn, firstRow, endRow] = range;
+    std::vector<Piece> pieces;
     // Neighbouring tiles of one kind are greedily joined into rectangles, first across, then down: a rasteriser
     // spends about as much on a triangle as on a tile's pixels. The tiles of a picture do not overlap, so those that
     // need no blending can go first, in a batch of their own.
@@ -172,14 +191,11 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
                     for (int c = column; c < endAcross; ++c)
                         taken_[index(c, r)] = true;
 
-                const float x0 = xAt(column), x1 = xAt(endAcross), y0 = yAt(row), y1 = yAt(endDown);
-                polygon_.clear();
-                for (const Vec2 texel : {Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}})
-                    polygon_.push_back({toScene(toFrame(texel)), color, texel});
-                addPolygon(frame.texture, halvings, kind == Coverage::Tile::Opaque);
+                pieces.push_back({xAt(column), xAt(endAcross), yAt(row), yAt(endDown), kind == Coverage::Tile::Opaque});
             }
         }
     }
+    return pieces;
 }
 
 void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -80,6 +82,24 @@ private:
     /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow.
     void addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
                   int halvings);
+    /// A rectangle of a frame to draw, in its texture's full-size pixels, y down.
+    struct Piece {
+        float left, right, top, bottom;
+        bool opaque;
+    };
+    struct TileRange {
+        int firstColumn, endColumn, firstRow, endRow;
+    };
+    struct CutKey {
+        const Texture* texture;
+        int halvings;
+        float left, top, width, height;
+        bool solid;
+
+        auto operator<=>(const CutKey&) const = default;
+    };
+    std::vector<Piece> piecesOf(const Coverage& coverage, int halvings, bool solid, TileRange range,
+                                const std::function<float(int)>& xAt, const std::function<float(int)>& yAt);
     /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
     /// before is hidden and goes.
     bool hidesEverything(const Rect& area, const Affine& toScene) const;
@@ -97,6 +117,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Vertex> polygon_, scratch_; ///< Members only so that drawing allocates nothing.
     std::vector<bool> taken_;
+    std::map<CutKey, std::vector<Piece>> cuts_; ///< Outlives frames: how each big frame is cut into pieces.
 };
 
 } // namespace engine
