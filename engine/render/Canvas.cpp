@@ -17,6 +17,9 @@ constexpr float mostTexelsPerPixel = 2.1f;
 constexpr int mostHalvings = 2;
 /// Of the visible area, that a picture must cover to be drawn as its tiles that show.
 constexpr float shareWorthCutting = 1.0f / 16;
+/// Of the visible area, that a picture must cover for its opaque tiles to be drawn without blending. Switching
+/// blending costs the driver about as much as it saves on a small picture.
+constexpr float shareWorthUnblending = 1.0f / 4;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -49,10 +52,11 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
     const int halvings = halvingsFor(frame, size, toScene);
     // Cutting a small picture would save few pixels, and split the batches of its neighbours.
     const Size visible = visibleArea().size;
-    const bool big = bounds.size.width * bounds.size.height >= visible.width * visible.height * shareWorthCutting;
-    const Coverage* coverage = big && textures_ ? textures_->coverage(frame.texture, halvings) : nullptr;
+    const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
+    const Coverage* coverage =
+        share >= shareWorthCutting && textures_ ? textures_->coverage(frame.texture, halvings) : nullptr;
     if (coverage && !coverage->empty())
-        addTiles(frame, *coverage, size, toScene, color, halvings);
+        addTiles(frame, *coverage, size, toScene, color, halvings, share >= shareWorthUnblending);
     else
         addPart(frame, size, wholeFrame, toScene, color, halvings);
 }
@@ -78,7 +82,7 @@ void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> 
 }
 
 void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
-                      int halvings) {
+                      int halvings, bool wide) {
     // In the texture's full-size pixels, y down, cut to the texture.
     const Rect& pixels = frame.pixels;
     const float left = std::max(pixels.left(), 0.0f);
@@ -137,10 +141,11 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     }
 
     // A frame is cut the same way every time it is drawn.
+    const bool unblended = solid && wide;
     const auto [cut, isNew] = cuts_.try_emplace(
-        {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, solid});
+        {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, unblended});
     if (isNew)
-        cut->second = piecesOf(coverage, halvings, solid, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
+        cut->second = piecesOf(coverage, halvings, unblended, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
     for (const Piece& piece : cut->second) {
         polygon_.clear();
         for (const Vec2 texel : {Vec2{piece.left, piece.bottom}, Vec2{piece.right, piece.bottom},
@@ -150,7 +155,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     }
 }
 
-std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, int halvings, bool solid, TileRange range,
+std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, int halvings, bool unblended, TileRange range,
                                             const std::function<float(int)>& xAt,
                                             const std::function<float(int)>& yAt) {
     const auto [firstColumn, endColumn, firstRow, endRow] = range;
@@ -164,7 +169,7 @@ std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, int halvin
     };
     const auto kindAt = [&](int column, int row) {
         const Coverage::Tile tile = coverage.at(column, row);
-        return !solid && tile == Coverage::Tile::Opaque ? Coverage::Tile::Partial : tile;
+        return !unblended && tile == Coverage::Tile::Opaque ? Coverage::Tile::Partial : tile;
     };
     for (const Coverage::Tile kind : {Coverage::Tile::Opaque, Coverage::Tile::Partial}) {
         taken_.assign(static_cast<std::size_t>(columns) * (endRow - firstRow), false);
@@ -208,7 +213,10 @@ void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
     polygon_.clear();
     for (const Vec2 corner : wholeFrame)
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color});
-    addPolygon(nullptr, 0, solid);
+    const Rect bounds = toScene.bounds({{}, size});
+    const Size visible = visibleArea().size;
+    const bool wide = bounds.size.width * bounds.size.height >= visible.width * visible.height * shareWorthUnblending;
+    addPolygon(nullptr, 0, solid && wide);
 }
 
 bool Canvas::hidesEverything(const Rect& area, const Affine& toScene) const {

@@ -79,9 +79,10 @@ private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
     void addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene, Pixel color,
                  int halvings);
-    /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow.
+    /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow. Only a `wide` frame has
+    /// its opaque tiles drawn without blending.
     void addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
-                  int halvings);
+                  int halvings, bool wide);
     /// A rectangle of a frame to draw, in its texture's full-size pixels, y down.
     struct Piece {
         float left, right, top, bottom;
@@ -94,11 +95,11 @@ private:
         const Texture* texture;
         int halvings;
         float left, top, width, height;
-        bool solid;
+        bool unblended;
 
         auto operator<=>(const CutKey&) const = default;
     };
-    std::vector<Piece> piecesOf(const Coverage& coverage, int halvings, bool solid, TileRange range,
+    std::vector<Piece> piecesOf(const Coverage& coverage, int halvings, bool unblended, TileRange range,
                                 const std::function<float(int)>& xAt, const std::function<float(int)>& yAt);
     /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
     /// before is hidden and goes.
