@@ -133,9 +133,11 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
             high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
         }
         bool hides = low.x >= left && high.x <= right && low.y >= top && high.y <= bottom;
-        for (int row = firstOf(low.y); hides && row < endOf(high.y, coverage.rows); ++row)
-            for (int column = firstOf(low.x); hides && column < endOf(high.x, coverage.columns); ++column)
-                hides = coverage.at(column, row) == Coverage::Tile::Opaque;
+        if (hides) {
+            for (int row = firstOf(low.y); hides && row < endOf(high.y, coverage.rows); ++row)
+                for (int column = firstOf(low.x); hides && column < endOf(high.x, coverage.columns); ++column)
+                    hides = coverage.at(column, row) == Coverage::Tile::Opaque;
+        }
         if (hides)
             forgetHidden();
     }
@@ -145,7 +147,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     const auto [cut, isNew] = cuts_.try_emplace(
         {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, unblended});
     if (isNew)
-        cut->second = piecesOf(coverage, halvings, unblended, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
+        cut->second = piecesOf(coverage, unblended, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
     for (const Piece& piece : cut->second) {
         polygon_.clear();
         for (const Vec2 texel : {Vec2{piece.left, piece.bottom}, Vec2{piece.right, piece.bottom},
@@ -155,7 +157,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     }
 }
 
-std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, int halvings, bool unblended, TileRange range,
+std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, bool unblended, TileRange range,
                                             const std::function<float(int)>& xAt,
                                             const std::function<float(int)>& yAt) {
     const auto [firstColumn, endColumn, firstRow, endRow] = range;

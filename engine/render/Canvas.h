@@ -99,7 +99,7 @@ private:
 
         auto operator<=>(const CutKey&) const = default;
     };
-    std::vector<Piece> piecesOf(const Coverage& coverage, int halvings, bool unblended, TileRange range,
+    std::vector<Piece> piecesOf(const Coverage& coverage, bool unblended, TileRange range,
                                 const std::function<float(int)>& xAt, const std::function<float(int)>& yAt);
     /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
     /// before is hidden and goes.

@@ -27,7 +27,7 @@ TEST(CoverageTest, ATileCountsThePixelBeyondEachEdgeThatFilteringReaches) {
     const Coverage opaque = Coverage::of(sky);
     EXPECT_EQ(opaque.at(0, 0), Tile::Opaque);
     EXPECT_EQ(opaque.at(3, 2), Tile::Opaque) << "a last tile that the image only starts";
-    for (const auto [column, row] : {std::pair{1, 1}, {2, 1}})
+    for (const auto& [column, row] : {std::pair{1, 1}, {2, 1}})
         EXPECT_EQ(opaque.at(column, row), Tile::Partial) << column << ',' << row;
     EXPECT_EQ(opaque.at(3, 1), Tile::Opaque);
 
@@ -57,7 +57,7 @@ TwoFrames drawnWholeThenCut() {
 TEST_F(CoverageDrawingTest, ASparsePictureFillsOnlyItsTilesThatShowAndLooksTheSame) {
     Image stars(160, 160);
     for (int i = 0; i < 12; ++i)
-        stars.at(13 * i % 160, 29 * i % 160) = {200, 180, 255, 255 - 20 * i};
+        stars.at(13 * i % 160, 29 * i % 160) = {200, 180, 255, static_cast<std::uint8_t>(255 - 20 * i)};
     writePicture("stars.png", stars);
     scene->add<Sprite>("stars.png").setPosition({50, 50}).setRotation(30).setScale(0.6f).setOpacity(200);
 
