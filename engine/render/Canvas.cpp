@@ -20,6 +20,9 @@ constexpr float shareWorthCutting = 1.0f / 16;
 /// Of the visible area, that a picture must cover for its opaque tiles to be drawn without blending. Switching
 /// blending costs the driver about as much as it saves on a small picture.
 constexpr float shareWorthUnblending = 1.0f / 4;
+/// A frame is cut only if its pieces leave out more than the rest of this share, or this share is opaque.
+constexpr float mostShownOfCut = 0.8f;
+constexpr float leastOpaqueOfCut = 0.5f;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -148,7 +151,11 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
         {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, unblended});
     if (isNew)
         cut->second = piecesOf(coverage, unblended, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
-    for (const Piece& piece : cut->second) {
+    if (!cut->second) {
+        addPart(frame, size, wholeFrame, toScene, color, halvings);
+        return;
+    }
+    for (const Piece& piece : *cut->second) {
         polygon_.clear();
         for (const Vec2 texel : {Vec2{piece.left, piece.bottom}, Vec2{piece.right, piece.bottom},
                                  Vec2{piece.right, piece.top}, Vec2{piece.left, piece.top}})
@@ -157,9 +164,9 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     }
 }
 
-std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, bool unblended, TileRange range,
-                                            const std::function<float(int)>& xAt,
-                                            const std::function<float(int)>& yAt) {
+std::optional<std::vector<Canvas::Piece>> Canvas::piecesOf(const Coverage& coverage, bool unblended, TileRange range,
+                                                           const std::function<float(int)>& xAt,
+                                                           const std::function<float(int)>& yAt) {
     const auto [firstColumn, endColumn, firstRow, endRow] = range;
     std::vector<Piece> pieces;
     // Neighbouring tiles of one kind are greedily joined into rectangles, first across, then down: a rasteriser
@@ -202,6 +209,17 @@ std::vector<Canvas::Piece> Canvas::piecesOf(const Coverage& coverage, bool unble
             }
         }
     }
+    // Pieces cost triangles, and blending switched off and on: they must save a good share of the pixels, or spare
+    // blending most of them.
+    float shown = 0, opaque = 0;
+    for (const Piece& piece : pieces) {
+        const float area = (piece.right - piece.left) * (piece.bottom - piece.top);
+        shown += area;
+        opaque += piece.opaque ? area : 0;
+    }
+    const float whole = (xAt(endColumn) - xAt(firstColumn)) * (yAt(endRow) - yAt(firstRow));
+    if (shown > whole * mostShownOfCut && opaque < whole * leastOpaqueOfCut)
+        return std::nullopt;
     return pieces;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -99,8 +100,10 @@ private:
 
         auto operator<=>(const CutKey&) const = default;
     };
-    std::vector<Piece> piecesOf(const Coverage& coverage, bool unblended, TileRange range,
-                                const std::function<float(int)>& xAt, const std::function<float(int)>& yAt);
+    /// None if the frame is better drawn whole.
+    std::optional<std::vector<Piece>> piecesOf(const Coverage& coverage, bool unblended, TileRange range,
+                                               const std::function<float(int)>& xAt,
+                                               const std::function<float(int)>& yAt);
     /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
     /// before is hidden and goes.
     bool hidesEverything(const Rect& area, const Affine& toScene) const;
@@ -118,7 +121,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Vertex> polygon_, scratch_; ///< Members only so that drawing allocates nothing.
     std::vector<bool> taken_;
-    std::map<CutKey, std::vector<Piece>> cuts_; ///< Outlives frames: how each big frame is cut into pieces.
+    std::map<CutKey, std::optional<std::vector<Piece>>>
+        cuts_; ///< Outlives frames: how each big frame is cut into pieces.
 };
 
 } // namespace engine
