@@ -56,6 +56,12 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         fail("cannot draw with OpenGL");
+    if (!engine::SdlDevice::canDrawWith(*renderer)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        SDL_DestroyRenderer(renderer);
+        fail(std::string("needs OpenGL, and cannot draw with the renderer \"") + info.name + "\"");
+    }
     return renderer;
 }
 

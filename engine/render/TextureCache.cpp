@@ -164,6 +164,11 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
 }
 
+const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
+    const auto entry = entries_.find({texture, halvings});
+    return entry == entries_.end() ? nullptr : &entry->second.coverage;
+}
+
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
@@ -183,7 +188,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
-    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
+    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height, .coverage = Coverage::of(image)};
 
     if (atlas_ && belongsInAtlas({image.width, image.height})) {
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {

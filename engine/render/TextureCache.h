@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SkylinePacker.h"
 
@@ -27,6 +28,8 @@ public:
     void expect(const Texture* texture, int halvings);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
+    /// Of a texture that a frame before this one placed at that size, and null until then.
+    const Coverage* coverage(const Texture* texture, int halvings) const;
     void endFrame();
 
 private:
@@ -36,6 +39,7 @@ private:
         std::unique_ptr<DeviceTexture> own; ///< Null in the atlas.
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
+        Coverage coverage;
     };
 
     /// Makes room for what the frame announced, then starts decoding it.

@@ -94,7 +94,10 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     const Screenshot shot = def.whole ? takePanorama(runningLevel(), def.scale) : Screenshot::take(def.scale);
     if (!savePng(shot.image, def.output))
         throw std::runtime_error("cannot write " + def.output.string());
-    return {{"file", def.output.string()}, {"drawCalls", shot.drawCalls}, {"faultyAssets", assets().faulty()}};
+    return {{"file", def.output.string()},
+            {"drawCalls", shot.drawCalls},
+            {"outputsFilled", shot.outputsFilled},
+            {"faultyAssets", assets().faulty()}};
 }
 
 } // namespace sim
