@@ -59,17 +59,24 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
     writeFile("cut.plist", "<plist><dict><key>texture</key><str");
     writeFile("wrong.plist", "<plist><dict><key>space</key><true/></dict></plist>");
     writeFile("empty.ttf", "");
+    std::string deep = "<plist>"; // each level of nesting costs a reader some stack
+    for (const char* tag : {"<array>", "</array>"})
+        for (int level = 0; level < 50000; ++level)
+            deep += tag;
+    writeFile("deep.plist", deep + "</plist>");
 
     for (const char* picture : {"cut.png", "text.png", "absent.png"})
         scene->add<Sprite>(picture);
     assets().loadSheet("cut.plist");
+    assets().loadSheet("deep.plist");
     scene->add<ParticleSystem>("wrong.plist");
     scene->add<Label>("Text", TextStyle{"empty"});
     EXPECT_EQ(audio().playEffect("absent.ogg"), 0u);
 
     EXPECT_EQ(seenAt(1, 1), black);
-    EXPECT_THAT(assets().faulty(), testing::UnorderedElementsAre("cut.png", "text.png", "absent.png", "cut.plist",
-                                                                 "wrong.plist", "empty.ttf", "absent.ogg"));
+    EXPECT_THAT(assets().faulty(),
+                testing::UnorderedElementsAre("cut.png", "text.png", "absent.png", "cut.plist", "deep.plist",
+                                              "wrong.plist", "empty.ttf", "absent.ogg"));
 }
 
 } // namespace
