@@ -7,6 +7,7 @@
 #include "engine/render/ParticleDef.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -92,6 +93,12 @@ void Assets::loadSheet(std::string_view frameList) {
     if (!list || loadedSheets_.contains(list))
         return;
     const Texture* sheet = texture(list->texture);
+    // Outside the picture a frame would show its edges smeared, and nothing would say why.
+    const auto isOutside = [&](const auto& frame) {
+        return frame.second.right() > sheet->size.width || frame.second.top() > sheet->size.height;
+    };
+    if (sheet && std::ranges::any_of(list->frames, isOutside))
+        reportFaulty(frameList);
     for (const auto& [name, pixels] : list->frames) {
         CachedFrame& cached = frames_[name];
         loadedSheets_.erase(cached.list);

@@ -14,7 +14,7 @@ struct FrameList {
     std::string texture;
     std::map<std::string, Rect> frames; ///< In pixels from the top-left corner.
 
-    /// Nothing if the file is broken.
+    /// Nothing if the file is broken, or a frame has no area or lies left of or above the picture.
     static std::optional<FrameList> read(const std::filesystem::path& file);
 };
 

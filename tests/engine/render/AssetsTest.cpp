@@ -59,7 +59,9 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
     writeFile("cut.plist", "<plist><dict><key>texture</key><str");
     writeFile("wrong.plist", "<plist><dict><key>space</key><true/></dict></plist>");
     writeFile("empty.ttf", "");
-    std::string deep = "<plist>"; // each level of nesting costs a reader some stack
+    writeSheet("outside", 4);
+    writePicture("outside.png", {4, 4, white}); // the second frame lies beside it
+    std::string deep = "<plist>";               // each level of nesting costs a reader some stack
     for (const char* tag : {"<array>", "</array>"})
         for (int level = 0; level < 50000; ++level)
             deep += tag;
@@ -69,6 +71,7 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
         scene->add<Sprite>(picture);
     assets().loadSheet("cut.plist");
     assets().loadSheet("deep.plist");
+    assets().loadSheet("outside.plist");
     scene->add<ParticleSystem>("wrong.plist");
     scene->add<Label>("Text", TextStyle{"empty"});
     EXPECT_EQ(audio().playEffect("absent.ogg"), 0u);
@@ -76,7 +79,7 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
     EXPECT_EQ(seenAt(1, 1), black);
     EXPECT_THAT(assets().faulty(),
                 testing::UnorderedElementsAre("cut.png", "text.png", "absent.png", "cut.plist", "deep.plist",
-                                              "wrong.plist", "empty.ttf", "absent.ogg"));
+                                              "outside.plist", "wrong.plist", "empty.ttf", "absent.ogg"));
 }
 
 } // namespace
