@@ -48,14 +48,15 @@ void play(const Options& options) {
     setVerbose(options.verbose);
     const Size frame = parseFrame(options.frame);
     const std::filesystem::path resources = locateResources();
-    desktop::Window window(frame);
-    window.setIcon(resources / "medium" / "window_icon.png");
-    log("the window is open");
+    // First, so that a second game on the same save stops before it opens a window.
     const Engine engine({.frame = frame,
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
                          .audioDevice = openMixerDevice(),
                          .bridge = std::make_unique<desktop::DesktopBridge>(openInBrowser)});
+    desktop::Window window(frame);
+    window.setIcon(resources / "medium" / "window_icon.png");
+    log("the window is open");
 
     game::AppDelegate application;
     if (options.level) {
