@@ -31,11 +31,6 @@ std::filesystem::path userDataFolder() {
     return folder ? folder.get() : "";
 }
 
-void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        warn("cannot open %s: %s", url.c_str(), SDL_GetError());
-}
-
 /// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
 void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
@@ -53,7 +48,7 @@ void play(const Options& options) {
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
                          .audioDevice = openMixerDevice(),
-                         .bridge = std::make_unique<desktop::DesktopBridge>(openInBrowser)});
+                         .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     desktop::Window window(frame);
     window.setIcon(resources / "medium" / "window_icon.png");
     log("the window is open");

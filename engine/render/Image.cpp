@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/MutedStderr.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -22,21 +24,6 @@ std::uint32_t bigEndian(std::string_view bytes) {
     for (const char byte : bytes)
         value = value << 8 | static_cast<std::uint8_t>(byte);
     return value;
-}
-
-/// Whether the chunks lead to the closing one. The decoder does not notice the end of a file, and may read on for ever.
-bool isWholePng(const std::filesystem::path& file) {
-    constexpr int signatureSize = 8;
-    constexpr int checksumSize = 4;
-    std::ifstream stream(file, std::ios::binary);
-    stream.seekg(signatureSize);
-    for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
-        const std::string_view header(bytes.data(), bytes.size());
-        if (header.ends_with("IEND"))
-            return true;
-        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
-    }
-    return false;
 }
 
 void premultiply(Pixel& pixel) {
@@ -97,6 +84,20 @@ Image Image::halved() const {
     return result;
 }
 
+bool isWholePng(const std::filesystem::path& file) {
+    constexpr int signatureSize = 8;
+    constexpr int checksumSize = 4;
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(signatureSize);
+    for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
+        const std::string_view header(bytes.data(), bytes.size());
+        if (header.ends_with("IEND"))
+            return true;
+        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
+    }
+    return false;
+}
+
 std::optional<Size> pngSize(const std::filesystem::path& file) {
     std::array<char, 24> bytes{};
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size()))
@@ -123,7 +124,10 @@ Image loadPng(const std::filesystem::path& file) {
         ~ThreadState() { SDL_TLSCleanup(); }
     };
     thread_local const ThreadState threadState;
-    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str())) : Image{};
+    if (!isWholePng(file))
+        return {};
+    const MutedStderr muted; // the decoder's own report of a damaged picture would come before ours
+    return adoptSurface(IMG_Load(file.c_str()));
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
