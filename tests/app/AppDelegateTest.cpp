@@ -5,6 +5,7 @@
 #include "screens/MainScreen.h"
 #include "screens/comic/ComicScene.h"
 #include "support/GameTest.h"
+#include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -25,7 +26,7 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
         AppDelegate().launch();
         EXPECT_TRUE(dynamic_cast<ComicScene*>(director().scene()));
 
-        const auto stored = nlohmann::json::parse(std::ifstream(save.path() / "settings.json"));
+        const nlohmann::json stored = savedOnDisk(save.path());
         for (const char* key : {"ismusic", "issound", "thevoid", "isthevoid1", "isturbulent1", "issolar1"})
             EXPECT_EQ(stored.at(key), true) << key;
         for (const char* key : {"turbulentspace", "isthevoid2"})
