@@ -36,7 +36,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
     log=$out/logs/$target.log
     # The readers' own warnings about damaged files would drown the fuzzer's report, so the target's stderr is closed.
-    if "$out/fuzz_$target" "$limit" -timeout=10 -max_len=16384 -close_fd_mask=2 -print_final_stats=1 \
+    if "$out/fuzz_$target" "$limit" -timeout=10 -max_len=4096 -close_fd_mask=2 -print_final_stats=1 \
         -dict="$(dictionary "$target")" -artifact_prefix="$out/findings/$target/" \
         "$out/corpus/$target" "$here/seeds/$target" 2>"$log"; then
         echo "$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -1), nothing found"

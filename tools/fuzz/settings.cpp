@@ -1,7 +1,7 @@
-// Any bytes as the save file. The store starts from them or sets them aside, never crashes, and what it writes next it
-// reads again.
-#include "Scratch.h"
+// Any bytes as the save file. The store starts from them or sets them aside, as the game does when some keys must hold
+// one type, never crashes, and what it writes next it reads again.
 #include "engine/storage/Settings.h"
+#include "Scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Scratch scratch;
@@ -9,8 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::remove(entry.path());
     scratch.write("settings.json", data, size);
+    static engine::Settings examples({});
+    examples.setInt("totalstars", 0);
+    examples.setBool("firstlaunch", true);
     {
         engine::Settings settings(folder);
+        settings.requireTypes(examples);
         settings.setInt("fuzz", 1);
     }
     const engine::Settings again(folder);
