@@ -33,8 +33,8 @@ public:
     /// Writes the bytes to a file of that name in the folder, and gives its path.
     std::filesystem::path write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
         const std::filesystem::path file = folder_ / name;
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                      static_cast<std::streamsize>(size));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         return file;
     }
 
