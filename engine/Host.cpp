@@ -38,6 +38,10 @@ std::filesystem::path locateResources() {
 Size parseFrame(std::string_view text) {
     if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
         const Size frame{parseSide(text.substr(0, cross)), parseSide(text.substr(cross + 1))};
+        // Every screen of the game is laid out upright; on its side the panels' buttons would fall off it.
+        if (frame.width > frame.height && frame.height > 0)
+            throw std::runtime_error("the game stands upright, so a frame is no wider than it is tall, not \"" +
+                                     std::string(text) + "\"");
         if (frame.width > 0 && frame.height > 0)
             return frame;
     }

@@ -12,7 +12,7 @@ namespace engine {
 /// The folder of built assets: beside the executable, or where installing puts it.
 std::filesystem::path locateResources();
 
-/// Reads a frame size such as "960x1440".
+/// Reads a frame size such as "960x1440", and refuses one wider than it is tall.
 Size parseFrame(std::string_view text);
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/Log.h"
 
+#include "engine/MutedStderr.h"
+
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -9,8 +12,16 @@ namespace {
 bool isVerbose = false;
 
 [[gnu::format(printf, 1, 0)]] void writeLine(const char* format, std::va_list arguments) {
-    std::vfprintf(stderr, format, arguments);
-    std::fputc('\n', stderr);
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length < 0)
+        return;
+    std::string line(static_cast<std::size_t>(length) + 1, '\0');
+    std::vsnprintf(line.data(), line.size(), format, arguments);
+    line.back() = '\n';
+    writeToStderr(line);
 }
 
 } // namespace

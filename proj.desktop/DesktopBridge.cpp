@@ -2,7 +2,42 @@
 
 #include "engine/Log.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
+
 namespace desktop {
+namespace {
+
+bool isOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && ::access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void openInBrowser(const std::string& url) {
+#if defined(__unix__) && !defined(__APPLE__)
+    // SDL starts this program to open an address, from a process of its own, and so reports success even when there
+    // is none.
+    if (!isOnPath("xdg-open")) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            engine::warn("cannot open %s: there is no xdg-open to start a browser with", url.c_str());
+        return;
+    }
+#endif
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engine::warn("cannot open %s: %s", url.c_str(), SDL_GetError());
+}
 
 void DesktopBridge::callStatic(const std::string& className, const std::string& method,
                                const std::vector<std::string>& arguments) {

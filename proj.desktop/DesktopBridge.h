@@ -21,4 +21,7 @@ private:
     Browser browser_;
 };
 
+/// Hands a web address to the system's opener, which starts the browser, or says in one line why it cannot.
+void openInBrowser(const std::string& url);
+
 } // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
+#include "engine/render/Image.h"
 
 #include <SDL_image.h>
 
@@ -95,9 +96,15 @@ Window::Window(Size frame)
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(nullptr, SDL_FreeSurface);
+    if (isWholePng(picture)) {
+        const MutedStderr muted; // the decoder's own report would come before ours
+        icon.reset(IMG_Load(picture.c_str()));
+    }
     if (icon)
         SDL_SetWindowIcon(window_.get(), icon.get());
+    else
+        warn("missing or broken asset: %s", picture.filename().c_str());
 }
 
 void Window::fitFrame() {

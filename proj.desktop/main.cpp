@@ -32,11 +32,6 @@ std::filesystem::path userDataFolder() {
     return folder ? folder.get() : "";
 }
 
-void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        warn("cannot open %s: %s", url.c_str(), SDL_GetError());
-}
-
 /// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
 void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
@@ -49,14 +44,15 @@ void play(const Options& options) {
     setVerbose(options.verbose);
     const Size frame = parseFrame(options.frame);
     const std::filesystem::path resources = locateResources();
-    desktop::Window window(frame);
-    window.setIcon(resources / "medium" / "window_icon.png");
-    log("the window is open");
+    // First, so that a second game on the same save stops before it opens a window.
     const Engine engine({.frame = frame,
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
                          .audioDevice = openMixerDevice(),
-                         .bridge = std::make_unique<desktop::DesktopBridge>(openInBrowser)});
+                         .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    desktop::Window window(frame);
+    window.setIcon(resources / "medium" / "window_icon.png");
+    log("the window is open");
 
     // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
     game::fitScreen();

@@ -11,18 +11,18 @@
 namespace game {
 namespace {
 
-void defaultScores(const std::string& spaceWord, int levelCount) {
+void defaultScores(Settings& store, const std::string& spaceWord, int levelCount) {
     for (int number = 1; number <= levelCount; ++number) {
         const std::string starKey = spaceWord + std::to_string(number);
-        settings().setDefault(starKey, 0);
-        settings().setDefault(starKey + "total", 0);
+        store.setDefault(starKey, 0);
+        store.setDefault(starKey + "total", 0);
     }
 }
 
-void defaultProgress(Space space) {
+void defaultProgress(Settings& store, Space space) {
     for (int number = 1; number <= levelCount(space); ++number)
-        settings().setDefault(LevelId{space, number}.reachedKey(), number == 1);
-    defaultScores(spaceWord(space), levelCount(space));
+        store.setDefault(LevelId{space, number}.reachedKey(), number == 1);
+    defaultScores(store, spaceWord(space), levelCount(space));
 }
 
 /// The levels of each of the two spaces that the star map shows but that cannot be visited.
@@ -38,10 +38,16 @@ void AppDelegate::launch() {
 }
 
 bool AppDelegate::prepare() {
+    // A save in which a key of ours holds the other type was not written by this game; reading it as it stands
+    // would drop coins, scores or skins without a word.
+    Settings defaults({});
+    writeDefaults(defaults);
+    settings().requireTypes(defaults);
+
     const bool isFirstLaunch = !settings().getBool(keys::firstLaunch);
     if (isFirstLaunch) {
         log("First Launch : False");
-        writeDefaults();
+        writeDefaults(settings());
         log("Launched first time");
         settings().flush();
     }
@@ -67,8 +73,7 @@ void AppDelegate::enterForeground() {
 }
 
 // Only fills gaps: a save that has lost nothing but its first-launch mark keeps its progress.
-void AppDelegate::writeDefaults() {
-    Settings& store = settings();
+void AppDelegate::writeDefaults(Settings& store) {
     store.setBool(keys::firstLaunch, true);
     store.setDefault(keys::music, true);
     store.setDefault(keys::sound, true);
@@ -88,11 +93,11 @@ void AppDelegate::writeDefaults() {
     store.setDefault(keys::voidReached, true);
     for (const char* key : {keys::turbulentReached, keys::voldiReached, keys::solarReached, keys::gammaReached})
         store.setDefault(key, false);
-    initTheVoidSpace();
-    initTurbulentSpace();
-    initVoldiSpace();
-    initSolarSystem();
-    initGammaSector();
+    initTheVoidSpace(store);
+    initTurbulentSpace(store);
+    initVoldiSpace(store);
+    initSolarSystem(store);
+    initGammaSector(store);
 
     // Part of the save file's format, though nothing reads them.
     store.setDefault("inlevel", 0);
@@ -100,24 +105,24 @@ void AppDelegate::writeDefaults() {
         store.setDefault(key, false);
 }
 
-void AppDelegate::initTheVoidSpace() {
-    defaultProgress(Space::Void);
+void AppDelegate::initTheVoidSpace(Settings& store) {
+    defaultProgress(store, Space::Void);
 }
 
-void AppDelegate::initTurbulentSpace() {
-    defaultProgress(Space::Turbulent);
+void AppDelegate::initTurbulentSpace(Settings& store) {
+    defaultProgress(store, Space::Turbulent);
 }
 
-void AppDelegate::initVoldiSpace() {
-    defaultScores("voldi", unchartedLevelCount);
+void AppDelegate::initVoldiSpace(Settings& store) {
+    defaultScores(store, "voldi", unchartedLevelCount);
 }
 
-void AppDelegate::initSolarSystem() {
-    defaultProgress(Space::Solar);
+void AppDelegate::initSolarSystem(Settings& store) {
+    defaultProgress(store, Space::Solar);
 }
 
-void AppDelegate::initGammaSector() {
-    defaultScores("gamma", unchartedLevelCount);
+void AppDelegate::initGammaSector(Settings& store) {
+    defaultScores(store, "gamma", unchartedLevelCount);
 }
 
 } // namespace game

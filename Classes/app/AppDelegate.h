@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/storage/Settings.h"
 
 namespace game {
 
@@ -16,12 +17,12 @@ public:
     bool prepare();
 
 private:
-    static void writeDefaults();
-    static void initTheVoidSpace();
-    static void initTurbulentSpace();
-    static void initVoldiSpace();
-    static void initSolarSystem();
-    static void initGammaSector();
+    static void writeDefaults(engine::Settings& store);
+    static void initTheVoidSpace(engine::Settings& store);
+    static void initTurbulentSpace(engine::Settings& store);
+    static void initVoldiSpace(engine::Settings& store);
+    static void initSolarSystem(engine::Settings& store);
+    static void initGammaSector(engine::Settings& store);
 };
 
 } // namespace game

@@ -15,6 +15,7 @@ public:
 
 private:
     void show(int coins);
+    void fitDigits();
 
     Label& label_;
 };

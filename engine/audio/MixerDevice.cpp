@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <map>
+#include <string>
 
 namespace engine {
 namespace {
@@ -19,6 +22,35 @@ constexpr int bufferSamples = 1024;
 constexpr int channelCount = 24;
 constexpr int allChannels = -1;
 constexpr int forever = -1;
+
+/// Whether the last page of an Ogg file ends both the stream and the file. The mixer plays a cut file up to the cut and
+/// stops, or starts it over, without a word. Other kinds of file are left to the mixer.
+bool isWholeOgg(const std::filesystem::path& file) {
+    constexpr std::size_t headerSize = 27;
+    constexpr std::size_t largestPage = headerSize + 255 + 255 * 255;
+    constexpr char lastPage = 0x04;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0));
+    std::string start(4, '\0');
+    if (!stream.seekg(0).read(start.data(), 4) || start != "OggS")
+        return true;
+    std::string tail(std::min(size, largestPage), '\0');
+    stream.seekg(static_cast<std::streamoff>(size - tail.size()));
+    if (!stream.read(tail.data(), static_cast<std::streamsize>(tail.size())))
+        return false;
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(tail[at]); };
+    for (std::size_t at = tail.rfind("OggS"); at != std::string::npos; at = at ? tail.rfind("OggS", at - 1) : at - 1) {
+        if (at + headerSize > tail.size() || at + headerSize + byte(at + headerSize - 1) > tail.size())
+            continue;
+        const std::size_t segments = byte(at + headerSize - 1);
+        std::size_t end = at + headerSize + segments;
+        for (std::size_t i = 0; i < segments; ++i)
+            end += byte(at + headerSize + i);
+        if (end == tail.size())
+            return (tail[at + 5] & lastPage) != 0;
+    }
+    return false;
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -66,7 +98,7 @@ public:
     void setEffectsVolume(float volume) override { Mix_Volume(allChannels, mixerVolume(volume)); }
 
     bool playMusic(const std::filesystem::path& file) override {
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        music_.reset(isWholeOgg(file) ? Mix_LoadMUS(file.c_str()) : nullptr);
         if (!music_ || Mix_PlayMusic(music_.get(), forever) != 0)
             return false;
         Mix_ResumeMusic();
@@ -83,7 +115,7 @@ private:
     Mix_Chunk* effect(const std::filesystem::path& file) {
         const auto [entry, isNew] = effects_.try_emplace(file, nullptr, Mix_FreeChunk);
         if (isNew)
-            entry->second.reset(Mix_LoadWAV(file.c_str()));
+            entry->second.reset(isWholeOgg(file) ? Mix_LoadWAV(file.c_str()) : nullptr);
         return entry->second.get();
     }
 

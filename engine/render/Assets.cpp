@@ -7,6 +7,7 @@
 #include "engine/render/ParticleDef.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -142,6 +143,15 @@ void Assets::loadSheet(std::string_view frameList) {
     const Texture* sheet = texture(list->texture);
     const FrameList* finer = readSharperFrameList(frameList);
     const Texture* finerSheet = finer ? sharperTexture(finer->texture) : nullptr;
+    // Outside the picture a frame would show its edges smeared, and nothing would say why. A trimmed frame's whole
+    // may reach off the sheet; what it stores may not.
+    const auto isOutside = [&](const auto& frame) {
+        const auto trimmed = list->kept.find(frame.first);
+        const Rect& stored = trimmed == list->kept.end() ? frame.second : trimmed->second;
+        return stored.right() > sheet->size.width || stored.top() > sheet->size.height;
+    };
+    if (sheet && std::ranges::any_of(list->frames, isOutside))
+        reportFaulty(frameList);
     for (const auto& [name, pixels] : list->frames) {
         CachedFrame& cached = frames_[name];
         loadedSheets_.erase(cached.list);

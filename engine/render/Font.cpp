@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace engine {
 namespace {
@@ -18,6 +22,30 @@ int renderingSize(float pixels) {
     constexpr float largeText = 56;
     const float wanted = pixels < largeText ? pixels * 1.42f : pixels;
     return *std::lower_bound(sizes.begin(), sizes.end() - 1, wanted);
+}
+
+/// Whether every table that a font file lists lies within the file. The library opens a cut font, and then draws some
+/// letters wrong, or none.
+bool hasWholeTables(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    const auto number = [&](std::size_t at, int size) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    constexpr std::size_t directorySize = 12;
+    constexpr std::size_t recordSize = 16;
+    if (bytes.size() < directorySize)
+        return false;
+    const std::size_t tables = number(4, 2);
+    if (tables == 0 || directorySize + tables * recordSize > bytes.size())
+        return false;
+    for (std::size_t record = directorySize; record < directorySize + tables * recordSize; record += recordSize)
+        if (number(record + 8, 4) + number(record + 12, 4) > bytes.size())
+            return false;
+    return true;
 }
 
 struct Box {
@@ -68,6 +96,8 @@ struct Font::Face {
 };
 
 std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
+    if (!hasWholeTables(file))
+        return nullptr;
     auto face = std::make_unique<Face>(file);
     return face->font ? std::make_unique<Font>(std::move(face)) : nullptr;
 }

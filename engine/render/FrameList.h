@@ -16,7 +16,7 @@ struct FrameList {
     /// Of the frames that are stored trimmed, the part kept; the rest of the frame is clear, and may lie off the sheet.
     std::map<std::string, Rect> kept;
 
-    /// Nothing if the file is broken.
+    /// Nothing if the file is broken, or a frame has no area or lies left of or above the picture.
     static std::optional<FrameList> read(const std::filesystem::path& file);
 };
 

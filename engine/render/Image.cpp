@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/MutedStderr.h"
+
 #include <SDL_image.h>
 #include <png.h>
 
@@ -23,21 +25,6 @@ std::uint32_t bigEndian(std::string_view bytes) {
     for (const char byte : bytes)
         value = value << 8 | static_cast<std::uint8_t>(byte);
     return value;
-}
-
-/// Whether the chunks lead to the closing one. The decoder does not notice the end of a file, and may read on for ever.
-bool isWholePng(const std::filesystem::path& file) {
-    constexpr int signatureSize = 8;
-    constexpr int checksumSize = 4;
-    std::ifstream stream(file, std::ios::binary);
-    stream.seekg(signatureSize);
-    for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
-        const std::string_view header(bytes.data(), bytes.size());
-        if (header.ends_with("IEND"))
-            return true;
-        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
-    }
-    return false;
 }
 
 void premultiply(Pixel& pixel) {
@@ -145,6 +132,20 @@ Image Image::halved() const {
     return result;
 }
 
+bool isWholePng(const std::filesystem::path& file) {
+    constexpr int signatureSize = 8;
+    constexpr int checksumSize = 4;
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(signatureSize);
+    for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
+        const std::string_view header(bytes.data(), bytes.size());
+        if (header.ends_with("IEND"))
+            return true;
+        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
+    }
+    return false;
+}
+
 std::optional<Size> pngSize(const std::filesystem::path& file) {
     std::array<char, 24> bytes{};
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size()))
@@ -173,6 +174,7 @@ Image loadPng(const std::filesystem::path& file, Palette palette) {
     thread_local const ThreadState threadState;
     if (!isWholePng(file))
         return {};
+    const MutedStderr muted; // a decoder's own report of a damaged picture would come before ours
     if (palette == Palette::Keep)
         if (Image paletted = readPalettedPng(file); !paletted.empty())
             return paletted;

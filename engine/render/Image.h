@@ -45,6 +45,9 @@ struct Image {
     Image halved() const;
 };
 
+/// Whether the chunks of a PNG file lead to the closing one. The decoder does not notice the end of a file, and may
+/// read on for ever.
+bool isWholePng(const std::filesystem::path& file);
 /// Reads only the file's header.
 std::optional<Size> pngSize(const std::filesystem::path& file);
 enum class Palette { Expand, Keep };

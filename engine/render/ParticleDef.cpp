@@ -2,6 +2,8 @@
 
 #include "engine/render/PropertyList.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -42,14 +44,37 @@ EmitterDef readEmitter(const json& source) {
         .startColor = source.at("start_color"),
         .endColor = source.at("end_color"),
     };
-    if (emitter.rate <= 0 && emitter.life.mean > 0)
+    if (emitter.rate == 0 && emitter.life.mean > 0)
         emitter.rate = static_cast<float>(emitter.count) / emitter.life.mean;
     return emitter;
 }
 
+/// No time, length or angle of ours comes near this. Beyond it, products of a particle's numbers and its age lose
+/// their precision, and counts of births overflow.
+constexpr float largest = 1e6f;
+
+bool within(float value, float low, float high) {
+    return value >= low && value <= high; // false of NaN
+}
+
 bool isSound(const EmitterDef& emitter) {
-    return emitter.count > 0 && emitter.count <= mostParticles && emitter.life.mean > 0 &&
-           emitter.rate * emitter.longestLife() <= mostParticles;
+    const auto spreads = {emitter.life.spread,     emitter.radius.spread, emitter.angle.spread, emitter.speed.spread,
+                          emitter.rotation.spread, emitter.spin.spread,   emitter.spread.x,     emitter.spread.y};
+    const auto others = {emitter.radius.mean, emitter.angle.mean, emitter.speed.mean, emitter.spin.mean,
+                         emitter.offset.x,    emitter.offset.y,   emitter.gravity.x,  emitter.gravity.y,
+                         emitter.orbit,       emitter.duration};
+    const auto colors = {emitter.startColor, emitter.endColor};
+    return emitter.count > 0 && emitter.count <= mostParticles && within(emitter.life.mean, 1e-6f, largest) &&
+           within(emitter.rate, 0, largest) && emitter.rate * emitter.longestLife() <= mostParticles &&
+           within(emitter.delay, 0, largest) && within(emitter.drag, 0, largest) &&
+           within(emitter.startSize, 0, largest) && within(emitter.endSize, 0, largest) &&
+           within(emitter.scale.spread, 0, 1) && within(emitter.fadeIn, 0, 1) &&
+           std::ranges::all_of(spreads, [](float spread) { return within(spread, 0, largest); }) &&
+           emitter.life.spread <= emitter.life.mean &&
+           std::ranges::all_of(others, [](float value) { return within(value, -largest, largest); }) &&
+           std::ranges::all_of(colors, [](const std::array<float, 4>& color) {
+               return std::ranges::all_of(color, [](float channel) { return within(channel, 0, 1); });
+           });
 }
 
 } // namespace

@@ -2,15 +2,53 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
+
+/// Ours nest four deep. Reading costs stack at each level, in the parser and here, so a list that nests deeper than
+/// this is taken for damage.
+constexpr int deepestNesting = 32;
+
+/// How deep the elements of an XML text nest, at most. Comments, character data and declarations hold none.
+int nestingOf(std::string_view text) {
+    const auto past = [&](std::size_t from, std::string_view end) {
+        const std::size_t found = text.find(end, from);
+        return found == std::string_view::npos ? text.size() : found + end.size();
+    };
+    int depth = 0;
+    int deepest = 0;
+    for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
+        const std::string_view tag = text.substr(at);
+        if (tag.starts_with("<!--")) {
+            at = past(at, "-->");
+        } else if (tag.starts_with("<![CDATA[")) {
+            at = past(at, "]]>");
+        } else if (tag.starts_with("<!") || tag.starts_with("<?")) {
+            at = past(at, ">");
+        } else if (tag.starts_with("</")) {
+            --depth;
+            at = past(at, ">");
+        } else {
+            // A quoted attribute may hold "/>" or ">".
+            std::size_t end = at + 1;
+            while (end < text.size() && text[end] != '>')
+                end = text[end] == '"' || text[end] == '\'' ? past(end + 1, text.substr(end, 1)) : end + 1;
+            if (text[end - 1] != '/')
+                deepest = std::max(deepest, ++depth);
+            at = end;
+        }
+    }
+    return deepest;
+}
 
 template <class T>
 using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
@@ -62,6 +100,8 @@ json readPropertyList(const std::filesystem::path& file) {
     std::ostringstream stream;
     stream << std::ifstream(file, std::ios::binary).rdbuf();
     const std::string text = stream.str();
+    if (nestingOf(text) > deepestNesting)
+        return nullptr;
 
     plist_t root = nullptr;
     plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &root);

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// An XML property list as a JSON value, whose accessors throw on a missing key or a wrong type.
-/// A file that cannot be parsed gives null.
+/// A file that cannot be parsed, or that nests too deep to read safely, gives null.
 nlohmann::json readPropertyList(const std::filesystem::path& file);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -20,22 +21,40 @@ auto checked(auto call) {
     }
 }
 
+int flagsOf(File::Mode mode) {
+    switch (mode) {
+    // Opening a pipe for reading would wait for a writer, for ever.
+    case File::Mode::Read: return O_RDONLY | O_NONBLOCK;
+    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC;
+    case File::Mode::Folder: return O_RDONLY | O_DIRECTORY;
+    case File::Mode::Lock: return O_RDWR | O_CREAT;
+    }
+    return O_RDONLY;
+}
+
 } // namespace
 
 File::File(const std::filesystem::path& path, Mode mode) {
-    const int flags = mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-    descriptor_ = checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); });
+    descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
+    struct stat status {};
+    if (mode == Mode::Read && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor_);
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument));
+    }
 }
 
 File::~File() {
     ::close(descriptor_);
 }
 
-std::string File::readAll() {
+std::string File::readAll(std::size_t most) {
     std::string bytes;
     std::array<char, 4096> block{};
-    while (const ssize_t count = checked([&] { return ::read(descriptor_, block.data(), block.size()); }))
+    while (const ssize_t count = checked([&] { return ::read(descriptor_, block.data(), block.size()); })) {
         bytes.append(block.data(), count);
+        if (bytes.size() > most)
+            throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    }
     return bytes;
 }
 
@@ -49,8 +68,14 @@ void File::sync() {
     checked([&] { return ::fsync(descriptor_) == 0 || errno == EINVAL ? 0 : -1; });
 }
 
-void File::lock() {
-    ::flock(descriptor_, LOCK_EX);
+bool File::tryLock() {
+    while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return false;
+        if (errno != EINTR)
+            return true; // no locks here
+    }
+    return true;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,19 +11,26 @@ namespace engine {
 /// Every failure throws std::system_error.
 class File {
 public:
-    enum class Mode { Read, Replace };
+    enum class Mode {
+        Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
+        Replace, ///< Created or emptied, for writing.
+        Folder,  ///< For syncing what was renamed in it.
+        Lock,    ///< Created if need be, only to be locked.
+    };
 
     File(const std::filesystem::path& path, Mode mode);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    std::string readAll();
+    /// Refuses a file of more than `most` bytes.
+    std::string readAll(std::size_t most);
     void write(std::string_view bytes);
     /// Returns once what was written, or renamed in a folder, would survive a power cut.
     void sync();
-    /// Waits for other processes' locks, and holds its own until closed. Does nothing where there are no locks.
-    void lock();
+    /// Takes a lock that no other open file of this name can take until this one is closed, in this process or
+    /// another. False if another holds it; true where the file system has no locks.
+    bool tryLock();
 
 private:
     int descriptor_;

@@ -4,8 +4,10 @@
 #include "engine/storage/File.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -15,6 +17,9 @@ namespace fs = std::filesystem;
 constexpr const char* currentName = "settings.json";
 constexpr const char* lastGoodName = "settings.last-good.json";
 constexpr const char* pendingName = "settings.pending";
+constexpr const char* lockName = "settings.lock";
+/// Ours is some twenty thousand bytes; a larger file is not one of ours.
+constexpr std::size_t largestFile = 1 << 20;
 
 bool isPresent(const fs::path& file) {
     std::error_code ignored;
@@ -33,14 +38,25 @@ std::error_code setAside(const fs::path& file) {
 
 int nearestInt(double number) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
 }
 
 } // namespace
 
 Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
-    if (!directory_.empty())
-        load();
+    if (directory_.empty())
+        return;
+    std::error_code ignored; // a folder that cannot be made is reported when the store first flushes
+    fs::create_directories(directory_, ignored);
+    bool isFree = true;
+    try {
+        isFree = holdFolder();
+    } catch (const std::system_error&) {
+        // The same: the first flush tries again.
+    }
+    if (!isFree)
+        throw std::runtime_error("The saved game in " + directory_.string() + " is in use by another game.");
+    load();
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over an object of bools and ints
@@ -83,6 +99,26 @@ void Settings::set(std::string_view key, Value value) {
     entry->second = value;
 }
 
+void Settings::requireTypes(const Settings& examples) {
+    for (const auto& [key, value] : examples.values_)
+        types_[key] = value.index();
+    const auto isMistyped = [&](const auto& entry) {
+        const auto type = types_.find(entry.first);
+        return type != types_.end() && type->second != entry.second.index();
+    };
+    if (!directory_.empty() && std::ranges::any_of(values_, isMistyped)) {
+        values_.clear();
+        load();
+    }
+}
+
+bool Settings::holdFolder() {
+    lock_.emplace(directory_ / lockName, File::Mode::Lock);
+    if (!lock_->tryLock())
+        lock_.reset();
+    return lock_.has_value();
+}
+
 void Settings::load() {
     bool damaged = false;
     bool loaded = false;
@@ -106,18 +142,26 @@ void Settings::load() {
 bool Settings::read(const fs::path& file) {
     nlohmann::json stored;
     try {
-        stored = nlohmann::json::parse(File(file, File::Mode::Read).readAll(), nullptr, /*allow_exceptions=*/false);
+        stored = nlohmann::json::parse(File(file, File::Mode::Read).readAll(largestFile), nullptr,
+                                       /*allow_exceptions=*/false);
     } catch (const std::system_error&) {
         return false;
     }
     if (!stored.is_object())
         return false;
+    std::map<std::string, Value, std::less<>> values;
     for (const auto& [key, value] : stored.items()) {
+        // A value of another type was not written by this store; dropping it would lose what it stood for.
         if (value.is_boolean())
-            values_[key] = value.get<bool>();
+            values[key] = value.get<bool>();
         else if (value.is_number())
-            values_[key] = nearestInt(value.get<double>());
+            values[key] = nearestInt(value.get<double>());
+        else
+            return false;
+        if (const auto type = types_.find(key); type != types_.end() && type->second != values[key].index())
+            return false;
     }
+    values_ = std::move(values);
     return true;
 }
 
@@ -142,8 +186,9 @@ void Settings::write() {
         std::visit([&](auto value) { stored[entry.first] = value; }, entry.second);
 
     fs::create_directories(directory_);
-    File folder(directory_, File::Mode::Read);
-    folder.lock(); // Two running games must not write into the same pending file.
+    if (!lock_ && !holdFolder())
+        throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
+    File folder(directory_, File::Mode::Folder);
 
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
         if (const std::error_code error = setAside(inTheWay_.back()); error && isPresent(inTheWay_.back()))

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/storage/File.h"
+
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,12 +14,13 @@ namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
 /// Killed at any moment, the store holds the state of this flush or of the one before. A damaged file is set aside,
-/// never overwritten, and the last good one takes its place.
+/// never overwritten, and the last good one takes its place. While a store lives, no other can use its folder.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
 
-    /// An empty directory keeps the values in memory only.
+    /// An empty directory keeps the values in memory only. Throws std::runtime_error, with a line for the player, if
+    /// another store, in this process or another, holds the folder.
     explicit Settings(std::filesystem::path directory);
     /// Flushes.
     ~Settings(); // NOLINT(bugprone-exception-escape)
@@ -29,6 +33,9 @@ public:
     void setInt(std::string_view key, int value);
     /// Sets the key unless it already holds a value of that type.
     void setDefault(std::string_view key, Value value);
+    /// Makes the keys of `examples` hold values of the types that they hold there. A file in which one holds the
+    /// other type is damaged: it is set aside, and the last good one is read again. Call it before setting anything.
+    void requireTypes(const Settings& examples);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
@@ -36,6 +43,8 @@ public:
     bool isDirty() const { return dirty_; }
 
 private:
+    /// Holds the folder for the store's life. False if another holds it; throws std::system_error.
+    bool holdFolder();
     void load();
     bool read(const std::filesystem::path& file);
     /// Throws std::system_error.
@@ -45,8 +54,10 @@ private:
     T get(std::string_view key) const;
 
     std::filesystem::path directory_;
+    std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
-    std::vector<std::filesystem::path> inTheWay_; ///< Damaged files that could not be set aside yet.
+    std::map<std::string, std::size_t, std::less<>> types_; ///< Indices into `Value`.
+    std::vector<std::filesystem::path> inTheWay_;           ///< Damaged files that could not be set aside yet.
     bool dirty_ = false;
     bool failureReported_ = false;
 };

@@ -5,9 +5,14 @@
 #include "screens/MainScreen.h"
 #include "screens/comic/ComicScene.h"
 #include "support/GameTest.h"
+#include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -21,18 +26,46 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
         AppDelegate().launch();
         EXPECT_TRUE(dynamic_cast<ComicScene*>(director().scene()));
 
-        const Settings stored(save.path());
+        const nlohmann::json stored = savedOnDisk(save.path());
         for (const char* key : {"ismusic", "issound", "thevoid", "isthevoid1", "isturbulent1", "issolar1"})
-            EXPECT_TRUE(stored.getBool(key)) << key;
+            EXPECT_EQ(stored.at(key), true) << key;
         for (const char* key : {"turbulentspace", "isthevoid2"})
-            EXPECT_FALSE(stored.getBool(key)) << key;
-        EXPECT_EQ(stored.getInt("selectedzib"), 1);
+            EXPECT_EQ(stored.at(key), false) << key;
+        EXPECT_EQ(stored.at("selectedzib"), 1);
         addCoins(30);
     }
     const Engine secondRun({.resources = RESOURCES_DIR, .saveDirectory = save.path()});
     AppDelegate().launch();
     EXPECT_TRUE(dynamic_cast<MainScreen*>(director().scene()));
     EXPECT_EQ(coinBalance(), 30);
+}
+
+TEST_F(AppTest, ASaveWithAValueOfTheWrongTypeIsSetAsideAndTheLastGoodOneServes) {
+    const std::pair<const char*, nlohmann::json> mistakes[] = {
+        {keys::firstLaunch, "true"}, {keys::coins, "100000"}, {keys::pilot, true}, {"iszib2purchased", 1}};
+    const TemporaryFolder saves;
+    for (const auto& [key, value] : mistakes) {
+        SCOPED_TRACE(key);
+        const std::filesystem::path save = saves.path() / key;
+        restart({960, 1440}, save);
+        settings().setBool("iszib2purchased", true);
+        addCoins(30);
+        settings().flush();
+        addCoins(10);
+        restart(); // lets go of the save
+
+        const std::filesystem::path current = save / "settings.json";
+        auto stored = nlohmann::json::parse(std::ifstream(current));
+        stored[key] = value;
+        std::ofstream(current) << stored;
+        testing::internal::CaptureStderr();
+        restart({960, 1440}, save);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
+        EXPECT_EQ(coinBalance(), 30);
+        EXPECT_TRUE(settings().getBool("iszib2purchased"));
+        EXPECT_EQ(nlohmann::json::parse(std::ifstream(current.string() + ".damaged-1")), stored);
+    }
+    restart();
 }
 
 TEST_F(AppTest, ScreenIsFittedByTheFramesHeight) {

@@ -1,5 +1,9 @@
 #include "proj.desktop/DesktopBridge.h"
 
+#include "support/TemporaryFolder.h"
+
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace desktop {
@@ -16,6 +20,19 @@ TEST(DesktopBridge, HandsOnlyWebAddressesToTheBrowser) {
     bridge.callStatic("another/Class", "OpenURL", {"https://example.org"});
 
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/?a=1&b", "http://example.org"}));
+}
+
+TEST(DesktopBridge, SaysOnceThatThereIsNoOpenerToStartABrowserWith) {
+    const TemporaryFolder bin;
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    setenv("PATH", bin.path().c_str(), 1);
+    testing::internal::CaptureStderr();
+    openInBrowser("https://example.org");
+    openInBrowser("https://example.org/again");
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(said, "cannot open https://example.org: there is no xdg-open to start a browser with\n");
 }
 
 } // namespace

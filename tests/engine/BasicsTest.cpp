@@ -1,4 +1,5 @@
 #include "engine/Clock.h"
+#include "engine/Host.h"
 #include "engine/Random.h"
 #include "engine/scene/View.h"
 
@@ -15,6 +16,19 @@ TEST(Random, IsTheUnseededSequenceWhoeverElseDrawsFromIt) {
     for (const long expected : {0L, 2116118L, 89401895L, 379337186L}) {
         EXPECT_EQ(randomInt(), expected);
         lrand48();
+    }
+}
+
+TEST(Host, FramesAreUprightAndOfSensibleSizes) {
+    EXPECT_EQ(parseFrame("960x1440"), (Size{960, 1440}));
+    EXPECT_EQ(parseFrame("800x800"), (Size{800, 800}));
+    for (const char* wrong : {"1440x900", "961x960", "960x", "99x1440", "960x1440x2", "-960x1440"}) {
+        try {
+            parseFrame(wrong);
+            ADD_FAILURE() << wrong;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
+        }
     }
 }
 

@@ -5,11 +5,15 @@
 #include "engine/input/SlidingLayer.h"
 #include "objects/Quorvane.h"
 #include "screens/MainScreen.h"
+#include "store/BalanceDisplay.h"
 #include "store/BuyItemsScene.h"
 #include "store/QuorvaneStore.h"
 #include "store/StoreCatalogue.h"
 #include "support/GameTest.h"
+#include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -65,6 +69,22 @@ protected:
 private:
     const StorePage* page_ = nullptr;
 };
+
+TEST_F(StoreTest, TheLargestBalanceFitsItsPlateShortOfTheCoin) {
+    for (const Size frame : frames) {
+        SCOPED_TRACE(frame.height);
+        restart(frame);
+        settings().setInt(keys::coins, std::numeric_limits<int>::max());
+        open<QuorvaneStore>();
+        BalanceDisplay& plate = *find<BalanceDisplay>();
+        const Label& digits = *findAll<Label>(&plate).at(0);
+        EXPECT_EQ(digits.text(), "2147483647");
+        // The plate's coin begins at 0.64 of its width.
+        const Vec2 end = digits.toScene()({digits.width(), 0});
+        EXPECT_LT(end.x, plate.toScene()({0.64f * plate.width(), 0}).x);
+        EXPECT_GT(end.x, plate.toScene()({0.5f * plate.width(), 0}).x) << "shrunk more than it need be";
+    }
+}
 
 TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
     struct Row {
@@ -131,26 +151,26 @@ TEST_F(StoreTest, APackAndItsPriceAreSavedTogetherAtOnce) {
     const int before = settings().getInt("zibBubbleCounter");
     input().tap(buttonOf("shield3"));
 
-    const Settings saved(save);
-    EXPECT_EQ(saved.getInt("zibBubbleCounter"), before + 10);
-    EXPECT_EQ(saved.getInt(keys::coins), 50);
+    const nlohmann::json saved = savedOnDisk(save);
+    EXPECT_EQ(saved.at("zibBubbleCounter"), before + 10);
+    EXPECT_EQ(saved.at(keys::coins), 50);
     restart();
 }
 
 TEST_F(StoreTest, ASkinIsBoughtThenChosenAndBothOutliveACrash) {
     const TemporaryFolder folder;
     const std::filesystem::path& save = folder.path();
-    const auto saved = [&] { return Settings(save); };
+    const auto saved = [&] { return savedOnDisk(save); };
     restart({960, 1440}, save);
     openPage(0, 800);
 
     input().tap(buttonOf("zibskin2"));
-    EXPECT_TRUE(saved().getBool("iszib2purchased"));
-    EXPECT_EQ(saved().getInt(keys::coins), 50);
+    EXPECT_EQ(saved().at("iszib2purchased"), true);
+    EXPECT_EQ(saved().at(keys::coins), 50);
     EXPECT_EQ(selectedPilot(), 1);
 
     input().tap(buttonOf("zibskin2free"));
-    EXPECT_EQ(saved().getInt(keys::pilot), 3);
+    EXPECT_EQ(saved().at(keys::pilot), 3);
     EXPECT_EQ(coinBalance(), 50);
     EXPECT_TRUE(showing(assets().frame("zibskin2selected.png")));
 

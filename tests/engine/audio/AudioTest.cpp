@@ -40,8 +40,14 @@ TEST_F(AudioTest, TheMixerPlaysEveryBuiltSoundAndRefusesABrokenOne) {
     }
     EXPECT_GT(id, 0u);
     writeFile("broken.ogg", "OggS and no more");
-    EXPECT_FALSE(device->playEffect(folder / "broken.ogg", ++id));
-    EXPECT_FALSE(device->playMusic(folder / "broken.ogg"));
+    // A cut file plays up to the cut, and would then stop or start over without a word.
+    const auto tune = std::filesystem::path(RESOURCES_DIR) / "laststagemusic.ogg";
+    std::filesystem::copy_file(tune, folder / "cut.ogg");
+    std::filesystem::resize_file(folder / "cut.ogg", std::filesystem::file_size(tune) * 3 / 4);
+    for (const char* broken : {"broken.ogg", "cut.ogg"}) {
+        EXPECT_FALSE(device->playEffect(folder / broken, ++id)) << broken;
+        EXPECT_FALSE(device->playMusic(folder / broken)) << broken;
+    }
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
 namespace engine {
 namespace {
 
@@ -91,24 +95,55 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
     EXPECT_THAT(assets().faulty(), testing::ElementsAre("sharp/cut.png"));
 }
 
-TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {
+TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLineOfOurs) {
+    testing::internal::CaptureStderr();
     writePicture("cut.png", {64, 64, red});
+    writePicture("garbled.png", {64, 64, red});
+    {
+        std::fstream garbled(folder / "garbled.png", std::ios::in | std::ios::out | std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(garbled), {}};
+        garbled.seekp(static_cast<std::streamoff>(bytes.find("IDAT") + 8));
+        garbled.put('\x55');
+    }
     std::filesystem::resize_file(folder / "cut.png", 50);
     writeFile("text.png", "this is no picture, whatever its name says");
     writeFile("cut.plist", "<plist><dict><key>texture</key><str");
     writeFile("wrong.plist", "<plist><dict><key>space</key><true/></dict></plist>");
     writeFile("empty.ttf", "");
+    std::filesystem::copy_file(std::filesystem::path(RESOURCES_DIR) / "SpaceRanger.ttf", folder / "cut.ttf");
+    std::filesystem::resize_file(folder / "cut.ttf", std::filesystem::file_size(folder / "cut.ttf") / 2);
+    writeSheet("outside", 4);
+    writePicture("outside.png", {4, 4, white}); // the second frame lies beside it
+    std::string deep = "<plist>";               // each level of nesting costs a reader some stack
+    for (const char* tag : {"<array>", "</array>"})
+        for (int level = 0; level < 50000; ++level)
+            deep += tag;
+    writeFile("deep.plist", deep + "</plist>");
 
-    for (const char* picture : {"cut.png", "text.png", "absent.png"})
+    for (const char* picture : {"cut.png", "garbled.png", "text.png", "absent.png"})
         scene->add<Sprite>(picture);
     assets().loadSheet("cut.plist");
+    assets().loadSheet("deep.plist");
+    assets().loadSheet("outside.plist");
     scene->add<ParticleSystem>("wrong.plist");
     scene->add<Label>("Text", TextStyle{"empty"});
+    scene->add<Label>("Text", TextStyle{"cut"});
     EXPECT_EQ(audio().playEffect("absent.ogg"), 0u);
 
     EXPECT_EQ(seenAt(1, 1), black);
-    EXPECT_THAT(assets().faulty(), testing::UnorderedElementsAre("cut.png", "text.png", "absent.png", "cut.plist",
-                                                                 "wrong.plist", "empty.ttf", "absent.ogg"));
+    EXPECT_THAT(assets().faulty(), testing::UnorderedElementsAre("cut.png", "garbled.png", "text.png", "absent.png",
+                                                                 "cut.plist", "deep.plist", "outside.plist",
+                                                                 "wrong.plist", "empty.ttf", "cut.ttf", "absent.ogg"));
+    std::string expected;
+    for (const std::string& name : assets().faulty())
+        expected += "missing or broken asset: " + name + "\n";
+    std::string said = testing::internal::GetCapturedStderr();
+    std::istringstream lines(said);
+    std::vector<std::string> sorted;
+    for (std::string line; std::getline(lines, line);)
+        sorted.push_back(line + "\n");
+    std::ranges::sort(sorted);
+    EXPECT_EQ(std::accumulate(sorted.begin(), sorted.end(), std::string()), expected);
 }
 
 } // namespace

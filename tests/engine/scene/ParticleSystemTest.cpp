@@ -107,5 +107,27 @@ TEST_F(ParticleSystemTest, StoppingLetsParticlesLiveOutAndRestartingBeginsAfresh
     EXPECT_TRUE(dots().empty());
 }
 
+TEST_F(ParticleSystemTest, ANumberThatIsNotFiniteOrOutOfItsRangeBreaksTheDefinition) {
+    define();
+    ASSERT_TRUE(ParticleDef::read(folder / "p.plist"));
+    const std::pair<const char*, float> cases[] = {
+        {"delay", NAN},      {"delay", -INFINITY}, {"delay", -1e30f},   {"rate", -1},
+        {"rate", NAN},       {"life", 0},          {"life_var", 2},     {"angle", NAN},
+        {"drag", NAN},       {"drag", -1},         {"speed", INFINITY}, {"duration", NAN},
+        {"start_size", NAN}, {"size_var", 3},      {"fade_in", -1},     {"spin_var", -1e30f},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + (" " + std::to_string(value)));
+        define({{key, value}});
+        EXPECT_FALSE(ParticleDef::read(folder / "p.plist"));
+    }
+    // Once such a definition froze the game, which bore its particles for ever when it drew them.
+    define({{"delay", NAN}});
+    scene->add<ParticleSystem>("p.plist");
+    tick(2);
+    EXPECT_TRUE(dots().empty());
+    EXPECT_TRUE(assets().faulty().contains("p.plist"));
+}
+
 } // namespace
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,20 +94,51 @@ TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]",
-                                   std::string(100000, '[')};
+    // A value of a type that no store writes stands for something that would be lost if it were dropped.
+    const std::string damages[] = {"",
+                                   "{\"coins\": 2",
+                                   std::string("\xff\0\x89PNG", 6),
+                                   "[1]",
+                                   std::string(100000, '['),
+                                   R"({"coins": "100000"})",
+                                   R"({"coins": 2, "firstlaunch": "true"})",
+                                   R"({"coins": 2, "skins": [1], "name": null})",
+                                   R"({"coins": true})",
+                                   std::string(2 << 20, ' ') + "{}"};
+    Settings examples({});
+    examples.setInt("coins", 0);
+    const auto coinsRead = [&] {
+        Settings settings(folder);
+        settings.requireTypes(examples);
+        return settings.getInt("coins");
+    };
     for (const std::string& damage : damages) {
         saveCoins(1);
         saveCoins(2);
         std::ofstream(current) << damage;
 
-        const std::string message = said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); });
+        const std::string message = said([&] { EXPECT_EQ(coinsRead(), 1); });
         EXPECT_THAT(message, HasSubstr("last good"));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1);
-        EXPECT_EQ(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), "");
+        EXPECT_EQ(said([&] { EXPECT_EQ(coinsRead(), 1); }), "");
     }
     for (int number = 1; const std::string& damage : damages)
         EXPECT_TRUE(contents(current.string() + ".damaged-" + std::to_string(number++)) == damage);
+}
+
+TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
+    saveCoins(1);
+    saveCoins(2);
+    fs::remove(current);
+    ASSERT_EQ(mkfifo(current.c_str(), 0644), 0); // opening it to read would wait for a writer
+    EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), HasSubstr("last good"));
+    EXPECT_TRUE(fs::is_fifo(current.string() + ".damaged-1"));
+
+    fs::create_symlink("/dev/zero", current); // endless
+    fs::remove(lastGood);
+    fs::create_directory(lastGood);
+    EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 0); }), HasSubstr("afresh"));
+    EXPECT_TRUE(fs::is_symlink(current.string() + ".damaged-2"));
 }
 
 TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
@@ -117,36 +149,63 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
     EXPECT_EQ(contents(lastGood.string() + ".damaged-1"), "garbage");
 }
 
-TEST_F(SettingsTest, OddValuesDoNotCostTheRestOfTheSave) {
+TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
-    std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "text": "9", "list": [1], "coins": 5})";
+    std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
     const Settings settings(folder);
     EXPECT_EQ(settings.getInt("huge"), INT_MAX);
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
-    EXPECT_EQ(settings.getInt("text"), 0);
-    EXPECT_FALSE(settings.getBool("list"));
-    EXPECT_EQ(settings.getInt("coins"), 5);
+    EXPECT_EQ(settings.getInt("almost"), 3);
+    EXPECT_EQ(settings.getInt("half"), -3);
+}
+
+TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
+    saveCoins(1);
+    {
+        Settings first(folder);
+        first.setInt("coins", 3);
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            try {
+                Settings second(folder);
+                second.setInt("coins", 4);
+            } catch (const std::runtime_error& error) {
+                _exit(std::string_view(error.what()).find("in use") == std::string_view::npos);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(other, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process was let in";
+        EXPECT_THROW(Settings{folder}, std::runtime_error) << "so was another store of this one";
+    }
+    EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
 TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
     // Permissions would not stop root; a file where the folder should be stops anyone.
     std::ofstream(folder.parent_path()) << "in the way";
-    Settings settings(folder);
-    settings.setInt("coins", 4);
-    EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
-    EXPECT_EQ(said([&] { EXPECT_FALSE(settings.flush()); }), "");
+    {
+        Settings settings(folder);
+        settings.setInt("coins", 4);
+        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+        EXPECT_EQ(said([&] { EXPECT_FALSE(settings.flush()); }), "");
 
-    fs::remove(folder.parent_path());
-    EXPECT_TRUE(settings.flush());
+        fs::remove(folder.parent_path());
+        EXPECT_TRUE(settings.flush());
+    }
     EXPECT_EQ(Settings(folder).getInt("coins"), 4);
 }
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
     saveCoins(1);
     fs::create_symlink("/dev/full", folder / "settings.pending");
-    Settings settings(folder);
-    settings.setInt("coins", 2);
-    EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+    {
+        Settings settings(folder);
+        settings.setInt("coins", 2);
+        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+    }
     EXPECT_EQ(Settings(folder).getInt("coins"), 1);
 }
 
