@@ -57,6 +57,9 @@ Flight Search::run() {
     if (!def_.from.empty()) {
         flyGivenFlight();
         harvest();
+        // A flight refused before its first gesture, such as one made for another frame, gives nothing to go on.
+        if (world_->run.record().size() == def_.after.size())
+            def_.from.clear();
         start_.restore();
     }
     if (def_.after.empty()) {
