@@ -65,9 +65,9 @@ Flight asPlanned(Hand hand, const Flight& plan, std::size_t next) {
     return hand.done;
 }
 
-/// A new plan that begins with what has been done, or nothing if the search finds no win in time. The old plan is
-/// where it starts to look, as a player would mend it. The search runs in a process of its own, which leaves this
-/// one's memory as it was.
+/// A new plan that begins with what has been done: one that wins, or else the one that came furthest, or nothing.
+/// The old plan is where it starts to look, as a player would mend it. The search runs in a process of its own, which
+/// leaves this one's memory as it was.
 Flight replan(int level, const FairDef& def, const Flight& done, const Flight& old, std::uint64_t seed) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quorvane-fair-" + std::to_string(getpid()) + ".txt");
@@ -97,7 +97,7 @@ Flight replan(int level, const FairDef& def, const Flight& done, const Flight& o
         plan = loadFlight(file);
     std::filesystem::remove(file);
     const bool keepsThePast = plan.size() >= done.size() && std::equal(done.begin(), done.end(), plan.begin());
-    return keepsThePast && judge(level, def, plan).cleared() ? plan : Flight{};
+    return keepsThePast ? plan : Flight{};
 }
 
 /// The plan with its next touch moved by the fewest ticks that make it win again, or nothing. That is what a player
@@ -127,7 +127,8 @@ struct Outcome {
     Verdict verdict;
     int nudges = 0;
     int replans = 0;
-    std::optional<int> gaveUpAt; ///< The tick at which no new plan was found.
+    int replansLost = 0;           ///< That found no win.
+    std::optional<int> lostPlanAt; ///< The first tick after which no plan was known to win.
 };
 
 Outcome playFairly(int level, const FairDef& def, const Flight& stored, int inPlay, Dice& dice) {
@@ -147,12 +148,14 @@ Outcome playFairly(int level, const FairDef& def, const Flight& stored, int inPl
             continue;
         }
         ++outcome.replans;
-        plan = replan(level, def, hand.done, expected, static_cast<std::uint64_t>(dice.below(1 << 30)));
-        if (plan.empty()) {
-            // Beyond the search in the time it had: the player goes on no further than the hand has done.
-            outcome.gaveUpAt = hand.done.back().tick;
-            break;
+        Flight found = replan(level, def, hand.done, expected, static_cast<std::uint64_t>(dice.below(1 << 30)));
+        if (found.empty() || !judge(level, def, found).cleared()) {
+            // Beyond the search in the time it had: the player plays on with the best that it knows, and tries
+            // again after the next touch, from nearer the end.
+            ++outcome.replansLost;
+            outcome.lostPlanAt = outcome.lostPlanAt.value_or(hand.done.back().tick);
         }
+        plan = found.empty() ? expected : std::move(found);
         next = hand.done.size();
     }
     outcome.verdict = judge(level, def, hand.done);
@@ -168,19 +171,21 @@ bool measure(int level, const FairDef& def) {
     const int inPlay = playBegins(level, def, stored);
     int nudges = 0;
     int replans = 0;
+    int replansLost = 0;
     Json failed = Json::array();
     for (int run = 0; run < def.runs; ++run) {
         Dice dice(def.seed * 0x100000001b3 + static_cast<std::uint64_t>(level) * 1000 + run);
         const Outcome outcome = playFairly(level, def, stored, inPlay, dice);
         nudges += outcome.nudges;
         replans += outcome.replans;
+        replansLost += outcome.replansLost;
         if (outcome.verdict.cleared()) {
             ++won;
             continue;
         }
         Json end{{"run", run}};
         end.update(toJson(outcome.verdict));
-        end["gaveUpAt"] = outcome.gaveUpAt ? Json(*outcome.gaveUpAt) : Json();
+        end["lostPlanAt"] = outcome.lostPlanAt ? Json(*outcome.lostPlanAt) : Json();
         failed.push_back(end);
     }
 
@@ -194,6 +199,7 @@ bool measure(int level, const FairDef& def) {
                       {"share", def.runs ? std::round(100.0 * won / def.runs) / 100 : 0.0},
                       {"nudges", nudges},
                       {"replans", replans},
+                      {"replansLost", replansLost},
                       {"failed", failed},
                       {"seconds", std::round(taken.count() * 10) / 10}};
     std::cout << report.dump() + '\n' << std::flush;
