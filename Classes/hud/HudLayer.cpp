@@ -60,7 +60,8 @@ void HudLayer::ShowLevelCleardHudLayer(int score, int total) {
 
     const auto id = LevelId::fromGlobal(currentLevel_);
     const int bestScore = id ? settings().getInt(id->starKey()) : 0;
-    show(Showing::Cleared, Panel::cleared(skin(), actionsWith(&HudLayer::PlayCallback), {score, total}, bestScore));
+    show(Showing::Cleared,
+         Panel::cleared(skin(), actionsWith(&HudLayer::PlayCallback), {score, total}, bestScore, leadsOn()));
 }
 
 void HudLayer::ShowGameOver() {
@@ -123,9 +124,12 @@ void HudLayer::ShopCallback() {
     }
 }
 
+bool HudLayer::leadsOn() const {
+    return destinationAfter(currentLevel_).kind != Destination::Kind::Nowhere;
+}
+
 bool HudLayer::canSkip() const {
-    return coinBalance() >= skipPrice(currentLevel_) &&
-           destinationAfter(currentLevel_).kind != Destination::Kind::Nowhere;
+    return coinBalance() >= skipPrice(currentLevel_) && leadsOn();
 }
 
 bool HudLayer::goOn() {

@@ -38,6 +38,8 @@ private:
     void ResumeCallback();
     void PlayCallback();
     void ShopCallback();
+    /// Whether a level or the star map follows this level.
+    bool leadsOn() const;
     bool canSkip() const;
     /// Returns whether there was a scene to go on to. If so, the overlay may be gone.
     bool goOn();

@@ -34,8 +34,11 @@ std::unique_ptr<Panel> Panel::paused(const PanelSkin& skin, const Actions& actio
     return panel;
 }
 
-std::unique_ptr<Panel> Panel::cleared(const PanelSkin& skin, const Actions& actions, Tally tally, int bestScore) {
-    auto panel = std::make_unique<Panel>(skin.clearedFrame, skin, ButtonLook{skin.nextButton}, actions);
+std::unique_ptr<Panel> Panel::cleared(const PanelSkin& skin, const Actions& actions, Tally tally, int bestScore,
+                                      bool leadsOn) {
+    const ButtonLook nextLook{.normal = skin.nextButton, .disabled = "next_disabled.png"};
+    auto panel = std::make_unique<Panel>(skin.clearedFrame, skin, nextLook, actions);
+    panel->onwardItem_->setEnabled(leadsOn);
     panel->addTitle(skin.clearedTitle);
     panel->addTally({.left = 60, .lift = 30, .balanceGap = scoreGap});
     panel->add<ParticleSystem>("level_anim.plist").setPosition(panel->position() - Vec2{0, 380}).setScale(4);

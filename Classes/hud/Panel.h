@@ -27,8 +27,9 @@ public:
     };
 
     static std::unique_ptr<Panel> paused(const PanelSkin& skin, const Actions& actions, Tally tally);
-    /// Bounces in, rates `bestScore`, then counts the tally up.
-    static std::unique_ptr<Panel> cleared(const PanelSkin& skin, const Actions& actions, Tally tally, int bestScore);
+    /// Bounces in, rates `bestScore`, then counts the tally up. Its next button is disabled unless it `leadsOn`.
+    static std::unique_ptr<Panel> cleared(const PanelSkin& skin, const Actions& actions, Tally tally, int bestScore,
+                                          bool leadsOn);
     static std::unique_ptr<Panel> gameOver(const PanelSkin& skin, const Actions& actions, SkipOffer skip);
 
     Panel(const char* frame, const PanelSkin& skin, const ButtonLook& onwardLook, const Actions& actions);

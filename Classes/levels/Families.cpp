@@ -174,7 +174,6 @@ LevelRules solarRules() {
     rules.gates = {.heroStart = {visible.right() / 2, visible.bottom() + 80},
                    .entranceY = visible.bottom() + 55,
                    .scale = Utils::GetIsiPhone5() ? 0.9f : 1.0f,
-                   .sliceShift = Utils::GetIsiPhone5() ? 35.0f : 0.0f,
                    .heroZ = 10,
                    .exitZ = 3};
     rules.camera.near = CameraRules::Near::Always;

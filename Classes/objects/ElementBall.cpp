@@ -1,14 +1,13 @@
 #include "objects/ElementBall.h"
 
 #include "app/Player.h"
-#include "app/Utils.h"
 
 namespace game {
 
 ElementBall::ElementBall(std::string_view particles, int tag, b2World* world, Vec2 at)
     : Actor("ball.png"), particles_(add<ParticleSystem>(particles, ParticleSpace::Relative)) {
     setPosition(at).setTag(tag);
-    particles_.setPosition(size().centre()).setScale(Utils::isSmallScreen() ? 2 : 1);
+    particles_.setPosition(size().centre());
     if (world)
         addCircle(embody(*world, b2_kinematicBody), (width() - 30) / 2, {.sensor = true, .category = hazardCategory});
 }

@@ -1,7 +1,6 @@
 #include "objects/Quorvane.h"
 
 #include "app/Player.h"
-#include "app/Utils.h"
 #include "objects/Tags.h"
 
 namespace game {
@@ -48,7 +47,7 @@ Quorvane::Quorvane(b2World& world, Vec2 at) : Actor(shipPicture(selectedShip(), 
 
     iceParticles_ = &addIdleEffect("iceonzib.plist", 0);
     flameParticles_ = &addIdleEffect("zibflame.plist", 0);
-    flameParticles_->setScale(Utils::isSmallScreen() ? 0.25f : 0.5f);
+    flameParticles_->setScale(flameScale);
     semiFrozenOverlay_ = &addHiddenOverlay("semi_frozen.png");
     fullFrozenOverlay_ = &addHiddenOverlay("full_frozen.png");
     addPilot(selectedShip());

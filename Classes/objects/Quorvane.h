@@ -9,6 +9,8 @@ namespace game {
 class Quorvane : public Actor {
 public:
     static constexpr float normalScale = 0.8f;
+    /// Of the flames of a burning hero. Particle sizes are points, so it is the same on every picture set.
+    static constexpr float flameScale = 0.5f;
     static constexpr Material material{.density = 0.002f, .friction = 1, .restitution = 0.02f};
 
     Quorvane(b2World& world, Vec2 at);

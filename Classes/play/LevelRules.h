@@ -12,9 +12,8 @@ enum class Backdrop { VoidGalaxy, VoidDeep, VoidDrifting, Turbulent, Solar, Eart
 struct GateRules {
     Vec2 heroStart;
     float entranceY = 0;
-    float exitLift = 0;   ///< Added to the height that the level gives its exit.
-    float scale = 1;      ///< Of the pictures only.
-    float sliceShift = 0; ///< Moves the far side of a Solar exit right of the gate, which centres itself.
+    float exitLift = 0; ///< Added to the height that the level gives its exit.
+    float scale = 1;    ///< Of the pictures only.
     int heroZ = 0;
     int exitZ = 999;
     int sliceZ = -1500; ///< The far side of a Solar exit.

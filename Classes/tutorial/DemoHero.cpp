@@ -1,6 +1,6 @@
 #include "tutorial/DemoHero.h"
 
-#include "app/Utils.h"
+#include "objects/Quorvane.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ DemoHero::DemoHero()
     setFadesChildren(true);
     for (const auto& effect : children())
         effect->setPosition(size().centre());
-    zibFlame_.setScale(Utils::isSmallScreen() ? 0.25f : 0.5f).setZ(-1);
+    zibFlame_.setScale(Quorvane::flameScale).setZ(-1);
     unfreezZib();
     removeZibFlame();
 }

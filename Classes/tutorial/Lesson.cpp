@@ -1,6 +1,8 @@
 #include "tutorial/Lesson.h"
 
 #include "app/Utils.h"
+#include "tutorial/FirstTutorial.h"
+#include "tutorial/FlightPlan.h"
 #include "tutorial/Scripts.h"
 
 namespace game {
@@ -83,11 +85,21 @@ std::vector<Lesson> turbulentLessons(float w, float h, const Rect& visible) {
     return {largePlanet, gravityBelt};
 }
 
+/// How far the planets of a Solar lesson stand either side of the middle: 250, or less where the screen is too
+/// narrow for the hero to swing round their outer sides in sight.
+float planetSpread(const Rect& visible) {
+    constexpr float usual = 250;
+    constexpr float heroHalfWidth = 82; // of the ship that is painted, inside the margin of its picture
+    const float halfShown = visible.size.width / 2 / FirstTutorial::shownScale;
+    return std::min(usual, halfShown - Orbit::radius - heroHalfWidth);
+}
+
 std::vector<Lesson> solarLessons(float w, const Rect& visible) {
     const auto fromLeft = [&](float x) { return Vec2{visible.left() + x, visible.top() / 2 + 100}; };
     const auto fromRight = [&](float x) { return Vec2{visible.right() - x, visible.top() / 2 + 100}; };
-    const Vec2 rightHand{w / 2 + 250, 400};
-    const std::vector<PlanetDef> pair{{{w / 2 - 250, 400}}, {rightHand}};
+    const float spread = planetSpread(visible);
+    const Vec2 rightHand{w / 2 + spread, 400};
+    const std::vector<PlanetDef> pair{{{w / 2 - spread, 400}}, {rightHand}};
     const std::vector<HandTap> twoTries = rightThenLeft(1, 2, 1.7f);
     const std::vector<HandTap> rebound = rightThenLeft(1.5f, 1, 2.2f);
     const Vec2 belowObstacle = fromLeft(250) - Vec2{0, Utils::GetIsiPhone5() ? 100.0f : 0.0f};

@@ -47,10 +47,19 @@ def skip_button(theme, price):
     return skip_face(theme, well + widgets.coin(114, 308, 34) + svg.text(price, 218, 308, 70, GOLD.light))
 
 
+def dimmed(picture):
+    return ('<filter id="dim"><feColorMatrix values=".7 0 0 0 0  0 .7 0 0 0  0 0 .76 0 0  0 0 0 1 0"/></filter>'
+            f'<g filter="url(#dim)">{picture}</g>')
+
+
 def disabled_skip_button():
     tag = widgets.well(70, 266, SKIP - 140, 84, DISABLED) + place(glyphs.LOCK, SKIP / 2, 309, 0.85)
-    return ('<filter id="dim"><feColorMatrix values=".7 0 0 0 0  0 .7 0 0 0  0 0 .76 0 0  0 0 0 1 0"/></filter>'
-            f'<g filter="url(#dim)">{skip_face(DISABLED, tag)}</g>')
+    return dimmed(skip_face(DISABLED, tag))
+
+
+def disabled_next_button():
+    """After the last level there is nowhere to go on to, in either theme."""
+    return dimmed(round_button(ONWARD, DISABLED, glyphs.NEXT))
 
 
 def assets():
@@ -59,3 +68,4 @@ def assets():
     for name, (theme, price) in SKIP_BUTTONS.items():
         yield Picture(name, (SKIP, SKIP), partial(skip_button, theme, price))
     yield Picture("skip_disabled.png", (SKIP, SKIP), disabled_skip_button)
+    yield Picture("next_disabled.png", (ONWARD, ONWARD), disabled_next_button)

@@ -2,6 +2,7 @@
 
 #include "app/Keys.h"
 #include "app/Player.h"
+#include "engine/render/Canvas.h"
 #include "hud/CountingLabel.h"
 #include "hud/LevelHud.h"
 #include "hud/StarRating.h"
@@ -27,6 +28,16 @@ protected:
         std::vector<CountingLabel*> labels = findAll<CountingLabel>();
         std::ranges::sort(labels, std::greater{}, &Node::y);
         return labels.at(0)->text() + " " + labels.at(1)->text();
+    }
+
+    /// Whether the screen shows that picture.
+    static bool shows(const char* picture) {
+        Canvas canvas;
+        director().draw(canvas);
+        const Texture* texture = assets().picture(picture).texture;
+        return std::ranges::any_of(canvas.commands(), [&](const DrawCommand& command) {
+            return command.texture == texture && command.vertexCount > 0;
+        });
     }
 
     /// A tap on the pause icon, passed on as a level would.
@@ -101,6 +112,25 @@ TEST_F(HudLayerTest, OffersASkipOnlyToThoseWhoCanPayAndOnlyWhereItLeadsSomewhere
     for (const auto& [level, coins, offered] : cases) {
         start(level, coins).ShowGameOver();
         EXPECT_EQ(panel().onwardButton().isEnabled(), offered) << "level " << level << " with " << coins;
+    }
+}
+
+TEST_F(HudLayerTest, TheNextButtonIsDisabledAndLooksItAfterTheLastLevel) {
+    const struct {
+        int level;
+        const char* picture;
+        bool enabled;
+    } cases[] = {{1, "next_level.png", true},
+                 {70, "nextbtnred.png", true}, // to the star map
+                 {189, "next_level.png", true},
+                 {LevelId::finalLevel, "next_disabled.png", false}};
+    for (const auto& [level, picture, enabled] : cases) {
+        SCOPED_TRACE(level);
+        start(level).ShowLevelComplete(0);
+        wait(1);
+        EXPECT_EQ(panel().onwardButton().isEnabled(), enabled);
+        EXPECT_TRUE(shows(picture));
+        EXPECT_NE(shows("next_disabled.png"), enabled);
     }
 }
 

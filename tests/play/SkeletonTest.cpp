@@ -275,19 +275,22 @@ TEST_F(Skeleton, TheDirectCameraTrailsADraggedHeroButNotOnAFirstDragInSightOfThe
     }
 }
 
-TEST_F(Skeleton, OnATallPhoneTheFarSideOfASolarExitStandsRightOfTheShrunkenGate) {
-    for (const auto& [frame, shift, scale] :
-         {std::tuple{Size{960, 1440}, 0.0f, 1.0f}, {Size{640, 1136}, 35.0f, 0.9f}}) {
+TEST_F(Skeleton, TheFarSideOfASolarExitCoversItsGateOnEveryScreen) {
+    // A tall phone shrinks both, and the gate stays in the middle of what is seen.
+    for (const auto& [frame, scale] :
+         {std::pair{Size{960, 1440}, 1.0f}, {Size{640, 1136}, 0.9f}, {Size{768, 1024}, 1.0f}, {Size{320, 480}, 1.0f}}) {
         SCOPED_TRACE(frame.height);
         restart(frame);
         play(125);
         const Gate& exit = *level().exitGate();
         const GateSlice& slice = *find<GateSlice>();
         EXPECT_FLOAT_EQ(exit.x(), view().visibleArea().centre().x);
-        EXPECT_FLOAT_EQ(slice.x() - exit.x(), shift);
-        EXPECT_FLOAT_EQ(slice.y() - exit.y(), 1);
-        EXPECT_FLOAT_EQ(slice.scaleX(), scale);
         EXPECT_FLOAT_EQ(exit.scaleX(), scale);
+        const Rect gate = exit.boundingBox();
+        const Rect farSide = slice.boundingBox();
+        EXPECT_FLOAT_EQ(farSide.left(), gate.left());
+        EXPECT_FLOAT_EQ(farSide.right(), gate.right());
+        EXPECT_FLOAT_EQ(farSide.centre().y, gate.centre().y + 1);
     }
 }
 

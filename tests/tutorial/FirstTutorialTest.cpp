@@ -170,6 +170,29 @@ TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
     }
 }
 
+TEST_F(FirstTutorialTest, TheHeroSwingsRoundTheSolarPlanetsInSightOnEveryScreen) {
+    constexpr float painted = 0.86f; // the ship's share of its picture's width, the rest being margin
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
+        // The drone lesson flings the hero off the screen on purpose.
+        for (const int number : {6, 7, 8, 9, 10, 11, 13}) {
+            SCOPED_TRACE(testing::Message() << "lesson " << number << " at height " << frame.height);
+            const Demonstration& demo = show(number, frame);
+            const Rect screen = view().visibleArea();
+            float leftmost = screen.right();
+            float rightmost = screen.left();
+            for (int ticks = 0; ticks < ticksIn(Demonstration::firstClickSeconds + 15); ++ticks, tick()) {
+                const Rect box = demo.demoHero.toScene().bounds({{}, demo.demoHero.size()});
+                if (demo.demoHero.opacity() > 0 && box.centre().y < screen.top()) {
+                    leftmost = std::min(leftmost, box.centre().x - box.size.width * painted / 2);
+                    rightmost = std::max(rightmost, box.centre().x + box.size.width * painted / 2);
+                }
+            }
+            EXPECT_GE(leftmost, screen.left());
+            EXPECT_LE(rightmost, screen.right());
+        }
+    }
+}
+
 TEST_F(FirstTutorialTest, TheTrailIsRedOnTheTryThatFailsAndWhiteOnTheOneThatSucceeds) {
     // Seconds from take-off; none where a lesson has no dots of that colour. The trail of the holes runs out of time
     // in its second round, before it reaches them.

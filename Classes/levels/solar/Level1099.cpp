@@ -8,9 +8,8 @@ DECLARE_LEVEL(Level1099, 1099);
 
 // Two aliens with fast lasers flank a field of rocks. No menu leads here; it counts as level 109.
 Level1099::Level1099() : Level(109, longSolarRules()) {
-    // Its gates keep their size on a tall phone, and so the far side stays on the gate.
+    // Its gates keep their size on a tall phone.
     rules.gates.scale = 1;
-    rules.gates.sliceShift = 0;
     rules.gates.heroZ = 0;
     rules.opening.fixedPan = {.height = 4000, .seconds = 5};
     rules.ending.lostPanelDelay = 0;
