@@ -13,6 +13,12 @@ namespace {
 constexpr auto framePeriod =
     std::chrono::ceil<std::chrono::nanoseconds>(std::chrono::duration<int, std::ratio<1, engine::ticksPerSecond>>(1));
 
+bool switchesFullscreen(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    return !key.repeat && (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT)));
+}
+
 } // namespace
 
 MainLoop::MainLoop(Window& window, engine::Application& application)
@@ -62,6 +68,8 @@ void MainLoop::handle(const SDL_Event& event) {
         else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                  change == SDL_WINDOWEVENT_SHOWN)
             setInBackground(false);
+    } else if (event.type == SDL_KEYDOWN && switchesFullscreen(event.key)) {
+        window_.toggleFullscreen();
     } else if (!inBackground_) {
         controls_.handle(event);
     }

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "engine/Log.h"
 #include "engine/MutedStderr.h"
 
 #include <SDL_image.h>
@@ -55,6 +56,12 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         fail("cannot draw with OpenGL");
+    if (!engine::SdlDevice::canDrawWith(*renderer)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        SDL_DestroyRenderer(renderer);
+        fail(std::string("needs OpenGL, and cannot draw with the renderer \"") + info.name + "\"");
+    }
     return renderer;
 }
 
@@ -82,7 +89,10 @@ Window::Video::~Video() {
 
 Window::Window(Size frame)
     : frame_(frame), window_(openWindow(frame), SDL_DestroyWindow),
-      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {}
+      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+        largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+}
 
 void Window::setIcon(const std::filesystem::path& picture) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
@@ -94,7 +104,15 @@ void Window::fitFrame() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    device_.setViewport(letterbox(frame_, sizeOf(width, height)));
+    const Rect shown = letterbox(frame_, sizeOf(width, height));
+    device_.setViewport(shown);
+    pictures_.follow(shown.size, largestTexture_);
+}
+
+void Window::toggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        warn("cannot %s full screen: %s", isFullscreen ? "leave" : "go", SDL_GetError());
 }
 
 void Window::present() {

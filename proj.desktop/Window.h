@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pictures.h"
 #include "engine/render/SdlDevice.h"
 
 #include <SDL.h>
@@ -18,8 +19,10 @@ public:
     engine::RenderDevice& device() { return device_; }
     /// A picture that cannot be read leaves the system's own icon.
     void setIcon(const std::filesystem::path& picture);
-    /// Lays the frame out for the size that the window has now.
+    /// Lays the frame out for the size that the window has now, and chooses the pictures that suit it there.
     void fitFrame();
+    /// Between showing the frame in a window and filling the screen with it.
+    void toggleFullscreen();
     void present();
 
     /// In the units of mouse events.
@@ -41,6 +44,8 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     engine::SdlDevice device_;
+    int largestTexture_ = 0;
+    PictureChoice pictures_;
 };
 
 } // namespace desktop

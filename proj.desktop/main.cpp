@@ -2,6 +2,7 @@
 #include "MainLoop.h"
 #include "app/AppDelegate.h"
 #include "app/Navigation.h"
+#include "app/ScreenFit.h"
 #include "engine/Engine.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -57,6 +58,9 @@ void play(const Options& options) {
                          .audioDevice = openMixerDevice(),
                          .bridge = std::make_unique<desktop::DesktopBridge>(openInBrowser)});
 
+    // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
+    game::fitScreen();
+    window.fitFrame();
     game::AppDelegate application;
     if (options.level) {
         application.prepare();

@@ -9,11 +9,12 @@ GravityField::GravityField(Vec2 at, Vec2 scale, float rotation) : Sprite("gravit
 }
 
 void GravityField::addVeil(Node& parent) const {
+    // The haze lies along the picture's diagonal from lower left to upper right, which a band turned anticlockwise
+    // follows; one turned clockwise takes its mirror image.
     const Size box = boundingBox().size;
-    parent.add<Sprite>(frame())
-        .setPosition(position())
-        .setScale(box.width / width(), box.height / height())
-        .setOpacity(40)
+    Sprite& veil = parent.add<Sprite>("gravity_field_veil.png");
+    veil.setPosition(position())
+        .setScale(box.width / veil.width() * (rotation() > 0 ? -1 : 1), box.height / veil.height())
         .setZ(z() - 1);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A faint red band that brakes whatever flies through it. It has no body: it acts within its bounding box.
+/// A faint band of syrup that brakes whatever flies through it. It has no body: it acts within its bounding box.
 class GravityField : public Sprite {
 public:
     /// `rotation` is in degrees, clockwise.
@@ -12,12 +12,13 @@ public:
 
     /// Unscaled.
     static Size pictureSize() { return GravityField{{}, {1, 1}}.size(); }
-    /// The red haze that marks a field. It stretches to the right from where it is put.
+    /// The haze that marks a field. It stretches to the right from where it is put.
     static Node& addHaze(Node& parent, Vec2 from, float scale, float rotation = 0);
 
     bool DetectCollision(const Actor& hero) const { return hero.boundingBox().intersects(boundingBox()); }
 
-    /// A turned field acts throughout its upright box; this shows where that ends.
+    /// A turned field acts throughout its upright box; this soft haze fills that box, densest along the field and
+    /// fading out before the box's edges.
     void addVeil(Node& parent) const;
 };
 

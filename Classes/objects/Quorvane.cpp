@@ -29,10 +29,10 @@ struct ShipSkin {
 
 constexpr std::array<ShipSkin, skinCount> shipSkins{{
     {},
-    {.pilotScale = 0.8f},
+    {.pilotScale = 0.95f},
     {.pilotRaise = 10, .sideJets = true},
     {},
-    {.pilotScale = 0.6f, .thrustRaise = 30},
+    {.pilotScale = 0.75f, .thrustRaise = 30},
     {},
 }};
 

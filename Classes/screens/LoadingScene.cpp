@@ -28,6 +28,8 @@ void openSelection() {
 } // namespace
 
 LoadingScene::LoadingScene() {
+    // What the menu before showed goes before this screen's pictures are decoded, not once they are.
+    assets().purge();
     fitScreen();
     audio().stopEffects();
 

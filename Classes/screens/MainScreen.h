@@ -15,9 +15,11 @@ protected:
 
 private:
     Node& addLogo();
-    void addPlayButton();
+    /// Gives the lowest height that the bobbing button reaches.
+    float addPlayButton();
     void addStoreButton();
-    void addThumbBar(Node& logo);
+    /// The logo makes way for the open bar into the room between `ceiling` and `floor`, shrunk to fit if it must.
+    void addThumbBar(Node& logo, float ceiling, float floor);
     void PlayGame();
 };
 

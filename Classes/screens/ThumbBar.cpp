@@ -14,8 +14,6 @@ constexpr float parkedHeight = -120;
 constexpr float rowHeight = -100;
 
 constexpr float barSeconds = 0.5f;
-constexpr float logoDrop = 800;
-constexpr float logoClearance = 310; // the least that the dropped logo keeps from the bottom edge
 constexpr float soundDelay = 0.3f;
 
 struct IconPath {
@@ -38,9 +36,8 @@ constexpr std::array<IconPath, ThumbBar::iconCount> paths{{
 
 } // namespace
 
-ThumbBar::ThumbBar(const Icons& icons, Node& logo)
-    : logo_(logo), logoDrop_(std::min(logoDrop, logo.y() - view().visibleArea().bottom() - logoClearance)),
-      bar_(add<Sprite>("black_bar.png")) {
+ThumbBar::ThumbBar(const Icons& icons, Node& logo, const Place& logoAway)
+    : logo_(logo), bar_(add<Sprite>("black_bar.png")), logoHome_{logo.position(), logo.scaleY()}, logoAway_(logoAway) {
     bar_.setPosition({visible_.centre().x, visible_.top() + closedHeight});
 
     // It shares its touches with this layer, which watches for a pull.
@@ -84,7 +81,7 @@ void ThumbBar::ThumbHandler() {
 
 void ThumbBar::open() {
     state_ = State::Moving;
-    moveBar(openHeight, -logoDrop_, "menudown.ogg");
+    moveBar(openHeight, logoAway_, "menudown.ogg");
     after(barSeconds, [this] { slideIconsIn(); });
 }
 
@@ -98,7 +95,7 @@ void ThumbBar::close() {
     }
     after(0.6f, [this] {
         log("Menu Up");
-        moveBar(closedHeight, logoDrop_, "menup.ogg");
+        moveBar(closedHeight, logoHome_, "menup.ogg");
     });
     after(1.6f, [this] {
         thumb_->setLook({"thumb_down.png"});
@@ -106,10 +103,11 @@ void ThumbBar::close() {
     });
 }
 
-void ThumbBar::moveBar(float y, float logoShift, const char* sound) {
+void ThumbBar::moveBar(float y, const Place& logo, const char* sound) {
     after(soundDelay, [sound] { playSound(sound); });
     bar_.run(act::eased(act::moveTo(barSeconds, {bar_.x(), visible_.top() + y}), ease::in(5)));
-    logo_.run(act::eased(act::moveBy(barSeconds, {0, logoShift}), ease::in(5)));
+    logo_.run(act::eased(act::together({act::moveTo(barSeconds, logo.at), act::scaleTo(barSeconds, logo.scale)}),
+                         ease::in(5)));
 }
 
 void ThumbBar::slideIconsIn() {

@@ -18,8 +18,14 @@ public:
     static constexpr std::size_t iconCount = 5;
     using Icons = std::array<Icon, iconCount>; ///< Left to right.
 
-    /// `logo` makes way while the bar is down.
-    ThumbBar(const Icons& icons, Node& logo);
+    /// Where and how large a picture stands.
+    struct Place {
+        Vec2 at;
+        float scale;
+    };
+
+    /// `logo` makes way while the bar is down, for `logoAway`.
+    ThumbBar(const Icons& icons, Node& logo, const Place& logoAway);
 
     void touchesBegan(std::span<const Touch> touches) override;
     void touchesMoved(std::span<const Touch> touches) override;
@@ -31,7 +37,7 @@ private:
     void ThumbHandler();
     void open();
     void close();
-    void moveBar(float y, float logoShift, const char* sound);
+    void moveBar(float y, const Place& logo, const char* sound);
     void slideIconsIn();
     /// Nudges an icon up to its right neighbour, and passes the turn on to the left.
     void settle(std::size_t index);
@@ -39,10 +45,11 @@ private:
 
     const Rect visible_ = view().visibleArea();
     Node& logo_;
-    float logoDrop_; ///< How far the logo makes way for the open bar.
     Sprite& bar_;
     MenuItem* thumb_ = nullptr;
     std::array<MenuItem*, iconCount> icons_{};
+    Place logoHome_;
+    Place logoAway_;
     State state_ = State::Closed;
     bool pulling_ = false;
 };

@@ -16,7 +16,6 @@ ButtonLook levelButtonLook(LevelId level) {
 }
 
 void showBestScore(Node& button, const BestScore& score) {
-    constexpr std::array starPictures{"stars_gray.png", "stars_1yellow.png", "stars_2yellow.png", "stars_3yellow.png"};
     const bool smallScreen = Utils::isSmallScreen();
     const TextStyle style{.font = "Arial Rounded MT Bold", .size = smallScreen ? 100.0f : 50.0f};
     const Vec2 drop{0, smallScreen ? 110.0f : 50.0f};

@@ -14,6 +14,9 @@ struct SelectionButtonsDef {
 class SelectionButtons : public Menu {
 public:
     explicit SelectionButtons(const SelectionButtonsDef& def);
+
+    /// The height of the highest button's top edge.
+    float top() const;
 };
 
 } // namespace game

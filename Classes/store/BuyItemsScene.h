@@ -25,8 +25,9 @@ private:
         Sprite* picture;
     };
 
-    void addRows(const StorePage& page);
-    void addAdoptionSign();
+    /// Lists the offers above the height `floor`.
+    void addRows(const StorePage& page, float floor);
+    const Node& addAdoptionSign();
     void take(const Offer& offer);
     void refreshRows();
 

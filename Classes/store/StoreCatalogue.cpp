@@ -38,10 +38,7 @@ decltype(Offer::goods) readGoods(const std::string& kind, const json& offer) {
 }
 
 StorePage readPage(const json& layout, const json& shelves) {
-    StorePage page{
-        .type = layout.at("type"), .buttonOffset = layout.at("buttonOffset"), .extraHeight = layout.at("extraHeight")};
-    page.lowestRow = layout.value("lowestRow", page.lowestRow);
-    page.startOffset = layout.value("startOffset", page.startOffset);
+    StorePage page{.type = layout.at("type"), .buttonOffset = layout.at("buttonOffset")};
 
     for (const json& shelf : shelves) {
         if (shelf.at("page") != page.type)

@@ -16,15 +16,12 @@ struct StoreTile {
     Vec2 hitOffset; ///< From the picture's centre to that of its hit area, which is where the tile is drawn.
 };
 
-/// A page of the store. Lengths but `startOffset` are in the page's own points, before it is scaled to the screen.
+/// A page of the store. Lengths are in the page's own points, before it is scaled to the screen.
 struct StorePage {
     static constexpr int pilots = 0;
 
     int type = 0;
-    float buttonOffset = 0;   ///< From a row's centre to that of its button.
-    float extraHeight = 0;    ///< How much taller the page is than the window: how far it scrolls.
-    float lowestRow = 470;    ///< The y of the first offer.
-    float startOffset = -300; ///< How far the page is scrolled when it opens.
+    float buttonOffset = 0; ///< From a row's centre to that of its button.
     std::vector<std::string> sheets;
     std::vector<Offer> offers; ///< From the bottom up.
 };

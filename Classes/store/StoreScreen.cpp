@@ -6,6 +6,8 @@
 #include "engine/input/Menu.h"
 #include "screens/MenuBackdrop.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -20,7 +22,8 @@ Vec2 backButtonPlace() {
 
 } // namespace
 
-StoreScreen::StoreScreen(Callback goBack) : gate_(add<Sprite>("shop_gate.png")), balance_(add<BalanceDisplay>()) {
+StoreScreen::StoreScreen(Callback goBack)
+    : gate_(add<Sprite>("shop_gate.png")), balance_(add<BalanceDisplay>()), back_(addBackButton(std::move(goBack))) {
     playMenuMusic();
     add<MenuBackdrop>(MenuBackdropDef{.skyScale = 2.5f});
 
@@ -28,7 +31,6 @@ StoreScreen::StoreScreen(Callback goBack) : gate_(add<Sprite>("shop_gate.png")),
     gate_.setPosition({visible.centre().x, visible.bottom() + gate_.height() * gateScale / 2});
     gate_.setScale(gateScale).setZ(gateZ);
     balance_.setZ(gateZ);
-    addBackButton(std::move(goBack));
     enableTargetedTouches(beforeScrollMenus, Swallow::Yes);
 }
 
@@ -36,13 +38,23 @@ bool StoreScreen::touchBegan(const Touch& touch) {
     return gate_.covers(touch.location) || balance_.covers(touch.location);
 }
 
-void StoreScreen::addBackButton(Callback goBack) {
+float StoreScreen::openFloor() const {
+    return std::max(gate_.boundingBox().top(), backButtonBox().top());
+}
+
+Rect StoreScreen::backButtonBox() const {
+    const Node& button = *back_.children().front();
+    return button.toScene().bounds({{}, button.size()});
+}
+
+Node& StoreScreen::addBackButton(Callback goBack) {
     auto& menu = add<Menu>();
     menu.setPosition(backButtonPlace()).setZ(gateZ + 1);
     menu.addItem({"shop_backbtn.png"}, [goBack = std::move(goBack)] {
         playButtonSound();
         goBack();
     });
+    return menu;
 }
 
 } // namespace game

@@ -1,10 +1,16 @@
-"""The curtains behind a level's title: a ring of nebula round a calm middle, where the words stand."""
+"""The curtains behind a level's title: a ring of nebula round a calm middle, where the words stand.
+
+The Void and the Solar System open on the same curtain, so it is drawn in both of their moods: indigo gas on one
+side, teal on the other, and a far sun's warmth among the stars."""
 
 import numpy as np
 
-from backdrops.nebulae import TURBULENT, VOID, nebula
+from backdrops.nebulae import TURBULENT, Mood, nebula
 from backdrops.painting import picture
 from kit.arrays import bell
+
+COOL = Mood("#03050f", ("#121a5e", "#3a2a9e", "#6a4cc8"), ("#05283a", "#0a6670", "#2cc0a8"),
+            ("#ffffff", "#bfe2ff", "#c8fff4", "#ffeab8"))
 
 # Large enough for the tall phone, which draws pictures at eight ninths of their size.
 ORDINARY = (1000, 1630)
@@ -19,8 +25,16 @@ def curtain(painting, mood, seed):
     painting.stars(12, (1.6, 2.8), mood.stars, seed + 1, rays=True)
 
 
+def cool_curtain(painting, seed):
+    curtain(painting, COOL, seed)
+    # Low on the left, where the tall phone's narrower view still shows it.
+    sun = (-painting.width * 0.28, -painting.height * 0.36)
+    painting.shine("#ffc860", bell(painting.distance(*sun), 150) * 0.9 + bell(painting.distance(*sun), 40) * 2)
+    painting.star(*sun, 3.2, "#fff2c8", rays=True)
+
+
 def assets():
-    yield picture("bg.png", ORDINARY, curtain, VOID, 120)
-    yield picture("bg_hd.png", LONGER, curtain, VOID, 120)
+    yield picture("bg.png", ORDINARY, cool_curtain, 120)
+    yield picture("bg_hd.png", LONGER, cool_curtain, 120)
     yield picture("bg_red.png", ORDINARY, curtain, TURBULENT, 130)
     yield picture("bg_red_hd.png", LONGER, curtain, TURBULENT, 130)

@@ -6,9 +6,8 @@ import numpy as np
 from PIL import Image
 
 from kit.arrays import bell, rgb, smoothstep
-from kit.assets import FOLDERS, Picture, pixel_size
+from kit.assets import Picture, drawing_density, pixel_size
 
-PIXELS_PER_POINT = max(FOLDERS.values())
 NOISE_TILE = 1024
 NOISE_FEATURES = 6  # largest features across one tile
 
@@ -58,7 +57,8 @@ class Painting:
 
     def __init__(self, size):
         self.width, self.height = size
-        columns, rows = pixel_size(size, PIXELS_PER_POINT)
+        self.density = drawing_density()
+        columns, rows = pixel_size(size, self.density)
         across, down = ((np.arange(count, dtype=np.float32) + 0.5) / count - 0.5 for count in (columns, rows))
         self.x, self.y = np.meshgrid(across * self.width, -down * self.height)
         self.colour = np.zeros((rows, columns, 3), np.float32)  # premultiplied
@@ -86,8 +86,8 @@ class Painting:
         self.mask(smoothstep(0.99, start, np.hypot(2 * self.x / self.width, 2 * self.y / self.height)))
 
     def star(self, x, y, radius, colour, brightness=1.0, rays=False):
-        reach = radius * (14 if rays else 3) * PIXELS_PER_POINT + 1
-        centre = ((self.height / 2 - y) * PIXELS_PER_POINT, (self.width / 2 + x) * PIXELS_PER_POINT)
+        reach = radius * (14 if rays else 3) * self.density + 1
+        centre = ((self.height / 2 - y) * self.density, (self.width / 2 + x) * self.density)
         where = tuple(slice(max(0, int(c - reach)), max(0, int(c + reach) + 1)) for c in centre)
         dx, dy = (self.x[where] - x) / radius, (self.y[where] - y) / radius
         distance = np.hypot(dx, dy)

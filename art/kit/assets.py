@@ -19,8 +19,12 @@ from PIL import Image
 from kit import png
 
 # Resource folder -> pixels per point.
-FOLDERS = {"medium": 1024 / 1440, "small": 480 / 1440}
+FOLDERS = {"large": 1.0, "medium": 1024 / 1440, "small": 480 / 1440}
+# Drawn at the design size, for windows taller than "medium" is made for. Only the desktop chooses it, and it measures
+# pictures by the folder that the game fitted its screen with, so these need not be the same sizes in points.
+SHARPER = ["large"]
 LARGEST_SIDE = 2048  # pixels; every graphics chip takes a texture of this size
+LARGEST_SIDES = {"large": 4096}  # desktop chips take these, and the desktop chooses "large" only where its chip does
 SAMPLE_RATE = 44100
 
 # Returns SVG markup (without the <svg> element; y points down) or a painted image of any resolution.
@@ -42,16 +46,37 @@ def rasterise(markup, size, pixels):
     return Image.open(io.BytesIO(data)).convert("RGBA")
 
 
+_density = [max(FOLDERS.values())]
+
+
+def drawing_density():
+    """Pixels per point of the drawing being made. What is painted by the pixel is painted at this density."""
+    return _density[0]
+
+
 def render(draw, size, densities):
-    """One image for each resource folder. The drawing is made once, for the finest, and scaled down."""
-    image = draw()
-    if isinstance(image, str):
-        image = rasterise(image, size, pixel_size(size, max(densities.values())))
-    premultiplied = image.convert("RGBA").convert("RGBa")
-    return {
-        folder: premultiplied.resize(pixel_size(size, scale), Image.LANCZOS).convert("RGBA")
-        for folder, scale in densities.items()
-    }
+    """One image for each resource folder. The folders that the game fits its screen with are scaled down from one
+    drawing, made for the finest of them. A sharper folder is rasterised on its own, or painted again at its density,
+    since scaled down from it the others would all take other palettes."""
+    fitted = {folder: scale for folder, scale in densities.items() if folder not in SHARPER}
+    finest = _density[0] = max(fitted.values())
+    drawing = draw()
+
+    def at(density):
+        if isinstance(drawing, str):
+            image = rasterise(drawing, size, pixel_size(size, density))
+        elif density == finest:
+            image = drawing
+        else:
+            _density[0] = density
+            image = draw()
+        return image.convert("RGBA").convert("RGBa")  # premultiplied, so that scaling does not darken the edges
+
+    base = at(finest)
+    images = {folder: base.resize(pixel_size(size, scale), Image.LANCZOS) for folder, scale in fitted.items()}
+    images |= {folder: at(densities[folder]).resize(pixel_size(size, densities[folder]), Image.LANCZOS)
+               for folder in SHARPER}
+    return {folder: image.convert("RGBA") for folder, image in images.items()}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -83,6 +108,28 @@ class Picture:
 
 
 @dataclasses.dataclass
+class Icon:
+    """The game's icon for desktop menus, as `icons/hicolor/NxN/apps/<name>` in the sizes that icon themes hold.
+
+    Each size is rasterised from the drawing itself, so that the smallest stay crisp.
+    """
+
+    name: str
+    size: tuple
+    draw: Drawing
+    SIDES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+
+    def build(self, out):
+        drawing = self.draw()
+        for side in self.SIDES:
+            image = (rasterise(drawing, self.size, (side, side)) if isinstance(drawing, str) else
+                     drawing.convert("RGBa").resize((side, side), Image.LANCZOS).convert("RGBA"))
+            path = out / "icons" / "hicolor" / f"{side}x{side}" / "apps" / self.name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            image.save(path, "PNG")
+
+
+@dataclasses.dataclass
 class Sheet:
     """`name` ("coin.plist") lists `frames`, packed into the picture of the same stem ("coin.png").
 
@@ -102,14 +149,15 @@ class Sheet:
                 images[frame.draw] = render(frame.draw, frame.size, self.storage.densities)
         texture = Path(self.name).with_suffix(".png").name
         for folder in FOLDERS:
-            sheet, places = self._pack({draw: variants[folder] for draw, variants in images.items()})
+            sheet, places = self._pack({draw: variants[folder] for draw, variants in images.items()},
+                                       LARGEST_SIDES.get(folder, LARGEST_SIDE))
             png.save(sheet, out / folder / texture, self.storage.tolerance)
             frames = {frame.name: places[frame.draw] for frame in self.frames}
             (out / folder / self.name).write_bytes(plistlib.dumps({"texture": texture, "frames": frames}))
 
-    def _pack(self, images):
+    def _pack(self, images, largest):
         area = sum((i.width + self.GUTTER) * (i.height + self.GUTTER) for i in images.values())
-        limit = max(min(math.sqrt(area) * 1.2, LARGEST_SIDE), *(i.width + 2 * self.GUTTER for i in images.values()))
+        limit = max(min(math.sqrt(area) * 1.2, largest), *(i.width + 2 * self.GUTTER for i in images.values()))
         places = {}
         x = y = right = bottom = self.GUTTER
         for key, image in images.items():
@@ -118,7 +166,7 @@ class Sheet:
             places[key] = {"x": x, "y": y, "width": image.width, "height": image.height}
             x += image.width + self.GUTTER
             right, bottom = max(right, x), max(bottom, y + image.height + self.GUTTER)
-        if max(right, bottom) > LARGEST_SIDE:
+        if max(right, bottom) > largest:
             raise ValueError(f"{self.name} would be {right} x {bottom} pixels")
         sheet = Image.new("RGBA", (right, bottom))
         for key, image in images.items():

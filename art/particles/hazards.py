@@ -1,6 +1,6 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
-from kit.style import EMBER, GOLD, HOT, ICE, MINT, RED
+from kit.style import GOLD, HOT, ICE, MINT, SYRUP
 from particles.recipes import CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, steady, stream
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
 
@@ -22,15 +22,17 @@ def barrier(name, length):
 
 
 def slowing_field():
-    """Sluggish red motes in a band from the emitter along +x; levels draw it at 2 to 2.5 times this size."""
-    band = dict(offset=(245, 0), angle=0, angle_var=0, fade_in=0.4, prewarm=True)
+    """Syrup in a band from the emitter along +x: a slow cool glow, with bubbles that rise and hang in it. Nothing in
+    it streaks, since it only holds the hero back. Levels draw it at 2 to 2.5 times this size."""
+    band = dict(offset=(245, 0), angle=90, angle_var=25, fade_in=0.5, prewarm=True)
     return effect(
         "gravity_field_red",
-        stream("glow", 40, 3.0, (85, 110), (RED, "#c01848"), (0.36, 0), spread=(275, 10), speed=14, **band),
-        stream("streak", 26, 2.0, (60, 26), (EMBER, RED), (1, 0), spread=(275, 38), speed=70, speed_var=25, drag=1.2,
-               **band),
-        stream("dot", 36, 2.4, (7, 4), ("#ffc0a8", RED), spread=(275, 42), speed=16, speed_var=10, size_var=0.4,
-               **band))
+        *(steady("glow", 170, "#7a80ff", 0.6, offset=(x, 0)) for x in range(0, 551, 110)),
+        stream("glow", 40, 3.4, (100, 130), (SYRUP, "#5a48d8"), (0.4, 0), spread=(275, 12), speed=6, **band),
+        stream("ring", 22, 2.6, (12, 20), ("#e6e0ff", SYRUP), (0.9, 0), spread=(275, 34), speed=10, speed_var=6,
+               size_var=0.4, drag=0.5, **band),
+        stream("dot", 28, 2.4, (6, 4), ("#f2efff", SYRUP), (0.9, 0), spread=(275, 40), speed=8, speed_var=6,
+               size_var=0.4, **band))
 
 
 def heat_ball():

@@ -2,15 +2,20 @@
 
 import random
 
+import numpy as np
+
 import sizes
+from backdrops.painting import picture
 from kit import paint
+from kit.arrays import bell, smoothstep
 from kit.assets import Picture, Sheet
 from kit.paint import line, solid
 from kit.paths import box, circle, rounded
-from kit.style import EMBER, HOT, INK, RED
+from kit.style import HOT, INK, SYRUP
 from kit.svg import points
 
 BEAM_REACH = 300  # where the body ends, in the picture's points
+SYRUP_LIGHT = "#cbc2ff"
 
 
 def _bolt(chance, stray, step):
@@ -35,21 +40,37 @@ def beam(frame=0):
 
 
 def slowing_field():
-    """Strong, because it is drawn at a fifth of its opacity."""
+    """A band of cool syrup, in slow folds with bubbles caught in it: it holds the hero back and never harms it.
+    Strong, because it is drawn at a fifth of its opacity."""
     half_width, half_height = (side / 2 - 3 for side in sizes.SLOWING_FIELD)
     band = box(-half_width, -half_height, half_width, half_height, 22)
-    ripples = "".join(line(f"M-380,{y}q10,-14 20,0" + "t20,0" * 38, "#fff0d0", 6) for y in range(-48, 49, 32))
-    return (paint.linear(band, (0, "#ffc0a0"), (0.25, "#ff3048"), (0.75, "#ff3048"), (1, "#ffc0a0"))
-            + paint.clipped(ripples, band) + line(band, "#ffffff", 6))
+    folds = "".join(line(f"M-400,{y}q45,{-22 * sign} 90,0" + "t90,0" * 9, SYRUP_LIGHT, 11)
+                    for y, sign in ((-30, 1), (30, -1)))
+    chance = random.Random(11)
+    bubbles = "".join(line(circle(chance.uniform(-330, 330), chance.uniform(-50, 50), chance.uniform(6, 13)),
+                           "#ffffff", 4) for _ in range(16))
+    return (paint.linear(band, (0, SYRUP_LIGHT), (0.3, SYRUP), (0.7, SYRUP), (1, SYRUP_LIGHT))
+            + paint.clipped(folds + bubbles, band) + line(band, "#ffffff", 6))
 
 
 def slowing_field_edge():
     """Drawn at full strength, so that the field's whole reach shows. Some fields are squashed to a third."""
     half_width, half_height = (side / 2 - 4 for side in sizes.SLOWING_FIELD)
     band = box(-half_width, -half_height, half_width, half_height, 22)
-    glow = paint.linear(band, (0, EMBER, 0.7), (0.12, RED, 0.35), (0.4, RED, 0.08), (0.6, RED, 0.08), (0.88, RED, 0.35),
-                        (1, EMBER, 0.7))
-    return glow + line(band, "#ffb070", 8) + line(band, "#fff0d0", 3)
+    glow = paint.linear(band, (0, SYRUP_LIGHT, 0.6), (0.12, SYRUP, 0.3), (0.4, SYRUP, 0.06), (0.6, SYRUP, 0.06),
+                        (0.88, SYRUP, 0.3), (1, SYRUP_LIGHT, 0.6))
+    return glow + line(band, SYRUP_LIGHT, 8) + line(band, "#f4f0ff", 3)
+
+
+def slowing_field_veil(painting):
+    """The haze round a turned field, stretched over the upright box in which it acts. It is densest along the box's
+    diagonal from lower left to upper right, which is where a long band lies, and it thins out into the corners and
+    fades to nothing at the box's edges, so that it shows the reach without drawing a second shape."""
+    u, v = 2 * painting.x / painting.width, 2 * painting.y / painting.height
+    off_diagonal = np.abs(u - v) / 2
+    density = 0.08 + 0.5 * bell(off_diagonal, 0.28)
+    edges = smoothstep(1, 0.55, np.maximum(np.abs(u), np.abs(v))) * smoothstep(1, 0.2, np.hypot(u, v) / 1.414)
+    painting.cover(SYRUP, density * edges)
 
 
 def _darkness():
@@ -67,5 +88,6 @@ def assets():
     yield Sheet("radiation_anim.plist", [paint.picture(f"radiation{i + 1}.png", sizes.BEAM, beam, i) for i in range(7)])
     yield paint.picture("gravity_field2.png", sizes.SLOWING_FIELD, slowing_field)
     yield paint.picture("gravity_field_edge.png", sizes.SLOWING_FIELD, slowing_field_edge)
+    yield picture("gravity_field_veil.png", (360, 360), slowing_field_veil)
     yield Picture("darkspace.png", (1140, 1740), _darkness)
     yield paint.picture("ball.png", sizes.BALL, ball)

@@ -1,4 +1,4 @@
-"""The potions that shrink and grow the hero. Their arrows say which, as well as their colour."""
+"""The potions that shrink and grow the hero. Both help, so both are cool; their arrows say which, and their colour."""
 
 import math
 import random
@@ -31,7 +31,7 @@ def _potion(material, phase):
 
 
 def flask(grows, phase=0):
-    material = paint.LIME if grows else paint.CRIMSON
+    material = paint.LIME if grows else paint.AZURE
     arrow = paint.flat(rounded([(-14, -4.5), (0, -4.5), (0, -12), (15, 0), (0, 12), (0, 4.5), (-14, 4.5)], 2), "#fff")
     travel = 4 * math.sin(2 * math.pi * phase)
     sign = paint.around(place(arrow, 27 + travel, turn=0 if grows else 180), 4, 45)

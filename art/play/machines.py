@@ -14,19 +14,37 @@ DRONE_JETS = [(150, 60), (15, 150), (-145, 60), (-95, -140), (140, -90)]
 BEDROCK = ("#b5d2cc", "#587f8a", "#1d3148")
 
 
-def drone():
-    """Pale, so that the red tint of a failing charge shows. Its hoop is the edge of its body."""
+def _drone(tinted):
+    """The hoop is the edge of the body. The game tints the drone darker and redder as its charge runs down. What the
+    tint reaches is only the field and a plate of plain white, so that it turns clean crimson and then red; the rest
+    lies in a top picture that the tint leaves alone, and keeps the drone's outline, lens and shading crisp."""
     jet = (solid(rounded([(112, -22), (168, -30), (168, 30), (112, 22)], 9), paint.PEARL,
                  cord("M146,-40V40", TEAL, 9, 2), 5) + flat(ellipse(167, 0, 7, 23), "#aef3ff", 4))
     jets = "".join(place(jet, turn=-math.degrees(math.atan2(y, x))) for x, y in DRONE_JETS)
     hoop = solid(circle(0, 0, 160) + circle(0, 0, 140), paint.STEEL, outline=5, depth=4)
     field = paint.radial(circle(0, 0, 145), (0.7, TEAL, 0.6), (1, TEAL, 0.12))
+    plate = circle(0, 0, 116)
     plating = paint.around(line("M74,0H120", INK, 3, 0.55) + fill(circle(*polar(96, 30), 5), paint.STEEL[2], 0.7), 6)
+    # The pearl's own light and shade, laid over white as see-through grey and white.
+    shading = (paint.radial(plate, (0.45, "#3d4682", 0), (1, "#3d4682", 0.35), centre=(0.34, 0.2), radius=1.05)
+               + paint.crescent(plate, -11.4, -17, "#3d4682", 0.4) + paint.crescent(plate, 6.8, 8.6, "#ffffff", 0.55)
+               + paint.crescent(plate, -5.8, -6.5, "#9fe6ff", 0.3))
+    finish = paint.clipped(plating + shading, plate) + line(plate, INK, 6)
     lens = (solid(circle(0, 0, 72), paint.IRON, outline=5)
             + paint.radial(circle(0, 0, 56), (0.3, "#e6fffa"), (0.62, TEAL), (1, "#0b5f80"))
             + line(circle(0, 0, 56), INK, 4) + line(circle(0, 0, 41), "#ffffff", 3, 0.6, (12, 9.46))
             + fill(circle(0, 0, 25), INK) + fill(circle(-14, -16, 11) + circle(13, 13, 4.5), "#ffffff"))
-    return field + hoop + jets + solid(circle(0, 0, 116), paint.PEARL, plating, 6, 14) + lens
+    if tinted:
+        return field + hoop + jets + paint.radial(plate, (0, "#ffffff"), (1, "#eef1fb")) + finish + lens
+    return hoop + jets + finish + lens
+
+
+def drone():
+    return _drone(True)
+
+
+def drone_top():
+    return _drone(False)
 
 
 def drone_halo():
@@ -80,6 +98,7 @@ def beacon_mount():
 
 def assets():
     yield paint.picture("drone.png", sizes.DRONE, drone)
+    yield paint.picture("drone_top.png", sizes.DRONE, drone_top)
     yield paint.picture("drone_halo.png", (430, 430), drone_halo)
     yield paint.picture("stone_cannon.png", sizes.STONE_CANNON, stone_cannon)
     yield paint.picture("cannon_gate_slice.png", sizes.STONE_CANNON, _stone_cannon_mouth)

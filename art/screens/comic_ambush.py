@@ -11,6 +11,7 @@ from screens.comic_page import balloon, caption, framed, middle, noise, overlay,
 
 # The game works out the strip's scrolls from these heights. They keep every resting view clear of the OK button.
 PAGE = (960, 1280)
+BLEND = 200  # a later page fades in over the lowest part of the page above, which the game overlaps by this
 HALF = (435, 500)
 AMBUSH = (900, 520)
 ATTACK = (900, 700)
@@ -19,8 +20,14 @@ SMOULDER = ("#0a0418", "#220a30", "#4a1238", "#8a2a34")  # dark enough for pink 
 
 
 def page():
-    return (scenery.fading_down(scenery.sky(*PAGE, scenery.DEEP, 12), *PAGE, 0.7)
-            + widgets.heading("A LONG WAY FROM HOME", PAGE[0] / 2, 98, 68, widgets.GOLD))
+    heading = widgets.heading("A LONG WAY FROM HOME", PAGE[0] / 2, 98, 68, widgets.GOLD)
+    return scenery.sky(*PAGE, scenery.DEEP, 12) + heading
+
+
+def later_page(seed):
+    """The sky goes on below the first page, behind the panels that the strip scrolls to, with no seam."""
+    top = paint.linear(box(0, 0, *PAGE, 0), (0, "#000"), (BLEND / PAGE[1], "#fff"))
+    return paint.masked(scenery.sky(*PAGE, scenery.DEEP, seed), top)
 
 
 def setting_out():
@@ -116,6 +123,8 @@ def chase():
 
 def assets():
     yield picture("comic_background.png", PAGE, page)
+    yield picture("comic_background_2.png", PAGE, later_page, 17)
+    yield picture("comic_background_3.png", PAGE, later_page, 23)
     yield picture("comic_1.png", HALF, setting_out)
     yield overlay("comic_1_quorvnaut_ship.png", HALF, middle(HALF), cruising)
     yield picture("comic_2.png", HALF, alarm)

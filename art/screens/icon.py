@@ -1,8 +1,11 @@
-"""The window's icon: Zib in its saucer, filling the square."""
+"""The window's and the desktop menu's icon: Zib in its saucer, filling the square."""
 
 from kit import paint
+from kit.assets import Icon
 from kit.paint import place
 from play import pilots, ships
+
+SIZE = (180, 180)
 
 
 def _icon():
@@ -10,4 +13,6 @@ def _icon():
 
 
 def assets():
-    yield paint.picture("window_icon.png", (180, 180), _icon)
+    yield paint.picture("window_icon.png", SIZE, _icon)
+    # Named as the game is known to desktops; the install names its menu entry and metadata alike.
+    yield Icon("com.tarnvale.quorvane.png", SIZE, lambda: place(_icon(), SIZE[0] / 2, SIZE[1] / 2))

@@ -3,10 +3,11 @@
 from functools import partial
 
 from kit import paint, widgets
-from kit.assets import PALETTED, Picture, Sheet
+from kit.assets import PALETTED, Picture
 from kit.paint import place
 from kit.paths import circle, polar
 from kit.style import ICE
+from kit.trimmed import TrimmedSheet
 from play import asteroids, pilots
 from screens import cast, scenery
 
@@ -40,7 +41,9 @@ def _lap(mouth):
 
 
 def _sheet(name, draws, first):
-    return Sheet(name, [Picture(f"loading{i}.png", OVERLAY, draw) for i, draw in enumerate(draws, first)], PALETTED)
+    # Each frame is clear beyond the hero, its trail and the caption, which is two fifths of it left unstored.
+    return TrimmedSheet(name, [Picture(f"loading{i}.png", OVERLAY, draw) for i, draw in enumerate(draws, first)],
+                        PALETTED)
 
 
 def assets():

@@ -7,9 +7,10 @@ from PIL import ImageFont
 
 import fonts
 from kit import paint, png, svg, widgets
-from kit.assets import FOLDERS, Picture, Sheet, Storage
+from kit.assets import FOLDERS, Picture, Storage
 from kit.paint import place
 from kit.style import GOLD, ICE, INK
+from kit.trimmed import TrimmedSheet
 from play import asteroids, pilots
 from screens import cast, scenery
 
@@ -76,4 +77,4 @@ def assets():
     poses = [still] + [partial(logo, i / POSES) for i in range(1, POSES)] + [still] * (FRAMES - POSES)
     frames = [Picture(f"logo{i}.png", SIZE, draw) for i, draw in enumerate(poses, 1)]
     yield Picture("logo.png", SIZE, still, Storage(own_densities=DENSITIES))
-    yield Sheet("logo_anim.plist", frames, Storage(png.ANY, DENSITIES))
+    yield TrimmedSheet("logo_anim.plist", frames, Storage(png.ANY, DENSITIES))

@@ -6,7 +6,7 @@ import random
 import numpy as np
 from PIL import Image
 
-from kit import globes, paint, svg
+from kit import globes, paint
 from kit.arrays import embedded, mix, ramp, smoothstep
 from kit.paint import fill, line, place, solid
 from kit.paths import blob, circle, ellipse, polygon, rounded
@@ -135,9 +135,3 @@ def ridge(heights, width, bottom, material):
 def dotted(path, colour=ICE, width=7, opacity=0.9):
     return line(path, colour, width, opacity, (0.1, width * 2.4))
 
-
-def fading_down(markup, width, height, start):
-    """Lets the drawing die away toward its lower edge, from the share `start` of its height."""
-    return (svg.linear("fade", (start, "#fff"), (1, "#000"))
-            + f'<mask id="fading"><rect width="{width}" height="{height}" fill="url(#fade)"/></mask>'
-            + f'<g mask="url(#fading)">{markup}</g>')

@@ -12,7 +12,7 @@ from play import asteroids, planets
 from screens import cast, scenery
 
 SPACE = (500, 540)  # drawn at 0.8, 200 from the screen's edge
-HOME_SCALE = 1.5  # the Solar System's name then shows at the top of the first view, and invites a scroll
+HOME_SCALE = 1.1  # its name then lies just above the first view, so that no view opens with it cut in half
 WINDOW = 205
 SUNLIT = ("#02080f", "#06222e", "#0b4a55", "#1a8a88")
 CRASH_SITE = 650  # the planet's centre is 370 below the screen; fires burn 150 above its edge

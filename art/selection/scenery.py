@@ -7,8 +7,9 @@ from kit.arrays import ramp
 from kit.style import ICE, INK
 from selection import rocks
 
-GROUND = (1120, 330)  # spans the screen although it is not centred on it; a tablet may cut off the lowest 80
-TOP_ROCK = (520, 190)
+# The rows of levels show between these two, so both are kept low: the game measures them by their pictures' heights.
+GROUND = (1120, 250)  # spans the screen although it is not centred on it; a tablet may cut off the lowest 80
+TOP_ROCK = (520, 150)
 
 
 def ground(stone, gem, theme, title, title_at, seed):
@@ -16,10 +17,10 @@ def ground(stone, gem, theme, title, title_at, seed):
     chance = random.Random(seed)
     floor = GROUND[1] / 2
     dim = (stone[1], stone[2], INK)
-    far = "".join(rocks.boulder(x, floor - 70, 130, 70 + abs(x) * 0.2 + chance.uniform(0, 25), dim, seed + x)
+    far = "".join(rocks.boulder(x, floor - 70, 130, 58 + abs(x) * 0.13 + chance.uniform(0, 18), dim, seed + x)
                   for x in (-470, 480, -280, 300, -90, 110))
     gems = "".join(rocks.cluster(x, floor - y, length, turn, gem)
-                   for x, y, length, turn in [(395, 130, 135, -14), (-455, 130, 105, 12), (-150, 100, 75, -12)])
+                   for x, y, length, turn in [(400, 105, 100, -14), (-455, 105, 95, 12), (-150, 92, 68, -12)])
     near = "".join(rocks.boulder(x, floor - 25, 150, 95 + abs(x) * 0.07 + chance.uniform(0, 15), stone, seed - x)
                    for x in (-500, 520, -290, 310, -70, 130))
     x, y, size = title_at
@@ -30,13 +31,13 @@ def top_rock():
     """Shared by the three spaces, so of no space's colour."""
     left, top = -TOP_ROCK[0] / 2, -TOP_ROCK[1] / 2
     return paint.place(
-        rocks.boulder(330, -10, 120, 62, rocks.SLATE, 4)
-        + rocks.boulder(185, -5, 135, 88, rocks.SLATE, 7) + rocks.boulder(25, 20, 135, 148, rocks.SLATE, 2),
+        rocks.boulder(330, -10, 120, 56, rocks.SLATE, 4)
+        + rocks.boulder(185, -5, 135, 78, rocks.SLATE, 7) + rocks.boulder(25, 10, 135, 126, rocks.SLATE, 2),
         left, top)
 
 
 def left_planet():
-    radius = 300
+    radius = 285  # its glow stops short of the first column of levels on the tall phone
     globe = globes.Globe(radius + 2, 12, detail=1)
     height, floors = globe.craters(26, 0.16, reach=0.98)
     light = globe.light(height + 0.008 * globe.noise(6, 3), globes.LIGHT * (-1.3, 0.7, 0.7))
@@ -62,5 +63,5 @@ def assets():
                         "SOLAR SYSTEM", (0, 36, 52), 3)
     yield paint.picture("top_rock.png", TOP_ROCK, top_rock)
     yield paint.picture("left_planet.png", (700, 700), left_planet)
-    yield paint.picture("crystal_red.png", (720, 720), rocks.geode, 245, rocks.RED_STONE, rocks.FIRE_GEM, 11, 6)
+    yield paint.picture("crystal_red.png", (720, 720), rocks.geode, 220, rocks.RED_STONE, rocks.FIRE_GEM, 11, 6)
     yield paint.picture("right_art.png", (360, 360), turning_rock)

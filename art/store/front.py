@@ -10,6 +10,7 @@ from store.catalogue import CATALOGUE
 TILE_SCALE = 0.8  # as the game draws tiles
 HEADER = (1080, 176)
 ISLAND = 520  # the side of the square that an island fills
+ADOPTION_SCALE = 0.85
 STONE = ("#b49cf0", "#5b41a6", "#1f1450")
 
 
@@ -98,11 +99,13 @@ def cliff():
 
 
 def adoption_sign():
-    """Rises from behind the counter, which hides its lowest third."""
+    """Rises from behind the counter, which hides its lowest third. It is kept small, as the pilots' list shows
+    above it."""
     holder = paint.place(pilots.pilot(4, pilots.Pose(look=(0.6, -0.6), mouth="grin"), True), -120, 0, 1.35)
     board = (paint.solid(paths.box(-125, -48, 125, 48, 20), paint.PEARL, outline=5)
              + svg.text("Adopt me!", 0, -2, 48, "#c2257f", None, style.LETTERING))
-    return paint.cord("M-70,45L-10,-60", paint.BRASS[1], 9, 4) + holder + paint.place(board, 68, -88, turn=7)
+    sign = paint.cord("M-70,45L-10,-60", paint.BRASS[1], 9, 4) + holder + paint.place(board, 68, -88, turn=7)
+    return paint.place(sign, scale=ADOPTION_SCALE)
 
 
 def header():
@@ -134,5 +137,5 @@ def assets():
     yield paint.picture("shop_middle_right_rock.png", (320, 860), cliff)
     yield paint.picture("shop_crystal_asteroid.png", (1200, 1200), rocks.geode, 410, STONE, rocks.ICE_GEM, 10, 3)
     yield paint.picture("shop_backbtn.png", (140, 140), widgets.round_button, 0, 0, 60, widgets.VIOLET, glyphs.BACK)
-    yield paint.picture("adopt_me.png", (420, 320), adoption_sign)
+    yield paint.picture("adopt_me.png", (round(420 * ADOPTION_SCALE), round(320 * ADOPTION_SCALE)), adoption_sign)
     yield paint.picture("coins_bg.png", (180, 66), balance_plate)

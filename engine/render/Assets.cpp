@@ -22,14 +22,26 @@ auto& remembered(Map& map, std::string_view name, Make make) {
     return entry->second;
 }
 
-SpriteFrame atContentScale(const Texture* texture, const Rect& pixels) {
+/// `measured` is the frame's size in the search order's pictures, whatever the texture drawn.
+SpriteFrame atContentScale(const Texture* texture, const Rect& pixels, Size measured, const Rect& kept = {}) {
     const float scale = view().contentScale();
-    return {texture, pixels, {pixels.size.width / scale, pixels.size.height / scale}};
+    return {texture, pixels, {measured.width / scale, measured.height / scale}, kept};
 }
 
 bool isFile(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.
+std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesystem::path& path) {
+    const auto size = pngSize(path);
+    if (!size)
+        return nullptr;
+    return std::make_unique<Texture>(Texture{.name = std::string(name),
+                                             .size = *size,
+                                             .decode = [path] { return loadPng(path, Palette::Keep); },
+                                             .decodesOnAnyThread = true});
 }
 
 } // namespace
@@ -42,7 +54,16 @@ Assets::~Assets() = default;
 
 void Assets::setSearchOrder(std::vector<std::string> folders) {
     searchOrder_ = std::move(folders);
-    library_ = &libraries_[searchOrder_];
+    selectLibrary();
+}
+
+void Assets::setSharperFolder(std::string folder) {
+    sharper_ = std::move(folder);
+    selectLibrary();
+}
+
+void Assets::selectLibrary() {
+    library_ = &libraries_[{searchOrder_, sharper_}];
 }
 
 std::optional<std::filesystem::path> Assets::find(std::string_view name) {
@@ -58,22 +79,36 @@ std::optional<std::filesystem::path> Assets::find(std::string_view name) {
 }
 
 const Texture* Assets::texture(std::string_view file) {
-    const auto open = [&]() -> std::unique_ptr<Texture> {
+    const auto open = [&] {
         const auto path = find(file);
-        if (const auto size = path ? pngSize(*path) : std::nullopt)
-            return std::make_unique<Texture>(Texture{.name = std::string(file),
-                                                     .size = *size,
-                                                     .decode = [path] { return loadPng(*path); },
-                                                     .decodesOnAnyThread = true});
-        reportFaulty(file);
-        return nullptr;
+        auto opened = path ? openPicture(file, *path) : nullptr;
+        if (!opened)
+            reportFaulty(file);
+        return opened;
     };
     return remembered(library_->textures, file, open).get();
 }
 
+const Texture* Assets::sharperTexture(std::string_view file) {
+    const auto open = [&]() -> std::unique_ptr<Texture> {
+        const std::filesystem::path path = root_ / sharper_ / file;
+        if (sharper_.empty() || !isFile(path))
+            return nullptr;
+        auto opened = openPicture(file, path);
+        if (!opened)
+            reportFaulty(sharper_ + "/" + std::string(file));
+        return opened;
+    };
+    return remembered(library_->sharperTextures, file, open).get();
+}
+
 SpriteFrame Assets::picture(std::string_view file) {
     const Texture* whole = texture(file);
-    return whole ? atContentScale(whole, {{}, whole->size}) : SpriteFrame{};
+    if (!whole)
+        return {};
+    const Texture* drawn = sharperTexture(file);
+    return drawn ? atContentScale(drawn, {{}, drawn->size}, whole->size)
+                 : atContentScale(whole, {{}, whole->size}, whole->size);
 }
 
 const FrameList* Assets::readFrameList(std::string_view file) {
@@ -87,15 +122,37 @@ const FrameList* Assets::readFrameList(std::string_view file) {
     return remembered(library_->frameLists, file, read).get();
 }
 
+const FrameList* Assets::readSharperFrameList(std::string_view file) {
+    const auto read = [&]() -> std::unique_ptr<FrameList> {
+        const std::filesystem::path path = root_ / sharper_ / file;
+        if (sharper_.empty() || !isFile(path))
+            return nullptr;
+        if (auto list = FrameList::read(path))
+            return std::make_unique<FrameList>(std::move(*list));
+        reportFaulty(sharper_ + "/" + std::string(file));
+        return nullptr;
+    };
+    return remembered(library_->sharperFrameLists, file, read).get();
+}
+
 void Assets::loadSheet(std::string_view frameList) {
     const FrameList* list = readFrameList(frameList);
     if (!list || loadedSheets_.contains(list))
         return;
     const Texture* sheet = texture(list->texture);
+    const FrameList* finer = readSharperFrameList(frameList);
+    const Texture* finerSheet = finer ? sharperTexture(finer->texture) : nullptr;
     for (const auto& [name, pixels] : list->frames) {
         CachedFrame& cached = frames_[name];
         loadedSheets_.erase(cached.list);
-        cached = {sheet, pixels, list};
+        const auto kept = [](const FrameList& from, const std::string& frame) {
+            const auto part = from.kept.find(frame);
+            return part == from.kept.end() ? Rect{} : part->second;
+        };
+        cached = {sheet, pixels, pixels.size, kept(*list, name), list};
+        if (finerSheet)
+            if (const auto finerFrame = finer->frames.find(name); finerFrame != finer->frames.end())
+                cached = {finerSheet, finerFrame->second, pixels.size, kept(*finer, name), list};
     }
     loadedSheets_.insert(list);
 }
@@ -117,7 +174,7 @@ std::optional<SpriteFrame> Assets::findFrame(std::string_view name) const {
     const auto entry = frames_.find(name);
     if (entry == frames_.end())
         return std::nullopt;
-    return atContentScale(entry->second.texture, entry->second.pixels);
+    return atContentScale(entry->second.texture, entry->second.pixels, entry->second.measured, entry->second.kept);
 }
 
 SpriteFrame Assets::frame(std::string_view name) {

@@ -26,6 +26,13 @@ public:
 
     /// The folders below the root to look in, in order, before the root itself.
     void setSearchOrder(std::vector<std::string> folders);
+    /// A folder below the root with finer copies of the pictures and sheets, which are then drawn in place of the
+    /// search order's; empty for none. Sizes in points still come from the search order's files, so nothing that is
+    /// measured, laid out or collided changes: only the texels that a renderer decodes. What the folder lacks is
+    /// drawn from the search order. Like the search order, it applies to what is looked up from now on.
+    void setSharperFolder(std::string folder);
+    const std::string& sharperFolder() const { return sharper_; }
+
     /// Reports the name as faulty if no folder has it.
     std::optional<std::filesystem::path> find(std::string_view name);
 
@@ -62,26 +69,35 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    /// What names lead to under one search order. Failures are kept too, so no file is looked for twice.
+    /// What names lead to under one search order and sharper folder. Failures are kept too, so no file is looked
+    /// for twice. The sharper ones are null where that folder lacks the file.
     struct Library {
         ByName<std::optional<std::filesystem::path>> paths;
         ByName<std::unique_ptr<Texture>> textures;
+        ByName<std::unique_ptr<Texture>> sharperTextures;
         ByName<std::unique_ptr<FrameList>> frameLists;
+        ByName<std::unique_ptr<FrameList>> sharperFrameLists;
         ByName<std::unique_ptr<ParticleDef>> particles;
     };
     struct CachedFrame {
-        const Texture* texture = nullptr;
-        Rect pixels;
+        const Texture* texture = nullptr; ///< Drawn.
+        Rect pixels;                      ///< Of that texture.
+        Size measured;                    ///< Pixels in the search order's sheet, which give the size in points.
+        Rect kept;                        ///< Of a trimmed frame, as in `SpriteFrame`.
         const FrameList* list = nullptr;
     };
 
+    void selectLibrary();
     const Texture* texture(std::string_view file);
+    const Texture* sharperTexture(std::string_view file);
     const FrameList* readFrameList(std::string_view file);
+    const FrameList* readSharperFrameList(std::string_view file);
 
     std::filesystem::path root_;
     std::vector<std::string> searchOrder_;
-    std::map<std::vector<std::string>, Library> libraries_;
-    Library* library_ = nullptr; ///< That of the search order in force.
+    std::string sharper_;
+    std::map<std::pair<std::vector<std::string>, std::string>, Library> libraries_;
+    Library* library_ = nullptr; ///< That of the search order and sharper folder in force.
     ByName<std::unique_ptr<Font>> fonts_;
     ByName<CachedFrame> frames_;
     std::set<const FrameList*> loadedSheets_;

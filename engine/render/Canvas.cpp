@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,14 @@ constexpr std::array<Vec2, 4> wholeFrame{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr float mostTexelsPerPixel = 2.1f;
 /// Beyond this the neighbouring frames of a sheet would run together.
 constexpr int mostHalvings = 2;
+/// Of the visible area, that a picture must cover to be drawn as its tiles that show.
+constexpr float shareWorthCutting = 1.0f / 16;
+/// Of the visible area, that a picture must cover for its opaque tiles to be drawn without blending. Switching
+/// blending costs the driver about as much as it saves on a small picture.
+constexpr float shareWorthUnblending = 1.0f / 4;
+/// A frame is cut only if its pieces leave out more than the rest of this share, or this share is opaque.
+constexpr float mostShownOfCut = 0.8f;
+constexpr float leastOpaqueOfCut = 0.5f;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -21,6 +30,11 @@ Pixel premultiplied(const Paint& paint) {
     const auto scaled = [share](float channel) { return static_cast<std::uint8_t>(channel * share + 0.5f); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.blend == Blend::Additive ? 0 : 255)};
+}
+
+/// Where a frame's texels may be read: all of its texture, or of a trimmed frame only the part that is stored.
+Rect storedPart(const SpriteFrame& frame) {
+    return frame.kept.size.width > 0 ? frame.kept : Rect{{}, frame.texture->size};
 }
 
 } // namespace
@@ -33,12 +47,26 @@ void Canvas::reset(Size output) {
     const Rect visible = view().visibleArea();
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
     clips_.assign(1, visible);
+    openGroups_ = 0;
     commands_.clear();
     vertices_.clear();
 }
 
 void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
-    drawPart(frame, size, wholeFrame, toScene, paint);
+    const Pixel color = premultiplied(paint);
+    const Rect bounds = toScene.bounds({{}, size});
+    if (!frame.texture || color == Pixel{} || !shows(bounds))
+        return;
+    const int halvings = halvingsFor(frame, size, toScene);
+    // Cutting a small picture would save few pixels, and split the batches of its neighbours.
+    const Size visible = visibleArea().size;
+    const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
+    const Coverage* coverage =
+        share >= shareWorthCutting && textures_ ? textures_->coverage(frame.texture, halvings) : nullptr;
+    if (coverage && !coverage->empty())
+        addTiles(frame, *coverage, size, toScene, color, halvings, share >= shareWorthUnblending);
+    else
+        addPart(frame, size, wholeFrame, toScene, color, halvings);
 }
 
 void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
@@ -46,24 +74,190 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
     const Pixel color = premultiplied(paint);
     if (!frame.texture || color == Pixel{} || !shows(toScene.bounds({{}, size})))
         return;
+    addPart(frame, size, corners, toScene, color, halvingsFor(frame, size, toScene));
+}
+
+void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
+                     Pixel color, int halvings) {
     polygon_.clear();
     for (const Vec2 corner : corners) {
         const Vec2 texel{corner.x * frame.pixels.size.width, (1 - corner.y) * frame.pixels.size.height};
         polygon_.push_back(
             {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
     }
-    cutPolygon(&Vertex::texel, {{}, frame.texture->size});
-    addPolygon(frame.texture, halvingsFor(frame, size, toScene));
+    cutPolygon(&Vertex::texel, storedPart(frame));
+    addPolygon(frame.texture, halvings);
+}
+
+void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
+                      int halvings, bool wide) {
+    // In the texture's full-size pixels, y down, cut to what is stored.
+    const Rect& pixels = frame.pixels;
+    const Rect stored = storedPart(frame);
+    const float left = std::max(pixels.left(), stored.left());
+    const float right = std::min(pixels.right(), stored.right());
+    const float top = std::max(pixels.bottom(), stored.bottom());
+    const float bottom = std::min(pixels.top(), stored.top());
+    if (left >= right || top >= bottom || pixels.size.width == 0 || pixels.size.height == 0)
+        return;
+    const auto side = static_cast<float>(Coverage::side << halvings);
+    const auto firstOf = [&](float from) { return static_cast<int>(from / side); };
+    const auto endOf = [&](float to, int count) { return std::min(count, static_cast<int>(std::ceil(to / side))); };
+    int firstColumn = firstOf(left), endColumn = endOf(right, coverage.columns);
+    int firstRow = firstOf(top), endRow = endOf(bottom, coverage.rows);
+    // A sliver of a tile at an edge of the frame joins its neighbour: it would make triangles too thin to map
+    // their texels well, and the neighbour's margin reaches every texel that the sliver samples.
+    const float sliver = 0.5f * static_cast<float>(1 << halvings);
+    const auto trim = [&](int& first, int& end, float low, float high) {
+        if (end - first > 1 && static_cast<float>(first + 1) * side - low < sliver)
+            ++first;
+        if (end - first > 1 && high - static_cast<float>(end - 1) * side < sliver)
+            --end;
+    };
+    trim(firstColumn, endColumn, left, right);
+    trim(firstRow, endRow, top, bottom);
+    const auto xAt = [&](int column) {
+        return column == firstColumn ? left : column == endColumn ? right : static_cast<float>(column) * side;
+    };
+    const auto yAt = [&](int row) {
+        return row == firstRow ? top : row == endRow ? bottom : static_cast<float>(row) * side;
+    };
+    const auto toFrame = [&](Vec2 texel) {
+        return Vec2{(texel.x - pixels.left()) / pixels.size.width * size.width,
+                    (1 - (texel.y - pixels.bottom()) / pixels.size.height) * size.height};
+    };
+
+    const bool solid = color.a == 255;
+    // What tiles the visible area reaches: if they all hide what lies under them, nothing before this shows.
+    if (solid && openGroups_ == 0 && clips_.size() == 1) {
+        const Affine toFrameArea = toScene.inverse();
+        Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+        const Rect& visible = visibleArea();
+        for (const Vec2 corner : {visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
+                                  Vec2{visible.left(), visible.top()}}) {
+            const Vec2 local = toFrameArea(corner);
+            const Vec2 texel{pixels.left() + local.x / size.width * pixels.size.width,
+                             pixels.bottom() + (1 - local.y / size.height) * pixels.size.height};
+            low = {std::min(low.x, texel.x), std::min(low.y, texel.y)};
+            high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
+        }
+        bool hides = low.x >= left && high.x <= right && low.y >= top && high.y <= bottom;
+        if (hides) {
+            for (int row = firstOf(low.y); hides && row < endOf(high.y, coverage.rows); ++row)
+                for (int column = firstOf(low.x); hides && column < endOf(high.x, coverage.columns); ++column)
+                    hides = coverage.at(column, row) == Coverage::Tile::Opaque;
+        }
+        if (hides)
+            forgetHidden();
+    }
+
+    // A frame is cut the same way every time it is drawn.
+    const bool unblended = solid && wide;
+    const auto [cut, isNew] = cuts_.try_emplace(
+        {frame.texture, halvings, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height, unblended});
+    if (isNew)
+        cut->second = piecesOf(coverage, unblended, {firstColumn, endColumn, firstRow, endRow}, xAt, yAt);
+    if (!cut->second) {
+        addPart(frame, size, wholeFrame, toScene, color, halvings);
+        return;
+    }
+    for (const Piece& piece : *cut->second) {
+        polygon_.clear();
+        for (const Vec2 texel : {Vec2{piece.left, piece.bottom}, Vec2{piece.right, piece.bottom},
+                                 Vec2{piece.right, piece.top}, Vec2{piece.left, piece.top}})
+            polygon_.push_back({toScene(toFrame(texel)), color, texel});
+        addPolygon(frame.texture, halvings, piece.opaque);
+    }
+}
+
+std::optional<std::vector<Canvas::Piece>> Canvas::piecesOf(const Coverage& coverage, bool unblended, TileRange range,
+                                                           const std::function<float(int)>& xAt,
+                                                           const std::function<float(int)>& yAt) {
+    const auto [firstColumn, endColumn, firstRow, endRow] = range;
+    std::vector<Piece> pieces;
+    // Neighbouring tiles of one kind are greedily joined into rectangles, first across, then down: a rasteriser
+    // spends about as much on a triangle as on a tile's pixels. The tiles of a picture do not overlap, so those that
+    // need no blending can go first, in a batch of their own.
+    const int columns = endColumn - firstColumn;
+    const auto index = [&](int column, int row) {
+        return static_cast<std::size_t>(row - firstRow) * columns + (column - firstColumn);
+    };
+    const auto kindAt = [&](int column, int row) {
+        const Coverage::Tile tile = coverage.at(column, row);
+        return !unblended && tile == Coverage::Tile::Opaque ? Coverage::Tile::Partial : tile;
+    };
+    for (const Coverage::Tile kind : {Coverage::Tile::Opaque, Coverage::Tile::Partial}) {
+        taken_.assign(static_cast<std::size_t>(columns) * (endRow - firstRow), false);
+        const auto free = [&](int column, int row) {
+            return kindAt(column, row) == kind && !taken_[index(column, row)];
+        };
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = firstColumn; column < endColumn; ++column) {
+                if (!free(column, row))
+                    continue;
+                int endAcross = column + 1;
+                while (endAcross < endColumn && free(endAcross, row))
+                    ++endAcross;
+                const auto rowIsFree = [&](int next) {
+                    for (int c = column; c < endAcross; ++c)
+                        if (!free(c, next))
+                            return false;
+                    return true;
+                };
+                int endDown = row + 1;
+                while (endDown < endRow && rowIsFree(endDown))
+                    ++endDown;
+                for (int r = row; r < endDown; ++r)
+                    for (int c = column; c < endAcross; ++c)
+                        taken_[index(c, r)] = true;
+
+                pieces.push_back({xAt(column), xAt(endAcross), yAt(row), yAt(endDown), kind == Coverage::Tile::Opaque});
+            }
+        }
+    }
+    // Pieces cost triangles, and blending switched off and on: they must save a good share of the pixels, or spare
+    // blending most of them.
+    float shown = 0, opaque = 0;
+    for (const Piece& piece : pieces) {
+        const float area = (piece.right - piece.left) * (piece.bottom - piece.top);
+        shown += area;
+        opaque += piece.opaque ? area : 0;
+    }
+    const float whole = (xAt(endColumn) - xAt(firstColumn)) * (yAt(endRow) - yAt(firstRow));
+    if (shown > whole * mostShownOfCut && opaque < whole * leastOpaqueOfCut)
+        return std::nullopt;
+    return pieces;
 }
 
 void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
     const Pixel color = premultiplied(paint);
     if (color == Pixel{})
         return;
+    const bool solid = color.a == 255;
+    if (solid && hidesEverything({{}, size}, toScene))
+        forgetHidden();
     polygon_.clear();
     for (const Vec2 corner : wholeFrame)
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color});
-    addPolygon(nullptr, 0);
+    const Rect bounds = toScene.bounds({{}, size});
+    const Size visible = visibleArea().size;
+    const bool wide = bounds.size.width * bounds.size.height >= visible.width * visible.height * shareWorthUnblending;
+    addPolygon(nullptr, 0, solid && wide);
+}
+
+bool Canvas::hidesEverything(const Rect& area, const Affine& toScene) const {
+    if (openGroups_ > 0 || clips_.size() > 1)
+        return false;
+    const Affine toArea = toScene.inverse();
+    const Rect& visible = visibleArea();
+    return std::ranges::all_of(std::array{visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
+                                          Vec2{visible.left(), visible.top()}},
+                               [&](Vec2 corner) { return area.contains(toArea(corner)); });
+}
+
+void Canvas::forgetHidden() {
+    commands_.clear();
+    vertices_.clear();
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
@@ -88,10 +282,12 @@ void Canvas::popClip() {
 }
 
 void Canvas::beginGroup() {
+    ++openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::BeginGroup});
 }
 
 void Canvas::endGroup(float opacity) {
+    --openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::EndGroup, .opacity = std::clamp(opacity, 0.0f, 255.0f)});
 }
 
@@ -135,16 +331,17 @@ void Canvas::cutPolygon(Vec2 Vertex::*space, const Rect& bounds) {
     keepWhere([&](Vec2 p) { return bounds.top() - p.y; });
 }
 
-void Canvas::addPolygon(const Texture* texture, int halvings) {
+void Canvas::addPolygon(const Texture* texture, int halvings, bool opaque) {
     // Cutting the geometry, where a scissor would do, keeps clipped content in the same batch as the rest.
     cutPolygon(&Vertex::position, clips_.back());
     if (polygon_.size() < 3)
         return;
 
     const bool continues = !commands_.empty() && commands_.back().kind == DrawCommand::Kind::Triangles &&
-                           commands_.back().texture == texture && commands_.back().halvings == halvings;
+                           commands_.back().texture == texture && commands_.back().halvings == halvings &&
+                           commands_.back().opaque == opaque;
     if (!continues)
-        commands_.push_back({.texture = texture, .halvings = halvings});
+        commands_.push_back({.texture = texture, .halvings = halvings, .opaque = opaque});
     for (std::size_t i = 2; i < polygon_.size(); ++i) {
         vertices_.insert(vertices_.end(), {polygon_[0], polygon_[i - 1], polygon_[i]});
         commands_.back().vertexCount += 3;

@@ -3,10 +3,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace engine {
+
+class TextureCache;
+struct Coverage;
 
 enum class Blend { Normal, Additive };
 
@@ -31,6 +37,7 @@ struct DrawCommand {
     int halvings = 0;                 ///< How often to halve a texture that is drawn small, so it does not sparkle.
     std::size_t vertexCount = 0;      ///< Three a triangle, following those of the command before.
     float opacity = 255;              ///< Of the group that ends.
+    bool opaque = false;              ///< Its triangles hide what lies under them, so they need no blending.
 };
 
 /// Collects one frame's triangles, in scene points, into as few batches as their order allows.
@@ -41,6 +48,8 @@ public:
     Canvas();
     /// Starts a new frame, which shows the view's visible area on `output` pixels.
     void reset(Size output);
+    /// Lets big pictures that `textures` already holds be drawn as their tiles that show. Null draws them whole.
+    void useCoverage(const TextureCache* textures) { textures_ = textures; }
 
     /// Draws `frame` over the rectangle from (0, 0) to `size`, mapped by `toScene`.
     void drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint);
@@ -69,15 +78,51 @@ public:
 
 private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
+    void addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene, Pixel color,
+                 int halvings);
+    /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow. Only a `wide` frame has
+    /// its opaque tiles drawn without blending.
+    void addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
+                  int halvings, bool wide);
+    /// A rectangle of a frame to draw, in its texture's full-size pixels, y down.
+    struct Piece {
+        float left, right, top, bottom;
+        bool opaque;
+    };
+    struct TileRange {
+        int firstColumn, endColumn, firstRow, endRow;
+    };
+    struct CutKey {
+        const Texture* texture;
+        int halvings;
+        float left, top, width, height;
+        bool unblended;
+
+        auto operator<=>(const CutKey&) const = default;
+    };
+    /// None if the frame is better drawn whole.
+    std::optional<std::vector<Piece>> piecesOf(const Coverage& coverage, bool unblended, TileRange range,
+                                               const std::function<float(int)>& xAt,
+                                               const std::function<float(int)>& yAt);
+    /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
+    /// before is hidden and goes.
+    bool hidesEverything(const Rect& area, const Affine& toScene) const;
+    /// Drops what has been drawn so far.
+    void forgetHidden();
     /// Cuts `polygon_` to where the coordinates `space` of its vertices lie within `bounds`.
     void cutPolygon(Vec2 Vertex::*space, const Rect& bounds);
-    void addPolygon(const Texture* texture, int halvings);
+    void addPolygon(const Texture* texture, int halvings, bool opaque = false);
 
+    const TextureCache* textures_ = nullptr;
     float pixelsPerPoint_ = 1;
+    int openGroups_ = 0;
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
     std::vector<Vertex> polygon_, scratch_; ///< Members only so that drawing allocates nothing.
+    std::vector<bool> taken_;
+    std::map<CutKey, std::optional<std::vector<Piece>>>
+        cuts_; ///< Outlives frames: how each big frame is cut into pieces.
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -51,19 +52,47 @@ void premultiply(Pixel& pixel) {
 }
 
 /// Most pictures are stored so, and then only their 256 colours need premultiplying, not their million pixels.
-Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex) {
-    std::array<Pixel, 256> colors{};
+Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex, Palette kept) {
+    Image image;
+    image.width = surface.w;
+    image.height = surface.h;
+    image.palette.assign(256, Pixel{});
     const SDL_Palette& palette = *surface.format->palette;
-    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, colors.size()); ++i) {
+    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, image.palette.size()); ++i) {
         if (i != clearIndex)
-            colors[i] = std::bit_cast<Pixel>(palette.colors[i]);
-        premultiply(colors[i]);
+            image.palette[i] = std::bit_cast<Pixel>(palette.colors[i]);
+        premultiply(image.palette[i]);
     }
-    Image image(surface.w, surface.h);
+    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        std::transform(row, row + image.width, &image.at(0, y), [&](Uint8 index) { return colors[index]; });
+        std::copy_n(row, image.width, &image.indices[static_cast<std::size_t>(y) * image.width]);
     }
+    return kept == Palette::Keep ? image : std::move(image).expanded();
+}
+
+/// A file stored with a palette, at a byte a pixel. The general decoder would spell out every pixel of a palette
+/// that has alpha, four bytes each. Empty if the file has no palette or is broken.
+Image readPalettedPng(const std::filesystem::path& file) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&header, file.c_str()))
+        return {};
+    if (!(header.format & PNG_FORMAT_FLAG_COLORMAP)) {
+        png_image_free(&header);
+        return {};
+    }
+    header.format = PNG_FORMAT_RGBA_COLORMAP;
+    Image image;
+    image.width = static_cast<int>(header.width);
+    image.height = static_cast<int>(header.height);
+    image.indices.resize(PNG_IMAGE_SIZE(header));
+    image.palette.assign(256, Pixel{});
+    if (!png_image_finish_read(&header, nullptr, image.indices.data(), 0, image.palette.data())) {
+        png_image_free(&header);
+        return {};
+    }
+    std::ranges::for_each(image.palette, premultiply);
     return image;
 }
 
@@ -71,6 +100,25 @@ Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex) 
 
 Image::Image(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+Image Image::rows(int top, int count) const {
+    if (!isPaletted()) {
+        Image result(width, count);
+        std::copy_n(&at(0, top), result.pixels.size(), result.pixels.data());
+        return result;
+    }
+    Image result(width, count);
+    const auto first = indices.begin() + static_cast<std::ptrdiff_t>(top) * width;
+    std::transform(first, first + static_cast<std::ptrdiff_t>(result.pixels.size()), result.pixels.begin(),
+                   [&](std::uint8_t index) { return palette[index]; });
+    return result;
+}
+
+Image Image::expanded() && {
+    if (!isPaletted())
+        return std::move(*this);
+    return rows(0, height);
+}
 
 Image Image::region(int left, int top, int columns, int rows) const {
     Image result(columns, rows);
@@ -111,7 +159,7 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-Image loadPng(const std::filesystem::path& file) {
+Image loadPng(const std::filesystem::path& file, Palette palette) {
     // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     // SDL keeps a little state for each thread that calls it, and frees it only for threads that it started. Pictures
@@ -123,7 +171,12 @@ Image loadPng(const std::filesystem::path& file) {
         ~ThreadState() { SDL_TLSCleanup(); }
     };
     thread_local const ThreadState threadState;
-    return isWholePng(file) ? adoptSurface(IMG_Load(file.c_str())) : Image{};
+    if (!isWholePng(file))
+        return {};
+    if (palette == Palette::Keep)
+        if (Image paletted = readPalettedPng(file); !paletted.empty())
+            return paletted;
+    return adoptSurface(IMG_Load(file.c_str()), palette);
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
@@ -134,11 +187,11 @@ bool savePng(const Image& image, const std::filesystem::path& file) {
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
-Image adoptSurface(SDL_Surface* surface) {
+Image adoptSurface(SDL_Surface* surface, Palette palette) {
     Surface owned(surface, SDL_FreeSurface);
     if (owned && owned->format->format == SDL_PIXELFORMAT_INDEX8) {
         Uint32 key = 0;
-        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt);
+        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt, palette);
     }
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
         owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));

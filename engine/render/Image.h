@@ -18,16 +18,24 @@ struct Pixel {
     constexpr bool operator==(const Pixel&) const = default;
 };
 
-/// Pixels in memory, row by row from the top.
+/// Pixels in memory, row by row from the top. A decoded file may keep its palette instead, a quarter of the size
+/// until it is drawn: then `pixels` is empty, and `rows` or `expanded` give the colours.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    std::vector<std::uint8_t> indices; ///< Into `palette`, row by row, if the image keeps its palette.
+    std::vector<Pixel> palette;
 
     Image() = default;
     Image(int columns, int rows, Pixel fill = {});
 
-    bool empty() const { return pixels.empty(); }
+    bool empty() const { return pixels.empty() && indices.empty(); }
+    bool isPaletted() const { return !indices.empty(); }
+    /// These rows in pixels, whether the image keeps its palette or not.
+    Image rows(int top, int count) const;
+    /// The same picture in pixels.
+    Image expanded() &&;
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
@@ -39,11 +47,13 @@ struct Image {
 
 /// Reads only the file's header.
 std::optional<Size> pngSize(const std::filesystem::path& file);
-/// Empty if the file is broken.
-Image loadPng(const std::filesystem::path& file);
+enum class Palette { Expand, Keep };
+
+/// Empty if the file is broken. A picture stored with a palette may keep it.
+Image loadPng(const std::filesystem::path& file, Palette palette = Palette::Expand);
 /// For opaque images, such as a rendered frame.
 [[nodiscard]] bool savePng(const Image& image, const std::filesystem::path& file);
 /// Takes over a surface that a decoder returned, and frees it. Null gives an empty image.
-Image adoptSurface(SDL_Surface* surface);
+Image adoptSurface(SDL_Surface* surface, Palette palette = Palette::Expand);
 
 } // namespace engine

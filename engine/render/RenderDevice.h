@@ -30,6 +30,10 @@ public:
     /// Positions are output pixels and texels are shares of the texture, both from the top left.
     /// A triangle has the colour of its first vertex.
     virtual void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) = 0;
+    /// The same for triangles whose pixels are all opaque, which a device may lay down without blending.
+    virtual void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+        draw(texture, triangles);
+    }
     /// As in `Canvas`.
     virtual void beginGroup() = 0;
     virtual void endGroup(float opacity) = 0;

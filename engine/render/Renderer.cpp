@@ -15,7 +15,9 @@ Affine fitting(const Rect& area, Size output) {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {
+    canvas_.useCoverage(&textures_);
+}
 
 int Renderer::drawFrame() {
     canvas_.reset(device_.outputSize());
@@ -26,6 +28,8 @@ int Renderer::drawFrame() {
     const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();
     drawCalls_ = 0;
+    pixelsFilled_ = 0;
+    const Size output = device_.outputSize();
     device_.beginFrame();
     for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
@@ -40,12 +44,14 @@ int Renderer::drawFrame() {
         case DrawCommand::Kind::EndGroup:
             flush();
             device_.endGroup(command.opacity);
+            pixelsFilled_ += output.width * output.height;
             ++drawCalls_;
             break;
         }
     }
     flush();
     textures_.endFrame();
+    outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
     return drawCalls_;
 }
 
@@ -53,9 +59,10 @@ void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> 
     const auto [holder, texelToShare] = textures_.place(command.texture, command.halvings);
     if (!holder)
         return;
-    if (holder != batchTexture_)
+    if (holder != batchTexture_ || command.opaque != batchOpaque_)
         flush();
     batchTexture_ = holder;
+    batchOpaque_ = command.opaque;
     for (const Vertex& vertex : vertices) {
         // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
         const Vec2 share = texelToShare(vertex.texel);
@@ -68,7 +75,14 @@ void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> 
 void Renderer::flush() {
     if (batch_.empty())
         return;
-    device_.draw(*batchTexture_, batch_);
+    if (batchOpaque_)
+        device_.drawOpaque(*batchTexture_, batch_);
+    else
+        device_.draw(*batchTexture_, batch_);
+    for (std::size_t i = 0; i + 2 < batch_.size(); i += 3) {
+        const Vec2 a = batch_[i].position, b = batch_[i + 1].position, c = batch_[i + 2].position;
+        pixelsFilled_ += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
     batch_.clear();
     ++drawCalls_;
 }

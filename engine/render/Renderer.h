@@ -13,6 +13,8 @@ public:
 
     /// Returns the number of draw calls that it took.
     int drawFrame();
+    /// How many times over the last frame covered its output, counting every triangle and flattened group.
+    double outputsFilled() const { return outputsFilled_; }
 
 private:
     void addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput);
@@ -23,7 +25,10 @@ private:
     Canvas canvas_;
     std::vector<Vertex> batch_;
     const DeviceTexture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
     int drawCalls_ = 0;
+    double pixelsFilled_ = 0;
+    double outputsFilled_ = 0;
 };
 
 } // namespace engine

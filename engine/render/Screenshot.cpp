@@ -11,8 +11,11 @@ namespace engine {
 Screenshot Screenshot::take(float scale) {
     const auto scaled = [scale](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
     SoftwareDevice device(scaled(view().frameSize().width), scaled(view().frameSize().height));
-    const int drawCalls = Renderer(device).drawFrame();
-    return {device.image(), drawCalls};
+    Renderer renderer(device);
+    // A window draws big pictures whole only in the frame that decodes them; the shot shows those after.
+    renderer.drawFrame();
+    const int drawCalls = renderer.drawFrame();
+    return {device.image(), drawCalls, renderer.outputsFilled()};
 }
 
 } // namespace engine

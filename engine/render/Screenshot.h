@@ -8,6 +8,7 @@ namespace engine {
 struct Screenshot {
     Image image;
     int drawCalls = 0;
+    double outputsFilled = 0; ///< As in `Renderer`.
 
     /// `scale` is output pixels for each pixel of the device's frame.
     static Screenshot take(float scale = 1);

@@ -9,14 +9,15 @@ namespace {
 
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
+const SDL_BlendMode premultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
 /// If SDL cannot make the texture, whatever uses it is left out of the frame.
 class SdlTexture : public DeviceTexture {
 public:
     SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
         : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
-        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         if (!texture_ || SDL_SetTextureBlendMode(get(), premultiplied) != 0)
             warn("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
         SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
@@ -44,6 +45,12 @@ SDL_Rect inPixels(const Rect& rect) {
 
 } // namespace
 
+bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> probe(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture);
+    return probe && SDL_SetTextureBlendMode(probe.get(), premultiplied) == 0;
+}
+
 void SdlDevice::setViewport(const Rect& viewport) {
     if (viewport.size != viewport_.size)
         groupTargets_.clear();
@@ -68,6 +75,16 @@ void SdlDevice::draw(const DeviceTexture& texture, std::span<const Vertex> trian
     SDL_RenderGeometryRaw(renderer_, handleOf(texture), &first.position.x, stride,
                           reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texel.x, stride,
                           static_cast<int>(triangles.size()), nullptr, 0, 0);
+}
+
+void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+    // A texture is drawn with the blend mode that it has when its triangles are queued.
+    SDL_Texture* handle = handleOf(texture);
+    if (!handle)
+        return;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    draw(texture, triangles);
+    SDL_SetTextureBlendMode(handle, premultiplied);
 }
 
 void SdlDevice::beginGroup() {

@@ -11,6 +11,9 @@ class SdlDevice : public RenderDevice {
 public:
     explicit SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {}
 
+    /// Whether the renderer can blend premultiplied pixels, which every picture is. SDL's software renderer cannot.
+    static bool canDrawWith(SDL_Renderer& renderer);
+
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
     void setViewport(const Rect& viewport);
 
@@ -18,6 +21,7 @@ public:
     Size outputSize() const override { return viewport_.size; }
     void beginFrame() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
+    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
 

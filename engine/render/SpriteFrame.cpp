@@ -8,7 +8,7 @@ SpriteFrame SpriteFrame::cut(Rect rect) const {
     const Vec2 scale{pixels.size.width / size.width, pixels.size.height / size.height};
     const Rect part{pixels.origin + Vec2{rect.origin.x * scale.x, rect.origin.y * scale.y},
                     {rect.size.width * scale.x, rect.size.height * scale.y}};
-    return {texture, part, rect.size};
+    return {texture, part, rect.size, kept};
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ class Texture {
 public:
     std::string name;
     Size size;                       ///< In pixels.
-    std::function<Image()> decode;   ///< Gives an empty image if the file is broken.
+    std::function<Image()> decode;   ///< Gives an empty image if the file is broken. It may keep the palette.
     bool decodesOnAnyThread = false; ///< True of files; glyphs share their font.
 };
 

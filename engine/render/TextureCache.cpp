@@ -1,12 +1,19 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
 
 namespace engine {
 namespace {
 
-constexpr int atlasSide = 2048;
+/// The atlas grows through these; every graphics chip takes the largest. A level needs a quarter to a half of it.
+constexpr std::array<std::pair<int, int>, 5> atlasSizes{
+    {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}}};
 constexpr std::size_t largestInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 512;
 /// Textures that stand alone may take this many pixels (32 MiB) before those that are not being drawn have to go.
@@ -15,25 +22,151 @@ constexpr std::size_t pixelBudget = std::size_t{8} << 20;
 constexpr int staleFrames = 120;
 /// Undrawn for this many, it goes even if there is room. A long level's opening pictures must last until its replay.
 constexpr int forgottenFrames = 18000;
+/// A large picture reaches the device this many rows at a time, so that it is never held in full twice.
+constexpr int rowsPerUpload = 64;
+
+/// In pixels, once halved.
+std::pair<int, int> sizeOf(const Texture* texture, int halvings) {
+    if (!texture)
+        return {1, 1};
+    auto width = static_cast<int>(texture->size.width);
+    auto height = static_cast<int>(texture->size.height);
+    for (int i = 0; i < halvings; ++i) {
+        width = (width + 1) / 2;
+        height = (height + 1) / 2;
+    }
+    return {width, height};
+}
+
+bool belongsInAtlas(std::pair<int, int> size) {
+    return static_cast<std::size_t>(size.first) * size.second <= largestInAtlas && size.second <= tallestInAtlas;
+}
+
+/// With a border that repeats the edge, which keeps filtering from reaching the neighbours.
+bool fitsAll(SkylinePacker packer, const std::vector<std::pair<int, int>>& sizes) {
+    return std::ranges::all_of(sizes,
+                               [&](auto size) { return packer.add(size.first + 2, size.second + 2).has_value(); });
+}
 
 } // namespace
 
-TextureCache::TextureCache(RenderDevice& device)
-    : device_(device), atlas_(device.createTexture(atlasSide, atlasSide)), packer_(atlasSide) {}
+TextureCache::TextureCache(RenderDevice& device) : device_(device) {}
 
 void TextureCache::expect(const Texture* texture, int halvings) {
-    const bool worthAThread =
-        texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
-    if (worthAThread && !entries_.contains({texture, halvings}) && !decoding_.contains(texture))
-        decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
+    if (!settled_)
+        expected_.emplace_back(texture, halvings);
 }
 
 TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
+    if (!settled_)
+        settle();
     const auto [entry, isNew] = entries_.try_emplace({texture, halvings});
     if (isNew)
         entry->second = load(texture, halvings);
     entry->second.lastDrawn = frame_;
     return entry->second.placement;
+}
+
+void TextureCache::settle() {
+    settled_ = true;
+    const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
+    std::set<Key> seen;
+    std::vector<Key> wantedInAtlas;
+    std::vector<Key> fresh;
+    std::size_t incomingPixels = 0;
+    for (const Key& key : expected_) {
+        if (!seen.insert(key).second)
+            continue;
+        const auto size = sizeOf(key.first, key.second);
+        const auto held = entries_.find(key);
+        if (held != entries_.end())
+            held->second.lastDrawn = frame_;
+        else
+            fresh.push_back(key);
+        if (belongsInAtlas(size))
+            wantedInAtlas.push_back(key);
+        else if (held == entries_.end())
+            incomingPixels += static_cast<std::size_t>(size.first) * size.second;
+    }
+    expected_.clear();
+
+    evictUndrawn(incomingPixels, purged);
+    fitAtlas(wantedInAtlas, purged);
+    for (const auto& [texture, halvings] : fresh) {
+        const bool worthAThread =
+            texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
+        if (worthAThread && !decoding_.contains(texture))
+            decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
+    }
+}
+
+void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
+    while (true) {
+        std::size_t total = incomingPixels;
+        auto oldest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (!entry->second.own)
+                continue;
+            total += entry->second.pixels;
+            if (entry->second.lastDrawn < frame_ &&
+                (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
+                oldest = entry;
+        }
+        if (oldest == entries_.end() || (!all && total <= pixelBudget))
+            return;
+        entries_.erase(oldest);
+    }
+}
+
+void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<std::pair<int, int>> unplaced;
+    for (const auto& [texture, halvings] : wanted) {
+        sizes.push_back(sizeOf(texture, halvings));
+        if (!entries_.contains({texture, halvings}))
+            unplaced.push_back(sizes.back());
+    }
+    const bool holdsLeftovers =
+        purged && std::ranges::any_of(entries_, [&](const auto& item) {
+            return !item.second.own && item.second.placement.holder && item.second.lastDrawn < frame_;
+        });
+    const bool isLargest = packer_.width() == atlasSizes.back().first && packer_.height() == atlasSizes.back().second;
+    // At its largest, what does not fit stands alone until the atlas is renewed.
+    if (!holdsLeftovers && (unplaced.empty() || (atlas_ && (isLargest || fitsAll(packer_, unplaced)))))
+        return;
+
+    // Starting over costs this frame the decoding of its small pictures again, which is far less than a scene's.
+    // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
+    const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
+    std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
+    atlas_.reset(); // before its successor is made
+    packer_ = SkylinePacker(0, 0);
+    atlasOverflowed_ = false;
+    if (sizes.empty())
+        return;
+
+    // Room for as much again, where there is a size for it: growing later would hold two atlases for a moment.
+    std::size_t used = 0;
+    for (const auto& [width, height] : sizes)
+        used += static_cast<std::size_t>(width + 2) * (height + 2);
+    const auto fitting = [&](std::size_t least) {
+        return std::ranges::find_if(atlasSizes, [&](const auto& candidate) {
+            const std::size_t pixels = static_cast<std::size_t>(candidate.first) * candidate.second;
+            return pixels > area && pixels >= least && fitsAll(SkylinePacker(candidate.first, candidate.second), sizes);
+        });
+    };
+    auto chosen = fitting(2 * used);
+    if (chosen == atlasSizes.end())
+        chosen = fitting(0);
+    const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
+    atlas_ = device_.createTexture(size.first, size.second);
+    packer_ = SkylinePacker(size.first, size.second);
+    log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
+}
+
+const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
+    const auto entry = entries_.find({texture, halvings});
+    return entry == entries_.end() ? nullptr : &entry->second.coverage;
 }
 
 Image TextureCache::decode(const Texture* texture, int halvings) {
@@ -46,44 +179,52 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
         return {};
     }
     for (int i = 0; i < halvings; ++i)
-        image = image.halved();
+        image = std::move(image).expanded().halved();
     return image;
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
-    const Image image = decode(texture, halvings);
+    Image image = decode(texture, halvings);
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
-    Entry entry{.pixels = image.pixels.size()};
+    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height, .coverage = Coverage::of(image)};
 
-    if (entry.pixels <= largestInAtlas && image.height <= tallestInAtlas) {
-        // A border that repeats the edge keeps filtering from reaching the neighbours.
+    if (atlas_ && belongsInAtlas({image.width, image.height})) {
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
+            image = std::move(image).expanded();
             atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
-            const Vec2 origin =
-                Vec2{static_cast<float>(place->left + 1), static_cast<float>(place->top + 1)} / atlasSide;
-            entry.placement = {atlas_.get(), {shrink / atlasSide, 0, 0, shrink / atlasSide, origin.x, origin.y}};
+            const auto width = static_cast<float>(packer_.width());
+            const auto height = static_cast<float>(packer_.height());
+            entry.placement = {atlas_.get(),
+                               {shrink / width, 0, 0, shrink / height, static_cast<float>(place->left + 1) / width,
+                                static_cast<float>(place->top + 1) / height}};
             return entry;
         }
         atlasOverflowed_ = true;
     }
     entry.own = device_.createTexture(image.width, image.height);
-    entry.own->upload(image, 0, 0);
+    if (image.isPaletted()) {
+        for (int top = 0; top < image.height; top += rowsPerUpload)
+            entry.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
+    } else {
+        entry.own->upload(image, 0, 0);
+    }
     entry.placement = {entry.own.get(),
                        {.a = shrink / static_cast<float>(image.width), .d = shrink / static_cast<float>(image.height)}};
     return entry;
 }
 
 void TextureCache::endFrame() {
+    if (!settled_)
+        settle();
     evictLargeTextures();
     renewAtlasIfStale();
+    settled_ = false;
     ++frame_;
 }
 
 void TextureCache::evictLargeTextures() {
-    const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
-    const int mostIdleFrames = purged ? 0 : forgottenFrames;
     while (true) {
         std::size_t total = 0;
         auto oldest = entries_.end();
@@ -94,7 +235,7 @@ void TextureCache::evictLargeTextures() {
             if (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)
                 oldest = entry;
         }
-        if (total == 0 || frame_ - oldest->second.lastDrawn <= (total > pixelBudget ? 0 : mostIdleFrames))
+        if (total == 0 || frame_ - oldest->second.lastDrawn <= (total > pixelBudget ? 0 : forgottenFrames))
             return;
         entries_.erase(oldest);
     }
@@ -108,10 +249,10 @@ void TextureCache::renewAtlasIfStale() {
     for (const auto& [key, entry] : entries_)
         if (!entry.own && frame_ - entry.lastDrawn > staleFrames)
             stalePixels += entry.pixels;
-    if (stalePixels < atlasSide * atlasSide / 4)
+    if (stalePixels < static_cast<std::size_t>(packer_.width()) * packer_.height() / 4)
         return;
     std::erase_if(entries_, [](const auto& item) { return item.second.pixels <= largestInAtlas; });
-    packer_ = ShelfPacker(atlasSide);
+    packer_ = SkylinePacker(packer_.width(), packer_.height());
     atlasOverflowed_ = false;
 }
 

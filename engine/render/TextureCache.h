@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/SkylinePacker.h"
 
 #include <future>
 #include <map>
@@ -10,7 +11,9 @@
 namespace engine {
 
 /// Decodes textures when they are first drawn and keeps them on a device. Small ones share an atlas, so that most
-/// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn.
+/// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn. What a frame no longer
+/// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
+/// atlas is only as large as the pictures that it holds.
 class TextureCache {
 public:
     struct Placement {
@@ -20,32 +23,44 @@ public:
 
     explicit TextureCache(RenderDevice& device);
 
-    /// Announces a `place` of this frame. A scene's first frame is mostly the decoding of its large pictures, and
-    /// those that are announced are decoded side by side.
+    /// Announces a `place` of this frame; a frame announces all before it places any. Large pictures that are
+    /// announced are decoded side by side, once what the frame does not draw has made room for them.
     void expect(const Texture* texture, int halvings);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
+    /// Of a texture that a frame before this one placed at that size, and null until then.
+    const Coverage* coverage(const Texture* texture, int halvings) const;
     void endFrame();
 
 private:
+    using Key = std::pair<const Texture*, int>;
     struct Entry {
         Placement placement;
         std::unique_ptr<DeviceTexture> own; ///< Null in the atlas.
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
+        Coverage coverage;
     };
 
+    /// Makes room for what the frame announced, then starts decoding it.
+    void settle();
+    void evictUndrawn(std::size_t incomingPixels, bool all);
+    /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
+    /// what a purge left behind.
+    void fitAtlas(const std::vector<Key>& wanted, bool purged);
     Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void evictLargeTextures();
     void renewAtlasIfStale();
 
     RenderDevice& device_;
-    std::unique_ptr<DeviceTexture> atlas_;
-    ShelfPacker packer_;
+    std::unique_ptr<DeviceTexture> atlas_; ///< Made when a frame first needs it.
+    SkylinePacker packer_{0, 0};
     bool atlasOverflowed_ = false;
-    std::map<std::pair<const Texture*, int>, Entry> entries_;
+    std::map<Key, Entry> entries_;
     std::map<const Texture*, std::future<Image>> decoding_;
+    std::vector<Key> expected_;
+    bool settled_ = false;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
 };

@@ -49,8 +49,9 @@ Names namedInSources() {
 
 using ResourcesTest = GameTest;
 
-TEST_F(ResourcesTest, BothFoldersHoldTheSamePicturesAndAllDecode) {
+TEST_F(ResourcesTest, EveryFolderHoldsTheSamePicturesAndAllDecode) {
     EXPECT_THAT(contentsOf("small"), testing::ContainerEq(contentsOf("medium")));
+    EXPECT_THAT(contentsOf("large"), testing::ContainerEq(contentsOf("medium")));
     for (const fs::path& file : fs::recursive_directory_iterator(resources))
         EXPECT_TRUE(file.extension() != ".png" || !loadPng(file).empty()) << file;
 }

@@ -34,6 +34,32 @@ TEST_F(ComicTest, TellsTheWholeStoryAndEndsWithItsLastRowsInView) {
     }
 }
 
+TEST_F(ComicTest, SkyLiesBehindTheStripWhereverItScrolls) {
+    for (const Size frame : {Size{960, 1440}, Size{640, 1136}, Size{320, 480}}) {
+        SCOPED_TRACE(frame.height);
+        restart(frame);
+        open<ComicScene>();
+        std::vector<const Texture*> skies;
+        for (const char* picture : {"comic_background.png", "comic_background_2.png", "comic_background_3.png"})
+            skies.push_back(assets().picture(picture).texture);
+        wait(ComicScene::waitSeconds);
+        for (float seconds = 0; seconds < 19; seconds += 1.5f) {
+            wait(1.5f);
+            const Rect visible = view().visibleArea();
+            for (float y = visible.bottom(); y <= visible.top(); y += 40) {
+                const Vec2 point{visible.centre().x, y};
+                EXPECT_TRUE(
+                    std::ranges::any_of(findAll<Sprite>(),
+                                        [&](const Sprite* sprite) {
+                                            return std::ranges::count(skies, sprite->frame().texture) > 0 &&
+                                                   sprite->toScene().bounds({{}, sprite->size()}).contains(point);
+                                        }))
+                    << seconds << "s, at " << y;
+            }
+        }
+    }
+}
+
 TEST_F(ComicTest, OkLeadsToTheTitleAtAnyMomentAndPutsTheViewBack) {
     for (const float seconds : {0.05f, 7.5f, 20.0f}) {
         restart({640, 1136});

@@ -46,6 +46,38 @@ TEST_F(TitleTest, IconsLineUpWithinReachOnEveryScreen) {
     }
 }
 
+TEST_F(TitleTest, TheLogoMakesWayBetweenThePlayButtonAndThePilotsOnTheMoonscape) {
+    constexpr float pilotsHeight = 265; // how far they reach above the moonscape's lower edge
+    const auto boxOf = [](const Node* node) { return node->toScene().bounds({{}, node->size()}); };
+    const auto showing = [](const char* picture) {
+        return [texture = assets().picture(picture).texture](const Sprite* sprite) {
+            return sprite->frame().texture == texture;
+        };
+    };
+    for (const Size frame : {Size{960, 1440}, Size{640, 1136}, Size{768, 1024}, Size{320, 480}}) {
+        SCOPED_TRACE(frame.height);
+        restart(frame);
+        open<MainScreen>();
+        const std::vector<Sprite*> sprites = findAll<Sprite>();
+        const Sprite* logo = *std::ranges::find_if(sprites, showing("logo.png"));
+        const Sprite* rocks = *std::ranges::find_if(sprites, showing("main_bottom_rocks.png"));
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+        const MenuItem* play = *std::ranges::find_if(items, [](const MenuItem* item) {
+            return item->normalFrame().texture == assets().picture("play_btn.png").texture;
+        });
+        tap(button(Thumb));
+        wait(0.6f);
+        // Over the whole of the play button's bob.
+        for (int i = 0; i < 13; ++i) {
+            const Rect away = boxOf(logo);
+            EXPECT_FALSE(away.intersects(boxOf(play)));
+            EXPECT_GT(away.bottom(), boxOf(rocks).bottom() + pilotsHeight);
+            EXPECT_GT(away.size.width, view().visibleArea().size.width / 4); // shrunk, but not out of sight
+            wait(0.25f);
+        }
+    }
+}
+
 TEST_F(TitleTest, ThumbIgnoresTapsUntilTheBarHasSettled) {
     open<MainScreen>();
     for (const bool down : {true, false}) {

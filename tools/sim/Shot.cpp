@@ -37,6 +37,9 @@ void playTaps(Sandbox& sandbox, const ShotDef& def) {
         for (const TimedTap& tap : def.taps)
             if (tap.tick == tick)
                 input().tap(tap.at);
+        for (const TimedWheel& wheel : def.wheels)
+            if (wheel.tick == tick)
+                input().wheel(wheel.points);
         if (last - tick <= trailTicks)
             drawUnseen();
     }
@@ -68,6 +71,16 @@ TimedTap TimedTap::parse(const std::string& text) {
     return tap;
 }
 
+TimedWheel TimedWheel::parse(const std::string& text) {
+    TimedWheel wheel;
+    char colon = 0;
+    std::istringstream stream(text);
+    stream >> wheel.tick >> colon >> wheel.points;
+    if (!stream || !stream.eof() || colon != ':' || wheel.tick < 0)
+        throw std::runtime_error("a turn of the wheel is TICK:POINTS, not \"" + text + "\"");
+    return wheel;
+}
+
 nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     sandbox.open(def.scene);
     std::vector<Vec2> way;
@@ -81,7 +94,10 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     const Screenshot shot = def.whole ? takePanorama(runningLevel(), def.scale) : Screenshot::take(def.scale);
     if (!savePng(shot.image, def.output))
         throw std::runtime_error("cannot write " + def.output.string());
-    return {{"file", def.output.string()}, {"drawCalls", shot.drawCalls}, {"faultyAssets", assets().faulty()}};
+    return {{"file", def.output.string()},
+            {"drawCalls", shot.drawCalls},
+            {"outputsFilled", shot.outputsFilled},
+            {"faultyAssets", assets().faulty()}};
 }
 
 } // namespace sim

@@ -36,17 +36,21 @@ void addShot(CLI::App& app) {
         SandboxDef sandbox;
         ShotDef shot;
         std::vector<std::string> taps;
+        std::vector<std::string> wheels;
     };
     const auto options = std::make_shared<Options>();
     CLI::App& command = *app.add_subcommand("shot", "Save a picture of a level or screen");
     command.add_option("scene", options->shot.scene, sceneHelp())->required();
     command.add_option("--tick", options->shot.tick, "Ticks to run first, 60 a second")->check(CLI::NonNegativeNumber);
     CLI::Option* tap = command.add_option("--tap", options->taps, "A tap, TICK:X,Y in scene points with y up");
+    CLI::Option* wheel = command.add_option(
+        "--wheel", options->wheels, "A turn of the mouse wheel, TICK:POINTS; positive shows what lies further up");
     command
         .add_option_function<std::string>(
             "--flight", [options](const std::string& file) { options->shot.flight = loadFlight(file); },
             "A flight to follow, up to --tick or to its end")
-        ->excludes(tap);
+        ->excludes(tap)
+        ->excludes(wheel);
     command.add_flag("--bodies", options->shot.bodies, "Outline the Box2D shapes, and trace the flight");
     command.add_flag("--whole", options->shot.whole, "Show the level from entrance to exit");
     command.add_option("--scale", options->shot.scale, "Size against the frame (0.667)")->check(CLI::Range(0.05, 4.0));
@@ -54,6 +58,7 @@ void addShot(CLI::App& app) {
     addSandboxOptions(command, options->sandbox);
     command.callback([options] {
         std::ranges::transform(options->taps, std::back_inserter(options->shot.taps), TimedTap::parse);
+        std::ranges::transform(options->wheels, std::back_inserter(options->shot.wheels), TimedWheel::parse);
         Sandbox sandbox(options->sandbox);
         std::cout << shoot(sandbox, options->shot) << '\n';
     });

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr float gutter = 30;
-constexpr float wings = 1500; ///< How far beside its place a panel waits.
+constexpr float pageBlend = 200; ///< How far a later page of sky overlaps the one above it.
+constexpr float wings = 1500;    ///< How far beside its place a panel waits.
 constexpr float slideSeconds = 0.4f;
 constexpr float straightenSeconds = 0.5f;
 constexpr float scrollSeconds = 0.5f;
@@ -73,6 +74,18 @@ void zibComic::layOut() {
     wreck.setPosition({atLeft(wreck), below(attack, wreck)}); // its picture is clear where the hit lies
     stranded.setPosition({atLeft(stranded), below(wreck, stranded)});
     idea.setPosition({atLeft(idea), below(stranded, idea)});
+
+    // The sky goes on below the page, in pages of its own taken by turns, down past the last panel. Each fades in
+    // over the lowest part of the page above, and so is drawn after it.
+    background.setZ(-2);
+    const float end = idea.y() - idea.height() / 2 - gutter;
+    float top = background.y() - background.height() / 2;
+    for (int page = 0; top > end; ++page) {
+        auto& sky = add<Sprite>(page % 2 == 0 ? "comic_background_2.png" : "comic_background_3.png");
+        top += pageBlend;
+        sky.setPosition({w / 2, top - sky.height() / 2}).setZ(-1);
+        top -= sky.height();
+    }
 
     steps_ = std::vector<Step>{
         {.panel = cruise},

@@ -9,9 +9,9 @@ namespace {
 
 class AssetsTest : public RenderFixture {
 protected:
-    /// A sheet with the square frames "1.png" and "2.png".
-    void writeSheet(const std::string& stem, int side) {
-        writePicture(stem + ".png", {2 * side, side, white});
+    /// A sheet with the square frames "1.png" and "2.png", in `subfolder` ("" or "name/").
+    void writeSheet(const std::string& stem, int side, const std::string& subfolder = "", Pixel colour = white) {
+        writePicture(subfolder + stem + ".png", {2 * side, side, colour});
         const auto entry = [](const std::string& key, int value) {
             return "<key>" + key + "</key><integer>" + std::to_string(value) + "</integer>";
         };
@@ -19,8 +19,9 @@ protected:
         for (const int i : {0, 1})
             frames += "<key>" + std::to_string(i + 1) + ".png</key><dict>" + entry("x", i * side) + entry("y", 0) +
                       entry("width", side) + entry("height", side) + "</dict>";
-        writeFile(stem + ".plist", "<plist><dict><key>texture</key><string>" + stem +
-                                       ".png</string><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+        writeFile(subfolder + stem + ".plist", "<plist><dict><key>texture</key><string>" + stem +
+                                                   ".png</string><key>frames</key><dict>" + frames +
+                                                   "</dict></dict></plist>");
     }
 };
 
@@ -50,6 +51,44 @@ TEST_F(AssetsTest, ASheetLoadsAgainOnceAFrameOfItWasReplacedOrRemoved) {
     EXPECT_EQ(assets().animation("small.plist", "%d.png", 3, 0.1f).frames.size(), 2u);
     EXPECT_TRUE(assets().faulty().empty());
     EXPECT_FALSE(assets().picture("1.png").texture) << "frames are not files";
+}
+
+TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) {
+    writePicture("fit/a.png", {10, 6, red});
+    writePicture("sharp/a.png", {20, 12, green});
+    writePicture("fit/lacking.png", {6, 6, blue});
+    writePicture("fit/cut.png", {6, 6, blue});
+    writePicture("sharp/cut.png", {12, 12, green});
+    std::filesystem::resize_file(folder / "sharp/cut.png", 20);
+    writeSheet("s", 4, "fit/", red);
+    writeSheet("s", 8, "sharp/", green);
+    assets().setSearchOrder({"fit"});
+    view().setContentScale(0.5f);
+
+    for (const bool sharper : {true, false}) {
+        SCOPED_TRACE(sharper);
+        assets().setSharperFolder(sharper ? "sharp" : "");
+        const SpriteFrame a = assets().picture("a.png");
+        EXPECT_EQ(a.size, (Size{20, 12}));
+        EXPECT_EQ(a.pixels.size, sharper ? (Size{20, 12}) : (Size{10, 6}));
+        for (const char* fallback : {"lacking.png", "cut.png"}) {
+            EXPECT_EQ(assets().picture(fallback).size, (Size{12, 12}));
+            EXPECT_EQ(assets().picture(fallback).pixels.size, (Size{6, 6})) << "drawn from the search order";
+        }
+        assets().loadSheet("s.plist");
+        const SpriteFrame second = assets().frame("2.png");
+        EXPECT_EQ(second.size, (Size{8, 8}));
+        EXPECT_EQ(second.pixels.origin.x, sharper ? 8 : 4);
+
+        director().replaceScene(std::make_unique<Layer>());
+        tick();
+        director().scene()->add<Sprite>("a.png").setPosition({50, 50});
+        director().scene()->add<Sprite>(second).setPosition({20, 20});
+        EXPECT_EQ(seenAt(50, 50), sharper ? green : red);
+        EXPECT_EQ(seenAt(20, 20), sharper ? green : red);
+        EXPECT_EQ(seenAt(50, 57), black) << "no larger in points";
+    }
+    EXPECT_THAT(assets().faulty(), testing::ElementsAre("sharp/cut.png"));
 }
 
 TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothing) {

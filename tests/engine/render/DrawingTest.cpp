@@ -11,6 +11,38 @@ namespace {
 
 using DrawingTest = RenderFixture;
 
+/// Counts the pixels of the textures that it holds.
+class CountingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
+                                         static_cast<std::size_t>(width) * height);
+    }
+    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
+        SoftwareDevice::draw(*static_cast<const Counted&>(texture).inner, triangles);
+    }
+
+    std::size_t livePixels = 0;
+
+private:
+    struct Counted : DeviceTexture {
+        Counted(std::unique_ptr<DeviceTexture> texture, std::size_t& live, std::size_t pixels)
+            : inner(std::move(texture)), live(live), pixels(pixels) {
+            live += pixels;
+        }
+        ~Counted() override { live -= pixels; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        void upload(const Image& image, int left, int top) override { inner->upload(image, left, top); }
+
+        std::unique_ptr<DeviceTexture> inner;
+        std::size_t& live;
+        std::size_t pixels;
+    };
+};
+
 TEST_F(DrawingTest, PicturesStandUprightAndGlowsShareTheirDrawCall) {
     Image flag(20, 20, red);
     std::fill_n(flag.pixels.begin(), 200, blue);
@@ -82,6 +114,43 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
         EXPECT_EQ(decoded, 1);
         sprite.setFrame({});
     }
+}
+
+TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
+    CountingDevice device(4, 4);
+    Renderer renderer(device);
+    const Size size{1000, 1000};
+    std::size_t heldWhileDecoding = 0;
+    const Texture gone{"gone", size, [] { return Image(1000, 1000, red); }};
+    const Texture next{"next", size, [&] { return heldWhileDecoding = device.livePixels, Image(1000, 1000, green); }};
+    Sprite& sprite = scene->add<Sprite>(SpriteFrame{&gone, {{}, size}, size});
+    sprite.setScale(100);
+    renderer.drawFrame();
+    assets().purge();
+    sprite.setFrame({&next, {{}, size}, size});
+    renderer.drawFrame();
+    EXPECT_EQ(device.image().at(1, 1), green);
+    EXPECT_EQ(heldWhileDecoding, 0);
+}
+
+TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
+    CountingDevice device(100, 100);
+    Renderer renderer(device);
+    const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
+    scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
+    renderer.drawFrame();
+    EXPECT_EQ(device.livePixels, 512 * 512) << "the smallest atlas";
+
+    int decoded = 0;
+    const Size side{380, 380};
+    const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
+    for (const Texture& texture : textures) // at a texel a pixel or so, so that none is halved
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
+    renderer.drawFrame();
+    EXPECT_EQ(decoded, 5) << "none was placed in an atlas that had to give way";
+    EXPECT_EQ(device.livePixels, 2048 * 1024) << "room for as much again";
+    EXPECT_EQ(device.image().at(50, 50), red);
+    EXPECT_EQ(device.image().at(5, 94), blue);
 }
 
 TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {

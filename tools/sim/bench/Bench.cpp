@@ -97,7 +97,7 @@ void bench(const BenchDef& def) {
     const std::vector<LevelCost> costs = measureLevels(def);
     printSummary(costs);
     printWorstScreen();
-    printGrowth("title");
+    printGrowth("MainScreen");
     printGrowth(std::to_string(std::ranges::max(costs, {}, &LevelCost::tick).level));
 }
 

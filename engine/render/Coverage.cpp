@@ -1,0 +1,71 @@
+#include "engine/render/Coverage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t shows = 1, hides = 2;
+
+/// The pixels from `first` to `last` that filtering reaches from tile `index`, clamped to `limit`.
+std::pair<int, int> reach(int index, int limit) {
+    return {std::max(0, index * Coverage::side - 1), std::min(limit, (index + 1) * Coverage::side + 1)};
+}
+
+} // namespace
+
+Coverage Coverage::of(const Image& image) {
+    Coverage coverage;
+    if (image.width < 3 * side && image.height < 3 * side)
+        return coverage;
+    coverage.columns = (image.width + side - 1) / side;
+    coverage.rows = (image.height + side - 1) / side;
+
+    // First each row of pixels across each column of tiles, then each column of tiles down those rows.
+    std::vector<std::uint8_t> across(static_cast<std::size_t>(image.height) * coverage.columns);
+    const auto flagsOf = [](Pixel pixel) {
+        return static_cast<std::uint8_t>((pixel != Pixel{} ? shows : 0) | (pixel.a == 255 ? hides : 0));
+    };
+    // A picture that keeps its palette is judged by its colours, not expanded for it.
+    std::vector<std::uint8_t> paletteFlags;
+    for (const Pixel colour : image.palette)
+        paletteFlags.push_back(flagsOf(colour));
+    const auto sweep = [&](auto flagsAt) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int column = 0; column < coverage.columns; ++column) {
+                const auto [first, last] = reach(column, image.width);
+                std::uint8_t any = 0;
+                std::uint8_t all = hides;
+                for (int x = first; x < last; ++x) {
+                    const std::uint8_t flags = flagsAt(x, y);
+                    any |= flags & shows;
+                    all &= flags;
+                }
+                across[static_cast<std::size_t>(y) * coverage.columns + column] = any | all;
+            }
+        }
+    };
+    if (image.isPaletted())
+        sweep([&](int x, int y) { return paletteFlags[image.indices[static_cast<std::size_t>(y) * image.width + x]]; });
+    else
+        sweep([&](int x, int y) { return flagsOf(image.at(x, y)); });
+    coverage.tiles.resize(static_cast<std::size_t>(coverage.rows) * coverage.columns);
+    for (int row = 0; row < coverage.rows; ++row) {
+        const auto [first, last] = reach(row, image.height);
+        for (int column = 0; column < coverage.columns; ++column) {
+            std::uint8_t any = 0;
+            std::uint8_t all = hides;
+            for (int y = first; y < last; ++y) {
+                const std::uint8_t flags = across[static_cast<std::size_t>(y) * coverage.columns + column];
+                any |= flags & shows;
+                all &= flags;
+            }
+            coverage.tiles[static_cast<std::size_t>(row) * coverage.columns + column] = all   ? Tile::Opaque
+                                                                                        : any ? Tile::Partial
+                                                                                              : Tile::Empty;
+        }
+    }
+    return coverage;
+}
+
+} // namespace engine

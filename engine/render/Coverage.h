@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Which square tiles of an image show anything, and which hide whatever lies under them. A big picture is mostly
+/// sky or stars, and filling its empty pixels costs as much as filling its bright ones, so a canvas draws only the
+/// tiles that show, and draws those that hide the rest without blending.
+/// A tile is judged with the pixel beyond each of its edges, which filtering reaches, so leaving out an empty tile
+/// changes no pixel, and an opaque one stays opaque however it is sampled.
+struct Coverage {
+    enum class Tile : std::uint8_t { Empty, Partial, Opaque };
+
+    /// Of a tile, in the image's pixels.
+    static constexpr int side = 16;
+
+    int columns = 0;
+    int rows = 0;
+    std::vector<Tile> tiles; ///< Row by row from the top; empty for images too small to be worth cutting.
+
+    /// An image narrower and lower than three tiles is left whole.
+    static Coverage of(const Image& image);
+
+    bool empty() const { return tiles.empty(); }
+    Tile at(int column, int row) const { return tiles[static_cast<std::size_t>(row) * columns + column]; }
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Installs the built game into a folder of its own, as a user would, and checks what a desktop finds there:
+# install.sh BUILD_FOLDER. The validators, the menu lookup and the display are used where they are installed.
+set -euo pipefail
+
+build=$1
+readonly id=com.tarnvale.quorvane
+work=$(mktemp -d)
+prefix=$work/prefix
+share=$prefix/share
+entry=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+
+clean_up() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $1"
+    exit 1
+}
+
+has() {
+    command -v "$1" >/dev/null || { echo "skipped, since $1 is not installed: $2"; false; }
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+[[ -f $entry ]] || fail "there is no menu entry"
+[[ -f $metainfo ]] || fail "there is no metadata for software centres"
+[[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "the entry shows another icon than $id"
+for side in 16 22 24 32 48 64 128 256 512; do
+    icon=$share/icons/hicolor/${side}x$side/apps/$id.png
+    [[ -f $icon ]] || fail "there is no $side-pixel icon"
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == $(printf '%08x%08x' "$side" "$side") ]] ||
+        fail "the $side-pixel icon has another size"
+done
+[[ ! -e $share/quorvane/Resources/icons ]] || fail "the icons were installed among the game's own files too"
+
+if has desktop-file-validate "the menu entry's check"; then
+    report=$(desktop-file-validate "$entry") || fail "the menu entry is invalid: $report"
+    [[ -z $report ]] || fail "the menu entry has faults: $report"
+fi
+if has appstreamcli "the metadata's check"; then
+    # The tree's check takes in the entry and the icons that the metadata names.
+    report=$(appstreamcli validate-tree --no-net --pedantic --no-color "$prefix" 2>&1) || fail "$report"
+    [[ $report != *[IWEP]:* ]] || fail "the metadata has remarks: $report"
+fi
+
+# A new user whose menu reads the prefix's share finds the entry by its name, and what it runs starts the game.
+export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
+export XDG_DATA_DIRS=$share:/usr/local/share:/usr/share
+mkdir -p "$HOME"
+if /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null; then
+    command=$(/usr/bin/python3 -c "
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new('$id.desktop')
+assert entry and entry.should_show() and entry.get_icon().to_string() == '$id', 'the menu does not show it'
+print(entry.get_commandline())") || fail "a fresh user's menu does not find the game"
+else
+    command=$(sed -n 's/^Exec=//p' "$entry")
+fi
+[[ -x $command ]] || fail "the entry runs \"$command\", which is not the installed game"
+"$command" --help >/dev/null || fail "the entry's command does not run"
+
+if has Xvfb "the start in a window"; then
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    read -r display <"$work/display" || fail "Xvfb did not start"
+    DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$command" --verbose 2>"$work/log" &
+    game=$!
+    for _ in $(seq 600); do
+        grep -qF "the first picture is up" "$work/log" && break
+        kill -0 "$game" 2>/dev/null || fail "the installed game ended: $(cat "$work/log")"
+        sleep 0.2
+    done
+    grep -qF "the first picture is up" "$work/log" || fail "the installed game showed nothing: $(cat "$work/log")"
+    kill -TERM "$game"
+    wait "$game" || fail "the installed game ended with status $?"
+fi

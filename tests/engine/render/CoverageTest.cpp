@@ -1,0 +1,107 @@
+#include "engine/render/Coverage.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+
+namespace engine {
+namespace {
+
+using Tile = Coverage::Tile;
+
+TEST(CoverageTest, ATileCountsThePixelBeyondEachEdgeThatFilteringReaches) {
+    constexpr Pixel glow{40, 40, 40, 0}; // light with no alpha still shows
+    Image stars(64, 48);
+    stars.at(16, 5) = glow;          // first of the second column, so the first column reaches it too
+    stars.at(40, 40) = glow;         // inside a tile
+    stars.at(63, 31) = {0, 0, 0, 1}; // last row of the second row of tiles, which the third reaches
+    const Coverage coverage = Coverage::of(stars);
+    ASSERT_EQ(coverage.columns, 4);
+    ASSERT_EQ(coverage.rows, 3);
+    const std::vector<Tile> expected{Tile::Partial, Tile::Partial, Tile::Empty,   Tile::Empty,
+                                     Tile::Empty,   Tile::Empty,   Tile::Empty,   Tile::Partial,
+                                     Tile::Empty,   Tile::Empty,   Tile::Partial, Tile::Partial};
+    EXPECT_EQ(coverage.tiles, expected);
+
+    Image sky(50, 40, {10, 20, 30, 255});
+    sky.at(32, 20) = {10, 20, 30, 254};
+    const Coverage opaque = Coverage::of(sky);
+    EXPECT_EQ(opaque.at(0, 0), Tile::Opaque);
+    EXPECT_EQ(opaque.at(3, 2), Tile::Opaque) << "a last tile that the image only starts";
+    for (const auto& [column, row] : {std::pair{1, 1}, {2, 1}})
+        EXPECT_EQ(opaque.at(column, row), Tile::Partial) << column << ',' << row;
+    EXPECT_EQ(opaque.at(3, 1), Tile::Opaque);
+
+    EXPECT_TRUE(Coverage::of(Image(47, 47, {1, 1, 1, 255})).empty()) << "too small to be worth cutting";
+
+    // A picture that keeps its palette is judged as it would be once expanded.
+    Image paletted;
+    paletted.width = sky.width;
+    paletted.height = sky.height;
+    paletted.palette = {{10, 20, 30, 255}, {10, 20, 30, 254}, {}};
+    paletted.indices.assign(sky.pixels.size(), 0);
+    paletted.indices[20 * 50 + 32] = 1;
+    for (int x = 0; x < 16; ++x)
+        paletted.indices[39 * 50 + x] = 2;
+    Image expanded = Image(paletted).expanded();
+    EXPECT_EQ(Coverage::of(paletted).tiles, Coverage::of(expanded).tiles);
+    EXPECT_EQ(Coverage::of(paletted).at(0, 2), Tile::Partial);
+}
+
+using CoverageDrawingTest = RenderFixture;
+
+struct TwoFrames {
+    Image whole, cut;
+    double saving = 0; ///< How many times fewer pixels the second frame filled.
+};
+
+/// Draws the scene twice on one renderer: the frame that decodes a picture draws it whole, the next as tiles.
+TwoFrames drawnWholeThenCut() {
+    SoftwareDevice device(100, 100);
+    Renderer renderer(device);
+    renderer.drawFrame();
+    TwoFrames frames{.whole = device.image()};
+    const double wholeFilled = renderer.outputsFilled();
+    renderer.drawFrame();
+    frames.cut = device.image();
+    frames.saving = wholeFilled / renderer.outputsFilled();
+    return frames;
+}
+
+TEST_F(CoverageDrawingTest, ASparsePictureFillsOnlyItsTilesThatShowAndLooksTheSame) {
+    Image stars(160, 160);
+    for (int i = 0; i < 12; ++i)
+        stars.at(13 * i % 160, 29 * i % 160) = {200, 180, 255, static_cast<std::uint8_t>(255 - 20 * i)};
+    writePicture("stars.png", stars);
+    scene->add<Sprite>("stars.png").setPosition({50, 50}).setRotation(30).setScale(0.6f).setOpacity(200);
+
+    const TwoFrames frames = drawnWholeThenCut();
+    EXPECT_GT(frames.saving, 3);
+    for (std::size_t i = 0; i < frames.cut.pixels.size(); ++i) {
+        const Pixel a = frames.whole.pixels[i], b = frames.cut.pixels[i];
+        ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3) << i;
+    }
+}
+
+TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
+    writePicture("under.png", {100, 100, red});
+    Image sky(160, 160, blue);
+    sky.at(3, 3) = {0, 0, 100, 100}; // in a tile that the screen does not reach
+    writePicture("sky.png", sky);
+    scene->add<Sprite>("under.png").setPosition({50, 50});
+    Sprite& over = scene->add<Sprite>("sky.png");
+
+    struct Case {
+        float rotation, opacity, offset;
+        bool hides;
+    };
+    for (const Case& c : {Case{0, 255, 0, true}, {12, 255, 0, true}, {0, 254, 0, false}, {0, 255, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset);
+        over.setPosition({50 + c.offset, 50}).setRotation(c.rotation).setOpacity(c.opacity);
+        const TwoFrames frames = drawnWholeThenCut();
+        EXPECT_EQ(frames.cut.pixels, frames.whole.pixels);
+        EXPECT_EQ(frames.saving > 1.5, c.hides) << frames.saving;
+    }
+}
+
+} // namespace
+} // namespace engine
