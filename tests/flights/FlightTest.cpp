@@ -1,5 +1,6 @@
 #include "Replay.h"
 #include "Sandbox.h"
+#include "engine/Host.h"
 #include "engine/Random.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screenshot.h"
@@ -23,31 +24,62 @@ using namespace game;
 
 const std::filesystem::path flights = TESTS_DIR "/flights";
 
-std::filesystem::path flightFile(int level) {
-    return flights / (classOfLevel(level) + ".txt");
+/// The frame that the game is made for keeps its flights at the top; each other frame has a folder of its own.
+constexpr std::string_view defaultFrame = "960x1440";
+const std::vector<std::string> frames{std::string(defaultFrame), "640x1136", "768x1024", "320x480"};
+
+std::filesystem::path flightFile(int level, const std::string& frame = std::string(defaultFrame)) {
+    const std::filesystem::path folder = frame == defaultFrame ? flights : flights / frame;
+    return folder / (classOfLevel(level) + ".txt");
 }
 
-std::optional<std::string> whyUnflown(int level) {
+/// unflown.txt has a line for each level and frame that no flight is known to clear: the frame, the class, and why.
+std::optional<std::string> whyUnflown(int level, const std::string& frame = std::string(defaultFrame)) {
     std::ifstream list(flights / "unflown.txt");
-    for (std::string name, reason; list >> name && std::getline(list, reason);)
-        if (name == classOfLevel(level) || name == classOfLevel(level) + ':')
+    for (std::string listedFrame, name, reason; list >> listedFrame;) {
+        if (listedFrame.starts_with('#') || !(list >> name)) {
+            std::getline(list, reason);
+            continue;
+        }
+        std::getline(list, reason);
+        if (listedFrame == frame && (name == classOfLevel(level) || name == classOfLevel(level) + ':'))
             return reason;
+    }
     return std::nullopt;
 }
 
-class FlightTest : public testing::TestWithParam<int> {};
+struct Flown {
+    std::string frame;
+    int level = 0;
+};
+
+void PrintTo(const Flown& flown, std::ostream* out) {
+    *out << "level " << flown.level << " at " << flown.frame;
+}
+
+std::vector<Flown> everyLevelAtEveryFrame() {
+    std::vector<Flown> all;
+    for (const std::string& frame : frames)
+        for (const int level : everyLevel())
+            all.push_back({frame, level});
+    return all;
+}
+
+class FlightTest : public testing::TestWithParam<Flown> {};
 
 TEST_P(FlightTest, ClearsTheLevel) {
-    const int number = GetParam();
-    if (const auto reason = whyUnflown(number)) {
-        ASSERT_FALSE(exists(flightFile(number))) << "it has a flight, so take it off unflown.txt";
+    const auto& [frame, number] = GetParam();
+    if (const auto reason = whyUnflown(number, frame)) {
+        ASSERT_FALSE(exists(flightFile(number, frame))) << "it has a flight, so take it off unflown.txt";
         GTEST_SKIP() << *reason;
     }
 
-    Sandbox sandbox({.resources = RESOURCES_DIR});
+    Sandbox sandbox({.frame = engine::parseFrame(frame), .resources = RESOURCES_DIR});
     sim::Run run(number);
-    const Verdict verdict = replay(run, loadFlight(flightFile(number)));
-    ASSERT_TRUE(verdict.cleared()) << "to mend it: quorvane-sim solve " << number << " --write tests/flights";
+    const Verdict verdict = replay(run, loadFlight(flightFile(number, frame)));
+    const std::string folder = frame == defaultFrame ? "" : "/" + frame;
+    ASSERT_TRUE(verdict.cleared()) << "to mend it: quorvane-sim solve " << number << " --frame " << frame
+                                   << " --write tests/flights" << folder;
 
     sandbox.tick(5 * ticksPerSecond);
     EXPECT_EQ(run.level().hud.overlay().showing(), HudLayer::Showing::Cleared);
@@ -55,8 +87,8 @@ TEST_P(FlightTest, ClearsTheLevel) {
     EXPECT_THAT(assets().faulty(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FlightTest, testing::ValuesIn(everyLevel()),
-                         [](const auto& info) { return classOfLevel(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, FlightTest, testing::ValuesIn(everyLevelAtEveryFrame()),
+                         [](const auto& info) { return classOfLevel(info.param.level) + "_" + info.param.frame; });
 
 std::size_t heapInUse() {
 #ifdef __SANITIZE_ADDRESS__

@@ -4,6 +4,7 @@
 #include "Screens.h"
 #include "Shot.h"
 #include "engine/Host.h"
+#include "solver/Fair.h"
 #include "solver/Solve.h"
 
 #include <CLI/CLI.hpp>
@@ -162,6 +163,36 @@ void addSolve(CLI::App& app) {
     });
 }
 
+void addFair(CLI::App& app) {
+    const auto def = std::make_shared<FairDef>();
+    CLI::App& command = *app.add_subcommand("fair", "Measure how a noisy hand that plans again fares with the flights");
+    command.add_option("levels", def->levels, "Global level numbers, ranges such as 2-20, or all")->required();
+    command.add_option("--jitter", def->jitter, "The most ticks that a touch lands early or late (3)")
+        ->check(CLI::Range(0, 60));
+    command.add_option("--runs", def->runs, "Runs for each level (10)")->check(CLI::Range(1, 10'000));
+    command.add_option("--seconds", def->replanSeconds, "The longest to search each new plan (5)")
+        ->check(CLI::Range(0.0, 1e6));
+    command
+        .add_option("--flights", def->folder,
+                    "The folder of flights to start from (tests/flights, or tests/flights/WxH for another frame)")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--seed", def->seed, "Another seed, other throws of the hand (1)");
+    command.add_option("--jobs", def->jobs, "Levels to measure at once (1)")->check(CLI::Range(1, 256));
+    addSandboxOptions(command, def->sandbox);
+    command.callback([def] {
+        if (def->folder.empty()) {
+            const engine::Size frame = def->sandbox.frame;
+            const bool isDefault = frame.width == 960 && frame.height == 1440;
+            def->folder = "tests/flights";
+            if (!isDefault)
+                def->folder /= std::to_string(static_cast<int>(frame.width)) + "x" +
+                               std::to_string(static_cast<int>(frame.height));
+        }
+        if (!fair(*def))
+            throw std::runtime_error("not every level could be measured");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +202,7 @@ int main(int argc, char** argv) {
         addDescribe(app);
         addReplay(app);
         addSolve(app);
+        addFair(app);
         addShot(app);
         addMonkey(app);
         CLI11_PARSE(app, argc, argv);

@@ -46,17 +46,29 @@ Flight Search::run() {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(def_.seconds);
 
+    if (!def_.after.empty()) {
+        // All begins where that flight leaves off.
+        flyFlightAfter();
+        harvest();
+        if (world_->run.isOver())
+            return best_;
+    }
     start_.save();
     if (!def_.from.empty()) {
         flyGivenFlight();
         harvest();
+        // A flight refused before its first gesture, such as one made for another frame, gives nothing to go on.
+        if (world_->run.record().size() == def_.after.size())
+            def_.from.clear();
         start_.restore();
     }
-    skipIntro();
-    harvest();
-    // A given flight may have got past the intro in its own way, so it has to be flown from the very start.
-    if (def_.from.empty())
-        start_.save();
+    if (def_.after.empty()) {
+        skipIntro();
+        harvest();
+        // A given flight may have got past the intro in its own way, so it has to be flown from the very start.
+        if (def_.from.empty())
+            start_.save();
+    }
 
     while (!isSatisfied() && Clock::now() < deadline) {
         const Archive::Entry entry = archive_.pick(dice_);
@@ -88,6 +100,18 @@ void Search::skipIntro() {
     if (run.isOver())
         throw std::runtime_error("the run is over before play begins");
     world_->takeSighting();
+}
+
+void Search::flyFlightAfter() {
+    const GameHeap::Use use;
+    Run& run = world_->run;
+    while (!run.isOver() && run.ticks() <= def_.after.back().tick) {
+        run.follow(def_.after);
+        world_->keepTrack();
+    }
+    world_->sightings.clear();
+    if (!run.isOver())
+        world_->takeSighting();
 }
 
 void Search::flyGivenFlight() {
@@ -157,7 +181,7 @@ void Search::harvest() {
 }
 
 bool Search::isSatisfied() const {
-    return win_ && ticksFlown_ - win_->firstFoundAt > (win_->hasCoin ? polishTicks : coinHuntTicks);
+    return win_ && (!def_.polish || ticksFlown_ - win_->firstFoundAt > (win_->hasCoin ? polishTicks : coinHuntTicks));
 }
 
 } // namespace sim

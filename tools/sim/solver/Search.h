@@ -11,8 +11,12 @@ struct SearchDef {
     SandboxDef sandbox;
     float seconds = 60;
     std::uint64_t seed = 1;
-    Flight from;                 ///< A flight to continue or repair.
+    Flight from; ///< A flight to continue or repair. It must begin with `after`.
+    /// A flight already flown, which stays as it is: the search goes on from the tick after its last gesture.
+    Flight after;
     std::vector<Vec2> waypoints; ///< On the stage, in order.
+    /// Whether to go on after the first win, for a shorter flight and for one with a coin.
+    bool polish = true;
 };
 
 /// Looks for a flight that clears a level. Again and again it picks a situation from its archive, flies there, and
@@ -43,6 +47,7 @@ private:
     };
 
     void skipIntro();
+    void flyFlightAfter();
     void flyGivenFlight();
     void travelTo(const Archive::Entry& entry);
     void explore();

@@ -66,39 +66,6 @@ bool solveLevel(int level, const SolveDef& def) {
     return verdict.cleared();
 }
 
-pid_t startSolving(int level, const SolveDef& def) {
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot start another process");
-    if (child > 0)
-        return child;
-    try {
-        _exit(solveLevel(level, def) ? EXIT_SUCCESS : EXIT_FAILURE);
-    } catch (const std::exception& error) {
-        engine::warn("level %d: %s", level, error.what());
-        _exit(EXIT_FAILURE);
-    }
-}
-
-/// Each level has a process of its own, so that one that crashes does not stop the rest.
-bool solveApart(const std::vector<int>& levels, const SolveDef& def) {
-    std::map<pid_t, int> running;
-    bool allCleared = true;
-    for (auto next = levels.begin(); next != levels.end() || !running.empty();) {
-        if (next != levels.end() && std::ssize(running) < def.jobs) {
-            running[startSolving(*next, def)] = *next;
-            ++next;
-            continue;
-        }
-        int status = 0;
-        const auto done = running.extract(wait(&status));
-        if (done && WIFSIGNALED(status))
-            engine::warn("level %d: %s", done.mapped(), strsignal(WTERMSIG(status)));
-        allCleared &= status == 0;
-    }
-    return allCleared;
-}
-
 } // namespace
 
 bool solve(const SolveDef& def) {
@@ -107,7 +74,43 @@ bool solve(const SolveDef& def) {
         return solveLevel(levels.front(), def);
     if (!def.output.empty() || !def.search.from.empty() || !def.search.waypoints.empty())
         throw std::runtime_error("--output, --from and --via are for one level at a time");
-    return solveApart(levels, def);
+    return eachApart(levels, def.jobs, [&def](int level) { return solveLevel(level, def); });
+}
+
+namespace {
+
+pid_t startApart(int level, const std::function<bool(int)>& work) {
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start another process");
+    if (child > 0)
+        return child;
+    try {
+        _exit(work(level) ? EXIT_SUCCESS : EXIT_FAILURE);
+    } catch (const std::exception& error) {
+        engine::warn("level %d: %s", level, error.what());
+        _exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace
+
+bool eachApart(const std::vector<int>& levels, int jobs, const std::function<bool(int)>& work) {
+    std::map<pid_t, int> running;
+    bool allDone = true;
+    for (auto next = levels.begin(); next != levels.end() || !running.empty();) {
+        if (next != levels.end() && std::ssize(running) < jobs) {
+            running[startApart(*next, work)] = *next;
+            ++next;
+            continue;
+        }
+        int status = 0;
+        const auto done = running.extract(wait(&status));
+        if (done && WIFSIGNALED(status))
+            engine::warn("level %d: %s", done.mapped(), strsignal(WTERMSIG(status)));
+        allDone &= status == 0;
+    }
+    return allDone;
 }
 
 } // namespace sim

@@ -2,6 +2,8 @@
 
 #include "solver/Search.h"
 
+#include <functional>
+
 namespace sim {
 
 struct SolveDef {
@@ -14,5 +16,9 @@ struct SolveDef {
 
 /// Solves the levels and prints a line of JSON for each. Returns whether all were cleared.
 bool solve(const SolveDef& def);
+
+/// Does the work for each level in a process of its own, so that one that crashes does not stop the rest, with up to
+/// `jobs` at once. Returns whether the work succeeded for all.
+bool eachApart(const std::vector<int>& levels, int jobs, const std::function<bool(int)>& work);
 
 } // namespace sim
