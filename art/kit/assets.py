@@ -149,11 +149,16 @@ class Sheet:
                 images[frame.draw] = render(frame.draw, frame.size, self.storage.densities)
         texture = Path(self.name).with_suffix(".png").name
         for folder in FOLDERS:
-            sheet, places = self._pack({draw: variants[folder] for draw, variants in images.items()},
+            stored = {draw: self._stored(variants[folder]) for draw, variants in images.items()}
+            sheet, places = self._pack({draw: part for draw, (part, _) in stored.items()},
                                        LARGEST_SIDES.get(folder, LARGEST_SIDE))
             png.save(sheet, out / folder / texture, self.storage.tolerance)
-            frames = {frame.name: places[frame.draw] for frame in self.frames}
+            frames = {frame.name: places[frame.draw] | stored[frame.draw][1] for frame in self.frames}
             (out / folder / self.name).write_bytes(plistlib.dumps({"texture": texture, "frames": frames}))
+
+    def _stored(self, image):
+        """What of a frame's picture the sheet stores, and what its plist entry says besides where it lies."""
+        return image, {}
 
     def _pack(self, images, largest):
         area = sum((i.width + self.GUTTER) * (i.height + self.GUTTER) for i in images.values())
