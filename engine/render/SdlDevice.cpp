@@ -9,7 +9,7 @@ namespace {
 
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
-const SDL_BlendMode premultiplied =
+const SDL_BlendMode premultipliedBlend =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
@@ -18,7 +18,7 @@ class SdlTexture : public DeviceTexture {
 public:
     SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
         : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
-        if (!texture_ || SDL_SetTextureBlendMode(get(), premultiplied) != 0)
+        if (!texture_ || SDL_SetTextureBlendMode(get(), premultipliedBlend) != 0)
             warn("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
         SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
     }
@@ -48,7 +48,7 @@ SDL_Rect inPixels(const Rect& rect) {
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> probe(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture);
-    return probe && SDL_SetTextureBlendMode(probe.get(), premultiplied) == 0;
+    return probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend) == 0;
 }
 
 void SdlDevice::setViewport(const Rect& viewport) {
@@ -84,7 +84,7 @@ void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex>
         return;
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     draw(texture, triangles);
-    SDL_SetTextureBlendMode(handle, premultiplied);
+    SDL_SetTextureBlendMode(handle, premultipliedBlend);
 }
 
 void SdlDevice::beginGroup() {
