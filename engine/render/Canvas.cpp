@@ -173,7 +173,9 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
 std::optional<std::vector<Canvas::Piece>> Canvas::piecesOf(const Coverage& coverage, bool unblended, TileRange range,
                                                            const std::function<float(int)>& xAt,
                                                            const std::function<float(int)>& yAt) {
-    const auto [firstColumn, endColumn, firstRow, endRow] = range;
+    // Plain names rather than a structured binding, which the lambdas below could not capture with every compiler.
+    const int firstColumn = range.firstColumn, endColumn = range.endColumn;
+    const int firstRow = range.firstRow, endRow = range.endRow;
     std::vector<Piece> pieces;
     // Neighbouring tiles of one kind are greedily joined into rectangles, first across, then down: a rasteriser
     // spends about as much on a triangle as on a tile's pixels. The tiles of a picture do not overlap, so those that

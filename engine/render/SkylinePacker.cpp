@@ -38,9 +38,9 @@ std::optional<SkylinePacker::Place> SkylinePacker::add(int width, int height) {
     if (!restsOnRight && !reachesEnd)
         skyline_.insert(next + 1, Segment{right, bottomAtRight});
     // Neighbours at the same height are one segment.
-    const auto same =
-        std::ranges::unique(skyline_, [](const Segment& a, const Segment& b) { return a.bottom == b.bottom; });
-    skyline_.erase(same.begin(), same.end());
+    skyline_.erase(std::unique(skyline_.begin(), skyline_.end(),
+                               [](const Segment& a, const Segment& b) { return a.bottom == b.bottom; }),
+                   skyline_.end());
     return best;
 }
 
