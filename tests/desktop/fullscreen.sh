@@ -4,34 +4,18 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/scratch.sh"
 readonly width=1200 height=800
 readonly frame_width=$((height * 960 / 1440)) # the default frame, letterboxed
-
-clean_up() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait
-    rm -rf "$work"
-}
-trap clean_up EXIT
-
-fail() {
-    echo "FAILED: $1. The game's log:"
-    cat "$work/log"
-    exit 1
-}
 
 for tool in openbox xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped, since $tool is not installed"; exit 0; }
 done
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-read -r display <"$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+start_display ${width}x${height}
 openbox --sm-disable >/dev/null 2>&1 &
 
-"$program" --verbose --save-dir "$work/save" --level 1 2>"$work/log" &
+"$program" --verbose --save-dir "$work/save" --level 1 2>"$log" &
 game=$!
 # await WHAT COMMAND...: runs the command until it succeeds. Only a failure takes long.
 await() {
@@ -42,7 +26,7 @@ await() {
         sleep 0.2
     done
 }
-await "its first picture" grep -qF "the first picture is up" "$work/log"
+await "its first picture" grep -qF "the first picture is up" "$log"
 window=$(xdotool search --name '^Quorvane$')
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p'; }
 is() { [[ $(geometry) == "$1" ]]; }

@@ -5,23 +5,11 @@ set -euo pipefail
 
 build=$1
 readonly id=com.tarnvale.quorvane
-work=$(mktemp -d)
+source "$(dirname "$0")/scratch.sh"
 prefix=$work/prefix
 share=$prefix/share
 entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
-
-clean_up() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait
-    rm -rf "$work"
-}
-trap clean_up EXIT
-
-fail() {
-    echo "FAILED: $1"
-    exit 1
-}
 
 has() {
     command -v "$1" >/dev/null || { echo "skipped, since $1 is not installed: $2"; false; }
@@ -68,17 +56,15 @@ fi
 "$command" --help >/dev/null || fail "the entry's command does not run"
 
 if has Xvfb "the start in a window"; then
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    read -r display <"$work/display" || fail "Xvfb did not start"
-    DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$command" --verbose 2>"$work/log" &
+    start_display 800x1000
+    "$command" --verbose 2>"$log" &
     game=$!
     for _ in $(seq 600); do
-        grep -qF "the first picture is up" "$work/log" && break
-        kill -0 "$game" 2>/dev/null || fail "the installed game ended: $(cat "$work/log")"
+        grep -qF "the first picture is up" "$log" && break
+        kill -0 "$game" 2>/dev/null || fail "the installed game ended"
         sleep 0.2
     done
-    grep -qF "the first picture is up" "$work/log" || fail "the installed game showed nothing: $(cat "$work/log")"
+    grep -qF "the first picture is up" "$log" || fail "the installed game showed nothing"
     kill -TERM "$game"
     wait "$game" || fail "the installed game ended with status $?"
 fi

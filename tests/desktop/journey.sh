@@ -5,24 +5,10 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-log=$work/log
+source "$(dirname "$0")/scratch.sh"
 save=$work/save/settings.json
 readonly up=4 down=5 # the wheel, as mouse buttons
 readonly patience=120 # seconds for one step; only a failure takes that long
-
-clean_up() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait
-    rm -rf "$work"
-}
-trap clean_up EXIT
-
-fail() {
-    echo "FAILED: $1. The game's log:"
-    cat "$log"
-    exit 1
-}
 
 # await TEXT [COMMAND...]: runs the command again and again until the log has the text.
 await() {
@@ -74,10 +60,7 @@ wheel_and_tap() {
     tap "$2" "$3"
 }
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
-read -r display <"$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+start_display 800x720 -noreset
 
 launch
 await "okay clicked" tap 100 100

@@ -1,0 +1,32 @@
+# What the window tests share; source it. A scratch folder that goes at exit, with all that the test started in the
+# background, the game's log in it, and a display of the test's own.
+
+work=$(mktemp -d)
+log=$work/log
+
+clean_up() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+# fail WHAT: says what failed, with the game's log where it has written one, and stops.
+fail() {
+    if [[ -s $log ]]; then
+        echo "FAILED: $1. The game's log:"
+        cat "$log"
+    else
+        echo "FAILED: $1"
+    fi
+    exit 1
+}
+
+# start_display WxH [XVFB OPTION...]: starts Xvfb on a free display, and points SDL at it. Its errors go to the log.
+start_display() {
+    local display
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$work/display" 2>>"$log" &
+    read -r display <"$work/display" || fail "Xvfb did not start"
+    export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
