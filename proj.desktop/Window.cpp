@@ -4,8 +4,6 @@
 #include "engine/MutedStderr.h"
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -96,13 +94,14 @@ Window::Window(Size frame)
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(nullptr, SDL_FreeSurface);
-    if (isWholePng(picture)) {
-        const MutedStderr muted; // the decoder's own report would come before ours
-        icon.reset(IMG_Load(picture.c_str()));
-    }
-    if (icon)
-        SDL_SetWindowIcon(window_.get(), icon.get());
+    Image icon = loadStraightPng(picture);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        icon.empty() ? nullptr
+                     : SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(window_.get(), surface.get());
     else
         warn("missing or broken asset: %s", picture.filename().c_str());
 }

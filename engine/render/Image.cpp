@@ -1,13 +1,10 @@
 #include "engine/render/Image.h"
 
-#include "engine/MutedStderr.h"
-
-#include <SDL_image.h>
+#include <SDL.h>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -38,32 +35,23 @@ void premultiply(Pixel& pixel) {
         *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
 }
 
-/// Most pictures are stored so, and then only their 256 colours need premultiplying, not their million pixels.
-Image fromPalette(const SDL_Surface& surface, std::optional<Uint32> clearIndex, Palette kept) {
-    Image image;
-    image.width = surface.w;
-    image.height = surface.h;
-    image.palette.assign(256, Pixel{});
-    const SDL_Palette& palette = *surface.format->palette;
-    for (Uint32 i = 0; i < std::min<std::size_t>(palette.ncolors, image.palette.size()); ++i) {
-        if (i != clearIndex)
-            image.palette[i] = std::bit_cast<Pixel>(palette.colors[i]);
-        premultiply(image.palette[i]);
-    }
-    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        std::copy_n(row, image.width, &image.indices[static_cast<std::size_t>(y) * image.width]);
-    }
-    return kept == Palette::Keep ? image : std::move(image).expanded();
-}
-
-/// A file stored with a palette, at a byte a pixel. The general decoder would spell out every pixel of a palette
-/// that has alpha, four bytes each. Empty if the file has no palette or is broken.
-Image readPalettedPng(const std::filesystem::path& file) {
-    png_image header{};
+/// Reads the header. False if the file is broken, or its size is taken for a damaged header.
+bool beginReading(png_image& header, const std::filesystem::path& file) {
+    header = {};
     header.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&header, file.c_str()))
+        return false;
+    if (std::max(header.width, header.height) <= largestSide)
+        return true;
+    png_image_free(&header);
+    return false;
+}
+
+/// A file stored with a palette, at a byte a pixel. Spelt out, every pixel of a palette that has alpha would take four
+/// bytes. Empty if the file has no palette or is broken.
+Image readPalettedPng(const std::filesystem::path& file) {
+    png_image header;
+    if (!beginReading(header, file))
         return {};
     if (!(header.format & PNG_FORMAT_FLAG_COLORMAP)) {
         png_image_free(&header);
@@ -75,11 +63,23 @@ Image readPalettedPng(const std::filesystem::path& file) {
     image.height = static_cast<int>(header.height);
     image.indices.resize(PNG_IMAGE_SIZE(header));
     image.palette.assign(256, Pixel{});
-    if (!png_image_finish_read(&header, nullptr, image.indices.data(), 0, image.palette.data())) {
-        png_image_free(&header);
+    if (!png_image_finish_read(&header, nullptr, image.indices.data(), 0, image.palette.data()))
         return {};
-    }
     std::ranges::for_each(image.palette, premultiply);
+    return image;
+}
+
+/// Any file, a palette spelt out, with its colours as stored. Empty if it is broken.
+Image readStraightPng(const std::filesystem::path& file) {
+    png_image header;
+    if (!beginReading(header, file))
+        return {};
+    header.format = PNG_FORMAT_RGBA;
+    // Without a word on its gamma, a file of 16 bits a channel would be taken for linear light, and brightened.
+    header.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr))
+        return {};
     return image;
 }
 
@@ -161,40 +161,32 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 }
 
 Image loadPng(const std::filesystem::path& file, Palette palette) {
-    // Left to itself, SDL would set its decoder up on first use, with no regard for other threads.
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-    // SDL keeps a little state for each thread that calls it, and frees it only for threads that it started. Pictures
-    // are decoded on threads of our own, so each frees its state as it ends.
-    struct ThreadState {
-        ThreadState() = default;
-        ThreadState(const ThreadState&) = delete;
-        ThreadState& operator=(const ThreadState&) = delete;
-        ~ThreadState() { SDL_TLSCleanup(); }
-    };
-    thread_local const ThreadState threadState;
     if (!isWholePng(file))
         return {};
-    const MutedStderr muted; // a decoder's own report of a damaged picture would come before ours
     if (palette == Palette::Keep)
         if (Image paletted = readPalettedPng(file); !paletted.empty())
             return paletted;
-    return adoptSurface(IMG_Load(file.c_str()), palette);
+    Image image = readStraightPng(file);
+    std::ranges::for_each(image.pixels, premultiply);
+    return image;
+}
+
+Image loadStraightPng(const std::filesystem::path& file) {
+    return isWholePng(file) ? readStraightPng(file) : Image{};
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
-    std::vector<Pixel> pixels = image.pixels; // SDL wants them writable
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
-                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = static_cast<png_uint_32>(image.width);
+    header.height = static_cast<png_uint_32>(image.height);
+    header.format = PNG_FORMAT_RGBA;
+    return !image.pixels.empty() &&
+           png_image_write_to_file(&header, file.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
 }
 
-Image adoptSurface(SDL_Surface* surface, Palette palette) {
+Image adoptSurface(SDL_Surface* surface) {
     Surface owned(surface, SDL_FreeSurface);
-    if (owned && owned->format->format == SDL_PIXELFORMAT_INDEX8) {
-        Uint32 key = 0;
-        return fromPalette(*owned, SDL_GetColorKey(surface, &key) == 0 ? std::optional(key) : std::nullopt, palette);
-    }
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
         owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!owned)

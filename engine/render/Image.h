@@ -54,9 +54,11 @@ enum class Palette { Expand, Keep };
 
 /// Empty if the file is broken. A picture stored with a palette may keep it.
 Image loadPng(const std::filesystem::path& file, Palette palette = Palette::Expand);
+/// The colours as stored, not premultiplied, for those outside the game that want them so, such as a window's icon.
+Image loadStraightPng(const std::filesystem::path& file);
 /// For opaque images, such as a rendered frame.
 [[nodiscard]] bool savePng(const Image& image, const std::filesystem::path& file);
-/// Takes over a surface that a decoder returned, and frees it. Null gives an empty image.
-Image adoptSurface(SDL_Surface* surface, Palette palette = Palette::Expand);
+/// Takes over a surface that a renderer of text returned, and frees it. Null gives an empty image.
+Image adoptSurface(SDL_Surface* surface);
 
 } // namespace engine
