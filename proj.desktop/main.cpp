@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
-#include "engine/audio/MixerDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 
 #include <CLI/CLI.hpp>
+
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -44,13 +46,17 @@ void play(const Options& options) {
     setVerbose(options.verbose);
     const Size frame = parseFrame(options.frame);
     const std::filesystem::path resources = locateResources();
+    auto sound = std::make_unique<SdlAudioDevice>();
+    SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
     const Engine engine({.frame = frame,
                          .resources = resources,
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
-                         .audioDevice = openMixerDevice(),
+                         .audioDevice = std::move(sound),
                          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     desktop::Window window(frame);
+    // The first picture does not wait for the sound: what plays before the output is open starts once it is.
+    const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
     log("the window is open");
 

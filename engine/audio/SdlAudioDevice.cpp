@@ -1,0 +1,130 @@
+#include "engine/audio/SdlAudioDevice.h"
+
+#include "engine/Log.h"
+#include "engine/MutedStderr.h"
+#include "engine/audio/Ogg.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+/// About 23 ms at the output's rate: short enough that an effect follows its cause.
+constexpr Uint16 bufferFrames = 1024;
+
+} // namespace
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (output_ == 0)
+        return;
+    SDL_CloseAudioDevice(output_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::open() {
+    if (output_ != 0)
+        return true;
+    {
+        const MutedStderr muted; // the system's libraries grumble at length about the devices they probe
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            const SDL_AudioSpec wanted{.freq = outputRate,
+                                       .format = AUDIO_S16SYS,
+                                       .channels = outputChannels,
+                                       .samples = bufferFrames,
+                                       .callback = fill,
+                                       .userdata = this};
+            // Whatever the hardware takes, SDL converts to it.
+            output_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        }
+    }
+    if (output_ != 0) {
+        SDL_PauseAudioDevice(output_, 0);
+        return true;
+    }
+    warn("no sound device, playing silently: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+std::jthread SdlAudioDevice::openAside() {
+    return std::jthread([this] { open(); });
+}
+
+void SdlAudioDevice::fill(void* device, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    const std::scoped_lock lock(self.mutex_);
+    self.mixer_.mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
+const Pcm* SdlAudioDevice::effect(const std::filesystem::path& file) {
+    const auto [entry, isNew] = effects_.try_emplace(file);
+    if (isNew)
+        if (std::optional<Pcm> decoded = decodeOgg(file))
+            entry->second = std::make_unique<const Pcm>(std::move(*decoded));
+    return entry->second.get();
+}
+
+bool SdlAudioDevice::playEffect(const std::filesystem::path& file, SoundId id) {
+    const Pcm* pcm = effect(file);
+    if (!pcm)
+        return false;
+    const std::scoped_lock lock(mutex_);
+    mixer_.play(*pcm, id);
+    return true;
+}
+
+void SdlAudioDevice::stopEffect(SoundId id) {
+    const std::scoped_lock lock(mutex_);
+    mixer_.stop(id);
+}
+
+void SdlAudioDevice::stopEffects() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.stopEffects();
+}
+
+void SdlAudioDevice::pauseEffects() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.pauseEffects();
+}
+
+void SdlAudioDevice::resumeEffects() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.resumeEffects();
+}
+
+void SdlAudioDevice::setEffectsVolume(float volume) {
+    const std::scoped_lock lock(mutex_);
+    mixer_.setEffectsVolume(volume);
+}
+
+bool SdlAudioDevice::playMusic(const std::filesystem::path& file) {
+    std::unique_ptr<PcmStream> tune = streamOgg(file); // its headers are read here, not while the output waits
+    if (!tune)
+        return false;
+    const std::scoped_lock lock(mutex_);
+    mixer_.playMusic(std::move(tune));
+    return true;
+}
+
+void SdlAudioDevice::stopMusic() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.playMusic(nullptr);
+}
+
+void SdlAudioDevice::pauseMusic() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.pauseMusic();
+}
+
+void SdlAudioDevice::resumeMusic() {
+    const std::scoped_lock lock(mutex_);
+    mixer_.resumeMusic();
+}
+
+void SdlAudioDevice::setMusicVolume(float volume) {
+    const std::scoped_lock lock(mutex_);
+    mixer_.setMusicVolume(volume);
+}
+
+} // namespace engine
