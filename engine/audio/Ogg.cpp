@@ -67,11 +67,12 @@ public:
             if (!converter_) {
                 got = ended_ ? 0 : decode(to, bytes);
             } else {
-                got = SDL_AudioStreamGet(converter_.get(), to, bytes);
+                got = SDL_AudioStreamGet(converter_.get(), to, ended_ ? std::min(bytes, bytesLeft()) : bytes);
                 if (got == 0 && !ended_) {
                     convertMore();
                     continue;
                 }
+                framesOut_ += static_cast<std::size_t>(std::max(got, 0)) / frameSize;
             }
             if (got <= 0)
                 break;
@@ -84,6 +85,7 @@ public:
         if (ov_pcm_seek(&file_, 0) != 0)
             return false;
         ended_ = false;
+        framesIn_ = framesOut_ = 0;
         if (converter_)
             SDL_AudioStreamClear(converter_.get());
         return true;
@@ -113,11 +115,26 @@ private:
     void convertMore() {
         std::array<char, 8192> decoded; // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
         const int frameSize = fileChannels_ * bytesPerSample;
-        const int got = decode(decoded.data(), static_cast<int>(decoded.size()) / frameSize * frameSize);
-        if (got <= 0 || SDL_AudioStreamPut(converter_.get(), decoded.data(), got) != 0)
-            SDL_AudioStreamFlush(converter_.get());
-        if (got <= 0)
-            ended_ = true;
+        const int usable = static_cast<int>(decoded.size()) / frameSize * frameSize;
+        const int got = decode(decoded.data(), usable);
+        if (got > 0) {
+            framesIn_ += static_cast<std::size_t>(got / frameSize);
+            if (SDL_AudioStreamPut(converter_.get(), decoded.data(), got) == 0)
+                return;
+            failed_ = ended_ = true;
+        }
+        // The resampler holds back the last milliseconds until more comes: silence pushes them out, and `read` leaves
+        // the silence out.
+        decoded.fill(0);
+        SDL_AudioStreamPut(converter_.get(), decoded.data(), usable);
+        SDL_AudioStreamFlush(converter_.get());
+    }
+
+    /// What is left of the file's own sound once it is converted, after its end.
+    int bytesLeft() const {
+        const std::size_t length = framesIn_ * outputRate / static_cast<std::size_t>(fileRate_);
+        const std::size_t frames = length > framesOut_ ? length - framesOut_ : 0;
+        return static_cast<int>(std::min<std::size_t>(frames * channels_ * bytesPerSample, 1 << 16));
     }
 
     OggVorbis_File file_{};
@@ -128,6 +145,8 @@ private:
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter_{nullptr, SDL_FreeAudioStream};
     bool ended_ = false;
     bool failed_ = false;
+    std::size_t framesIn_ = 0;  ///< Decoded since the start, at the file's rate.
+    std::size_t framesOut_ = 0; ///< Converted and given out since the start.
 };
 
 class OggStream : public PcmStream {
