@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-/// The atlas grows through these; every graphics chip takes the largest. A level needs a quarter to a half of it.
-constexpr std::array<std::pair<int, int>, 5> atlasSizes{
-    {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}}};
+/// The atlas grows through these, each larger than the one before; every graphics chip takes the largest. A level
+/// needs a quarter to a half of it. Steps of half a side keep the room to spare within half of what is used.
+constexpr std::array<std::pair<int, int>, 8> atlasSizes{
+    {{512, 512}, {1024, 512}, {1024, 1024}, {1536, 1024}, {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}}};
 constexpr std::size_t largestInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 512;
 /// Textures that stand alone may take this many pixels (32 MiB) before those that are not being drawn have to go.

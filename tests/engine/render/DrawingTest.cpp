@@ -227,7 +227,7 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
         scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
     renderer.drawFrame();
     EXPECT_EQ(decoded, 5) << "none was placed in an atlas that had to give way";
-    EXPECT_EQ(device.livePixels, 2048 * 1024) << "room for as much again";
+    EXPECT_EQ(device.livePixels, 1536 * 1024) << "room for as much again, and no more than half as much besides";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
