@@ -10,16 +10,15 @@ namespace {
 struct Look {
     const char* background;
     const char* longBackground;
-    const char* cards;
     const char* title;
     float titleScaleX = 1;
 };
 
 const Look& lookOf(Space space) {
     static constexpr std::array<Look, 3> looks{{
-        {"bg.png", "bg_hd.png", "levelstext.plist", "thevoidtxt.png"},
-        {"bg_red.png", "bg_red_hd.png", "turbulenttxt.plist", "turbulentspacetitle.png", 0.6f},
-        {"bg.png", "bg_hd.png", "solarleveltxt.plist", "solarsystem_text.png"},
+        {"bg.png", "bg_hd.png", "thevoidtxt.png"},
+        {"bg_red.png", "bg_red_hd.png", "turbulentspacetitle.png", 0.6f},
+        {"bg.png", "bg_hd.png", "solarsystem_text.png"},
     }};
     return looks[static_cast<int>(space)];
 }
@@ -46,8 +45,7 @@ InitLevelHudLayer::InitLevelHudLayer(int level)
       title_(add<Sprite>(lookOf(space_).title)), card_(add<Sprite>()) {
     if (const auto id = LevelId::fromGlobal(level)) {
         settings().setBool(id->reachedKey(), true);
-        assets().loadSheet(lookOf(space_).cards);
-        card_.setFrame(assets().frame("level" + std::to_string(level) + "txt.png"));
+        card_.setFrame(assets().picture("level" + std::to_string(level) + "txt.png"));
     }
     title_.setPosition({-offStage, titleY}).setScaleX(lookOf(space_).titleScaleX);
     card_.setPosition({-offStage, cardY - 5});

@@ -6,15 +6,19 @@ import numpy as np
 from PIL import Image
 
 from kit.arrays import bell, rgb, smoothstep
-from kit.assets import Picture, drawing_density, pixel_size
+from kit.assets import Picture, Storage, drawing_density, pixel_size
 
 NOISE_TILE = 1024
 NOISE_FEATURES = 6  # largest features across one tile
 
 
-def picture(name, size, paint, *arguments):
+# For a painting with no star or edge in it, whose finest features are several pixels across.
+SOFT = Storage(texels=0.5)
+
+
+def picture(name, size, paint, *arguments, storage=Storage()):
     """A picture that `paint(painting, *arguments)` fills in."""
-    return Picture(name, size, functools.partial(_painted, size, paint, arguments))
+    return Picture(name, size, functools.partial(_painted, size, paint, arguments), storage)
 
 
 def _painted(size, paint, arguments):

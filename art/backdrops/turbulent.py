@@ -2,7 +2,7 @@
 
 from backdrops import worlds
 from backdrops.nebulae import TURBULENT, billows, nebula, spiral
-from backdrops.painting import noise, picture, stirred, twisted
+from backdrops.painting import SOFT, noise, picture, stirred, twisted
 from kit.arrays import bell, ramp, smoothstep
 
 # The banks of dust along the foot of the screen, from back to front: height, then shadow, body and lit crest.
@@ -59,12 +59,12 @@ def embers(painting):
 
 
 def assets():
-    yield picture("turbulentbg1.png", (970, 1450), sky)
+    yield picture("turbulentbg1.png", (970, 1450), sky, storage=SOFT)
     yield picture("turbulentbg2.png", (1500, 1500), star_field)
     yield picture("turbulentbg3.png", (680, 1090), dust_lanes)
     for number, (height, colours) in enumerate(DUST_BANKS, 1):
         yield picture(f"turbulentbg4{number}.png", (1010, height), dust_bank, colours, 70 + number)
-    yield picture("turbulentbg5.png", (760, 760), spiral, TURBULENT.gas, 62, 3, 2.0, 0.26)
+    yield picture("turbulentbg5.png", (760, 760), spiral, TURBULENT.gas, 62, 3, 2.0, 0.26, storage=SOFT)
     yield picture("turbulentbg6.png", (1000, 1000), embers)
     yield picture("hole_red.png", (340, 340), far_galaxy)
     yield picture("moon.png", (220, 220), worlds.moon, ("#1c0712", "#3e1420", "#70302e", "#a85c44"), 9)

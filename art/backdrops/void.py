@@ -8,7 +8,7 @@ import numpy as np
 
 from backdrops import worlds
 from backdrops.nebulae import VOID, nebula, spiral, veil
-from backdrops.painting import picture
+from backdrops.painting import SOFT, picture
 from kit.arrays import bell, smoothstep
 
 ROCK = ("#0e1140", "#232a6c", "#46529e")
@@ -51,8 +51,8 @@ def twinkles(painting):
 def assets():
     yield picture("background_1.png", (970, 1450), sky)
     yield picture("background_2.png", (1560, 1560), star_field)
-    yield picture("background_3.png", (760, 900), mist)
+    yield picture("background_3.png", (760, 900), mist, storage=SOFT)
     yield picture("background_4.png", (1000, 1300), twinkles)
-    yield picture("background_5.png", (860, 860), spiral, VOID.gas, 31, 3, 1.6, 0.4)
+    yield picture("background_5.png", (860, 860), spiral, VOID.gas, 31, 3, 1.6, 0.4, storage=SOFT)
     for number, width in enumerate(ROCK_WIDTHS, 1):
         yield picture(f"small_asteroid_{number}.png", (width, width), worlds.rock, ROCK, number)

@@ -1,10 +1,13 @@
-"""The words of the level intro: each space's title, and a card for each of its levels."""
+"""The words of the level intro: each space's title, and a card for each of its levels.
+
+Each card is a picture of its own: a level shows one, and a sheet of them all would be decoded whole for it.
+"""
 
 from functools import partial
 from typing import NamedTuple
 
 from kit import svg, widgets
-from kit.assets import Picture, Sheet, rasterise
+from kit.assets import Picture, rasterise
 
 TITLE = (760, 300)  # the card's top edge lies about 40 below the title's middle, so the words stand above that
 CARD = (350, 84)
@@ -16,16 +19,15 @@ class Space(NamedTuple):
     title: str
     lines: tuple  # words, y and size of each
     squeeze: float  # the game draws the title this much narrower
-    sheet: str
     runs: tuple  # global level numbers, and how far they lie above the numbers that the player sees
 
 
 SPACES = (
-    Space(widgets.VOID, "thevoidtxt.png", (("THE VOID", 118, 132),), 1, "levelstext.plist",
+    Space(widgets.VOID, "thevoidtxt.png", (("THE VOID", 118, 132),), 1,
           ((range(1, 41), 0), (range(130, 150), 89))),
     Space(widgets.TURBULENT, "turbulentspacetitle.png", (("TURBULENT", 46, 88), ("SPACE", 130, 88)), 0.6,
-          "turbulenttxt.plist", ((range(41, 71), 40), (range(150, 170), 119))),
-    Space(widgets.SOLAR, "solarsystem_text.png", (("SOLAR SYSTEM", 128, 90),), 1, "solarleveltxt.plist",
+          ((range(41, 71), 40), (range(150, 170), 119))),
+    Space(widgets.SOLAR, "solarsystem_text.png", (("SOLAR SYSTEM", 128, 90),), 1,
           ((range(71, 91), 70), (range(92, 130), 70), (range(170, 190), 110))),
 )
 
@@ -50,4 +52,4 @@ def cards(space):
 def assets():
     for space in SPACES:
         yield Picture(space.title, (round(TITLE[0] / space.squeeze), TITLE[1]), partial(title, space))
-        yield Sheet(space.sheet, cards(space))
+        yield from cards(space)

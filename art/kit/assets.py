@@ -86,6 +86,9 @@ class Storage:
     tolerance: float = png.UNSEEN
     # Pixels per point that replace a folder's own, for a picture that the game shows at another scale there.
     own_densities: dict = dataclasses.field(default_factory=dict)
+    # Texels stored for each of those pixels, below 1 for a picture so soft (haze, dust, a gradient; not stars or an
+    # edge) that fewer show the same. Its file says how many pixels it stands for, so it measures as it would.
+    texels: float = 1.0
 
     @property
     def densities(self):
@@ -104,7 +107,7 @@ class Picture:
 
     def build(self, out):
         for folder, image in render(self.draw, self.size, self.storage.densities).items():
-            png.save(image, out / folder / self.name, self.storage.tolerance)
+            png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels)
 
 
 @dataclasses.dataclass

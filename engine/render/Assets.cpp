@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -34,6 +36,36 @@ bool isFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+/// The size that a file's text chunk "measured" gives as "WxH", if one comes before the pixels. The builder writes it
+/// for pictures that it stores at fewer texels than the folder's density.
+std::optional<Size> measuredSize(const std::filesystem::path& path) {
+    constexpr std::string_view keyword{"measured\0", 9};
+    std::ifstream stream(path, std::ios::binary);
+    stream.seekg(8); // the signature
+    for (std::array<char, 8> head{}; stream.read(head.data(), head.size());) {
+        const auto length = static_cast<std::uint32_t>(
+            static_cast<unsigned char>(head[0]) << 24 | static_cast<unsigned char>(head[1]) << 16 |
+            static_cast<unsigned char>(head[2]) << 8 | static_cast<unsigned char>(head[3]));
+        const std::string_view type(head.data() + 4, 4);
+        if (type == "IDAT" || type == "IEND" || length > 1024 * 1024)
+            return std::nullopt;
+        std::string data(length, '\0');
+        if (!stream.read(data.data(), length) || !stream.seekg(4, std::ios::cur)) // and the checksum
+            return std::nullopt;
+        if (type != "tEXt" || !data.starts_with(keyword))
+            continue;
+        int width = 0;
+        int height = 0;
+        const char* end = data.data() + data.size();
+        const auto cross = std::from_chars(data.data() + keyword.size(), end, width);
+        if (cross.ec != std::errc{} || cross.ptr == end || *cross.ptr != 'x' ||
+            std::from_chars(cross.ptr + 1, end, height).ptr != end || width <= 0 || height <= 0)
+            return std::nullopt;
+        return Size{static_cast<float>(width), static_cast<float>(height)};
+    }
+    return std::nullopt;
+}
+
 /// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.
 std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesystem::path& path) {
     const auto size = pngSize(path);
@@ -42,7 +74,8 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
                                              .decode = [path] { return loadPng(path, Palette::Keep); },
-                                             .decodesOnAnyThread = true});
+                                             .decodesOnAnyThread = true,
+                                             .measured = measuredSize(path).value_or(*size)});
 }
 
 } // namespace
@@ -108,8 +141,7 @@ SpriteFrame Assets::picture(std::string_view file) {
     if (!whole)
         return {};
     const Texture* drawn = sharperTexture(file);
-    return drawn ? atContentScale(drawn, {{}, drawn->size}, whole->size)
-                 : atContentScale(whole, {{}, whole->size}, whole->size);
+    return atContentScale(drawn ? drawn : whole, {{}, drawn ? drawn->size : whole->size}, whole->measured);
 }
 
 const FrameList* Assets::readFrameList(std::string_view file) {

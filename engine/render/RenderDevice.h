@@ -27,6 +27,10 @@ public:
     virtual Size outputSize() const = 0;
     /// Clears the output to black.
     virtual void beginFrame() = 0;
+    /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may
+    /// keep the textures that the last frame drew, destroyed or not, until this frame reaches it; after destroying
+    /// textures, this lets go of them before others are made.
+    virtual void submit() {}
     /// Positions are output pixels and texels are shares of the texture, both from the top left.
     /// A triangle has the colour of its first vertex.
     virtual void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) = 0;

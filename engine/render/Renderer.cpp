@@ -25,16 +25,24 @@ int Renderer::drawFrame() {
     for (const DrawCommand& command : canvas_.commands())
         textures_.expect(command.texture, command.halvings);
 
+    device_.beginFrame();
+    // Every texture of the frame reaches the device before anything is drawn from it. A driver that draws later would
+    // otherwise have to finish the part of the frame before each upload, and may hold on to what that part drew.
+    placements_.clear();
+    for (const DrawCommand& command : canvas_.commands())
+        if (command.kind == DrawCommand::Kind::Triangles)
+            placements_.push_back(textures_.place(command.texture, command.halvings));
+
     const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();
+    auto placement = placements_.begin();
     drawCalls_ = 0;
     pixelsFilled_ = 0;
     const Size output = device_.outputSize();
-    device_.beginFrame();
     for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
         case DrawCommand::Kind::Triangles:
-            addTriangles(command, vertices.first(command.vertexCount), sceneToOutput);
+            addTriangles(*placement++, command, vertices.first(command.vertexCount), sceneToOutput);
             vertices = vertices.subspan(command.vertexCount);
             break;
         case DrawCommand::Kind::BeginGroup:
@@ -55,8 +63,9 @@ int Renderer::drawFrame() {
     return drawCalls_;
 }
 
-void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput) {
-    const auto [holder, texelToShare] = textures_.place(command.texture, command.halvings);
+void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
+                            std::span<const Vertex> vertices, const Affine& sceneToOutput) {
+    const auto [holder, texelToShare] = placement;
     if (!holder)
         return;
     if (holder != batchTexture_ || command.opaque != batchOpaque_)

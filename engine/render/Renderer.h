@@ -17,12 +17,14 @@ public:
     double outputsFilled() const { return outputsFilled_; }
 
 private:
-    void addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput);
+    void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
+                      std::span<const Vertex> vertices, const Affine& sceneToOutput);
     void flush();
 
     RenderDevice& device_;
     TextureCache textures_;
     Canvas canvas_;
+    std::vector<TextureCache::Placement> placements_; ///< Of the frame's triangles, in order.
     std::vector<Vertex> batch_;
     const DeviceTexture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;

@@ -45,6 +45,11 @@ SDL_Rect inPixels(const Rect& rect) {
 
 } // namespace
 
+SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && SDL_strncmp(info.name, "opengl", 6) == 0)
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> probe(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), SDL_DestroyTexture);
@@ -65,6 +70,16 @@ void SdlDevice::beginFrame() {
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+}
+
+void SdlDevice::submit() {
+    // SDL queues a frame until it is presented, and the software GL driver frees a destroyed texture only once no part
+    // of a frame that it was given draws from it, and none is bound. A point drawn without a texture unbinds the last;
+    // the rest is let go of when the driver has finished what came before.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderDrawPoint(renderer_, 0, 0); // where the frame is black: it has just been cleared
+    finishTarget();
 }
 
 void SdlDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -88,6 +103,7 @@ void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex>
 }
 
 void SdlDevice::beginGroup() {
+    finishTarget();
     if (groupTargets_.size() < ++openGroups_) {
         const SDL_Rect area = inPixels(viewport_);
         groupTargets_.push_back(std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
@@ -98,12 +114,23 @@ void SdlDevice::beginGroup() {
 }
 
 void SdlDevice::endGroup(float opacity) {
+    finishTarget();
     SDL_Texture* group = handleOf(*groupTargets_[--openGroups_]);
     selectTarget();
     const auto level = static_cast<Uint8>(opacity);
     SDL_SetTextureColorMod(group, level, level, level);
     SDL_SetTextureAlphaMod(group, level);
     SDL_RenderCopy(renderer_, group, nullptr, nullptr);
+}
+
+void SdlDevice::finishTarget() {
+    // The software GL driver draws each target's part of a frame apart, and keeps a part's textures until it reuses
+    // the part's store, which it does from the first that is idle. Drawn side by side, the parts of a cross-fade leave
+    // one store unused after it, holding textures that are long destroyed. Finished one by one, they share one store.
+    if (!finish_)
+        return;
+    SDL_RenderFlush(renderer_);
+    finish_();
 }
 
 void SdlDevice::selectTarget() {

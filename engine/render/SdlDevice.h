@@ -9,7 +9,7 @@ namespace engine {
 /// Draws through one of SDL's accelerated renderers, on a part of its window. The host presents the result.
 class SdlDevice : public RenderDevice {
 public:
-    explicit SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {}
+    explicit SdlDevice(SDL_Renderer& renderer);
 
     /// Whether the renderer can blend premultiplied pixels, which every picture is. SDL's software renderer cannot.
     static bool canDrawWith(SDL_Renderer& renderer);
@@ -20,6 +20,7 @@ public:
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     Size outputSize() const override { return viewport_.size; }
     void beginFrame() override;
+    void submit() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
@@ -28,8 +29,11 @@ public:
 private:
     /// Directs drawing to the innermost open group, or to the window.
     void selectTarget();
+    /// Lets the driver finish what goes to the present target before drawing goes to another.
+    void finishTarget();
 
     SDL_Renderer* renderer_;
+    void (*finish_)() = nullptr; ///< The driver's own, where SDL draws through OpenGL.
     Rect viewport_;
     std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
     std::size_t openGroups_ = 0;

@@ -15,6 +15,9 @@ public:
     Size size;                       ///< In pixels.
     std::function<Image()> decode;   ///< Gives an empty image if the file is broken. It may keep the palette.
     bool decodesOnAnyThread = false; ///< True of files; glyphs share their font.
+    /// In the pixels of its folder's density, which give its size in points. A picture so soft that it is stored at
+    /// fewer texels says so in its file; any other measures its size.
+    Size measured;
 };
 
 } // namespace engine

@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-/// The atlas grows through these; every graphics chip takes the largest. A level needs a quarter to a half of it.
-constexpr std::array<std::pair<int, int>, 5> atlasSizes{
-    {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}}};
+/// The atlas grows through these, each larger than the one before; every graphics chip takes the largest. A level
+/// needs a quarter to a half of it. Steps of half a side keep the room to spare within half of what is used.
+constexpr std::array<std::pair<int, int>, 8> atlasSizes{
+    {{512, 512}, {1024, 512}, {1024, 1024}, {1536, 1024}, {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}}};
 constexpr std::size_t largestInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 512;
 /// Textures that stand alone may take this many pixels (32 MiB) before those that are not being drawn have to go.
@@ -92,6 +93,7 @@ void TextureCache::settle() {
 
     evictUndrawn(incomingPixels, purged);
     fitAtlas(wantedInAtlas, purged);
+    letGoOfDestroyed();
     for (const auto& [texture, halvings] : fresh) {
         const bool worthAThread =
             texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
@@ -115,6 +117,7 @@ void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
         if (oldest == entries_.end() || (!all && total <= pixelBudget))
             return;
         entries_.erase(oldest);
+        destroyedSinceSubmit_ = true;
     }
 }
 
@@ -139,11 +142,13 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
     const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
+    destroyedSinceSubmit_ |= atlas_ != nullptr;
     atlas_.reset(); // before its successor is made
     packer_ = SkylinePacker(0, 0);
     atlasOverflowed_ = false;
     if (sizes.empty())
         return;
+    letGoOfDestroyed();
 
     // Room for as much again, where there is a size for it: growing later would hold two atlases for a moment.
     std::size_t used = 0;
@@ -162,6 +167,12 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     atlas_ = device_.createTexture(size.first, size.second);
     packer_ = SkylinePacker(size.first, size.second);
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
+}
+
+void TextureCache::letGoOfDestroyed() {
+    // What went must be gone before what comes is made, or a change of scene holds both for a moment.
+    if (std::exchange(destroyedSinceSubmit_, false))
+        device_.submit();
 }
 
 const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
@@ -238,6 +249,7 @@ void TextureCache::evictLargeTextures() {
         if (total == 0 || frame_ - oldest->second.lastDrawn <= (total > pixelBudget ? 0 : forgottenFrames))
             return;
         entries_.erase(oldest);
+        destroyedSinceSubmit_ = true;
     }
 }
 

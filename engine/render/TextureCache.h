@@ -48,6 +48,8 @@ private:
     /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
     /// what a purge left behind.
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// Lets the device free what has been destroyed, if anything has, before more is made.
+    void letGoOfDestroyed();
     Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void evictLargeTextures();
@@ -63,6 +65,7 @@ private:
     bool settled_ = false;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
+    bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.
 };
 
 } // namespace engine

@@ -129,7 +129,8 @@ void zibComic::playAfter(std::size_t index) {
 
 void zibComic::okayClicked() {
     log("okay clicked");
-    fitScreen(); // now, since the title screen lays itself out before this one exits
+    fitScreen();      // now, since the title screen lays itself out before this one exits
+    assets().purge(); // the comic is shown once, and its pages would stay decoded through the menus
     openTitle();
 }
 

@@ -27,6 +27,26 @@ protected:
                                                    ".png</string><key>frames</key><dict>" + frames +
                                                    "</dict></dict></plist>");
     }
+
+    /// Puts a text chunk right after the header of a picture that the test wrote, as the asset builder does.
+    void addText(const std::string& picture, const std::string& keyword, const std::string& text) const {
+        std::ifstream in(folder / picture, std::ios::binary);
+        std::string file((std::istreambuf_iterator<char>(in)), {});
+        const std::string body = "tEXt" + keyword + '\0' + text;
+        std::uint32_t crc = ~0u;
+        for (const char c : body) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+        const auto bigEndian = [](std::uint32_t value) {
+            return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                               static_cast<char>(value >> 8), static_cast<char>(value)};
+        };
+        constexpr std::size_t afterHeader = 8 + 8 + 13 + 4;
+        file.insert(afterHeader, bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(~crc));
+        std::ofstream(folder / picture, std::ios::binary) << file;
+    }
 };
 
 TEST_F(AssetsTest, SizesFollowSearchOrderAndContentScaleWithoutReadingFilesAgain) {
@@ -93,6 +113,30 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
         EXPECT_EQ(seenAt(50, 57), black) << "no larger in points";
     }
     EXPECT_THAT(assets().faulty(), testing::ElementsAre("sharp/cut.png"));
+}
+
+TEST_F(AssetsTest, APictureStoredAtFewerTexelsMeasuresWhatItsFileSaysAndIsDrawnAtThatSize) {
+    const std::vector<std::pair<std::string, Size>> cases{
+        {"40x20", {40, 20}}, {"40x", {20, 10}}, {"40x20 ", {20, 10}}, {"0x20", {20, 10}}, {"x", {20, 10}}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [text, measured] = cases[i];
+        SCOPED_TRACE(text);
+        const std::string name = "soft" + std::to_string(i) + ".png";
+        writePicture(name, {20, 10, red});
+        addText(name, "measured", text);
+        const SpriteFrame soft = assets().picture(name);
+        EXPECT_EQ(soft.size, measured);
+        EXPECT_EQ(soft.pixels.size, (Size{20, 10})) << "drawn from its own texels";
+    }
+    writePicture("other.png", {20, 10, red});
+    addText("other.png", "Comment", "40x20");
+    EXPECT_EQ(assets().picture("other.png").size, (Size{20, 10}));
+
+    scene->add<Sprite>("soft0.png").setPosition({50, 50});
+    EXPECT_EQ(seenAt(31, 41), red);
+    EXPECT_EQ(seenAt(68, 58), red);
+    EXPECT_EQ(seenAt(50, 61), black);
+    EXPECT_TRUE(assets().faulty().empty());
 }
 
 TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLineOfOurs) {

@@ -43,6 +43,42 @@ private:
     };
 };
 
+/// Writes down what a renderer asks of it, in order: "make WxH", "upload", "drop WxH", "submit", "draw".
+class RecordingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        calls.push_back("make " + size);
+        return std::make_unique<Recorded>(SoftwareDevice::createTexture(width, height), calls, size);
+    }
+    void submit() override { calls.push_back("submit"); }
+    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
+        calls.push_back("draw");
+        SoftwareDevice::draw(*static_cast<const Recorded&>(texture).inner, triangles);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    struct Recorded : DeviceTexture {
+        Recorded(std::unique_ptr<DeviceTexture> texture, std::vector<std::string>& calls, std::string size)
+            : inner(std::move(texture)), calls(calls), size(std::move(size)) {}
+        ~Recorded() override { calls.push_back("drop " + size); }
+        Recorded(const Recorded&) = delete;
+        Recorded& operator=(const Recorded&) = delete;
+        void upload(const Image& image, int left, int top) override {
+            calls.push_back("upload");
+            inner->upload(image, left, top);
+        }
+
+        std::unique_ptr<DeviceTexture> inner;
+        std::vector<std::string>& calls;
+        std::string size;
+    };
+};
+
 TEST_F(DrawingTest, PicturesStandUprightAndGlowsShareTheirDrawCall) {
     Image flag(20, 20, red);
     std::fill_n(flag.pixels.begin(), 200, blue);
@@ -133,6 +169,49 @@ TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
     EXPECT_EQ(heldWhileDecoding, 0);
 }
 
+// A driver that draws a frame after it is given whole keeps what the last frame drew, destroyed or not, until it is
+// handed more; and uploading to a texture that a queued draw uses makes it draw the frame in parts.
+TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMore) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    const auto texture = [&](const char* name, int side, Pixel color) {
+        return Texture{name, {static_cast<float>(side), static_cast<float>(side)}, [&device, side, color, name] {
+                           device.calls.push_back(std::string("decode ") + name);
+                           return Image(side, side, color);
+                       }};
+    };
+    const Texture gone = texture("gone", 1000, red);
+    const Texture next = texture("next", 1000, green);
+    std::vector<Texture> small;
+    for (const Pixel color : {red, green, blue})
+        small.push_back(texture("small", 10, color));
+    std::vector<Sprite*> shown;
+    const auto show = [&](const Texture& texture, Vec2 at, float scale) {
+        const Size size = texture.size;
+        Sprite& sprite = scene->add<Sprite>(SpriteFrame{&texture, {{}, size}, size});
+        sprite.setPosition(at).setScale(scale);
+        shown.push_back(&sprite);
+    };
+    show(gone, {50, 50}, 1); // at a texel a pixel, so that it stands alone
+    for (const Texture& each : small)
+        show(each, {20, 20}, 1);
+    renderer.drawFrame();
+    const auto firstDraw = std::ranges::find(device.calls, "draw");
+    EXPECT_EQ(std::ranges::count(device.calls, "upload"), std::count(device.calls.begin(), firstDraw, "upload"))
+        << "the atlas was uploaded to after it was drawn from";
+
+    device.calls.clear();
+    assets().purge();
+    for (Sprite* sprite : shown)
+        sprite->setVisible(false);
+    show(next, {50, 50}, 1);
+    renderer.drawFrame();
+    EXPECT_EQ(device.image().at(50, 50), green);
+    device.calls.resize(std::ranges::find(device.calls, "draw") - device.calls.begin());
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"drop 1000x1000", "drop 512x512", "submit", "decode next",
+                                                      "make 1000x1000", "upload"}));
+}
+
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     CountingDevice device(100, 100);
     Renderer renderer(device);
@@ -148,7 +227,7 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
         scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
     renderer.drawFrame();
     EXPECT_EQ(decoded, 5) << "none was placed in an atlas that had to give way";
-    EXPECT_EQ(device.livePixels, 2048 * 1024) << "room for as much again";
+    EXPECT_EQ(device.livePixels, 1536 * 1024) << "room for as much again, and no more than half as much besides";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
