@@ -1,8 +1,10 @@
 """The sky of Turbulent Space."""
 
+import numpy as np
+
 from backdrops import worlds
 from backdrops.nebulae import TURBULENT, billows, nebula, spiral
-from backdrops.painting import noise, picture, stirred, twisted
+from backdrops.painting import Painting, noise, picture, stirred, twisted
 from kit.arrays import bell, ramp, smoothstep
 
 # The banks of dust along the foot of the screen, from back to front: height, then shadow, body and lit crest.
@@ -45,6 +47,24 @@ def dust_bank(painting, colours, seed):
     painting.mask(smoothstep(0, 40, painting.height / 2 - painting.y))
 
 
+def dust_banks(painting, scale):
+    """All four banks in one picture, as tall as the first: they never move apart, and one picture fills the foot of
+    the screen once where four filled it four times. The game draws it at `scale`, bottom on the screen's foot, where
+    each bank alone stood at that scale about its own middle, its bottom on the foot. Each is painted on this
+    picture's pixels, so none is resampled, and cut to its own rectangle."""
+    tallest = DUST_BANKS[0][0]
+    for number, (height, colours) in enumerate(DUST_BANKS, 1):
+        rise = (height - tallest) / (2 * scale)
+        bank = Painting((painting.width, height))
+        bank.x, bank.y = painting.x, painting.y - rise
+        bank.colour = np.zeros_like(painting.colour)
+        bank.alpha = np.zeros_like(painting.alpha)
+        dust_bank(bank, colours, 70 + number)
+        bank.mask((abs(bank.y) <= height / 2).astype(np.float32))
+        painting.colour = bank.colour + painting.colour * (1 - bank.alpha[..., None])
+        painting.alpha = bank.alpha + painting.alpha * (1 - bank.alpha)
+
+
 def far_galaxy(painting):
     """Bright in the middle, where the holes that swallow the hero are black."""
     spiral(painting, ("#7a1c3c", "#c8463c", "#ffb070"), 61, 2, 4.4, 0.26)
@@ -62,8 +82,8 @@ def assets():
     yield picture("turbulentbg1.png", (970, 1450), sky)
     yield picture("turbulentbg2.png", (1500, 1500), star_field)
     yield picture("turbulentbg3.png", (680, 1090), dust_lanes)
-    for number, (height, colours) in enumerate(DUST_BANKS, 1):
-        yield picture(f"turbulentbg4{number}.png", (1010, height), dust_bank, colours, 70 + number)
+    yield picture("turbulentbg4.png", (1010, DUST_BANKS[0][0]), dust_banks, 1.0)
+    yield picture("turbulentbg4_longer.png", (1010, DUST_BANKS[0][0]), dust_banks, 1.5)
     yield picture("turbulentbg5.png", (760, 760), spiral, TURBULENT.gas, 62, 3, 2.0, 0.26)
     yield picture("turbulentbg6.png", (1000, 1000), embers)
     yield picture("hole_red.png", (340, 340), far_galaxy)
