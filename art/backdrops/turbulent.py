@@ -1,10 +1,8 @@
 """The sky of Turbulent Space."""
 
-import numpy as np
-
 from backdrops import worlds
 from backdrops.nebulae import TURBULENT, billows, nebula, spiral
-from backdrops.painting import Painting, noise, picture, stirred, twisted
+from backdrops.painting import noise, picture, stirred, twisted
 from kit.arrays import bell, ramp, smoothstep
 
 # The banks of dust along the foot of the screen, from back to front: height, then shadow, body and lit crest.
@@ -48,21 +46,11 @@ def dust_bank(painting, colours, seed):
 
 
 def dust_banks(painting, scale):
-    """All four banks in one picture, as tall as the first: they never move apart, and one picture fills the foot of
-    the screen once where four filled it four times. The game draws it at `scale`, bottom on the screen's foot, where
-    each bank alone stood at that scale about its own middle, its bottom on the foot. Each is painted on this
-    picture's pixels, so none is resampled, and cut to its own rectangle."""
+    """All four banks, as tall as the first. The game draws it at `scale`, its bottom on the screen's foot, as it drew
+    each bank alone about its own middle at that scale, its bottom on the foot."""
     tallest = DUST_BANKS[0][0]
     for number, (height, colours) in enumerate(DUST_BANKS, 1):
-        rise = (height - tallest) / (2 * scale)
-        bank = Painting((painting.width, height))
-        bank.x, bank.y = painting.x, painting.y - rise
-        bank.colour = np.zeros_like(painting.colour)
-        bank.alpha = np.zeros_like(painting.alpha)
-        dust_bank(bank, colours, 70 + number)
-        bank.mask((abs(bank.y) <= height / 2).astype(np.float32))
-        painting.colour = bank.colour + painting.colour * (1 - bank.alpha[..., None])
-        painting.alpha = bank.alpha + painting.alpha * (1 - bank.alpha)
+        painting.lay((painting.width, height), (height - tallest) / (2 * scale), dust_bank, colours, 70 + number)
 
 
 def far_galaxy(painting):
