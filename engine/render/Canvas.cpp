@@ -81,15 +81,34 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                      Pixel color, int halvings) {
+    const Outline* outline = textures_ ? textures_->outline(frame.texture, halvings) : nullptr;
+    const Rect& pixels = frame.pixels;
+    std::array<Vec2, 4> narrowed{};
+    const bool whole = corners.data() == wholeFrame.data();
+    if (outline && whole && pixels.size.width > 0 && pixels.size.height > 0) {
+        // The whole frame cut to the outline's rectangle is still a quad, and quicker found in shares.
+        const auto share = [](float from, float to) { return std::clamp(from / to, 0.0f, 1.0f); };
+        const float left = share(outline->left - pixels.left(), pixels.size.width);
+        const float right = share(outline->right - pixels.left(), pixels.size.width);
+        const float low = 1 - share(outline->bottom - pixels.bottom(), pixels.size.height);
+        const float high = 1 - share(outline->top - pixels.bottom(), pixels.size.height);
+        if (left >= right || low >= high)
+            return;
+        narrowed = {{{left, low}, {right, low}, {right, high}, {left, high}}};
+        corners = narrowed;
+    }
     polygon_.clear();
     for (const Vec2 corner : corners) {
-        const Vec2 texel{corner.x * frame.pixels.size.width, (1 - corner.y) * frame.pixels.size.height};
-        polygon_.push_back(
-            {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
+        const Vec2 texel{corner.x * pixels.size.width, (1 - corner.y) * pixels.size.height};
+        polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color, pixels.origin + texel});
     }
     cutPolygon(&Vertex::texel, storedPart(frame));
-    if (const Outline* outline = textures_ ? textures_->outline(frame.texture, halvings) : nullptr)
-        cutToOutline(*outline);
+    if (outline) {
+        if (!whole)
+            cutPolygon(&Vertex::texel, {{outline->left, outline->top},
+                                        {outline->right - outline->left, outline->bottom - outline->top}});
+        cutCorners(*outline);
+    }
     addPolygon(frame.texture, halvings);
 }
 
@@ -312,6 +331,8 @@ int Canvas::halvingsFor(const SpriteFrame& frame, Size size, const Affine& toSce
 
 template <class Depth>
 void Canvas::keepWhere(Vec2 Vertex::*space, Depth depthOf) {
+    if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return depthOf(vertex.*space) >= 0; }))
+        return;
     scratch_.clear();
     for (std::size_t i = 0; i < polygon_.size(); ++i) {
         const Vertex& from = polygon_[i];
@@ -338,12 +359,17 @@ void Canvas::cutPolygon(Vec2 Vertex::*space, const Rect& bounds) {
     keepWhere(space, [&](Vec2 p) { return bounds.top() - p.y; });
 }
 
-void Canvas::cutToOutline(const Outline& outline) {
-    cutPolygon(&Vertex::texel,
-               {{outline.left, outline.top}, {outline.right - outline.left, outline.bottom - outline.top}});
-    if (polygon_.size() < 3)
+void Canvas::cutCorners(const Outline& outline) {
+    if (polygon_.size() < 3 || outline.cornerShare == 0)
         return;
-    // Cutting the corners too adds triangles, which a rasteriser sets up at about the cost of a tile's pixels.
+    const auto withinDiagonals = [&](const Vertex& vertex) {
+        const float sum = vertex.texel.x + vertex.texel.y, difference = vertex.texel.x - vertex.texel.y;
+        return sum >= outline.leastSum && sum <= outline.mostSum && difference >= outline.leastDiff &&
+               difference <= outline.mostDiff;
+    };
+    if (std::ranges::all_of(polygon_, withinDiagonals))
+        return;
+    // Cutting the corners adds triangles, which a rasteriser sets up at about the cost of a tile's pixels.
     const auto outputArea = [&] {
         float twice = 0;
         for (std::size_t i = 0; i < polygon_.size(); ++i) {
@@ -353,6 +379,8 @@ void Canvas::cutToOutline(const Outline& outline) {
         return std::abs(twice) / 2 * pixelsPerPoint_ * pixelsPerPoint_;
     };
     const float before = outputArea();
+    if (before * outline.cornerShare < pixelsPerTriangle)
+        return;
     const std::size_t corners = polygon_.size();
     uncut_ = polygon_;
     keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x + p.y - outline.leastSum; });

@@ -115,8 +115,8 @@ private:
     /// Keeps the part of `polygon_` where `depthOf` the coordinates `space` of its vertices is not negative.
     template <class Depth>
     void keepWhere(Vec2 Vertex::*space, Depth depthOf);
-    /// Cuts `polygon_` to where its texels can show, leaving its corners if cutting them would cost more than it saves.
-    void cutToOutline(const Outline& outline);
+    /// Cuts `polygon_` to the diagonals of the outline where its texels can show, unless that costs more than it saves.
+    void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
 
     const TextureCache* textures_ = nullptr;

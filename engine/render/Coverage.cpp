@@ -103,19 +103,26 @@ Outline Outline::of(const Image& image) {
     // A filtered sample reads the pixels whose centres lie less than one pixel away across and down, so less than
     // two along a diagonal. The image's own edges bound it anyway.
     const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
-    return {std::max(0.0f, left - 1),
-            std::min(width, right + 1),
-            std::max(0.0f, top - 1),
-            std::min(height, bottom + 1),
-            leastSum - 2,
-            mostSum + 2,
-            leastDiff - 2,
-            mostDiff + 2};
+    Outline outline{std::max(0.0f, left - 1),
+                    std::min(width, right + 1),
+                    std::max(0.0f, top - 1),
+                    std::min(height, bottom + 1),
+                    leastSum - 2,
+                    mostSum + 2,
+                    leastDiff - 2,
+                    mostDiff + 2};
+    const auto corner = [](float depth) { return depth > 0 ? depth * depth / 2 : 0.0f; };
+    const float cut = corner(outline.leastSum - (outline.left + outline.top)) +
+                      corner(outline.right + outline.bottom - outline.mostSum) +
+                      corner(outline.right - outline.top - outline.mostDiff) +
+                      corner(outline.leastDiff - (outline.left - outline.bottom));
+    outline.cornerShare = cut / ((outline.right - outline.left) * (outline.bottom - outline.top));
+    return outline;
 }
 
 Outline Outline::scaled(float factor) const {
-    return {left * factor,     right * factor,   top * factor,       bottom * factor,
-            leastSum * factor, mostSum * factor, leastDiff * factor, mostDiff * factor};
+    return {left * factor,    right * factor,     top * factor,      bottom * factor, leastSum * factor,
+            mostSum * factor, leastDiff * factor, mostDiff * factor, cornerShare};
 }
 
 } // namespace engine

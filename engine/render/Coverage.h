@@ -37,6 +37,7 @@ struct Outline {
     float left = 0, right = 0, top = 0, bottom = 0;
     float leastSum = 0, mostSum = 0;   ///< Of x + y.
     float leastDiff = 0, mostDiff = 0; ///< Of x - y.
+    float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
 
     static Outline of(const Image& image);
 

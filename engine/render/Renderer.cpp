@@ -99,9 +99,11 @@ void Renderer::addTriangles(const DrawCommand& command, std::span<const Vertex> 
                                                          : FillBlend::Blended;
         areas[static_cast<std::size_t>(blend)] += areaOf(std::span(batch_).subspan(i, 3));
     }
-    for (std::size_t blend = 0; blend < areas.size(); ++blend)
+    for (std::size_t blend = 0; blend < areas.size(); ++blend) {
+        pixelsFilled_ += areas[blend];
         if (areas[blend] > 0)
             pixelsByPicture_[{command.texture, static_cast<FillBlend>(blend)}] += areas[blend];
+    }
 }
 
 std::vector<Renderer::Fill> Renderer::fillByPicture() const {
@@ -125,7 +127,6 @@ void Renderer::flush() {
         device_.drawOpaque(*batchTexture_, batch_);
     else
         device_.draw(*batchTexture_, batch_);
-    pixelsFilled_ += areaOf(batch_);
     batch_.clear();
     ++drawCalls_;
 }
