@@ -139,5 +139,28 @@ TEST_F(CoverageDrawingTest, APictureIsDrawnCutToWhereItShowsAndLooksTheSame) {
     }
 }
 
+TEST_F(CoverageDrawingTest, AFrameTellsWhatEachPictureFilledAndHow) {
+    writePicture("sky.png", {100, 100, blue});
+    writePicture("spark.png", {20, 20, {200, 100, 0, 200}});
+    scene->add<Sprite>("sky.png").setPosition({50, 50});
+    scene->add<Sprite>("spark.png").setPosition({20, 20});
+    scene->add<Sprite>("spark.png").setBlend(Blend::Additive).setPosition({60, 60}).setScale(2);
+
+    const Screenshot shot = Screenshot::take();
+    std::map<std::pair<std::string, std::string>, double> filled;
+    double total = 0;
+    for (const Renderer::Fill& fill : shot.fill) {
+        filled[{fill.picture, fill.blend}] = fill.outputs;
+        total += fill.outputs;
+    }
+    const std::map<std::pair<std::string, std::string>, double> expected{
+        {{"sky.png", "opaque"}, 1.0}, {{"spark.png", "blended"}, 0.04}, {{"spark.png", "additive"}, 0.16}};
+    ASSERT_EQ(filled.size(), expected.size());
+    for (const auto& [key, outputs] : expected)
+        EXPECT_NEAR(filled[key], outputs, 1e-4) << key.first << ' ' << key.second;
+    EXPECT_NEAR(total, shot.outputsFilled, 1e-9);
+    EXPECT_GE(shot.fill.front().outputs, shot.fill.back().outputs) << "largest first";
+}
+
 } // namespace
 } // namespace engine
