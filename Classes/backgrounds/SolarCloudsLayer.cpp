@@ -7,8 +7,8 @@ SolarCloudsLayer::SolarCloudsLayer() {
         return add<Sprite>(picture).setY(view().visibleArea().top()).setScaleX(1.2f);
     };
     AnimateCloud(addCloud("solar_system_bg_2_1.png"));
+    // The two clouds that stand still are one picture.
     addCloud("solar_system_bg_2_2.png");
-    addCloud("solar_system_bg_2_3.png");
 }
 
 void SolarCloudsLayer::AnimateCloud(Node& cloud) {

@@ -15,10 +15,9 @@ TurbulentBackdrop::TurbulentBackdrop(float skyScale) {
     place<Sprite>({.offset = middle, .ratio = {0.1f, -0.1f}}, "turbulentbg2.png").run(act::spin(120));
     place<Sprite>({.offset = middle}, "turbulentbg3.png").setScale(1.5f);
     place<Sprite>({.offset = middle}, "turbulentbg5.png").setScale(longer ? 2.0f : 1.5f).run(act::spin(120));
-    for (const char* picture : {"turbulentbg41.png", "turbulentbg42.png", "turbulentbg43.png", "turbulentbg44.png"}) {
-        Sprite& dustBank = place<Sprite>({}, picture);
-        dustBank.setPosition({w / 2, dustBank.height() / 2}).setScale(longer ? 1.5f : 1.0f);
-    }
+    // The four banks of dust stand still together, so they are one picture, made for the scale that it is drawn at.
+    Sprite& dustBanks = place<Sprite>({}, longer ? "turbulentbg4_longer.png" : "turbulentbg4.png");
+    dustBanks.setPosition({w / 2, dustBanks.height() / 2}).setScale(longer ? 1.5f : 1.0f);
     place<Sprite>({.offset = {200, h / 2}}, "hole_red.png").run(act::spin(60));
     place<Sprite>({.offset = {w - 250, h - 100}, .ratio = {0.3f, 0.3f}}, "moon.png");
     place<Sprite>({.offset = middle, .ratio = {0.1f, 0.1f}}, "turbulentbg6.png")

@@ -81,6 +81,19 @@ class Painting:
         """Adds light to what is there, without ever burning out."""
         self.colour += (self.alpha[..., None] - self.colour) * (1 - np.exp(-rgb(colour) * strength[..., None]))
 
+    def lay(self, size, rise, paint, *arguments):
+        """Lays over this what `paint(painting, *arguments)` makes of a picture of `size`, centred `rise` points above
+        this one's middle, as the game would draw it there. It is painted on this picture's pixels, so nothing is
+        resampled, and cut to its own rectangle. Layers that never move apart are drawn once so, not one by one. Stars
+        place themselves by this picture's rows, so `paint` must paint by coordinates alone."""
+        layer = Painting(size)
+        layer.x, layer.y = self.x, self.y - rise
+        layer.colour, layer.alpha = np.zeros_like(self.colour), np.zeros_like(self.alpha)
+        paint(layer, *arguments)
+        layer.mask(((abs(layer.x) <= size[0] / 2) & (abs(layer.y) <= size[1] / 2)).astype(np.float32))
+        self.colour = layer.colour + self.colour * (1 - layer.alpha[..., None])
+        self.alpha = layer.alpha + self.alpha * (1 - layer.alpha)
+
     def mask(self, kept):
         self.colour *= kept[..., None]
         self.alpha *= kept

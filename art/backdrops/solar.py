@@ -33,6 +33,12 @@ def cloud(painting, colours, seed, heart, opacity):
     painting.fade_outward(0.45)
 
 
+def clouds(painting):
+    """Two clouds about one middle, which the game never moves apart."""
+    painting.lay((900, 800), 0, cloud, SOLAR.accent, 92, (220, 40), 0.4)
+    painting.lay((900, 600), 0, cloud, SUNLIGHT, 93, (-220, -40), 0.2)
+
+
 def shooting_star(painting):
     """Flies to the right. Its head lies where the game hangs the trail of sparks."""
     behind = painting.width * 0.3 - painting.x
@@ -47,8 +53,7 @@ def assets():
     # Taller than any screen, because it starts the final fall 200 points too low.
     yield picture("solar_system_bg_1.png", (880, 1740), sky)
     yield picture("solar_system_bg_2_1.png", (900, 1200), cloud, SOLAR.gas, 91, (60, -200), 0.4)
-    yield picture("solar_system_bg_2_2.png", (900, 800), cloud, SOLAR.accent, 92, (220, 40), 0.4)
-    yield picture("solar_system_bg_2_3.png", (900, 600), cloud, SUNLIGHT, 93, (-220, -40), 0.2)
+    yield picture("solar_system_bg_2_2.png", (900, 800), clouds)
     yield picture("falling_star_2.png", (280, 40), shooting_star)
     for number, width in enumerate(ROCK_WIDTHS, 1):
         yield picture(f"Asteroid_solar{number}.png", (width, width), worlds.rock, ROCK, 20 + number)

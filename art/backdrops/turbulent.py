@@ -45,6 +45,14 @@ def dust_bank(painting, colours, seed):
     painting.mask(smoothstep(0, 40, painting.height / 2 - painting.y))
 
 
+def dust_banks(painting, scale):
+    """All four banks, as tall as the first. The game draws it at `scale`, its bottom on the screen's foot, as it drew
+    each bank alone about its own middle at that scale, its bottom on the foot."""
+    tallest = DUST_BANKS[0][0]
+    for number, (height, colours) in enumerate(DUST_BANKS, 1):
+        painting.lay((painting.width, height), (height - tallest) / (2 * scale), dust_bank, colours, 70 + number)
+
+
 def far_galaxy(painting):
     """Bright in the middle, where the holes that swallow the hero are black."""
     spiral(painting, ("#7a1c3c", "#c8463c", "#ffb070"), 61, 2, 4.4, 0.26)
@@ -62,8 +70,8 @@ def assets():
     yield picture("turbulentbg1.png", (970, 1450), sky, storage=SOFT)
     yield picture("turbulentbg2.png", (1500, 1500), star_field)
     yield picture("turbulentbg3.png", (680, 1090), dust_lanes)
-    for number, (height, colours) in enumerate(DUST_BANKS, 1):
-        yield picture(f"turbulentbg4{number}.png", (1010, height), dust_bank, colours, 70 + number)
+    yield picture("turbulentbg4.png", (1010, DUST_BANKS[0][0]), dust_banks, 1.0)
+    yield picture("turbulentbg4_longer.png", (1010, DUST_BANKS[0][0]), dust_banks, 1.5)
     yield picture("turbulentbg5.png", (760, 760), spiral, TURBULENT.gas, 62, 3, 2.0, 0.26, storage=SOFT)
     yield picture("turbulentbg6.png", (1000, 1000), embers)
     yield picture("hole_red.png", (340, 340), far_galaxy)

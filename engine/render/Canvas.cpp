@@ -23,6 +23,8 @@ constexpr float shareWorthUnblending = 1.0f / 4;
 /// A frame is cut only if its pieces leave out more than the rest of this share, or this share is opaque.
 constexpr float mostShownOfCut = 0.8f;
 constexpr float leastOpaqueOfCut = 0.5f;
+/// Output pixels that a rasteriser fills in about the time it takes to set up a triangle.
+constexpr float pixelsPerTriangle = 256;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -79,13 +81,34 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                      Pixel color, int halvings) {
+    const Outline* outline = textures_ ? textures_->outline(frame.texture, halvings) : nullptr;
+    const Rect& pixels = frame.pixels;
+    std::array<Vec2, 4> narrowed{};
+    const bool whole = corners.data() == wholeFrame.data();
+    if (outline && whole && pixels.size.width > 0 && pixels.size.height > 0) {
+        // The whole frame cut to the outline's rectangle is still a quad, and quicker found in shares.
+        const auto share = [](float from, float to) { return std::clamp(from / to, 0.0f, 1.0f); };
+        const float left = share(outline->left - pixels.left(), pixels.size.width);
+        const float right = share(outline->right - pixels.left(), pixels.size.width);
+        const float low = 1 - share(outline->bottom - pixels.bottom(), pixels.size.height);
+        const float high = 1 - share(outline->top - pixels.bottom(), pixels.size.height);
+        if (left >= right || low >= high)
+            return;
+        narrowed = {{{left, low}, {right, low}, {right, high}, {left, high}}};
+        corners = narrowed;
+    }
     polygon_.clear();
     for (const Vec2 corner : corners) {
-        const Vec2 texel{corner.x * frame.pixels.size.width, (1 - corner.y) * frame.pixels.size.height};
-        polygon_.push_back(
-            {toScene({corner.x * size.width, corner.y * size.height}), color, frame.pixels.origin + texel});
+        const Vec2 texel{corner.x * pixels.size.width, (1 - corner.y) * pixels.size.height};
+        polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color, pixels.origin + texel});
     }
     cutPolygon(&Vertex::texel, storedPart(frame));
+    if (outline) {
+        if (!whole)
+            cutPolygon(&Vertex::texel, {{outline->left, outline->top},
+                                        {outline->right - outline->left, outline->bottom - outline->top}});
+        cutCorners(*outline);
+    }
     addPolygon(frame.texture, halvings);
 }
 
@@ -306,31 +329,67 @@ int Canvas::halvingsFor(const SpriteFrame& frame, Size size, const Affine& toSce
     return halvings;
 }
 
+template <class Depth>
+void Canvas::keepWhere(Vec2 Vertex::*space, Depth depthOf) {
+    if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return depthOf(vertex.*space) >= 0; }))
+        return;
+    scratch_.clear();
+    for (std::size_t i = 0; i < polygon_.size(); ++i) {
+        const Vertex& from = polygon_[i];
+        const Vertex& to = polygon_[(i + 1) % polygon_.size()];
+        const float fromDepth = depthOf(from.*space);
+        const float toDepth = depthOf(to.*space);
+        if (fromDepth >= 0)
+            scratch_.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const float share = fromDepth / (fromDepth - toDepth);
+            scratch_.push_back({from.position + (to.position - from.position) * share, from.color,
+                                from.texel + (to.texel - from.texel) * share});
+        }
+    }
+    polygon_.swap(scratch_);
+}
+
 void Canvas::cutPolygon(Vec2 Vertex::*space, const Rect& bounds) {
     if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return bounds.contains(vertex.*space); }))
         return;
+    keepWhere(space, [&](Vec2 p) { return p.x - bounds.left(); });
+    keepWhere(space, [&](Vec2 p) { return bounds.right() - p.x; });
+    keepWhere(space, [&](Vec2 p) { return p.y - bounds.bottom(); });
+    keepWhere(space, [&](Vec2 p) { return bounds.top() - p.y; });
+}
 
-    const auto keepWhere = [&](auto depthOf) {
-        scratch_.clear();
-        for (std::size_t i = 0; i < polygon_.size(); ++i) {
-            const Vertex& from = polygon_[i];
-            const Vertex& to = polygon_[(i + 1) % polygon_.size()];
-            const float fromDepth = depthOf(from.*space);
-            const float toDepth = depthOf(to.*space);
-            if (fromDepth >= 0)
-                scratch_.push_back(from);
-            if (fromDepth * toDepth < 0) {
-                const float share = fromDepth / (fromDepth - toDepth);
-                scratch_.push_back({from.position + (to.position - from.position) * share, from.color,
-                                    from.texel + (to.texel - from.texel) * share});
-            }
-        }
-        polygon_.swap(scratch_);
+void Canvas::cutCorners(const Outline& outline) {
+    if (polygon_.size() < 3 || outline.cornerShare == 0)
+        return;
+    const auto withinDiagonals = [&](const Vertex& vertex) {
+        const float sum = vertex.texel.x + vertex.texel.y, difference = vertex.texel.x - vertex.texel.y;
+        return sum >= outline.leastSum && sum <= outline.mostSum && difference >= outline.leastDiff &&
+               difference <= outline.mostDiff;
     };
-    keepWhere([&](Vec2 p) { return p.x - bounds.left(); });
-    keepWhere([&](Vec2 p) { return bounds.right() - p.x; });
-    keepWhere([&](Vec2 p) { return p.y - bounds.bottom(); });
-    keepWhere([&](Vec2 p) { return bounds.top() - p.y; });
+    if (std::ranges::all_of(polygon_, withinDiagonals))
+        return;
+    // Cutting the corners adds triangles, which a rasteriser sets up at about the cost of a tile's pixels.
+    const auto outputArea = [&] {
+        float twice = 0;
+        for (std::size_t i = 0; i < polygon_.size(); ++i) {
+            const Vec2 a = polygon_[i].position, b = polygon_[(i + 1) % polygon_.size()].position;
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) / 2 * pixelsPerPoint_ * pixelsPerPoint_;
+    };
+    const float before = outputArea();
+    if (before * outline.cornerShare < pixelsPerTriangle)
+        return;
+    const std::size_t corners = polygon_.size();
+    uncut_ = polygon_;
+    keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x + p.y - outline.leastSum; });
+    keepWhere(&Vertex::texel, [&](Vec2 p) { return outline.mostSum - (p.x + p.y); });
+    keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x - p.y - outline.leastDiff; });
+    keepWhere(&Vertex::texel, [&](Vec2 p) { return outline.mostDiff - (p.x - p.y); });
+    const auto addedTriangles = static_cast<float>(polygon_.size()) - static_cast<float>(corners);
+    if (polygon_.size() >= 3 && before - outputArea() < addedTriangles * pixelsPerTriangle)
+        polygon_.swap(uncut_);
 }
 
 void Canvas::addPolygon(const Texture* texture, int halvings, bool opaque) {

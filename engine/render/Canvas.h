@@ -13,6 +13,7 @@ namespace engine {
 
 class TextureCache;
 struct Coverage;
+struct Outline;
 
 enum class Blend { Normal, Additive };
 
@@ -111,6 +112,11 @@ private:
     void forgetHidden();
     /// Cuts `polygon_` to where the coordinates `space` of its vertices lie within `bounds`.
     void cutPolygon(Vec2 Vertex::*space, const Rect& bounds);
+    /// Keeps the part of `polygon_` where `depthOf` the coordinates `space` of its vertices is not negative.
+    template <class Depth>
+    void keepWhere(Vec2 Vertex::*space, Depth depthOf);
+    /// Cuts `polygon_` to the diagonals of the outline where its texels can show, unless that costs more than it saves.
+    void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
 
     const TextureCache* textures_ = nullptr;
@@ -119,7 +125,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
-    std::vector<Vertex> polygon_, scratch_; ///< Members only so that drawing allocates nothing.
+    std::vector<Vertex> polygon_, scratch_, uncut_; ///< Members only so that drawing allocates nothing.
     std::vector<bool> taken_;
     std::map<CutKey, std::optional<std::vector<Piece>>>
         cuts_; ///< Outlives frames: how each big frame is cut into pieces.

@@ -1,6 +1,7 @@
 #include "engine/render/Coverage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -66,6 +67,62 @@ Coverage Coverage::of(const Image& image) {
         }
     }
     return coverage;
+}
+
+Outline Outline::of(const Image& image) {
+    const auto showsAt = [&](int x, int y) {
+        const std::size_t index = static_cast<std::size_t>(y) * image.width + x;
+        return (image.isPaletted() ? image.palette[image.indices[index]] : image.pixels[index]) != Pixel{};
+    };
+    // Of the centres of the pixels that show. On a row, the first and the last of them are all that the diagonals
+    // need.
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    float leastSum = INFINITY, mostSum = -INFINITY, leastDiff = INFINITY, mostDiff = -INFINITY;
+    for (int y = 0; y < image.height; ++y) {
+        int first = 0;
+        while (first < image.width && !showsAt(first, y))
+            ++first;
+        if (first == image.width)
+            continue;
+        int last = image.width - 1;
+        while (!showsAt(last, y))
+            --last;
+        const float low = static_cast<float>(first) + 0.5f, high = static_cast<float>(last) + 0.5f;
+        const float middle = static_cast<float>(y) + 0.5f;
+        left = std::min(left, low);
+        right = std::max(right, high);
+        top = std::min(top, middle);
+        bottom = std::max(bottom, middle);
+        leastSum = std::min(leastSum, low + middle);
+        mostSum = std::max(mostSum, high + middle);
+        leastDiff = std::min(leastDiff, low - middle);
+        mostDiff = std::max(mostDiff, high - middle);
+    }
+    if (left > right)
+        return {.left = 1, .right = 0};
+    // A filtered sample reads the pixels whose centres lie less than one pixel away across and down, so less than
+    // two along a diagonal. The image's own edges bound it anyway.
+    const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
+    Outline outline{std::max(0.0f, left - 1),
+                    std::min(width, right + 1),
+                    std::max(0.0f, top - 1),
+                    std::min(height, bottom + 1),
+                    leastSum - 2,
+                    mostSum + 2,
+                    leastDiff - 2,
+                    mostDiff + 2};
+    const auto corner = [](float depth) { return depth > 0 ? depth * depth / 2 : 0.0f; };
+    const float cut = corner(outline.leastSum - (outline.left + outline.top)) +
+                      corner(outline.right + outline.bottom - outline.mostSum) +
+                      corner(outline.right - outline.top - outline.mostDiff) +
+                      corner(outline.leastDiff - (outline.left - outline.bottom));
+    outline.cornerShare = cut / ((outline.right - outline.left) * (outline.bottom - outline.top));
+    return outline;
+}
+
+Outline Outline::scaled(float factor) const {
+    return {left * factor,    right * factor,     top * factor,      bottom * factor, leastSum * factor,
+            mostSum * factor, leastDiff * factor, mostDiff * factor, cornerShare};
 }
 
 } // namespace engine

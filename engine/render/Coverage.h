@@ -29,4 +29,21 @@ struct Coverage {
     Tile at(int column, int row) const { return tiles[static_cast<std::size_t>(row) * columns + column]; }
 };
 
+/// The octagon outside which an image holds nothing that filtering reaches: its bounds across and down, and along
+/// both diagonals. A glow or a picture with clear margins is drawn as its quad cut to this, which leaves every pixel
+/// as it was and fills fewer: a round glow loses its corners, a small picture its margins.
+struct Outline {
+    /// In the image's pixels, y down. Where `left > right` nothing shows.
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float leastSum = 0, mostSum = 0;   ///< Of x + y.
+    float leastDiff = 0, mostDiff = 0; ///< Of x - y.
+    float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
+
+    static Outline of(const Image& image);
+
+    bool showsNothing() const { return left > right; }
+    /// The same outline in pixels `factor` times as small.
+    Outline scaled(float factor) const;
+};
+
 } // namespace engine

@@ -1,16 +1,34 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
+
+/// Of the triangles, in output pixels.
+double areaOf(std::span<const Vertex> triangles) {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
 
 Affine fitting(const Rect& area, Size output) {
     const float scaleX = output.width / area.size.width;
     const float scaleY = output.height / area.size.height;
     return {scaleX, 0, 0, -scaleY, -area.left() * scaleX, area.top() * scaleY};
+}
+
+/// Stands for laying a flattened group over the rest, in the fill by picture.
+const Texture* grouped() {
+    static const Texture group{.name = "group"};
+    return &group;
 }
 
 } // namespace
@@ -38,6 +56,7 @@ int Renderer::drawFrame() {
     auto placement = placements_.begin();
     drawCalls_ = 0;
     pixelsFilled_ = 0;
+    pixelsByPicture_.clear();
     const Size output = device_.outputSize();
     for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
@@ -53,6 +72,7 @@ int Renderer::drawFrame() {
             flush();
             device_.endGroup(command.opacity);
             pixelsFilled_ += output.width * output.height;
+            pixelsByPicture_[{grouped(), FillBlend::Blended}] += output.width * output.height;
             ++drawCalls_;
             break;
         }
@@ -72,6 +92,7 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
         flush();
     batchTexture_ = holder;
     batchOpaque_ = command.opaque;
+    const std::size_t first = batch_.size();
     for (const Vertex& vertex : vertices) {
         // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
         const Vec2 share = texelToShare(vertex.texel);
@@ -79,6 +100,33 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
                           vertex.color,
                           {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)}});
     }
+    // Premultiplied colour with no alpha adds light. Pictures drawn both ways share a command.
+    std::array<double, 3> areas{};
+    for (std::size_t i = first; i + 2 < batch_.size(); i += 3) {
+        const FillBlend blend = command.opaque           ? FillBlend::Opaque
+                                : batch_[i].color.a == 0 ? FillBlend::Additive
+                                                         : FillBlend::Blended;
+        areas[static_cast<std::size_t>(blend)] += areaOf(std::span(batch_).subspan(i, 3));
+    }
+    for (std::size_t blend = 0; blend < areas.size(); ++blend) {
+        pixelsFilled_ += areas[blend];
+        if (areas[blend] > 0)
+            pixelsByPicture_[{command.texture, static_cast<FillBlend>(blend)}] += areas[blend];
+    }
+}
+
+std::vector<Renderer::Fill> Renderer::fillByPicture() const {
+    const Size output = device_.outputSize();
+    const double window = output.width * output.height;
+    std::vector<Fill> fills;
+    for (const auto& [key, pixels] : pixelsByPicture_) {
+        const auto [texture, blend] = key;
+        fills.push_back({texture ? texture->name : "plain",
+                         std::array{"opaque", "blended", "additive"}[static_cast<std::size_t>(blend)],
+                         window > 0 ? pixels / window : 0});
+    }
+    std::ranges::stable_sort(fills, std::ranges::greater{}, &Fill::outputs);
+    return fills;
 }
 
 void Renderer::flush() {
@@ -88,10 +136,6 @@ void Renderer::flush() {
         device_.drawOpaque(*batchTexture_, batch_);
     else
         device_.draw(*batchTexture_, batch_);
-    for (std::size_t i = 0; i + 2 < batch_.size(); i += 3) {
-        const Vec2 a = batch_[i].position, b = batch_[i + 1].position, c = batch_[i + 2].position;
-        pixelsFilled_ += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
     batch_.clear();
     ++drawCalls_;
 }

@@ -3,6 +3,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// Draws the running scene on a device, joining all neighbouring triangles that one device texture can serve.
@@ -15,6 +19,15 @@ public:
     int drawFrame();
     /// How many times over the last frame covered its output, counting every triangle and flattened group.
     double outputsFilled() const { return outputsFilled_; }
+
+    /// What one picture filled of the last frame, drawn one way.
+    struct Fill {
+        std::string picture; ///< "plain" for untextured shapes, "group" for laying a flattened group.
+        std::string blend;   ///< "opaque", "blended" or "additive".
+        double outputs = 0;  ///< As in `outputsFilled`.
+    };
+    /// The last frame's fill, largest first. It adds up to `outputsFilled`.
+    std::vector<Fill> fillByPicture() const;
 
 private:
     void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
@@ -31,6 +44,8 @@ private:
     int drawCalls_ = 0;
     double pixelsFilled_ = 0;
     double outputsFilled_ = 0;
+    enum class FillBlend { Opaque, Blended, Additive };
+    std::map<std::pair<const Texture*, FillBlend>, double> pixelsByPicture_;
 };
 
 } // namespace engine

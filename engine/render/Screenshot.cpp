@@ -15,7 +15,7 @@ Screenshot Screenshot::take(float scale) {
     // A window draws big pictures whole only in the frame that decodes them; the shot shows those after.
     renderer.drawFrame();
     const int drawCalls = renderer.drawFrame();
-    return {device.image(), drawCalls, renderer.outputsFilled()};
+    return {device.image(), drawCalls, renderer.outputsFilled(), renderer.fillByPicture()};
 }
 
 } // namespace engine

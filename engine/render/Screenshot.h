@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -9,6 +9,7 @@ struct Screenshot {
     Image image;
     int drawCalls = 0;
     double outputsFilled = 0; ///< As in `Renderer`.
+    std::vector<Renderer::Fill> fill;
 
     /// `scale` is output pixels for each pixel of the device's frame.
     static Screenshot take(float scale = 1);

@@ -180,6 +180,11 @@ const Coverage* TextureCache::coverage(const Texture* texture, int halvings) con
     return entry == entries_.end() ? nullptr : &entry->second.coverage;
 }
 
+const Outline* TextureCache::outline(const Texture* texture, int halvings) const {
+    const auto entry = entries_.find({texture, halvings});
+    return entry == entries_.end() ? nullptr : &entry->second.outline;
+}
+
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
@@ -199,7 +204,9 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
-    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height, .coverage = Coverage::of(image)};
+    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height,
+                .coverage = Coverage::of(image),
+                .outline = Outline::of(image).scaled(static_cast<float>(1 << halvings))};
 
     if (atlas_ && belongsInAtlas({image.width, image.height})) {
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {

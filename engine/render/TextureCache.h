@@ -30,6 +30,8 @@ public:
     Placement place(const Texture* texture, int halvings);
     /// Of a texture that a frame before this one placed at that size, and null until then.
     const Coverage* coverage(const Texture* texture, int halvings) const;
+    /// Of a texture that a frame before this one placed at that size, in its full-size pixels, and null until then.
+    const Outline* outline(const Texture* texture, int halvings) const;
     void endFrame();
 
 private:
@@ -40,6 +42,7 @@ private:
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
         Coverage coverage;
+        Outline outline;
     };
 
     /// Makes room for what the frame announced, then starts decoding it.

@@ -94,9 +94,13 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     const Screenshot shot = def.whole ? takePanorama(runningLevel(), def.scale) : Screenshot::take(def.scale);
     if (!savePng(shot.image, def.output))
         throw std::runtime_error("cannot write " + def.output.string());
+    nlohmann::json fill = nlohmann::json::array();
+    for (const Renderer::Fill& part : shot.fill)
+        fill.push_back({{"picture", part.picture}, {"blend", part.blend}, {"outputs", part.outputs}});
     return {{"file", def.output.string()},
             {"drawCalls", shot.drawCalls},
             {"outputsFilled", shot.outputsFilled},
+            {"fill", fill},
             {"faultyAssets", assets().faulty()}};
 }
 

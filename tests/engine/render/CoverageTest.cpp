@@ -103,5 +103,64 @@ TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
     }
 }
 
+TEST_F(CoverageDrawingTest, APictureIsDrawnCutToWhereItShowsAndLooksTheSame) {
+    Image glow(64, 64); // round, with clear corners, and light with no alpha at its rim
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float r = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f);
+            const auto level = static_cast<std::uint8_t>(std::clamp(255 - 8.5f * r, 0.0f, 255.0f));
+            glow.at(x, y) = r < 30 ? Pixel{level, level, level, level} : r < 31 ? Pixel{60, 30, 0, 0} : Pixel{};
+        }
+    }
+    Image margins(60, 40); // what shows is a small bar, drawn at half its texels so that it is halved
+    for (int y = 10; y < 26; ++y)
+        for (int x = 20; x < 31; ++x)
+            margins.at(x, y) = {0, 200, 100, 255};
+    struct Case {
+        const char* name;
+        Image picture;
+        float scale, rotation;
+        double leastSaving;
+    };
+    for (const Case& c : {Case{"glow.png", glow, 1.3f, 10, 1.08},
+                          {"margins.png", margins, 0.4f, 30, 3},
+                          {"clear.png", Image(50, 50), 1, 0, INFINITY}}) {
+        SCOPED_TRACE(c.name);
+        writePicture(c.name, c.picture);
+        Sprite& sprite = scene->add<Sprite>(c.name);
+        sprite.setPosition({50, 50}).setScale(c.scale).setRotation(c.rotation).setOpacity(200);
+        const TwoFrames frames = drawnWholeThenCut();
+        EXPECT_GE(frames.saving, c.leastSaving);
+        for (std::size_t i = 0; i < frames.cut.pixels.size(); ++i) {
+            const Pixel a = frames.whole.pixels[i], b = frames.cut.pixels[i];
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1) << i;
+        }
+        sprite.remove();
+    }
+}
+
+TEST_F(CoverageDrawingTest, AFrameTellsWhatEachPictureFilledAndHow) {
+    writePicture("sky.png", {100, 100, blue});
+    writePicture("spark.png", {20, 20, {200, 100, 0, 200}});
+    scene->add<Sprite>("sky.png").setPosition({50, 50});
+    scene->add<Sprite>("spark.png").setPosition({20, 20});
+    scene->add<Sprite>("spark.png").setBlend(Blend::Additive).setPosition({60, 60}).setScale(2);
+
+    const Screenshot shot = Screenshot::take();
+    std::map<std::pair<std::string, std::string>, double> filled;
+    double total = 0;
+    for (const Renderer::Fill& fill : shot.fill) {
+        filled[{fill.picture, fill.blend}] = fill.outputs;
+        total += fill.outputs;
+    }
+    const std::map<std::pair<std::string, std::string>, double> expected{
+        {{"sky.png", "opaque"}, 1.0}, {{"spark.png", "blended"}, 0.04}, {{"spark.png", "additive"}, 0.16}};
+    ASSERT_EQ(filled.size(), expected.size());
+    for (const auto& [key, outputs] : expected)
+        EXPECT_NEAR(filled[key], outputs, 1e-4) << key.first << ' ' << key.second;
+    EXPECT_NEAR(total, shot.outputsFilled, 1e-9);
+    EXPECT_GE(shot.fill.front().outputs, shot.fill.back().outputs) << "largest first";
+}
+
 } // namespace
 } // namespace engine
