@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <future>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -50,21 +52,32 @@ void play(const Options& options) {
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
                          .audioDevice = openMixerDevice(),
                          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
-    desktop::Window window(frame);
-    window.setIcon(resources / "medium" / "window_icon.png");
-    log("the window is open");
+    const desktop::Video video;
+    log("the display is open");
 
     // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
+    // That needs the window's size, which the display gives, and the largest texture, which only the window's
+    // renderer knows: every desktop chip takes the sharper folder's. The window follows what it finds.
     game::fitScreen();
-    window.fitFrame();
+    assets().setSharperFolder(desktop::picturesFor(video.windowFor(frame), desktop::sharperFolderLargestSide));
     game::AppDelegate application;
-    if (options.level) {
-        application.prepare();
-        if (!game::openLevel(*options.level))
-            throw std::runtime_error("there is no level " + std::to_string(*options.level));
-    } else {
-        application.launch();
-    }
+    // Opening the window and its graphics driver is most of the time to the first picture, and none of it is the
+    // game's: the first scene is built meanwhile. Until `get`, only that thread touches the game.
+    std::future<void> firstScene = std::async(std::launch::async, [&] {
+        if (options.level) {
+            application.prepare();
+            if (!game::openLevel(*options.level))
+                throw std::runtime_error("there is no level " + std::to_string(*options.level));
+        } else {
+            application.launch();
+        }
+        log("the first scene is built");
+    });
+    desktop::Window window(video, frame);
+    window.setIcon(resources / "medium" / "window_icon.png");
+    log("the window is open");
+    firstScene.get();
+    window.fitFrame();
     desktop::MainLoop(window, application).run();
     settings().flush();
 }
