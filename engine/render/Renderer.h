@@ -17,6 +17,8 @@ public:
     double outputsFilled() const { return outputsFilled_; }
 
 private:
+    /// Lays the frame out on the canvas, and tells the textures what it draws.
+    void layOut();
     void addTriangles(const DrawCommand& command, std::span<const Vertex> vertices, const Affine& sceneToOutput);
     void flush();
 
