@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
 #include <set>
 
 namespace engine {
@@ -93,19 +94,21 @@ void TextureCache::settle() {
     if (purged) {
         hidden_.clear();
         decodedAhead_.clear();
+        decoding_.clear();
     }
     fresh_ = fresh;
 
     evictUndrawn(incomingPixels, purged);
     fitAtlas(wantedInAtlas, purged);
-    for (const auto& [texture, halvings] : fresh) {
+    // From the top down, as the pictures on top may hide the others.
+    for (const auto& [texture, halvings] : std::views::reverse(fresh)) {
         const bool worthAThread =
             texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
         if (!worthAThread || decodedAhead_.contains({texture, halvings}))
             continue;
         if (!decoding_.contains(texture))
             decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
-        newLarge_.emplace_back(texture, halvings);
+        newLarge_.emplace(newLarge_.begin(), texture, halvings);
     }
 }
 
@@ -114,20 +117,20 @@ bool TextureCache::decodeNewLarge() {
         settle();
     if (newLarge_.empty())
         return false;
-    // Meanwhile this thread decodes the frame's other new pictures, even those that may turn out hidden: they
-    // are loaded soon after.
-    const auto threadsAreBusy = [&] {
-        return std::ranges::any_of(newLarge_, [&](const Key& key) {
-            const auto started = decoding_.find(key.first);
-            return started != decoding_.end() &&
-                   started->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-        });
+    // The one on top is waited for, as a title card lies over all the rest: the others are decoded as they are
+    // placed, or, if they turn out hidden, in the frames after. Meanwhile this thread decodes the frame's other
+    // new pictures, even those that may turn out hidden.
+    const Key top = newLarge_.back();
+    newLarge_.clear();
+    const auto started = decoding_.find(top.first);
+    const auto topIsBusy = [&] {
+        return started != decoding_.end() &&
+               started->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
     };
     for (const Key& key : fresh_)
-        if (threadsAreBusy() && !decodedAhead_.contains(key) && std::ranges::find(newLarge_, key) == newLarge_.end())
+        if (topIsBusy() && key.first != top.first && !decodedAhead_.contains(key) && !decoding_.contains(key.first))
             decodedAhead_.try_emplace(key, decode(key.first, key.second));
-    for (const Key& key : std::exchange(newLarge_, {}))
-        decodedAhead_.try_emplace(key, decode(key.first, key.second));
+    decodedAhead_.try_emplace(top, decode(top.first, top.second));
     return true;
 }
 
@@ -280,6 +283,7 @@ void TextureCache::loadOneHidden() {
         // Past the budget it would only push out what shows.
         if (entries_.contains(key) || (!belongsInAtlas(size) && ownPixels + pixels > pixelBudget)) {
             decodedAhead_.erase(key);
+            decoding_.erase(key.first);
             continue;
         }
         entries_.try_emplace(key, load(key.first, key.second)).first->second.lastDrawn = frame_;
