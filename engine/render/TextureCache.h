@@ -26,8 +26,9 @@ public:
     /// Announces a `place` of this frame; a frame announces all before it places any. Large pictures that are
     /// announced are decoded side by side, once what the frame does not draw has made room for them.
     void expect(const Texture* texture, int halvings);
-    /// Waits for the large pictures that the frame announced and that are new to it, so that `coverage` knows them.
-    /// Returns whether there were any; the frame may then be laid out again, and announce what it still draws.
+    /// Waits for the topmost of the large pictures that the frame announced and that are new to it, so that
+    /// `coverage` knows what it hides. Returns whether there was one: the frame may then be laid out again, and
+    /// what it announced but no longer draws is loaded one picture a frame in the frames after.
     bool decodeNewLarge();
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
