@@ -2,6 +2,7 @@
 
 #include "engine/MutedStderr.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -11,15 +12,28 @@ namespace {
 
 bool isVerbose = false;
 
-[[gnu::format(printf, 1, 0)]] void writeLine(const char* format, std::va_list arguments) {
+/// Taken while the program is initialised, once the system has loaded its libraries, so that the log says where the
+/// time to the first picture goes.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+/// A developer's line begins with the milliseconds since the program started.
+std::string timePrefix() {
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - programStart;
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, "%8.1f ms  ", since.count());
+    return prefix;
+}
+
+[[gnu::format(printf, 2, 0)]] void writeLine(std::string line, const char* format, std::va_list arguments) {
     std::va_list measuring;
     va_copy(measuring, arguments);
     const int length = std::vsnprintf(nullptr, 0, format, measuring);
     va_end(measuring);
     if (length < 0)
         return;
-    std::string line(static_cast<std::size_t>(length) + 1, '\0');
-    std::vsnprintf(line.data(), line.size(), format, arguments);
+    const std::size_t start = line.size();
+    line.resize(start + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(line.data() + start, line.size() - start, format, arguments);
     line.back() = '\n';
     writeToStderr(line);
 }
@@ -36,14 +50,14 @@ void log(const char* format, ...) {
     }
     std::va_list arguments;
     va_start(arguments, format);
-    writeLine(format, arguments);
+    writeLine(timePrefix(), format, arguments);
     va_end(arguments);
 }
 
 void warn(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    writeLine(format, arguments);
+    writeLine({}, format, arguments);
     va_end(arguments);
 }
 

@@ -33,14 +33,8 @@ Rect letterbox(Size frame, Size room) {
     return {{std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size};
 }
 
-SDL_Window* openWindow(Size frame) {
-    Size room = frame;
-    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-        const Size usable = sizeOf(display.w, display.h);
-        room = {std::min(frame.width, usable.width * shareOfDisplay),
-                std::min(frame.height, usable.height * shareOfDisplay)};
-    }
-    const Size size = letterbox(frame, room).size;
+SDL_Window* openWindow(const Video& video, Size frame) {
+    const Size size = video.windowFor(frame);
     SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
@@ -66,7 +60,7 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
 
 } // namespace
 
-Window::Video::Video() {
+Video::Video() {
     // Fingers are handled as fingers, and a click that focuses the window still counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -82,12 +76,22 @@ Window::Video::Video() {
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
+Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(Size frame)
-    : frame_(frame), window_(openWindow(frame), SDL_DestroyWindow),
+Size Video::windowFor(Size frame) const {
+    Size room = frame;
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const Size usable = sizeOf(display.w, display.h);
+        room = {std::min(frame.width, usable.width * shareOfDisplay),
+                std::min(frame.height, usable.height * shareOfDisplay)};
+    }
+    return letterbox(frame, room).size;
+}
+
+Window::Window(const Video& video, Size frame)
+    : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
       renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);

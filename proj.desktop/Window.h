@@ -10,11 +10,23 @@
 
 namespace desktop {
 
+/// SDL's video, kept running while it lives; a window needs it for the whole of its life.
+/// Throws `std::runtime_error` if there is no display to put a window on.
+class Video {
+public:
+    Video();
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    /// In pixels, of the window that shows the frame before anyone resizes it.
+    engine::Size windowFor(engine::Size frame) const;
+};
+
 /// A resizable window that shows the game's frame as large as it fits, undistorted, between black bars.
-/// Throws `std::runtime_error` if there is no display to put it on.
 class Window {
 public:
-    explicit Window(engine::Size frame);
+    Window(const Video& video, engine::Size frame);
 
     engine::RenderDevice& device() { return device_; }
     /// A picture that cannot be read leaves the system's own icon.
@@ -31,15 +43,6 @@ public:
     engine::Vec2 toFrame(engine::Vec2 windowPoint) const;
 
 private:
-    /// Keeps SDL's video running for as long as the members after it live.
-    struct Video {
-        Video();
-        ~Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-    };
-
-    Video video_;
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;

@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -54,23 +55,34 @@ void play(const Options& options) {
                          .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
                          .audioDevice = std::move(sound),
                          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
-    desktop::Window window(frame);
+    const desktop::Video video;
+    log("the display is open");
+
+    // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
+    // That needs the window's size, which the display gives, and the largest texture, which only the window's
+    // renderer knows: every desktop chip takes the sharper folder's. The window follows what it finds.
+    game::fitScreen();
+    assets().setSharperFolder(desktop::picturesFor(video.windowFor(frame), desktop::sharperFolderLargestSide));
+    game::AppDelegate application;
+    // Opening the window and its graphics driver is most of the time to the first picture, and none of it is the
+    // game's: the first scene is built meanwhile. Until `get`, only that thread touches the game.
+    std::future<void> firstScene = std::async(std::launch::async, [&] {
+        if (options.level) {
+            application.prepare();
+            if (!game::openLevel(*options.level))
+                throw std::runtime_error("there is no level " + std::to_string(*options.level));
+        } else {
+            application.launch();
+        }
+        log("the first scene is built");
+    });
+    desktop::Window window(video, frame);
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
     log("the window is open");
-
-    // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
-    game::fitScreen();
+    firstScene.get();
     window.fitFrame();
-    game::AppDelegate application;
-    if (options.level) {
-        application.prepare();
-        if (!game::openLevel(*options.level))
-            throw std::runtime_error("there is no level " + std::to_string(*options.level));
-    } else {
-        application.launch();
-    }
     desktop::MainLoop(window, application).run();
     settings().flush();
 }

@@ -38,10 +38,12 @@ Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {
 }
 
 int Renderer::drawFrame() {
-    canvas_.reset(device_.outputSize());
-    director().draw(canvas_);
-    for (const DrawCommand& command : canvas_.commands())
-        textures_.expect(command.texture, command.halvings);
+    layOut();
+    // What a large picture hides is known only from its pixels. One that is new is decoded before anything is
+    // uploaded, and the frame laid out again knowing it, so that what it hides is neither uploaded nor drawn: a
+    // level's first frame lies under its title card.
+    if (textures_.decodeNewLarge())
+        layOut();
 
     device_.beginFrame();
     // Every texture of the frame reaches the device before anything is drawn from it. A driver that draws later would
@@ -81,6 +83,13 @@ int Renderer::drawFrame() {
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
     return drawCalls_;
+}
+
+void Renderer::layOut() {
+    canvas_.reset(device_.outputSize());
+    director().draw(canvas_);
+    for (const DrawCommand& command : canvas_.commands())
+        textures_.expect(command.texture, command.halvings);
 }
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,

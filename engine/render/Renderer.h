@@ -30,6 +30,8 @@ public:
     std::vector<Fill> fillByPicture() const;
 
 private:
+    /// Lays the frame out on the canvas, and tells the textures what it draws.
+    void layOut();
     void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
                       std::span<const Vertex> vertices, const Affine& sceneToOutput);
     void flush();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <ranges>
 #include <set>
 
 namespace engine {
@@ -90,16 +92,48 @@ void TextureCache::settle() {
             incomingPixels += static_cast<std::size_t>(size.first) * size.second;
     }
     expected_.clear();
+    if (purged) {
+        hidden_.clear();
+        decodedAhead_.clear();
+        decoding_.clear();
+    }
+    fresh_ = fresh;
 
     evictUndrawn(incomingPixels, purged);
     fitAtlas(wantedInAtlas, purged);
     letGoOfDestroyed();
-    for (const auto& [texture, halvings] : fresh) {
+    // From the top down, as the pictures on top may hide the others.
+    for (const auto& [texture, halvings] : std::views::reverse(fresh)) {
         const bool worthAThread =
             texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
-        if (worthAThread && !decoding_.contains(texture))
+        if (!worthAThread || decodedAhead_.contains({texture, halvings}))
+            continue;
+        if (!decoding_.contains(texture))
             decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
+        newLarge_.emplace(newLarge_.begin(), texture, halvings);
     }
+}
+
+bool TextureCache::decodeNewLarge() {
+    if (!settled_)
+        settle();
+    if (newLarge_.empty())
+        return false;
+    // The one on top is waited for, as a title card lies over all the rest: the others are decoded as they are
+    // placed, or, if they turn out hidden, in the frames after. Meanwhile this thread decodes the frame's other
+    // new pictures, even those that may turn out hidden.
+    const Key top = newLarge_.back();
+    newLarge_.clear();
+    const auto started = decoding_.find(top.first);
+    const auto topIsBusy = [&] {
+        return started != decoding_.end() &&
+               started->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    };
+    for (const Key& key : fresh_)
+        if (topIsBusy() && key.first != top.first && !decodedAhead_.contains(key) && !decoding_.contains(key.first))
+            decodedAhead_.try_emplace(key, decode(key.first, key.second));
+    decodedAhead_.try_emplace(top, decode(top.first, top.second));
+    return true;
 }
 
 void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
@@ -135,7 +169,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         });
     const bool isLargest = packer_.width() == atlasSizes.back().first && packer_.height() == atlasSizes.back().second;
     // At its largest, what does not fit stands alone until the atlas is renewed.
-    if (!holdsLeftovers && (unplaced.empty() || (atlas_ && (isLargest || fitsAll(packer_, unplaced)))))
+    if (!holdsLeftovers && (unplaced.empty() || (packer_.width() > 0 && (isLargest || fitsAll(packer_, unplaced)))))
         return;
 
     // Starting over costs this frame the decoding of its small pictures again, which is far less than a scene's.
@@ -164,7 +198,6 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     if (chosen == atlasSizes.end())
         chosen = fitting(0);
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
-    atlas_ = device_.createTexture(size.first, size.second);
     packer_ = SkylinePacker(size.first, size.second);
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
 }
@@ -176,8 +209,10 @@ void TextureCache::letGoOfDestroyed() {
 }
 
 const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
-    const auto entry = entries_.find({texture, halvings});
-    return entry == entries_.end() ? nullptr : &entry->second.coverage;
+    if (const auto entry = entries_.find({texture, halvings}); entry != entries_.end())
+        return &entry->second.coverage;
+    const auto ahead = decodedAhead_.find({texture, halvings});
+    return ahead == decodedAhead_.end() ? nullptr : &ahead->second.coverage;
 }
 
 const Outline* TextureCache::outline(const Texture* texture, int halvings) const {
@@ -185,9 +220,11 @@ const Outline* TextureCache::outline(const Texture* texture, int halvings) const
     return entry == entries_.end() ? nullptr : &entry->second.outline;
 }
 
-Image TextureCache::decode(const Texture* texture, int halvings) {
+TextureCache::Decoded TextureCache::decode(const Texture* texture, int halvings) {
+    if (auto ahead = decodedAhead_.extract({texture, halvings}))
+        return std::move(ahead.mapped());
     if (!texture)
-        return {1, 1, {255, 255, 255, 255}};
+        return {{1, 1, {255, 255, 255, 255}}, {}};
     auto started = decoding_.extract(texture);
     Image image = started ? started.mapped().get() : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
@@ -196,20 +233,24 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
     }
     for (int i = 0; i < halvings; ++i)
         image = std::move(image).expanded().halved();
-    return image;
+    Coverage coverage = Coverage::of(image);
+    return {std::move(image), std::move(coverage)};
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
-    Image image = decode(texture, halvings);
+    auto [image, coverage] = decode(texture, halvings);
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
     Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height,
-                .coverage = Coverage::of(image),
+                .coverage = std::move(coverage),
                 .outline = Outline::of(image).scaled(static_cast<float>(1 << halvings))};
 
-    if (atlas_ && belongsInAtlas({image.width, image.height})) {
+    if (packer_.width() > 0 && belongsInAtlas({image.width, image.height})) {
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
+            // Only now: a frame under a title card may place nothing in it.
+            if (!atlas_)
+                atlas_ = device_.createTexture(packer_.width(), packer_.height());
             image = std::move(image).expanded();
             atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
             const auto width = static_cast<float>(packer_.width());
@@ -236,10 +277,36 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
 void TextureCache::endFrame() {
     if (!settled_)
         settle();
+    // From the next frame on: the first, which found them hidden, has enough to do.
+    loadOneHidden();
+    for (const Key& key : fresh_)
+        if (!entries_.contains(key) && std::ranges::find(hidden_, key) == hidden_.end())
+            hidden_.push_back(key);
+    fresh_.clear();
     evictLargeTextures();
     renewAtlasIfStale();
     settled_ = false;
     ++frame_;
+}
+
+void TextureCache::loadOneHidden() {
+    std::size_t ownPixels = 0;
+    for (const auto& [key, entry] : entries_)
+        ownPixels += entry.own ? entry.pixels : 0;
+    while (!hidden_.empty()) {
+        const Key key = hidden_.front();
+        hidden_.erase(hidden_.begin());
+        const auto size = sizeOf(key.first, key.second);
+        const std::size_t pixels = static_cast<std::size_t>(size.first) * size.second;
+        // Past the budget it would only push out what shows.
+        if (entries_.contains(key) || (!belongsInAtlas(size) && ownPixels + pixels > pixelBudget)) {
+            decodedAhead_.erase(key);
+            decoding_.erase(key.first);
+            continue;
+        }
+        entries_.try_emplace(key, load(key.first, key.second)).first->second.lastDrawn = frame_;
+        return;
+    }
 }
 
 void TextureCache::evictLargeTextures() {

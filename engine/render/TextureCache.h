@@ -26,9 +26,13 @@ public:
     /// Announces a `place` of this frame; a frame announces all before it places any. Large pictures that are
     /// announced are decoded side by side, once what the frame does not draw has made room for them.
     void expect(const Texture* texture, int halvings);
+    /// Waits for the topmost of the large pictures that the frame announced and that are new to it, so that
+    /// `coverage` knows what it hides. Returns whether there was one: the frame may then be laid out again, and
+    /// what it announced but no longer draws is loaded one picture a frame in the frames after.
+    bool decodeNewLarge();
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
-    /// Of a texture that a frame before this one placed at that size, and null until then.
+    /// Of a texture that a frame before this one placed at that size, or that `decodeNewLarge` decoded; else null.
     const Coverage* coverage(const Texture* texture, int halvings) const;
     /// Of a texture that a frame before this one placed at that size, in its full-size pixels, and null until then.
     const Outline* outline(const Texture* texture, int halvings) const;
@@ -53,17 +57,28 @@ private:
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
-    Image decode(const Texture* texture, int halvings);
+    struct Decoded {
+        Image image;
+        Coverage coverage;
+    };
+
+    Decoded decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void evictLargeTextures();
+    void loadOneHidden();
     void renewAtlasIfStale();
 
     RenderDevice& device_;
-    std::unique_ptr<DeviceTexture> atlas_; ///< Made when a frame first needs it.
+    std::unique_ptr<DeviceTexture> atlas_; ///< Made when the first picture is placed in it.
     SkylinePacker packer_{0, 0};
     bool atlasOverflowed_ = false;
     std::map<Key, Entry> entries_;
     std::map<const Texture*, std::future<Image>> decoding_;
+    std::vector<Key> fresh_;              ///< Announced by this frame, and not held when it was.
+    std::vector<Key> newLarge_;           ///< Of this frame, being decoded on threads.
+    std::map<Key, Decoded> decodedAhead_; ///< Decoded, not yet placed.
+    /// New to a frame that found them hidden. Most show soon, as a title card goes: one a frame is loaded before.
+    std::vector<Key> hidden_;
     std::vector<Key> expected_;
     bool settled_ = false;
     std::int64_t frame_ = 0;

@@ -212,6 +212,29 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
                                                       "make 1000x1000", "upload"}));
 }
 
+TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
+    CountingDevice device(100, 100);
+    Renderer renderer(device);
+    const Size pixels{1000, 1000};
+    int decodedUnder = 0;
+    const Texture under{"under", pixels, [&] { return ++decodedUnder, Image(1000, 1000, red); }, true};
+    const Texture card{"card", pixels, [] { return Image(1000, 1000, blue); }, true};
+    scene->add<Sprite>(SpriteFrame{&under, {{}, pixels}, pixels}).setPosition({50, 50});
+    Sprite& over = scene->add<Sprite>(SpriteFrame{&card, {{}, pixels}, pixels});
+    over.setPosition({50, 50}).setZ(1);
+
+    renderer.drawFrame();
+    EXPECT_EQ(device.image().at(50, 50), blue);
+    const std::size_t cardPixels = device.livePixels;
+    EXPECT_EQ(cardPixels, 1000 * 1000);
+    renderer.drawFrame();
+    EXPECT_EQ(device.livePixels, 2 * cardPixels) << "what the card hid is loaded before it shows";
+    over.setOpacity(128);
+    renderer.drawFrame();
+    EXPECT_EQ(device.image().at(50, 50), (Pixel{127, 0, 128, 255}));
+    EXPECT_EQ(decodedUnder, 1);
+}
+
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     CountingDevice device(100, 100);
     Renderer renderer(device);
