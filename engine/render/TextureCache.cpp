@@ -103,7 +103,8 @@ void TextureCache::settle() {
     fitAtlas(wantedInAtlas, purged);
     letGoOfDestroyed();
     // From the top down, as the pictures on top may hide the others.
-    for (const auto& [texture, halvings] : std::views::reverse(fresh)) {
+    for (auto each = fresh.rbegin(); each != fresh.rend(); ++each) {
+        const auto& [texture, halvings] = *each;
         const bool worthAThread =
             texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
         if (!worthAThread || decodedAhead_.contains({texture, halvings}))
