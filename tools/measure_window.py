@@ -5,7 +5,8 @@ along a new player's way through the menus, each beside caveexpress's when that 
 It starts a display of its own and needs Xvfb and xdotool:  tools/measure_window.py [LEVEL...]
 
 Runs of ours and caveexpress's take turns, and each figure is the median of --runs. caveexpress opens its first map
-directly; its figures stand beside both of ours.
+directly; its figures stand beside both of ours. Given --game more than once, those builds take turns too, so that
+their figures compare within one run.
 """
 import argparse
 import contextlib
@@ -212,52 +213,62 @@ def measure_peer(display, figures):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="*", default=["5", "160", "230"], help="global level numbers")
-    parser.add_argument("--game", default=Path(__file__).parent.parent / "build/quorvane")
+    parser.add_argument("--game", action="append", type=Path,
+                        help="the game's program; given more than once, the builds take turns in each run")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--no-walk", action="store_true", help="leave out the way through the menus")
     options = parser.parse_args()
+    games = options.game or [Path(__file__).parent.parent / "build/quorvane"]
     has_peer = PEER.exists() and shutil.which("xdotool")
     if not shutil.which("xdotool"):
         raise SystemExit("xdotool is missing")
 
     display = Display()
-    ours = {}
+    figures = {game: {} for game in games}
     peer = {}
     try:
         for _ in range(options.runs):
             if has_peer:
                 measure_peer(display, peer)
-            with Game(display, options.game) as game:
-                ours.setdefault("start", []).append(game.first_picture)
-            for level in options.levels:
-                with Game(display, options.game, "--level", level) as game:
-                    row = ours.setdefault(level, {})
-                    row.setdefault("first", []).append(game.first_picture)
-                    time.sleep(OPENING_SECONDS)
-                    before = game.thread_seconds()
-                    row.setdefault("cpu", []).append(game.cpu_percent(CPU_SECONDS))
-                    row.setdefault("thread", []).append((game.thread_seconds() - before) / CPU_SECONDS * 100)
-                    row.setdefault("peak", []).append(game.peak_mib())
-            if not options.no_walk:
-                with Game(display, options.game) as game:
-                    game.walk_into_a_level()
-                    time.sleep(OPENING_SECONDS)
-                    ours.setdefault("walk", []).append(game.peak_mib())
+            for game in games:
+                measure_game(display, game, options, figures[game])
     finally:
         display.close()
 
     print(f"{options.runs} runs at {SCREEN[0]} x {SCREEN[1]}, software GL; caveexpress opens its map {PEER_MAP}"
           if has_peer else f"{options.runs} runs at {SCREEN[0]} x {SCREEN[1]}, software GL; caveexpress is missing")
-    print(f"start to the first picture: {beside(median(ours['start']), peer.get('first'), 'ms')}")
-    for level in options.levels:
-        row = {key: median(values) for key, values in ours[level].items()}
-        print(f"level {level}: first picture {beside(row['first'], peer.get('first'), 'ms')}, "
-              f"peak memory {beside(row['peak'], peer.get('peak'), 'MiB')}, "
-              f"CPU {beside(row['cpu'], peer.get('cpu'), '% of a core')}, main thread {row['thread']:.0f} %")
-    if "walk" in ours:
-        print(f"a fresh start through the comic, title, star map, The Void and loading into level {WALK_LEVEL}: "
-              f"peak memory {beside(median(ours['walk']), peer.get('peak'), 'MiB')}")
+    for game, ours in figures.items():
+        if len(games) > 1:
+            print(f"{game}:")
+        print(f"start to the first picture: {beside(median(ours['start']), peer.get('first'), 'ms')}")
+        for level in options.levels:
+            row = {key: median(values) for key, values in ours[level].items()}
+            print(f"level {level}: first picture {beside(row['first'], peer.get('first'), 'ms')}, "
+                  f"peak memory {beside(row['peak'], peer.get('peak'), 'MiB')}, "
+                  f"CPU {beside(row['cpu'], peer.get('cpu'), '% of a core')}, main thread {row['thread']:.0f} %")
+        if "walk" in ours:
+            print(f"a fresh start through the comic, title, star map, The Void and loading into level {WALK_LEVEL}: "
+                  f"peak memory {beside(median(ours['walk']), peer.get('peak'), 'MiB')}")
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+
+
+def measure_game(display, program, options, ours):
+    with Game(display, program) as game:
+        ours.setdefault("start", []).append(game.first_picture)
+    for level in options.levels:
+        with Game(display, program, "--level", level) as game:
+            row = ours.setdefault(level, {})
+            row.setdefault("first", []).append(game.first_picture)
+            time.sleep(OPENING_SECONDS)
+            before = game.thread_seconds()
+            row.setdefault("cpu", []).append(game.cpu_percent(CPU_SECONDS))
+            row.setdefault("thread", []).append((game.thread_seconds() - before) / CPU_SECONDS * 100)
+            row.setdefault("peak", []).append(game.peak_mib())
+    if not options.no_walk:
+        with Game(display, program) as game:
+            game.walk_into_a_level()
+            time.sleep(OPENING_SECONDS)
+            ours.setdefault("walk", []).append(game.peak_mib())
 
 
 if __name__ == "__main__":

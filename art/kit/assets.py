@@ -107,7 +107,7 @@ class Picture:
 
     def build(self, out):
         for folder, image in render(self.draw, self.size, self.storage.densities).items():
-            png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels)
+            png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels, trims=True)
 
 
 @dataclasses.dataclass

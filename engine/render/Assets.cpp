@@ -36,9 +36,16 @@ bool isFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-/// The size that a file's text chunk "measured" gives as "WxH", if one comes before the pixels. The builder writes it
-/// for pictures that it stores at fewer texels than the folder's density.
-std::optional<Size> measuredSize(const std::filesystem::path& path) {
+/// What a file's text chunk "measured" says, if one comes before the pixels: "WxH", the size that a picture stored at
+/// fewer texels than the folder's density stands for, or "WxH+X+Y" for one stored trimmed to what shows, whose
+/// texels lie at X, Y in the whole. The builder writes it; a chunk that says anything else, or a part that does not
+/// fit its whole, is not heeded.
+struct Measured {
+    Size whole;
+    std::optional<Vec2> trimmedAt;
+};
+
+std::optional<Measured> readMeasured(const std::filesystem::path& path, Size stored) {
     constexpr std::string_view keyword{"measured\0", 9};
     std::ifstream stream(path, std::ios::binary);
     stream.seekg(8); // the signature
@@ -54,14 +61,29 @@ std::optional<Size> measuredSize(const std::filesystem::path& path) {
             return std::nullopt;
         if (type != "tEXt" || !data.starts_with(keyword))
             continue;
+        const char* at = data.data() + keyword.size();
+        const char* end = data.data() + data.size();
+        // A number, after `separator` unless that is empty; false where there is none, or it is negative.
+        const auto read = [&](std::string_view separator, int& number) {
+            if (!separator.empty() && (at == end || *at++ != separator[0]))
+                return false;
+            const auto [next, error] = std::from_chars(at, end, number);
+            at = next;
+            return error == std::errc{} && number >= 0;
+        };
         int width = 0;
         int height = 0;
-        const char* end = data.data() + data.size();
-        const auto cross = std::from_chars(data.data() + keyword.size(), end, width);
-        if (cross.ec != std::errc{} || cross.ptr == end || *cross.ptr != 'x' ||
-            std::from_chars(cross.ptr + 1, end, height).ptr != end || width <= 0 || height <= 0)
+        if (!read("", width) || !read("x", height) || width == 0 || height == 0)
             return std::nullopt;
-        return Size{static_cast<float>(width), static_cast<float>(height)};
+        const Size whole{static_cast<float>(width), static_cast<float>(height)};
+        if (at == end)
+            return Measured{whole};
+        int x = 0;
+        int y = 0;
+        if (!read("+", x) || !read("+", y) || at != end || static_cast<float>(x) + stored.width > whole.width ||
+            static_cast<float>(y) + stored.height > whole.height)
+            return std::nullopt;
+        return Measured{whole, Vec2{static_cast<float>(x), static_cast<float>(y)}};
     }
     return std::nullopt;
 }
@@ -71,11 +93,13 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     const auto size = pngSize(path);
     if (!size)
         return nullptr;
+    const Measured measured = readMeasured(path, *size).value_or(Measured{*size});
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
                                              .decode = [path] { return loadPng(path, Palette::Keep); },
                                              .decodesOnAnyThread = true,
-                                             .measured = measuredSize(path).value_or(*size)});
+                                             .measured = measured.whole,
+                                             .trimmedAt = measured.trimmedAt});
 }
 
 } // namespace
@@ -141,7 +165,12 @@ SpriteFrame Assets::picture(std::string_view file) {
     if (!whole)
         return {};
     const Texture* drawn = sharperTexture(file);
-    return atContentScale(drawn ? drawn : whole, {{}, drawn ? drawn->size : whole->size}, whole->measured);
+    if (!drawn)
+        drawn = whole;
+    // A trimmed picture is drawn as a trimmed sheet frame is: its whole, of which only the part kept is stored.
+    if (drawn->trimmedAt)
+        return atContentScale(drawn, {-*drawn->trimmedAt, drawn->measured}, whole->measured, {{}, drawn->size});
+    return atContentScale(drawn, {{}, drawn->size}, whole->measured);
 }
 
 const FrameList* Assets::readFrameList(std::string_view file) {

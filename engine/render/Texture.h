@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,8 +17,11 @@ public:
     std::function<Image()> decode;   ///< Gives an empty image if the file is broken. It may keep the palette.
     bool decodesOnAnyThread = false; ///< True of files; glyphs share their font.
     /// In the pixels of its folder's density, which give its size in points. A picture so soft that it is stored at
-    /// fewer texels says so in its file; any other measures its size.
+    /// fewer texels, or stored trimmed to the part that shows, says so in its file; any other measures its size.
     Size measured;
+    /// Of a picture stored trimmed, where its texels lie in the whole that `measured` gives, a texel a pixel. The rest
+    /// of the whole is clear.
+    std::optional<Vec2> trimmedAt;
 };
 
 } // namespace engine

@@ -19,8 +19,9 @@ constexpr std::array<std::pair<int, int>, 8> atlasSizes{
     {{512, 512}, {1024, 512}, {1024, 1024}, {1536, 1024}, {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}}};
 constexpr std::size_t largestInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 512;
-/// Textures that stand alone may take this many pixels (32 MiB) before those that are not being drawn have to go.
-constexpr std::size_t pixelBudget = std::size_t{8} << 20;
+/// Textures that stand alone may take this many pixels (28 MiB) before those that are not being drawn have to go. Level
+/// 230's fall past the Earth draws 28 MiB of them in one frame; more room only holds pictures gone by.
+constexpr std::size_t pixelBudget = std::size_t{7} << 20;
 /// Undrawn for this many frames, a texture probably belongs to a scene that is gone.
 constexpr int staleFrames = 120;
 /// Undrawn for this many, it goes even if there is room. A long level's opening pictures must last until its replay.

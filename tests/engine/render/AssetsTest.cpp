@@ -117,7 +117,17 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
 
 TEST_F(AssetsTest, APictureStoredAtFewerTexelsMeasuresWhatItsFileSaysAndIsDrawnAtThatSize) {
     const std::vector<std::pair<std::string, Size>> cases{
-        {"40x20", {40, 20}}, {"40x", {20, 10}}, {"40x20 ", {20, 10}}, {"0x20", {20, 10}}, {"x", {20, 10}}};
+        {"40x20", {40, 20}},
+        {"40x", {20, 10}},
+        {"40x20 ", {20, 10}},
+        {"0x20", {20, 10}},
+        {"x", {20, 10}},
+        // Trimmed, but the part does not fit its whole, or its place is not two numbers.
+        {"40x20+21+0", {20, 10}},
+        {"40x20+0+11", {20, 10}},
+        {"40x20+1", {20, 10}},
+        {"40x20+1+-1", {20, 10}},
+        {"40x20+1+1+", {20, 10}}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& [text, measured] = cases[i];
         SCOPED_TRACE(text);
@@ -136,6 +146,34 @@ TEST_F(AssetsTest, APictureStoredAtFewerTexelsMeasuresWhatItsFileSaysAndIsDrawnA
     EXPECT_EQ(seenAt(31, 41), red);
     EXPECT_EQ(seenAt(68, 58), red);
     EXPECT_EQ(seenAt(50, 61), black);
+    EXPECT_TRUE(assets().faulty().empty());
+}
+
+TEST_F(AssetsTest, APictureStoredTrimmedIsDrawnWhereItsWholeWouldBe) {
+    // Whole, 40 x 20 pixels, of which 20 x 10 at 16, 2 are stored; the sharper copy has twice the pixels.
+    writePicture("fit/t.png", {20, 10, red});
+    addText("fit/t.png", "measured", "40x20+16+2");
+    writePicture("sharp/t.png", {40, 20, green});
+    addText("sharp/t.png", "measured", "80x40+32+4");
+    assets().setSearchOrder({"fit"});
+    for (const bool sharper : {false, true}) {
+        SCOPED_TRACE(sharper);
+        assets().setSharperFolder(sharper ? "sharp" : "");
+        const SpriteFrame trimmed = assets().picture("t.png");
+        EXPECT_EQ(trimmed.size, (Size{40, 20}));
+        EXPECT_EQ(trimmed.pixels.size, sharper ? (Size{80, 40}) : (Size{40, 20}));
+        EXPECT_EQ(trimmed.kept.size, sharper ? (Size{40, 20}) : (Size{20, 10}));
+
+        director().replaceScene(std::make_unique<Layer>());
+        tick();
+        // The whole spans 30 to 70 across and 40 to 60 up, so the stored part 46 to 66 and 48 to 58.
+        director().scene()->add<Sprite>("t.png").setPosition({50, 50});
+        const Pixel stored = sharper ? green : red;
+        EXPECT_EQ(seenAt(46, 57), stored);
+        EXPECT_EQ(seenAt(65, 48), stored);
+        for (const auto& [x, y] : {std::pair{45, 52}, {66, 52}, {50, 58}, {50, 47}})
+            EXPECT_EQ(seenAt(x, y), black) << x << ", " << y;
+    }
     EXPECT_TRUE(assets().faulty().empty());
 }
 
