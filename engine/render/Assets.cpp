@@ -11,7 +11,6 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -46,46 +45,32 @@ struct Measured {
 };
 
 std::optional<Measured> readMeasured(const std::filesystem::path& path, Size stored) {
-    constexpr std::string_view keyword{"measured\0", 9};
-    std::ifstream stream(path, std::ios::binary);
-    stream.seekg(8); // the signature
-    for (std::array<char, 8> head{}; stream.read(head.data(), head.size());) {
-        const auto length = static_cast<std::uint32_t>(
-            static_cast<unsigned char>(head[0]) << 24 | static_cast<unsigned char>(head[1]) << 16 |
-            static_cast<unsigned char>(head[2]) << 8 | static_cast<unsigned char>(head[3]));
-        const std::string_view type(head.data() + 4, 4);
-        if (type == "IDAT" || type == "IEND" || length > 1024 * 1024)
-            return std::nullopt;
-        std::string data(length, '\0');
-        if (!stream.read(data.data(), length) || !stream.seekg(4, std::ios::cur)) // and the checksum
-            return std::nullopt;
-        if (type != "tEXt" || !data.starts_with(keyword))
-            continue;
-        const char* at = data.data() + keyword.size();
-        const char* end = data.data() + data.size();
-        // A number, after `separator` unless that is empty; false where there is none, or it is negative.
-        const auto read = [&](std::string_view separator, int& number) {
-            if (!separator.empty() && (at == end || *at++ != separator[0]))
-                return false;
-            const auto [next, error] = std::from_chars(at, end, number);
-            at = next;
-            return error == std::errc{} && number >= 0;
-        };
-        int width = 0;
-        int height = 0;
-        if (!read("", width) || !read("x", height) || width == 0 || height == 0)
-            return std::nullopt;
-        const Size whole{static_cast<float>(width), static_cast<float>(height)};
-        if (at == end)
-            return Measured{whole};
-        int x = 0;
-        int y = 0;
-        if (!read("+", x) || !read("+", y) || at != end || static_cast<float>(x) + stored.width > whole.width ||
-            static_cast<float>(y) + stored.height > whole.height)
-            return std::nullopt;
-        return Measured{whole, Vec2{static_cast<float>(x), static_cast<float>(y)}};
-    }
-    return std::nullopt;
+    const std::optional<std::string> text = pngText(path, "measured");
+    if (!text)
+        return std::nullopt;
+    const char* at = text->data();
+    const char* end = text->data() + text->size();
+    // A number, after `separator` unless that is empty; false where there is none, or it is negative.
+    const auto read = [&](std::string_view separator, int& number) {
+        if (!separator.empty() && (at == end || *at++ != separator[0]))
+            return false;
+        const auto [next, error] = std::from_chars(at, end, number);
+        at = next;
+        return error == std::errc{} && number >= 0;
+    };
+    int width = 0;
+    int height = 0;
+    if (!read("", width) || !read("x", height) || width == 0 || height == 0)
+        return std::nullopt;
+    const Size whole{static_cast<float>(width), static_cast<float>(height)};
+    if (at == end)
+        return Measured{whole};
+    int x = 0;
+    int y = 0;
+    if (!read("+", x) || !read("+", y) || at != end || static_cast<float>(x) + stored.width > whole.width ||
+        static_cast<float>(y) + stored.height > whole.height)
+        return std::nullopt;
+    return Measured{whole, Vec2{static_cast<float>(x), static_cast<float>(y)}};
 }
 
 /// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.

@@ -132,18 +132,52 @@ Image Image::halved() const {
     return result;
 }
 
-bool isWholePng(const std::filesystem::path& file) {
+namespace {
+
+/// Calls `visit(type, length, stream)` for each chunk after the signature, with `stream` at the chunk's data, and
+/// goes on past the data and its checksum while `visit` returns true and a chunk's head can be read. Returns whether
+/// `visit` stopped it.
+template <class Visit>
+bool walkPngChunks(const std::filesystem::path& file, Visit visit) {
     constexpr int signatureSize = 8;
     constexpr int checksumSize = 4;
     std::ifstream stream(file, std::ios::binary);
     stream.seekg(signatureSize);
     for (std::array<char, 8> bytes; stream.read(bytes.data(), bytes.size());) {
-        const std::string_view header(bytes.data(), bytes.size());
-        if (header.ends_with("IEND"))
+        const std::string_view head(bytes.data(), bytes.size());
+        const std::uint32_t length = bigEndian(head.substr(0, 4));
+        const std::streampos data = stream.tellg();
+        if (!visit(head.substr(4, 4), length, stream))
             return true;
-        stream.seekg(std::streamoff{bigEndian(header.substr(0, 4))} + checksumSize, std::ios::cur);
+        stream.seekg(data + (std::streamoff{length} + checksumSize));
     }
     return false;
+}
+
+} // namespace
+
+bool isWholePng(const std::filesystem::path& file) {
+    return walkPngChunks(file, [](std::string_view type, std::uint32_t, std::ifstream&) { return type != "IEND"; });
+}
+
+std::optional<std::string> pngText(const std::filesystem::path& file, std::string_view keyword) {
+    constexpr std::uint32_t longestChunk = 1024 * 1024;
+    std::optional<std::string> text;
+    walkPngChunks(file, [&](std::string_view type, std::uint32_t length, std::ifstream& stream) {
+        if (type == "IDAT" || type == "IEND" || length > longestChunk)
+            return false;
+        if (type != "tEXt")
+            return true;
+        std::string data(length, '\0');
+        if (!stream.read(data.data(), length))
+            return false;
+        // The keyword, a zero byte, then the text.
+        if (data.size() <= keyword.size() || !data.starts_with(keyword) || data[keyword.size()] != '\0')
+            return true;
+        text = data.substr(keyword.size() + 1);
+        return false;
+    });
+    return text;
 }
 
 std::optional<Size> pngSize(const std::filesystem::path& file) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -50,6 +52,8 @@ struct Image {
 bool isWholePng(const std::filesystem::path& file);
 /// Reads only the file's header.
 std::optional<Size> pngSize(const std::filesystem::path& file);
+/// The text of the first text chunk with this keyword that comes before the pixels, if any.
+std::optional<std::string> pngText(const std::filesystem::path& file, std::string_view keyword);
 enum class Palette { Expand, Keep };
 
 /// Empty if the file is broken. A picture stored with a palette may keep it.
