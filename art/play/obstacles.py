@@ -7,8 +7,7 @@ import numpy as np
 import sizes
 from kit import paint
 from kit.arrays import embedded, ramp, smoothstep
-from kit.assets import drawing_density
-from kit.assets import Sheet
+from kit.assets import Sheet, drawing_density
 from kit.paint import fill, line, place, solid
 from kit.paths import circle, ellipse, polar, polygon, rounded
 from kit.style import INK, MINT, RED
