@@ -21,18 +21,21 @@ def barrier(name, length):
         *(steady("dot", height * 1.1, FROST, 1.5, count=4, offset=(x, 0)) for x in (0, length)))
 
 
+SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
+
+
 def slowing_field():
-    """Syrup in a band from the emitter along +x: a slow cool glow, with bubbles that rise and hang in it. Nothing in
-    it streaks, since it only holds the hero back. Levels draw it at 2 to 2.5 times this size."""
-    band = dict(offset=(245, 0), angle=90, angle_var=25, fade_in=0.5, prewarm=True)
+    """Red syrup in a band from the emitter along +x: a few soft wisps that drift through it, and bubbles that rise
+    and hang. They are blended, not added, so that the band never glows like something hot, and few and small,
+    since levels draw them at 2 to 2.5 times this size across the whole screen. Nothing in it streaks."""
+    band = dict(offset=(245, 0), angle=90, angle_var=25, fade_in=0.5, prewarm=True, additive=False)
     return effect(
         "gravity_field_red",
-        *(steady("glow", 170, "#7a80ff", 0.6, offset=(x, 0)) for x in range(0, 551, 110)),
-        stream("glow", 40, 3.4, (100, 130), (SYRUP, "#5a48d8"), (0.4, 0), spread=(275, 12), speed=6, **band),
-        stream("ring", 22, 2.6, (12, 20), ("#e6e0ff", SYRUP), (0.9, 0), spread=(275, 34), speed=10, speed_var=6,
-               size_var=0.4, drag=0.5, **band),
-        stream("dot", 28, 2.4, (6, 4), ("#f2efff", SYRUP), (0.9, 0), spread=(275, 40), speed=8, speed_var=6,
-               size_var=0.4, **band))
+        stream("glow", 7, 5.0, (60, 80), (SYRUP, "#9c1e3c"), (0.3, 0), spread=(275, 8), speed=4, **band),
+        stream("dot", 12, 3.2, (7, 4), (SYRUP_FOAM, SYRUP), (0.85, 0), spread=(275, 30), speed=8, speed_var=5,
+               size_var=0.4, **band),
+        stream("ring", 6, 3.6, (10, 16), (SYRUP_FOAM, SYRUP), (0.7, 0), spread=(275, 26), speed=7, speed_var=4,
+               size_var=0.3, drag=0.5, **band))
 
 
 def heat_ball():
