@@ -2,7 +2,7 @@
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
 from particles.recipes import CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, steady, stream
-from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
+from particles.textures import FULL_BARRIER, SHORT_BARRIER, ball_texture, line_size
 
 
 def barrier(name, length):
@@ -39,23 +39,25 @@ def slowing_field():
 
 
 def heat_ball():
+    glow, flame, dot = (ball_texture(shape) for shape in ("glow", "flame", "dot"))
     return effect(
         "heatball",
-        steady("glow", 250, CINDER, 0.8),
-        stream("flame", 24, 0.6, (84, 40), (FIRE, CINDER), (0.9, 0), radius=36, speed=55, gravity=(0, 130),
+        steady(glow, 250, CINDER, 0.8),
+        stream(flame, 24, 0.6, (84, 40), (FIRE, CINDER), (0.9, 0), radius=36, speed=55, gravity=(0, 130),
                align=True, fade_in=0.2, size_var=0.25, prewarm=True),
-        steady("glow", 130, FIRE, 0.9),
-        stream("dot", 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True))
+        steady(glow, 130, FIRE, 0.9),
+        stream(dot, 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True))
 
 
 def snowball():
+    glow, smoke, flake = (ball_texture(shape) for shape in ("glow", "smoke", "flake"))
     return effect(
         "snowball",
-        steady("glow", 250, DEEP_BLUE, 0.8),
-        stream("smoke", 9, 1.3, (80, 120), (ICE, DEEP_BLUE), (0.45, 0), radius=26, speed=20, fade_in=0.3,
+        steady(glow, 250, DEEP_BLUE, 0.8),
+        stream(smoke, 9, 1.3, (80, 120), (ICE, DEEP_BLUE), (0.45, 0), radius=26, speed=20, fade_in=0.3,
                rotation_var=180, spin_var=40, prewarm=True),
-        steady("flake", 96, WHITE, 1.1),
-        stream("flake", 11, 1.5, (32, 16), (WHITE, ICE), radius=54, speed=26, orbit=50, fade_in=0.15, rotation_var=180,
+        steady(flake, 96, WHITE, 1.1),
+        stream(flake, 11, 1.5, (32, 16), (WHITE, ICE), radius=54, speed=26, orbit=50, fade_in=0.15, rotation_var=180,
                spin_var=100, prewarm=True))
 
 
