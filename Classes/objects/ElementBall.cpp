@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-/// The small picture set's ball textures are drawn for this scale, so that the ball looks the same on every screen.
+/// The small picture set's own ball definitions are drawn for this scale, so that a ball looks the same on every
+/// screen.
 constexpr float smallSetParticleScale = 2;
 
 } // namespace

@@ -9,8 +9,8 @@ namespace game {
 class Quorvane : public Actor {
 public:
     static constexpr float normalScale = 0.8f;
-    /// Of the flames of a burning hero: half as large on the small picture set, whose flame textures are drawn for
-    /// it.
+    /// Of the flames of a burning hero: half as large on the small picture set, whose own flame definition is drawn
+    /// for it, so that they look the same on every screen.
     static float flameScale();
     static constexpr Material material{.density = 0.002f, .friction = 1, .restitution = 0.02f};
 

@@ -1,15 +1,12 @@
 """The white shapes that every particle effect tints. A shape with a direction points along +x."""
 
-import dataclasses
 from functools import partial
-from typing import Callable
 
 import numpy as np
-from PIL import Image, PngImagePlugin
+from PIL import Image
 
-from kit import png
 from kit.arrays import bell
-from kit.assets import FOLDERS, Picture, pixel_size
+from kit.assets import Picture
 
 # How far each barrier's line runs from its emitter, before the level scales it.
 FULL_BARRIER = 1200
@@ -88,6 +85,11 @@ def streak(x, y):
     return bell(y, 0.42) * ((x + 1) / 1.7) ** 1.5 * np.clip((1 - x) / 0.3, 0, 1) * (1 - y * y)
 
 
+def band(x, y):
+    """A soft streak, long across its texture, fading out towards both ends: haze that lies in a band."""
+    return bell(y, 0.42) * (1 - y * y) * np.clip((1 - abs(x)) * 2.5, 0, 1) ** 1.5
+
+
 def shard(x, y):
     sides = [0.5 - y + 0.15 * x, 0.5 + y - 0.5 * x, 0.6 + x + 0.35 * y, 0.8 - x - 0.6 * y]
     return edge(np.minimum.reduce(sides), 0.08)
@@ -112,65 +114,19 @@ def paint(shape, size):
     return Image.fromarray(pixels)
 
 
-def shrunk(shape, scale):
-    """The shape at 1/scale of its size, in the middle of the texture, and clear round it."""
-    def inner(x, y):
-        with np.errstate(invalid="ignore"):
-            values = shape(x * scale, y * scale)
-        return np.where(np.maximum(abs(x), abs(y)) * scale <= 1, values, 0)
-
-    return inner
-
-
-@dataclasses.dataclass
-class SmallSetTexture:
-    """A texture of an effect that the game draws `scale` times as large on the small picture set. There the shape
-    takes 1/scale of the texture, with as many texels to it as elsewhere, so that the effect shows at the same size on
-    every screen; the file says that it stands for the pixels of the others, so that it measures the same."""
-
-    name: str
-    shape: Callable
-    side: int
-    scale: float
-
-    SET = "small"
-
-    def build(self, out):
-        size = (self.side, self.side)
-        Picture(self.name, size, partial(paint, self.shape, size)).build(out)
-        measured = pixel_size(size, FOLDERS[self.SET])
-        image = paint(shrunk(self.shape, self.scale), pixel_size(size, FOLDERS[self.SET] * self.scale))
-        info = PngImagePlugin.PngInfo()
-        info.add_text(png.MEASURED, "%dx%d" % measured)
-        image.save(out / self.SET / self.name, "PNG", pnginfo=info)
-
-
-# What the small set draws the heat and snow balls' particles at, and so the names of the textures drawn for it.
-BALL_SCALE_ON_SMALL_SET = 2
-BALL_SHAPES = (glow, flame, dot, smoke, flake)
-
-
-def ball_texture(shape):
-    return f"ball_{shape}"
-
-
-# Texels across each square shape.
-SIDES = {glow: 128, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128, shard: 64, swirl: 512}
-
-
 def line_size(length):
     height = 60 if length == FULL_BARRIER else 32
     return length + height, height
 
 
 def assets():
-    shapes = {shape.__name__: (shape, (side, side)) for shape, side in SIDES.items()}
+    sizes = {glow: 128, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128, shard: 64,
+             swirl: 512}
+    shapes = {shape.__name__: (shape, (side, side)) for shape, side in sizes.items()}
     shapes["streak"] = streak, (160, 32)
+    shapes["band"] = band, (192, 40)
     for length in (FULL_BARRIER, SHORT_BARRIER):
         width, height = line_size(length)
         shapes[f"line{length}"] = partial(line, width / height), (width * 2, height * 2)
     for name, (shape, size) in shapes.items():
         yield Picture(f"particle_{name}.png", size, partial(paint, shape, size))
-    for shape in BALL_SHAPES:
-        yield SmallSetTexture(f"particle_{ball_texture(shape.__name__)}.png", shape, SIDES[shape],
-                              BALL_SCALE_ON_SMALL_SET)
