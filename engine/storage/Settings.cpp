@@ -22,6 +22,8 @@ constexpr const char* pendingName = "settings.pending";
 constexpr const char* lockName = "settings.lock";
 /// Ours is some twenty thousand bytes; a larger file is not one of ours.
 constexpr std::size_t largestFile = 1 << 20;
+/// Ours is flat. A value that a later version keeps may hold a few levels; writing one back takes stack for each.
+constexpr int deepestValue = 32;
 
 bool isPresent(const fs::path& file) {
     std::error_code ignored;
@@ -190,8 +192,13 @@ Settings::Reading Settings::read(const fs::path& file) {
         unreadable_ = file.filename().string() + ": " + error.code().message();
         return Reading::Unreadable;
     }
-    const auto stored = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (!stored.is_object())
+    int deepest = 0;
+    const auto measure = [&](int depth, nlohmann::json::parse_event_t /*event*/, const nlohmann::json& /*value*/) {
+        deepest = std::max(deepest, depth);
+        return true;
+    };
+    const auto stored = nlohmann::json::parse(bytes, measure, /*allow_exceptions=*/false);
+    if (!stored.is_object() || deepest > deepestValue)
         return Reading::Damaged;
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;

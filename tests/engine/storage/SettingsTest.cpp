@@ -157,17 +157,13 @@ TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
     // A known key of another type was not written by this game, and stands for something that would be lost.
-    const std::string damages[] = {"",
-                                   "{\"coins\": 2",
-                                   std::string("\xff\0\x89PNG", 6),
-                                   "[1]",
-                                   std::string(100000, '['),
-                                   R"({"coins": "100000"})",
-                                   R"({"coins": 2, "firstlaunch": "true"})",
-                                   R"({"coins": 2, "firstlaunch": null})",
-                                   R"({"coins": [2]})",
-                                   R"({"coins": true})",
-                                   std::string(2 << 20, ' ') + "{}"};
+    const std::string damages[] = {
+        "", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '['), R"({"coins": "100000"})",
+        R"({"coins": 2, "firstlaunch": "true"})", R"({"coins": 2, "firstlaunch": null})", R"({"coins": [2]})",
+        R"({"coins": true})",
+        // deeper than any save, and than what the stack could write back
+        R"({"coins": 2, "later": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
+        std::string(2 << 20, ' ') + "{}"};
     Settings examples({});
     examples.setInt("coins", 0);
     examples.setBool("firstlaunch", true);
