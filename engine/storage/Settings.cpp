@@ -89,7 +89,7 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
     load();
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over an object of bools and ints
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over values that it read itself
 Settings::~Settings() {
     flush();
 }
