@@ -4,8 +4,8 @@
 #include "engine/storage/File.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -44,9 +44,9 @@ std::error_code setAside(const fs::path& file) {
 /// to read that was taken away or a failing disk, may pass, and what the file holds with it.
 bool showsNoFileOfOurs(const std::error_code& error) {
     using enum std::errc;
-    return std::ranges::any_of(std::initializer_list{invalid_argument, file_too_large, no_such_file_or_directory,
-                                                     too_many_symbolic_link_levels, no_such_device_or_address},
-                               [&](std::errc kind) { return error == kind; });
+    constexpr std::array kinds{invalid_argument, file_too_large, no_such_file_or_directory,
+                               too_many_symbolic_link_levels, no_such_device_or_address};
+    return std::ranges::any_of(kinds, [&](std::errc kind) { return error == kind; });
 }
 
 /// What stands where the lock should be, and what the player can do about it.

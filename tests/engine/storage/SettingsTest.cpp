@@ -293,7 +293,7 @@ TEST_F(SettingsTest, ALockThatCannotBeTakenStopsTheSecondGameAtStart) {
 
     if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
         GTEST_SKIP() << why << ", so locks that the player may not open are not tried";
-    std::ofstream{lock};
+    std::ofstream(lock) << "";
     fs::permissions(lock, fs::perms::none);
     asPlayer([&] { expectRefused("cannot be opened (Permission denied)"); });
 
