@@ -137,8 +137,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .taps = {{.rest = 7.2f}, {.rest = 1.5f}, {.rest = 0.7f}},
          .script = scripts::drone},
         {.planets = {{rightHand}},
-         // Below the fleet's first volley, which would strike the words out.
-         .hints = {{"Avoid! \n being hit  \n by Drone laser", {visible.left() + 400, 680}, warning}},
+         .hints = {{"Avoid! \n being hit  \n by Drone laser", fromLeft(400), warning}},
          .taps = {{.rest = 6}, {.rest = 0.7f}},
          .trail = Trail::White,
          .script = scripts::fleet}};
