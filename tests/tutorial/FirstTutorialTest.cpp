@@ -174,8 +174,7 @@ TEST_F(FirstTutorialTest, EachHintBlinksTheIconOfItsKindOfRule) {
 }
 
 TEST_F(FirstTutorialTest, SolarHintsStandAHundredAboveTheMiddleOfWhatIsShown) {
-    // Tall phones move two of them, so these screens are the ones where every place holds as it is.
-    for (const Size frame : {Size{960, 1440}, {768, 1024}}) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
         restart(frame);
         const Rect visible = view().visibleArea();
         const float l = visible.left(), r = visible.right();
