@@ -32,8 +32,11 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    # To play, the build leaves out what the testing packages serve.
+    local configure="cmake --preset release" targets=""
+    (($#)) || configure+=" -DQUORVANE_TESTS=OFF -DQUORVANE_JNI=OFF" targets=" --target quorvane assets"
     is_debian_12 || fail "Only on Debian 12 can this install packages. Install your system's equivalents of" \
-        "  ${missing[*]}" "and build with: cmake --preset release && cmake --build --preset release"
+        "  ${missing[*]}" "and build with: $configure && cmake --build --preset release$targets"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
         as_root=(sudo)
@@ -49,6 +52,7 @@ configuration=()
 # build PRESET [TARGET...]; with QUORVANE_WERROR=ON in the environment, warnings are errors.
 build() (
     cd "$root"
+    echo "Configuring the $1 build"
     cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" "${configuration[@]}" >/dev/null
     cmake --build --preset "$1" ${2:+--target "${@:2}"}
 )
