@@ -1,5 +1,6 @@
 #include "DesktopBridge.h"
 #include "MainLoop.h"
+#include "SaveFolder.h"
 #include "app/AppDelegate.h"
 #include "app/Navigation.h"
 #include "app/ScreenFit.h"
@@ -28,13 +29,6 @@ struct Options {
     bool verbose = false;
 };
 
-std::filesystem::path userDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "quorvane"), SDL_free);
-    if (!folder)
-        warn("progress will not be saved: %s", SDL_GetError());
-    return folder ? folder.get() : "";
-}
-
 /// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
 void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
@@ -52,7 +46,7 @@ void play(const Options& options) {
     // First, so that a second game on the same save stops before it opens a window.
     const Engine engine({.frame = frame,
                          .resources = resources,
-                         .saveDirectory = options.saveDirectory.empty() ? userDataFolder() : options.saveDirectory,
+                         .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
                          .audioDevice = std::move(sound),
                          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     const desktop::Video video;
