@@ -33,25 +33,26 @@ const Texture* grouped() {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {
-    canvas_.useCoverage(&textures_);
-}
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
 
 int Renderer::drawFrame() {
-    layOut();
-    // What a large picture hides is known only from its pixels. One that is new is decoded before anything is
-    // uploaded, and the frame laid out again knowing it, so that what it hides is neither uploaded nor drawn: a
-    // level's first frame lies under its title card.
-    if (textures_.decodeNewLarge())
-        layOut();
+    // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
+    // frame as of every other, and is neither uploaded nor drawn.
+    canvas_.useTradeOffs(device_.fillTradeOffs());
+    canvas_.reset(device_.outputSize());
+    director().draw(canvas_);
+    drawn_.clear();
+    for (const DrawCommand& command : canvas_.commands())
+        if (command.kind == DrawCommand::Kind::Triangles)
+            drawn_.push_back({command.texture, command.halvings});
+    textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();
     // Every texture of the frame reaches the device before anything is drawn from it. A driver that draws later would
     // otherwise have to finish the part of the frame before each upload, and may hold on to what that part drew.
     placements_.clear();
-    for (const DrawCommand& command : canvas_.commands())
-        if (command.kind == DrawCommand::Kind::Triangles)
-            placements_.push_back(textures_.place(command.texture, command.halvings));
+    for (const TextureUse& use : drawn_)
+        placements_.push_back(textures_.place(use.texture, use.halvings));
 
     const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();
@@ -83,13 +84,6 @@ int Renderer::drawFrame() {
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
     return drawCalls_;
-}
-
-void Renderer::layOut() {
-    canvas_.reset(device_.outputSize());
-    director().draw(canvas_);
-    for (const DrawCommand& command : canvas_.commands())
-        textures_.expect(command.texture, command.halvings);
 }
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
