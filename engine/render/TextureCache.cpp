@@ -60,6 +60,7 @@ TextureCache::TextureCache(RenderDevice& device) : device_(device) {}
 void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid) {
     assert(phase_ == Phase::Between && "a frame begins only once the one before has ended");
     phase_ = Phase::Placing;
+    work_ = {};
     const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
     if (purged) {
         hidden_.clear();
@@ -186,6 +187,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         chosen = fitting(0);
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
     packer_ = SkylinePacker(size.first, size.second);
+    work_.atlasRemade = true;
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
 }
 
@@ -206,6 +208,8 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
     }
     for (int i = 0; i < halvings; ++i)
         image = std::move(image).expanded().halved();
+    ++work_.decoded;
+    work_.decodedPixels += static_cast<std::size_t>(image.width) * image.height;
     return image;
 }
 
@@ -223,6 +227,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
                 atlas_ = device_.createTexture(packer_.width(), packer_.height());
             image = std::move(image).expanded();
             atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
+            ++work_.uploads;
             const auto width = static_cast<float>(packer_.width());
             const auto height = static_cast<float>(packer_.height());
             entry.placement = {atlas_.get(),
@@ -233,6 +238,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
         atlasOverflowed_ = true;
     }
     entry.own = device_.createTexture(image.width, image.height);
+    ++work_.uploads;
     if (image.isPaletted()) {
         for (int top = 0; top < image.height; top += rowsPerUpload)
             entry.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);

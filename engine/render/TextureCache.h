@@ -24,6 +24,18 @@ public:
 
     explicit TextureCache(RenderDevice& device);
 
+    /// What a frame cost the cache, for telling why it was slow.
+    struct Work {
+        int decoded = 0; ///< Pictures decoded or halved, or waited for.
+        std::size_t decodedPixels = 0;
+        int uploads = 0;
+        bool atlasRemade = false;
+    };
+    /// Of the frame under way, or else the last.
+    const Work& work() const { return work_; }
+    /// The atlas's size in pixels; 0 by 0 before it is first needed.
+    std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
+
     /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then its
     /// new large pictures are decoded side by side. What it newly hides, most of which shows soon, as a title card
     /// goes, is loaded one picture a frame in the frames after, within the budget.
@@ -68,6 +80,7 @@ private:
     std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
     std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
     Phase phase_ = Phase::Between;
+    Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.
