@@ -13,9 +13,9 @@ class File {
 public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
-        Replace, ///< Created or emptied, for writing.
+        Replace, ///< Created or emptied, for writing; a link under its name is refused.
         Folder,  ///< For syncing what was renamed in it.
-        Lock,    ///< Created if need be, only to be locked.
+        Lock,    ///< Created if need be, only to be locked; a link or anything but a regular file is refused.
     };
 
     File(const std::filesystem::path& path, Mode mode);
