@@ -77,7 +77,7 @@ std::vector<Lesson> turbulentLessons(float w, float h, const Rect& visible) {
         .handStart = {w / 4, -300},
         .planets = {{{w / 2 - 300, 400}, PlanetDef::Kind::Crystal}, {{w / 2 + 300, 400}}},
         .hints = {{"Use Crystal  \n Asteroids For \n Greater Intertia", {column, visible.top() / 2}, redTick},
-                  {"Gravity Belts \n Slows Down \n Zib ", {column, h / 2 + 300}, warning},
+                  {"Gravity Belts \n Slows Down \n Zib ", {column, h / 2 + 300}, redWarning},
                   {"Ordinary Planets \n Will Not Provide  \n Enough Inertia ",
                    medium ? Vec2{right - 280, h / 2 + 200} : Vec2{right - 220, h / 2 + 300}}},
         .taps = {{.target = Planet2, .rest = 2}, {.target = Planet2, .rest = 3.5f}, {.rest = 3.5f}, {.rest = 0.2f}},

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleDef.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -23,11 +24,14 @@ Names contentsOf(const char* folder) {
     Names names;
     for (const fs::path& file : fs::directory_iterator(resources / folder)) {
         names.insert(file.filename());
-        if (file.extension() == ".plist") {
-            const FrameList list = FrameList::read(file).value();
-            for (const auto& [name, pixels] : list.frames)
+        if (file.extension() != ".plist")
+            continue;
+        // A folder's own particle definition, for effects that its screens draw at another scale, has no frames.
+        if (const auto list = FrameList::read(file))
+            for (const auto& [name, pixels] : list->frames)
                 names.insert(name);
-        }
+        else
+            EXPECT_TRUE(ParticleDef::read(file)) << file;
     }
     return names;
 }

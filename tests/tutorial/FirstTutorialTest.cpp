@@ -148,6 +148,29 @@ TEST_F(FirstTutorialTest, TheHeroMeetsWhatEachLessonIsAbout) {
     }
 }
 
+TEST_F(FirstTutorialTest, EachHintBlinksTheIconOfItsKindOfRule) {
+    using Icons = std::vector<std::string>;
+    const Icons expected[] = {{},
+                              {"exclamation.png", ""},
+                              {},
+                              {"exclamation_red.png", "exclamation_red.png", ""},
+                              {"tick_red.png", "exclamation_red.png", ""},
+                              {"exclamation_red.png"},
+                              {"tick_red.png"},
+                              {"tick_red.png"},
+                              {"exclamation.png"},
+                              {"exclamation.png", ""},
+                              {"exclamation.png"},
+                              {"exclamation.png", ""},
+                              {"exclamation.png"}};
+    for (int number = 1; number <= Lesson::count; ++number) {
+        Icons icons;
+        for (const HintDef& hint : lesson(number).hints)
+            icons.emplace_back(hint.icon ? hint.icon : "");
+        EXPECT_EQ(icons, expected[number - 1]) << "lesson " << number;
+    }
+}
+
 TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
     for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
         for (int number = 1; number <= Lesson::count; ++number) {

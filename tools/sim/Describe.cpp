@@ -2,6 +2,7 @@
 
 #include "SceneSearch.h"
 #include "levels/Catalogue.h"
+#include "objects/ElementBall.h"
 
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
@@ -55,7 +56,10 @@ Json describeObjects(const Level& level) {
         const std::string name = qualifiedClassOf(*child);
         for (const Node* thing : thingsOf(*child)) {
             const Vec2 at = level.stage.fromScene(thing->parent()->toScene()(thing->position()));
-            objects.push_back({{"class", name.substr(name.rfind(':') + 1)}, {"at", toJson(at)}});
+            Json entry{{"class", name.substr(name.rfind(':') + 1)}, {"at", toJson(at)}};
+            if (const auto* ball = dynamic_cast<const ElementBall*>(thing))
+                entry["particleScale"] = tidy(ball->particles().scaleX());
+            objects.push_back(entry);
         }
     }
     return objects;
@@ -83,6 +87,8 @@ Json describe(int number) {
             {"starKey", level->id().starKey()},
             {"exitY", tidy(level->exitY())},
             {"hero", toJson(level->hero.position())},
+            {"pilotScale", tidy(level->hero.pilot().scaleX())},
+            {"flameScale", tidy(level->hero.flames().scaleX())},
             {"coins", coins},
             {"asteroids", asteroids},
             {"objects", describeObjects(*level)}};
