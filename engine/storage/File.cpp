@@ -58,6 +58,19 @@ std::string File::readAll(std::size_t most) {
     return bytes;
 }
 
+std::string File::readStart(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = checked([&] { return ::read(descriptor_, bytes.data() + got, count - got); });
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 void File::write(std::string_view bytes) {
     while (!bytes.empty())
         bytes.remove_prefix(checked([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));

@@ -25,6 +25,8 @@ public:
 
     /// Refuses a file of more than `most` bytes.
     std::string readAll(std::size_t most);
+    /// The first `count` bytes, or fewer at the end of the file: what a reader that heeds only a file's header needs.
+    std::string readStart(std::size_t count);
     void write(std::string_view bytes);
     /// Returns once what was written, or renamed in a folder, would survive a power cut.
     void sync();

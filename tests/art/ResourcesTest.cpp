@@ -1,5 +1,5 @@
 #include "engine/render/FrameList.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/render/Png.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
