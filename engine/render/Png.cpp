@@ -34,8 +34,34 @@ bool canHold(std::size_t bytes, std::uint64_t width, std::uint64_t height) {
     return (1 + (width + 7) / 8) * height <= bytes * deflateRatio;
 }
 
+/// Calls `visit(type, data)` for each chunk after the signature while it returns true. False if a chunk that it
+/// came to reaches past the bytes.
+template <class Visit>
+bool walkChunks(std::string_view bytes, Visit visit) {
+    constexpr std::size_t headSize = 8; // a chunk's length and type
+    constexpr std::size_t checksumSize = 4;
+    for (std::size_t at = pngSignature.size(); bytes.size() - at >= headSize;) {
+        const std::size_t length = bigEndian(bytes.substr(at, 4));
+        if (length + checksumSize > bytes.size() - at - headSize)
+            return false;
+        if (!visit(bytes.substr(at + 4, 4), bytes.substr(at + headSize, length)))
+            return true;
+        at += headSize + length + checksumSize;
+    }
+    return true;
+}
+
+/// Whether every chunk up to the closing one lies within the bytes. libpng sets aside as much memory as a chunk's
+/// length says before it reads the chunk, so a damaged length would have it fill gigabytes. A file that ends before
+/// its closing chunk libpng refuses itself.
+bool chunksFit(std::string_view bytes) {
+    return walkChunks(bytes, [](std::string_view type, std::string_view) { return type != "IEND"; });
+}
+
 /// Reads the header. False if the bytes are broken, or the size is taken for a damaged header.
 bool beginReading(png_image& header, std::string_view bytes) {
+    if (!bytes.starts_with(pngSignature) || !chunksFit(bytes))
+        return false;
     header = {};
     header.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&header, bytes.data(), bytes.size()))
@@ -114,24 +140,21 @@ std::optional<Size> pngSize(std::string_view start) {
 }
 
 std::optional<std::string> pngText(std::string_view start, std::string_view keyword) {
-    constexpr std::size_t headSize = 8; // a chunk's length and type
-    constexpr std::size_t checksumSize = 4;
     if (!start.starts_with(pngSignature))
         return std::nullopt;
-    for (std::size_t at = pngSignature.size(); start.size() - at >= headSize;) {
-        const std::size_t length = bigEndian(start.substr(at, 4));
-        const std::string_view type = start.substr(at + 4, 4);
-        if (type == "IDAT" || type == "IEND" || length > start.size() - at - headSize)
-            return std::nullopt;
-        const std::string_view data = start.substr(at + headSize, length);
+    std::optional<std::string> text;
+    walkChunks(start, [&](std::string_view type, std::string_view data) {
+        if (type == "IDAT" || type == "IEND")
+            return false;
         // The keyword, a zero byte, then the text.
-        if (type == "tEXt" && data.size() > keyword.size() && data.starts_with(keyword) && data[keyword.size()] == '\0')
-            return std::string(data.substr(keyword.size() + 1));
-        if (length + checksumSize > start.size() - at - headSize)
-            return std::nullopt;
-        at += headSize + length + checksumSize;
-    }
-    return std::nullopt;
+        if (type == "tEXt" && data.size() > keyword.size() && data.starts_with(keyword) &&
+            data[keyword.size()] == '\0') {
+            text = data.substr(keyword.size() + 1);
+            return false;
+        }
+        return true;
+    });
+    return text;
 }
 
 Image decodePng(std::string_view bytes, Palette palette) {

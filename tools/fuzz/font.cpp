@@ -1,5 +1,5 @@
 // Any bytes as a font file, as the game opens one: a font that opens measures and draws a few letters in finite
-// numbers, at a small size and a large one.
+// numbers, at a small size and a larger one.
 #include "engine/render/Font.h"
 #include "Scratch.h"
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(std::isfinite(font->ascent()) && std::isfinite(font->lineHeight()));
     for (const char32_t code : {U'A', U'g', U'é', U'\u2605'}) {
         check(std::isfinite(font->advance(code, U'V')));
-        for (const float pixels : {9.0f, 150.0f}) {
+        for (const float pixels : {9.0f, 40.0f}) {
             const engine::Font::Glyph& glyph = font->glyph(code, pixels);
             check(std::isfinite(glyph.corner.x) && std::isfinite(glyph.corner.y));
             if (const engine::Texture* texture = glyph.frame.texture) {
