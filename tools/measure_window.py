@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Measures what only the real window shows: start-up, a level's first frame, memory and CPU, opened directly and
-along a new player's way through the menus, each beside caveexpress's when that is installed.
+along a new player's way through the menus, each beside caveexpress's, when that is installed, and a bare window's.
 
-It starts a display of its own and needs Xvfb and xdotool:  tools/measure_window.py [LEVEL...]
+It starts a display of its own and needs Xvfb, xdotool and a C compiler:  tools/measure_window.py [LEVEL|title...]
 
-Runs of ours and caveexpress's take turns, and each figure is the median of --runs. caveexpress opens its first map
-directly; its figures stand beside both of ours. Given --game more than once, those builds take turns too, so that
-their figures compare within one run.
+Every program gets a window of the same pixels (--window, 640x960 unless given), and the script says what each got.
+The display is made larger than the window by what the game leaves for a title bar. Runs of ours, caveexpress's and
+the bare window's (tools/bare_window.c, built on first use) take turns, and each figure is the median of --runs.
+caveexpress opens its first map directly; its figures stand beside all of ours. Given --game more than once, those
+builds take turns too, so that their figures compare within one run.
 """
 import argparse
 import contextlib
+import math
 import mmap
 import os
 import re
@@ -25,27 +28,33 @@ from pathlib import Path
 OPENING_SECONDS = 4
 CPU_SECONDS = 8
 TIMEOUT_SECONDS = 60
-SCREEN = (640, 960)
+# The share of the display that the game's window takes at most, leaving room for a title bar (proj.desktop/Window.cpp).
+GAME_SHARE_OF_DISPLAY = 0.9
 # A flat fill, or a letterbox and its bars, has fewer colours than any picture.
 FEWEST_COLOURS = 8
 PEER = Path("/usr/games/caveexpress")
 PEER_MAP = "ice-01"
+BARE_SOURCE = Path(__file__).parent / "bare_window.c"
 
-# From a fresh save to a level: the log line that each click brings, and where the click goes, in the window's pixels
-# at 576 x 864, the size that the game takes on this display. The comic waits behind its loading picture at first,
-# and a click lost on a cross-fade is given again.
-WALK = [("okay clicked", (83, 767)), ("Play Pressed", (288, 429)), ("Void Space Selected", (456, 422)),
-        ("Level 5 Selected", (288, 432))]
+# From a fresh save to a level: the log line that each click brings, and where the click goes, as a share of the
+# window's width and height. The comic waits behind its loading picture at first, and a click lost on a cross-fade is
+# given again.
+WALK = [("okay clicked", (0.144, 0.888)), ("Play Pressed", (0.5, 0.497)), ("Void Space Selected", (0.792, 0.488)),
+        ("Level 5 Selected", (0.5, 0.5))]
 WALK_LEVEL = 5
+# A save past its first launch, so that the game opens on the title rather than the comic.
+TITLE_SAVE = '{"firstlaunch": true}'
 
 
 class Display:
     """A private X server whose screen can be read, so that a program's first picture is seen as it comes."""
 
-    def __init__(self):
+    def __init__(self, window):
+        self.window = window
+        size = [math.ceil(side / GAME_SHARE_OF_DISPLAY) for side in window]
         self.folder = tempfile.TemporaryDirectory()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN, "-fbdir", self.folder.name,
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % tuple(size), "-fbdir", self.folder.name,
              "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.name = ":" + self.server.stdout.readline().decode().strip()
         with open(Path(self.folder.name) / "Xvfb_screen0", "rb") as f:
@@ -91,6 +100,7 @@ class Program:
                 raise SystemExit(f"{command[0]} showed nothing in {TIMEOUT_SECONDS} s")
             time.sleep(0.002)
         self.first_picture = (time.monotonic() - started) * 1000
+        self.window = self.window_size()
 
     def arguments(self):
         return []
@@ -115,6 +125,20 @@ class Program:
         self.process.wait()
         self.home.cleanup()
 
+    def window_size(self):
+        """The pixels of the program's window, as the X server has them."""
+        env = self.display.environment(self.home.name)
+        for _ in range(100):
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], env=env,
+                                 capture_output=True, text=True).stdout.split()
+            if ids:
+                shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[-1]], env=env,
+                                       capture_output=True, text=True).stdout
+                size = dict(line.split("=", 1) for line in shown.split())
+                return int(size["WIDTH"]), int(size["HEIGHT"])
+            time.sleep(0.02)
+        return None
+
     def proc(self, name):
         return Path(f"/proc/{self.process.pid}/{name}").read_text()
 
@@ -134,14 +158,17 @@ class Program:
 
 
 class Game(Program):
-    """Ours, at 640 x 960, with its log."""
+    """Ours, in a window of the display's chosen pixels, with its log."""
 
-    def __init__(self, display, program, *arguments):
+    def __init__(self, display, program, *arguments, save=None):
         self.extra = list(arguments)
+        self.save = save
         super().__init__(display, [str(program)])
 
     def arguments(self):
-        return ["--verbose", "--frame", "%dx%d" % SCREEN, "--save-dir", self.home.name, *self.extra]
+        if self.save is not None:
+            Path(self.home.name, "settings.json").write_text(self.save)
+        return ["--verbose", "--frame", "%dx%d" % self.display.window, "--save-dir", self.home.name, *self.extra]
 
     def thread_seconds(self):
         return int(self.proc("schedstat").split()[0]) / 1e9
@@ -166,8 +193,10 @@ class Game(Program):
                                 env=self.display.environment(self.home.name), capture_output=True,
                                 text=True).stdout.split()
         if window:
-            subprocess.run(["xdotool", "mousemove", "--window", window[0], str(x), str(y), "click", "1"],
-                           env=self.display.environment(self.home.name), check=True)
+            width, height = self.window
+            subprocess.run(["xdotool", "mousemove", "--window", window[0], str(round(x * width)),
+                            str(round(y * height)), "click", "1"], env=self.display.environment(self.home.name),
+                           check=True)
 
     def walk_into_a_level(self):
         """Clicks a fresh save from the comic into the level, and waits until the level takes touches."""
@@ -185,90 +214,130 @@ class Peer(Program):
         super().__init__(display, [str(PEER)])
 
     def arguments(self):
-        return ["-set", "fullscreen", "false", "-set", "width", str(SCREEN[0]), "-set", "height", str(SCREEN[1]),
+        width, height = self.display.window
+        return ["-set", "fullscreen", "false", "-set", "width", str(width), "-set", "height", str(height),
                 "-map", PEER_MAP]
+
+
+class Bare(Program):
+    def __init__(self, display, program):
+        super().__init__(display, [str(program)])
+
+    def arguments(self):
+        return [str(side) for side in self.display.window]
+
+
+def build_bare_window(folder):
+    program = folder / "bare_window"
+    if not program.exists() or program.stat().st_mtime < BARE_SOURCE.stat().st_mtime:
+        flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True,
+                               check=True).stdout.split()
+        folder.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["cc", "-O2", str(BARE_SOURCE), *flags, "-o", str(program)], check=True)
+    return program
 
 
 def median(values):
     return statistics.median(values) if values else None
 
 
-def beside(ours, peers, unit):
-    """`ours` with caveexpress's figure and the ratio, if there is one."""
-    text = f"{ours:.0f} {unit}"
-    if peers:
-        theirs = median(peers)
-        text += f" (caveexpress {theirs:.0f}, {ours / theirs:.2f})"
-    return text
+def measure(program, figures, windows):
+    """Adds one run's first picture, CPU and peak memory of a program that is up, and the window it got."""
+    figures.setdefault("first", []).append(program.first_picture)
+    time.sleep(OPENING_SECONDS)
+    figures.setdefault("cpu", []).append(program.cpu_percent(CPU_SECONDS))
+    figures.setdefault("peak", []).append(program.peak_mib())
+    windows.add(program.window)
 
 
-def measure_peer(display, figures):
-    with Peer(display) as peer:
-        figures.setdefault("first", []).append(peer.first_picture)
-        time.sleep(OPENING_SECONDS)
-        figures.setdefault("cpu", []).append(peer.cpu_percent(CPU_SECONDS))
-        figures.setdefault("peak", []).append(peer.peak_mib())
+def measure_game(display, program, options, ours, windows):
+    for scene in options.scenes:
+        arguments = [] if scene == "title" else ["--level", scene]
+        with Game(display, program, *arguments, save=TITLE_SAVE) as game:
+            before = game.thread_seconds()
+            row = ours.setdefault(scene, {})
+            measure(game, row, windows)
+            row.setdefault("thread", []).append((game.thread_seconds() - before) / (OPENING_SECONDS + CPU_SECONDS)
+                                                * 100)
+    if not options.no_walk:
+        with Game(display, program) as game:
+            ours.setdefault("fresh", {}).setdefault("first", []).append(game.first_picture)
+            game.walk_into_a_level()
+            time.sleep(OPENING_SECONDS)
+            ours["fresh"].setdefault("peak", []).append(game.peak_mib())
+            windows.add(game.window)
+
+
+def cell(value, unit_format, *references):
+    """A figure with its ratio to each reference that there is."""
+    if value is None:
+        return ""
+    text = unit_format.format(value)
+    ratios = [f"{value / reference:.2f}" for reference in references if reference]
+    return text + (f" ({', '.join(ratios)})" if ratios else "")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("levels", nargs="*", default=["5", "160", "230"], help="global level numbers")
+    parser.add_argument("scenes", nargs="*", default=["title", "5", "61", "156", "160", "230"],
+                        help="global level numbers, or title")
     parser.add_argument("--game", action="append", type=Path,
                         help="the game's program; given more than once, the builds take turns in each run")
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--window", default="640x960", help="every program's window, in pixels")
+    parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--no-walk", action="store_true", help="leave out the way through the menus")
     options = parser.parse_args()
-    games = options.game or [Path(__file__).parent.parent / "build/quorvane"]
-    has_peer = PEER.exists() and shutil.which("xdotool")
+    top = Path(__file__).parent.parent
+    games = options.game or [top / "build/quorvane"]
+    window = tuple(int(side) for side in options.window.split("x"))
+    has_peer = PEER.exists()
     if not shutil.which("xdotool"):
         raise SystemExit("xdotool is missing")
+    bare = build_bare_window(top / "build")
 
-    display = Display()
+    display = Display(window)
     figures = {game: {} for game in games}
-    peer = {}
+    peer, floor = {}, {}
+    windows = {"ours": set(), "caveexpress": set(), "bare window": set()}
     try:
         for _ in range(options.runs):
+            with Bare(display, bare) as program:
+                measure(program, floor, windows["bare window"])
             if has_peer:
-                measure_peer(display, peer)
+                with Peer(display) as program:
+                    measure(program, peer, windows["caveexpress"])
             for game in games:
-                measure_game(display, game, options, figures[game])
+                measure_game(display, game, options, figures[game], windows["ours"])
     finally:
         display.close()
 
-    print(f"{options.runs} runs at {SCREEN[0]} x {SCREEN[1]}, software GL; caveexpress opens its map {PEER_MAP}"
-          if has_peer else f"{options.runs} runs at {SCREEN[0]} x {SCREEN[1]}, software GL; caveexpress is missing")
+    shown = "; ".join(f"{name} {', '.join('%dx%d' % size if size else 'unknown' for size in sizes)}"
+                      for name, sizes in windows.items() if sizes)
+    print(f"{options.runs} interleaved runs, software GL, windows of {shown} pixels, on a display of "
+          f"{math.ceil(window[0] / GAME_SHARE_OF_DISPLAY)}x{math.ceil(window[1] / GAME_SHARE_OF_DISPLAY)}; "
+          + (f"caveexpress opens its map {PEER_MAP}" if has_peer else "caveexpress is missing"))
+    print("Medians; in brackets the ratio to caveexpress's, then to the bare window's.")
+    print()
+    theirs = {key: median(values) for key, values in peer.items()}
+    bare_row = {key: median(values) for key, values in floor.items()}
+    print("| | first picture, ms | peak memory, MiB | CPU, % of a core | game's thread, % |")
+    print("|---|---|---|---|---|")
+    for name, row in (("bare window", bare_row), ("caveexpress", theirs)):
+        if row:
+            print(f"| {name} | {row['first']:.0f} | {row['peak']:.1f} | {row['cpu']:.0f} | |")
     for game, ours in figures.items():
-        if len(games) > 1:
-            print(f"{game}:")
-        print(f"start to the first picture: {beside(median(ours['start']), peer.get('first'), 'ms')}")
-        for level in options.levels:
-            row = {key: median(values) for key, values in ours[level].items()}
-            print(f"level {level}: first picture {beside(row['first'], peer.get('first'), 'ms')}, "
-                  f"peak memory {beside(row['peak'], peer.get('peak'), 'MiB')}, "
-                  f"CPU {beside(row['cpu'], peer.get('cpu'), '% of a core')}, main thread {row['thread']:.0f} %")
-        if "walk" in ours:
-            print(f"a fresh start through the comic, title, star map, The Void and loading into level {WALK_LEVEL}: "
-                  f"peak memory {beside(median(ours['walk']), peer.get('peak'), 'MiB')}")
+        for scene, values in ours.items():
+            row = {key: median(value) for key, value in values.items()}
+            name = {"title": "title", "fresh": f"fresh start, walked into level {WALK_LEVEL}"}.get(scene,
+                                                                                          f"level {scene}")
+            if len(games) > 1:
+                name = f"{game}: {name}"
+            print(f"| {name} | {cell(row.get('first'), '{:.0f}', theirs.get('first'), bare_row.get('first'))} "
+                  f"| {cell(row.get('peak'), '{:.1f}', theirs.get('peak'), bare_row.get('peak'))} "
+                  f"| {cell(row.get('cpu'), '{:.0f}', theirs.get('cpu'), bare_row.get('cpu'))} "
+                  f"| {cell(row.get('thread'), '{:.1f}')} |")
+    print()
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
-
-
-def measure_game(display, program, options, ours):
-    with Game(display, program) as game:
-        ours.setdefault("start", []).append(game.first_picture)
-    for level in options.levels:
-        with Game(display, program, "--level", level) as game:
-            row = ours.setdefault(level, {})
-            row.setdefault("first", []).append(game.first_picture)
-            time.sleep(OPENING_SECONDS)
-            before = game.thread_seconds()
-            row.setdefault("cpu", []).append(game.cpu_percent(CPU_SECONDS))
-            row.setdefault("thread", []).append((game.thread_seconds() - before) / CPU_SECONDS * 100)
-            row.setdefault("peak", []).append(game.peak_mib())
-    if not options.no_walk:
-        with Game(display, program) as game:
-            game.walk_into_a_level()
-            time.sleep(OPENING_SECONDS)
-            ours.setdefault("walk", []).append(game.peak_mib())
 
 
 if __name__ == "__main__":

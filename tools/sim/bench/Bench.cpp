@@ -23,7 +23,7 @@ struct Column {
     double scale;
 };
 
-constexpr std::array<Column, 7> columns{{
+constexpr std::array<Column, 8> columns{{
     {"tick without drawing, us", &LevelCost::tick, micro},
     {"  of which Box2D's step, us", &LevelCost::worldStep, micro},
     {"tick and draw lists, 99th percentile, ms", &LevelCost::frame, milli},
@@ -31,6 +31,7 @@ constexpr std::array<Column, 7> columns{{
     {"longest later frame, cold, ms", &LevelCost::coldWorstFrame, milli},
     {"first frame, on replay, ms", &LevelCost::warmFirstFrame, milli},
     {"draw calls", &LevelCost::drawCalls, 1},
+    {"windows filled a frame, first 20 s", &LevelCost::fill, 1},
 }};
 
 void printLevel(const LevelCost& cost) {
@@ -58,11 +59,14 @@ std::vector<LevelCost> measureLevels(const BenchDef& def) {
 }
 
 void printSummary(std::vector<LevelCost> costs) {
-    std::printf("%3zu levels %41s %8s\n", costs.size(), "median", "worst");
+    std::printf("%3zu levels %41s %8s %8s\n", costs.size(), "mean", "median", "worst");
     for (const auto& [title, figure, scale] : columns) {
         std::ranges::sort(costs, {}, figure);
-        std::printf("%-43s %8.2f %8.2f  level %d\n", title, costs[costs.size() / 2].*figure * scale,
-                    costs.back().*figure * scale, costs.back().level);
+        double sum = 0;
+        for (const LevelCost& cost : costs)
+            sum += cost.*figure;
+        std::printf("%-43s %8.2f %8.2f %8.2f  level %d\n", title, sum / costs.size() * scale,
+                    costs[costs.size() / 2].*figure * scale, costs.back().*figure * scale, costs.back().level);
     }
 }
 

@@ -10,6 +10,8 @@ class BlindRenderer : private engine::RenderDevice {
 public:
     /// Returns the number of draw calls that it took.
     int drawFrame() { return renderer_.drawFrame(); }
+    /// The last frame's fill, in windows: the same count whatever the machine's load.
+    double outputsFilled() const { return renderer_.outputsFilled(); }
 
 private:
     struct NoTexture : engine::DeviceTexture {

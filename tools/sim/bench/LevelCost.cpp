@@ -16,6 +16,8 @@ namespace {
 
 constexpr int rounds = 3;
 constexpr int endPanelTicks = 5 * ticksPerSecond;
+/// How long the fill is averaged over: the opening, and the climb as a player begins it.
+constexpr int fillTicks = 20 * ticksPerSecond;
 
 void measureTicks(LevelCost& cost, const Flight& flight) {
     Series ticks;
@@ -43,7 +45,13 @@ double firstFrame(int level, BlindRenderer& renderer) {
 
 /// Flies and draws the level up to its end panel, and offers the time of each frame of the flight.
 void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
-    const auto draw = [&] { cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame()); };
+    int drawn = 0;
+    double filled = 0;
+    const auto draw = [&] {
+        cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame());
+        if (drawn++ < fillTicks)
+            filled += renderer.outputsFilled();
+    };
     resetRandom();
     openLevel(cost.level);
     draw();
@@ -56,10 +64,11 @@ void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Se
         const int tick = run.ticks();
         frames.offer(tick, secondsFor(playFrame));
     }
-    for (int i = 0; i < endPanelTicks; ++i) {
+    for (int i = 0; i < std::max(endPanelTicks, fillTicks - drawn); ++i) {
         director().tick();
         draw();
     }
+    cost.fill = filled / fillTicks;
 }
 
 void measureFrames(LevelCost& cost, const Flight& flight) {
