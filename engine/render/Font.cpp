@@ -170,11 +170,13 @@ void Font::render(char32_t code, int size, RenderedGlyph& result) {
     int rightmost = 0;
     int lowest = 0;
     int highest = 0;
-    TTF_GlyphMetrics32(face_->at(size), code, &leftmost, &rightmost, &lowest, &highest, nullptr);
+    int advance = 0;
+    TTF_GlyphMetrics32(face_->at(size), code, &leftmost, &rightmost, &lowest, &highest, &advance);
     const auto isWithin = [farthest = std::int64_t{largestShareOfSize} * size](std::int64_t reach) {
         return std::abs(reach) <= farthest;
     };
-    if (!isWithin(leftmost) || !isWithin(rightmost) || !isWithin(lowest) || !isWithin(highest))
+    // The library renders a glyph as wide as its advance too.
+    if (!isWithin(leftmost) || !isWithin(rightmost) || !isWithin(lowest) || !isWithin(highest) || !isWithin(advance))
         return;
 
     const auto rasterise = [this, code, size] {
