@@ -1,21 +1,16 @@
 // Any bytes as a picture file, as the game opens one: its size and its "measured" chunk from the file's start, and its
 // pixels when a renderer wants them. What is opened must be a picture that a renderer can draw where it says.
+#include "Require.h"
 #include "Scratch.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 bool isSide(float side) {
     return std::isfinite(side) && side >= 1 && side == std::floor(side);
-}
-
-void check(bool sound) {
-    if (!sound)
-        std::abort();
 }
 
 } // namespace
@@ -29,22 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::Texture* texture = frame.texture;
     if (!texture)
         return 0;
-    check(isSide(texture->size.width) && isSide(texture->size.height));
-    check(isSide(texture->measured.width) && isSide(texture->measured.height));
+    require(isSide(texture->size.width) && isSide(texture->size.height));
+    require(isSide(texture->measured.width) && isSide(texture->measured.height));
     if (texture->trimmedAt) {
         // What is stored lies inside the whole that it is drawn in.
-        check(texture->trimmedAt->x >= 0 && texture->trimmedAt->y >= 0);
-        check(texture->trimmedAt->x + texture->size.width <= texture->measured.width);
-        check(texture->trimmedAt->y + texture->size.height <= texture->measured.height);
+        require(texture->trimmedAt->x >= 0 && texture->trimmedAt->y >= 0);
+        require(texture->trimmedAt->x + texture->size.width <= texture->measured.width);
+        require(texture->trimmedAt->y + texture->size.height <= texture->measured.height);
     }
     const engine::Image image = texture->decode();
     if (image.empty())
         return 0;
     // The pixels are those that the header promised, and a palette covers every index.
-    check(static_cast<float>(image.width) == texture->size.width &&
-          static_cast<float>(image.height) == texture->size.height);
+    require(static_cast<float>(image.width) == texture->size.width &&
+            static_cast<float>(image.height) == texture->size.height);
     const auto count = static_cast<std::size_t>(image.width) * image.height;
-    check(image.isPaletted() ? image.indices.size() == count && image.palette.size() == 256
-                             : image.pixels.size() == count);
+    require(image.isPaletted() ? image.indices.size() == count && image.palette.size() == 256
+                               : image.pixels.size() == count);
     return 0;
 }
