@@ -44,6 +44,7 @@ Engine::Engine(EngineDef def) {
 Engine::~Engine() {
     // Scenes go first: their destructors may still use any service.
     services_->director.replaceScene(nullptr);
+    services_->director.setOverlay(nullptr);
     services_.reset();
     current = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "app/Navigation.h"
 #include "app/Player.h"
 #include "app/PowerUp.h"
+#include "app/SaveNotice.h"
 #include "app/ScreenFit.h"
 
 namespace game {
@@ -53,6 +54,8 @@ bool AppDelegate::prepare() {
     }
     recordScreen();
     fitScreen();
+    // Made once the screen is fitted, which chooses its pictures.
+    director().setOverlay(std::make_unique<SaveNotice>());
     return isFirstLaunch;
 }
 

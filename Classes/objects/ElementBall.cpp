@@ -1,13 +1,21 @@
 #include "objects/ElementBall.h"
 
 #include "app/Player.h"
+#include "app/Utils.h"
 
 namespace game {
+namespace {
+
+/// The small picture set's own ball definitions are drawn for this scale, so that a ball looks the same on every
+/// screen.
+constexpr float smallSetParticleScale = 2;
+
+} // namespace
 
 ElementBall::ElementBall(std::string_view particles, int tag, b2World* world, Vec2 at)
     : Actor("ball.png"), particles_(add<ParticleSystem>(particles, ParticleSpace::Relative)) {
     setPosition(at).setTag(tag);
-    particles_.setPosition(size().centre());
+    particles_.setPosition(size().centre()).setScale(Utils::isSmallScreen() ? smallSetParticleScale : 1);
     if (world)
         addCircle(embody(*world, b2_kinematicBody), (width() - 30) / 2, {.sensor = true, .category = hazardCategory});
 }

@@ -13,6 +13,7 @@ public:
     /// For demonstrations, which use a ball again and again.
     void relight();
     bool isLive() const { return particles_.isActive(); }
+    const ParticleSystem& particles() const { return particles_; }
 
 protected:
     /// Without a world the ball is only shown.

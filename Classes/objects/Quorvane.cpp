@@ -1,6 +1,7 @@
 #include "objects/Quorvane.h"
 
 #include "app/Player.h"
+#include "app/Utils.h"
 #include "objects/Tags.h"
 
 namespace game {
@@ -29,10 +30,10 @@ struct ShipSkin {
 
 constexpr std::array<ShipSkin, skinCount> shipSkins{{
     {},
-    {.pilotScale = 0.95f},
+    {.pilotScale = 0.8f},
     {.pilotRaise = 10, .sideJets = true},
     {},
-    {.pilotScale = 0.75f, .thrustRaise = 30},
+    {.pilotScale = 0.6f, .thrustRaise = 30},
     {},
 }};
 
@@ -42,12 +43,16 @@ std::string shipPicture(int ship, const char* suffix) {
 
 } // namespace
 
+float Quorvane::flameScale() {
+    return Utils::isSmallScreen() ? 0.25f : 0.5f;
+}
+
 Quorvane::Quorvane(b2World& world, Vec2 at) : Actor(shipPicture(selectedShip(), ".png")) {
     setPosition(at).setScale(normalScale).setTag(tags::hero).setFadesChildren(true);
 
     iceParticles_ = &addIdleEffect("iceonzib.plist", 0);
     flameParticles_ = &addIdleEffect("zibflame.plist", 0);
-    flameParticles_->setScale(flameScale);
+    flameParticles_->setScale(flameScale());
     semiFrozenOverlay_ = &addHiddenOverlay("semi_frozen.png");
     fullFrozenOverlay_ = &addHiddenOverlay("full_frozen.png");
     addPilot(selectedShip());
@@ -59,11 +64,11 @@ Quorvane::Quorvane(b2World& world, Vec2 at) : Actor(shipPicture(selectedShip(), 
 }
 
 void Quorvane::addPilot(int ship) {
-    const PilotSkin& pilot = pilotSkins[selectedPilot() - 1];
+    const PilotSkin& crew = pilotSkins[selectedPilot() - 1];
     const ShipSkin& skin = shipSkins[ship - 1];
-    const Animation animation = assets().animation(pilot.sheet, "zibpy%d.png", pilot.frames, 0.13f);
-    add<Sprite>(assets().frame("zibpy1.png"))
-        .setPosition(size().centre() + Vec2{0, skin.pilotRaise})
+    const Animation animation = assets().animation(crew.sheet, "zibpy%d.png", crew.frames, 0.13f);
+    pilot_ = &add<Sprite>(assets().frame("zibpy1.png"));
+    pilot_->setPosition(size().centre() + Vec2{0, skin.pilotRaise})
         .setScale(skin.pilotScale)
         .run(act::forever(act::animate(animation)));
     add<Sprite>(shipPicture(ship, "_2.png")).setPosition(size().centre());

@@ -9,8 +9,9 @@ namespace game {
 class Quorvane : public Actor {
 public:
     static constexpr float normalScale = 0.8f;
-    /// Of the flames of a burning hero. Particle sizes are points, so it is the same on every picture set.
-    static constexpr float flameScale = 0.5f;
+    /// Of the flames of a burning hero: half as large on the small picture set, whose own flame definition is drawn
+    /// for it, so that they look the same on every screen.
+    static float flameScale();
     static constexpr Material material{.density = 0.002f, .friction = 1, .restitution = 0.02f};
 
     Quorvane(b2World& world, Vec2 at);
@@ -22,6 +23,10 @@ public:
     bool destroyedByIce = false;
 
     void sync() override;
+
+    /// What the hero is drawn with, as tools and tests see it.
+    const Sprite& pilot() const { return *pilot_; }
+    const ParticleSystem& flames() const { return *flameParticles_; }
 
     /// The burst for a coin worth 5 or 10.
     void ShineStars(int value);
@@ -45,6 +50,7 @@ private:
     ParticleSystem& addIdleEffect(std::string_view definition, int z);
     Sprite& addHiddenOverlay(std::string_view file);
 
+    Sprite* pilot_ = nullptr;
     std::vector<ParticleSystem*> thrustParticles_;
     ParticleSystem* fiveCoinBurst_;
     ParticleSystem* tenCoinBurst_;

@@ -11,7 +11,7 @@ DemoHero::DemoHero()
     setFadesChildren(true);
     for (const auto& effect : children())
         effect->setPosition(size().centre());
-    zibFlame_.setScale(Quorvane::flameScale).setZ(-1);
+    zibFlame_.setScale(Quorvane::flameScale()).setZ(-1);
     unfreezZib();
     removeZibFlame();
 }

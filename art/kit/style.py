@@ -9,7 +9,7 @@ MINT = "#5cf2b0"  # energy
 GOLD = "#ffc93c"
 HOT = "#ff3df2"  # what kills
 RED = "#ff4a4a"
-SYRUP = "#8d7cff"  # what only hinders: cool, thick and slow, never hot
+SYRUP = "#d8465e"  # what only hinders: a faint, soft red, thick and slow, never bright or sharp like what kills
 WHITE = "#f4f8ff"
 
 # Attributes for an SVG <text> element.

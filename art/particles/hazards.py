@@ -1,7 +1,8 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
-from particles.recipes import CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, steady, stream
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, scaled_on_small_set,
+                               steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
 
 
@@ -21,39 +22,48 @@ def barrier(name, length):
         *(steady("dot", height * 1.1, FROST, 1.5, count=4, offset=(x, 0)) for x in (0, length)))
 
 
+SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
+
+
 def slowing_field():
-    """Syrup in a band from the emitter along +x: a slow cool glow, with bubbles that rise and hang in it. Nothing in
-    it streaks, since it only holds the hero back. Levels draw it at 2 to 2.5 times this size."""
-    band = dict(offset=(245, 0), angle=90, angle_var=25, fade_in=0.5, prewarm=True)
+    """Red syrup in a band from the emitter along +x: a few long soft streaks that drift to and fro in it, which show
+    the band even where no picture is drawn with it, and bubbles that rise and hang. They are blended, not added, so
+    that the band never glows like something hot, and few and thin, since levels draw them at 2 to 2.5 times this
+    size across the whole screen. Nothing in it streaks fast."""
+    along = dict(offset=(245, 0), fade_in=0.5, prewarm=True, additive=False)
+    rising = dict(angle=90, angle_var=25, **along)
     return effect(
         "gravity_field_red",
-        *(steady("glow", 170, "#7a80ff", 0.6, offset=(x, 0)) for x in range(0, 551, 110)),
-        stream("glow", 40, 3.4, (100, 130), (SYRUP, "#5a48d8"), (0.4, 0), spread=(275, 12), speed=6, **band),
-        stream("ring", 22, 2.6, (12, 20), ("#e6e0ff", SYRUP), (0.9, 0), spread=(275, 34), speed=10, speed_var=6,
-               size_var=0.4, drag=0.5, **band),
-        stream("dot", 28, 2.4, (6, 4), ("#f2efff", SYRUP), (0.9, 0), spread=(275, 40), speed=8, speed_var=6,
-               size_var=0.4, **band))
+        stream("band", 5, 6.0, (240, 280), (SYRUP_FOAM, SYRUP), (0.75, 0), spread=(200, 8), angle=0, speed=5, **along),
+        stream("dot", 12, 3.2, (7, 4), (SYRUP_FOAM, SYRUP), (0.85, 0), spread=(275, 30), speed=8, speed_var=5,
+               size_var=0.4, **rising),
+        stream("ring", 6, 3.6, (14, 22), (SYRUP_FOAM, SYRUP), (0.8, 0), spread=(275, 26), speed=7, speed_var=4,
+               size_var=0.3, drag=0.5, **rising))
+
+
+# The small picture set draws the heat and snow balls' particles at this scale.
+BALL_SCALE_ON_SMALL_SET = 2
 
 
 def heat_ball():
-    return effect(
+    return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "heatball",
         steady("glow", 250, CINDER, 0.8),
         stream("flame", 24, 0.6, (84, 40), (FIRE, CINDER), (0.9, 0), radius=36, speed=55, gravity=(0, 130),
                align=True, fade_in=0.2, size_var=0.25, prewarm=True),
         steady("glow", 130, FIRE, 0.9),
-        stream("dot", 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True))
+        stream("dot", 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True)))
 
 
 def snowball():
-    return effect(
+    return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "snowball",
         steady("glow", 250, DEEP_BLUE, 0.8),
         stream("smoke", 9, 1.3, (80, 120), (ICE, DEEP_BLUE), (0.45, 0), radius=26, speed=20, fade_in=0.3,
                rotation_var=180, spin_var=40, prewarm=True),
         steady("flake", 96, WHITE, 1.1),
         stream("flake", 11, 1.5, (32, 16), (WHITE, ICE), radius=54, speed=26, orbit=50, fade_in=0.15, rotation_var=180,
-               spin_var=100, prewarm=True))
+               spin_var=100, prewarm=True)))
 
 
 def fireball():

@@ -2,7 +2,7 @@
 
 from kit.style import GOLD, ICE, MINT, RED
 from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, burst, effect, flash,
-                               shock_wave, stream)
+                               scaled_on_small_set, shock_wave, stream)
 
 
 def thrust():
@@ -27,13 +27,13 @@ def coin_burst(name, colour, stars, reach):
 
 
 def burning():
-    """The hero draws this at half size."""
-    return effect(
+    """The hero draws this at half size, and on the small picture set at a quarter."""
+    return scaled_on_small_set(0.5, effect(
         "zibflame",
         stream("glow", 5, 0.8, (520, 600), (FIRE, CINDER), (0.3, 0), fade_in=0.4),
         stream("flame", 30, 0.6, (210, 90), (FIRE, CINDER), (0.75, 0), offset=(0, -30), spread=(150, 60), angle_var=14,
                speed=330, speed_var=100, align=True, fade_in=0.25, size_var=0.3),
-        stream("dot", 12, 0.9, (26, 8), (FIRE_CORE, FIRE), spread=(160, 80), angle_var=30, speed=380, speed_var=140))
+        stream("dot", 12, 0.9, (26, 8), (FIRE_CORE, FIRE), spread=(160, 80), angle_var=30, speed=380, speed_var=140)))
 
 
 def frozen():

@@ -1,6 +1,8 @@
 """Shorthand for emitters, and the few that many effects are made of."""
 
-from kit.assets import Emitter, Particles
+import dataclasses
+
+from kit.assets import FOLDERS, Emitter, Particles
 
 WHITE = "#ffffff"
 FIRE_CORE = "#ffe9a0"
@@ -46,3 +48,41 @@ def shock_wave(size, colour, life=0.45, **fields):
 def effect(name, *emitters, space="grouped"):
     """Grouped unless told otherwise: a level scrolls, and free particles would slide over it."""
     return Particles(f"{name}.plist", emitters, space)
+
+
+# The fields of an emitter that are lengths, or lengths a second.
+LENGTHS = ("offset", "spread", "radius", "radius_var", "speed", "speed_var", "gravity", "start_size", "end_size")
+SMALL_SET = "small"
+
+
+def _lengths_times(emitter, factor):
+    def times(value):
+        return tuple(side * factor for side in value) if isinstance(value, tuple) else value * factor
+
+    return dataclasses.replace(emitter, **{field: times(getattr(emitter, field)) for field in LENGTHS})
+
+
+@dataclasses.dataclass
+class ScaledOnSmallSet:
+    """A definition that the game draws `scale` times as large on the small picture set as on the others (2 for a
+    ball that only the small set scales, 0.5 for flames drawn at a quarter there and at half elsewhere). Each picture
+    folder holds its own copy, the small set's with its lengths divided by that scale, so that the effect is as large
+    and moves as far on every screen."""
+
+    particles: Particles
+    scale: float
+
+    @property
+    def name(self):
+        return self.particles.name
+
+    def build(self, out):
+        for folder in FOLDERS:
+            factor = 1 / self.scale if folder == SMALL_SET else 1
+            (out / folder).mkdir(parents=True, exist_ok=True)
+            emitters = [_lengths_times(emitter, factor) for emitter in self.particles.emitters]
+            Particles(f"{folder}/{self.name}", emitters, self.particles.space).build(out)
+
+
+def scaled_on_small_set(scale, particles):
+    return ScaledOnSmallSet(particles, scale)

@@ -85,6 +85,11 @@ def streak(x, y):
     return bell(y, 0.42) * ((x + 1) / 1.7) ** 1.5 * np.clip((1 - x) / 0.3, 0, 1) * (1 - y * y)
 
 
+def band(x, y):
+    """A soft streak, long across its texture, fading out towards both ends: haze that lies in a band."""
+    return bell(y, 0.42) * (1 - y * y) * np.clip((1 - abs(x)) * 2.5, 0, 1) ** 1.5
+
+
 def shard(x, y):
     sides = [0.5 - y + 0.15 * x, 0.5 + y - 0.5 * x, 0.6 + x + 0.35 * y, 0.8 - x - 0.6 * y]
     return edge(np.minimum.reduce(sides), 0.08)
@@ -119,6 +124,7 @@ def assets():
              swirl: 512}
     shapes = {shape.__name__: (shape, (side, side)) for shape, side in sizes.items()}
     shapes["streak"] = streak, (160, 32)
+    shapes["band"] = band, (192, 40)
     for length in (FULL_BARRIER, SHORT_BARRIER):
         width, height = line_size(length)
         shapes[f"line{length}"] = partial(line, width / height), (width * 2, height * 2)

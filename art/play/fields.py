@@ -15,7 +15,7 @@ from kit.style import HOT, INK, SYRUP
 from kit.svg import points
 
 BEAM_REACH = 300  # where the body ends, in the picture's points
-SYRUP_LIGHT = "#cbc2ff"
+SYRUP_LIGHT = "#ff9fae"
 
 
 def _bolt(chance, stray, step):
@@ -40,26 +40,28 @@ def beam(frame=0):
 
 
 def slowing_field():
-    """A band of cool syrup, in slow folds with bubbles caught in it: it holds the hero back and never harms it.
-    Strong, because it is drawn at a fifth of its opacity."""
+    """A band of red syrup, in slow folds with bubbles caught in it: it holds the hero back and never harms it. Strong,
+    because it is drawn at a fifth of its opacity; its colour is muted and its lines soft, so that even on the ember
+    backdrops it reads as thick and slow, apart from the bright, sharp things that kill."""
     half_width, half_height = (side / 2 - 3 for side in sizes.SLOWING_FIELD)
     band = box(-half_width, -half_height, half_width, half_height, 22)
     folds = "".join(line(f"M-400,{y}q45,{-22 * sign} 90,0" + "t90,0" * 9, SYRUP_LIGHT, 11)
                     for y, sign in ((-30, 1), (30, -1)))
     chance = random.Random(11)
     bubbles = "".join(line(circle(chance.uniform(-330, 330), chance.uniform(-50, 50), chance.uniform(6, 13)),
-                           "#ffffff", 4) for _ in range(16))
+                           "#ffe3e7", 4) for _ in range(16))
     return (paint.linear(band, (0, SYRUP_LIGHT), (0.3, SYRUP), (0.7, SYRUP), (1, SYRUP_LIGHT))
-            + paint.clipped(folds + bubbles, band) + line(band, "#ffffff", 6))
+            + paint.clipped(paint.blurred(folds, 3) + bubbles, band) + line(band, SYRUP_LIGHT, 6))
 
 
 def slowing_field_edge():
-    """Drawn at full strength, so that the field's whole reach shows. Some fields are squashed to a third."""
+    """Drawn at full strength, so that the field's whole reach shows: a soft rose rim that thickens inwards, with no
+    white in it. Some fields are squashed to a third."""
     half_width, half_height = (side / 2 - 4 for side in sizes.SLOWING_FIELD)
     band = box(-half_width, -half_height, half_width, half_height, 22)
-    glow = paint.linear(band, (0, SYRUP_LIGHT, 0.6), (0.12, SYRUP, 0.3), (0.4, SYRUP, 0.06), (0.6, SYRUP, 0.06),
-                        (0.88, SYRUP, 0.3), (1, SYRUP_LIGHT, 0.6))
-    return glow + line(band, SYRUP_LIGHT, 8) + line(band, "#f4f0ff", 3)
+    glow = paint.linear(band, (0, SYRUP_LIGHT, 0.5), (0.12, SYRUP, 0.25), (0.4, SYRUP, 0.05), (0.6, SYRUP, 0.05),
+                        (0.88, SYRUP, 0.25), (1, SYRUP_LIGHT, 0.5))
+    return glow + paint.clipped(paint.blurred(line(band, SYRUP_LIGHT, 14, 0.8), 4), band) + line(band, SYRUP_LIGHT, 4)
 
 
 def slowing_field_veil(painting):

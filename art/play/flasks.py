@@ -1,4 +1,5 @@
-"""The potions that shrink and grow the hero. Both help, so both are cool; their arrows say which, and their colour."""
+"""The potions that shrink and grow the hero: red shrinks and green grows, and their arrows say so as well. Both help,
+so both are round and soft-lit, with nothing hot or sharp about them."""
 
 import math
 import random
@@ -31,7 +32,7 @@ def _potion(material, phase):
 
 
 def flask(grows, phase=0):
-    material = paint.LIME if grows else paint.AZURE
+    material = paint.LIME if grows else paint.CRIMSON
     arrow = paint.flat(rounded([(-14, -4.5), (0, -4.5), (0, -12), (15, 0), (0, 12), (0, 4.5), (-14, 4.5)], 2), "#fff")
     travel = 4 * math.sin(2 * math.pi * phase)
     sign = paint.around(place(arrow, 27 + travel, turn=0 if grows else 180), 4, 45)

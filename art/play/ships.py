@@ -8,7 +8,7 @@ from kit.style import GOLD, ICE, INK, MINT
 from play import pilots
 
 # Ship -> (how far the game raises the pilot, the scale that it gives it).
-SEATS = {2: (0, 0.95), 3: (10, 1), 5: (0, 0.75)}
+SEATS = {2: (0, 0.8), 3: (10, 1), 5: (0, 0.6)}
 
 
 def _cabin(window, lit_at=None):
@@ -43,16 +43,16 @@ def _saucer():
 
 
 def _rocket():
-    window = circle(0, -26, 50)
+    window = circle(0, -24, 44)  # round a pilot at 0.8, from the antenna at -64 to the shoulders at 18
     hull = "M0,-93C40,-78 62,-44 60,-4C58,30 44,56 30,70H-30C-44,56 -58,30 -60,-4C-62,-44 -40,-78 0,-93Z"
     fin = solid("M52,-8C84,4 98,36 76,74C72,54 58,46 38,48Z", paint.CRIMSON)
     livery = (flat("M-60,-100H60V-56Q0,-84 -60,-56Z", paint.CRIMSON[1], 2)
               + cord("M-60,40Q0,58 60,40", paint.CRIMSON[1], 10, 1.5))
-    rivets = place(paint.around(fill(circle(52, 0, 1.5), paint.BRASS[2]), 12), 0, -26)
+    rivets = place(paint.around(fill(circle(47, 0, 1.5), paint.BRASS[2]), 12), 0, -24)
     top = (paint.clipped(solid(hull, paint.PEARL, livery, depth=8), "M-99,-99H99V99H-99Z" + window)
-           + _glass(window, 0, -26, 48) + cord(circle(0, -26, 52), GOLD, 5, 2.2) + rivets
+           + _glass(window, 0, -24, 42) + cord(circle(0, -24, 46), GOLD, 5, 2.2) + rivets
            + solid(rounded(symmetric([(0, 30), (8, 50), (0, 84)]), 6), paint.CRIMSON, depth=2))
-    return _nozzle(0, 93, 21) + mirrored(fin) + _cabin(window, (0, -34)), top
+    return _nozzle(0, 93, 21) + mirrored(fin) + _cabin(window, (0, -32)), top
 
 
 def _cruiser():
@@ -80,16 +80,16 @@ def _beetle():
 
 
 def _gyro():
-    window = circle(0, -19, 42)
+    window = circle(0, -18, 33)  # round a pilot at 0.6, from the antenna at -48 to the shoulders at 13
     hoop = circle(0, 0, 92) + circle(0, 0, 74)
     seams = paint.around(cord("M70,0H96", GOLD, 9, 1.5), 6)
     lights = "".join(lamp(*polar(83, 30 + 60 * i), 4.5, ICE) for i in range(6))
     spokes = paint.around(cord("M0,-40V-78", paint.STEEL[1], 9), 3)
     core = solid(circle(0, -6, 58), paint.PEARL, cord("M-60,20Q0,48 60,20", paint.VIOLET[1], 9, 1.5), depth=7)
     back = (paint.radial(circle(0, 0, 76), (0.6, "#9b5cf5", 0.05), (1, "#c9a2ff", 0.5)) + spokes
-            + solid(hoop, paint.VIOLET, seams, depth=3) + lights + _nozzle(0, 68, 17) + _cabin(window, (0, -26)))
-    return back, (paint.clipped(core, "M-99,-99H99V99H-99Z" + window) + _glass(window, 0, -19, 41)
-                  + cord(circle(0, -19, 43.5), GOLD, 3, 2))
+            + solid(hoop, paint.VIOLET, seams, depth=3) + lights + _nozzle(0, 68, 17) + _cabin(window, (0, -24)))
+    return back, (paint.clipped(core, "M-99,-99H99V99H-99Z" + window) + _glass(window, 0, -18, 32)
+                  + cord(circle(0, -18, 34.5), GOLD, 3, 2))
 
 
 def _royal():

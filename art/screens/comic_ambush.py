@@ -15,7 +15,11 @@ BLEND = 200  # a later page fades in over the lowest part of the page above, whi
 HALF = (435, 500)
 AMBUSH = (900, 520)
 ATTACK = (900, 700)
-ALIEN = (160, 160)
+ALIEN = (240, 240)
+# How far right of and below the point where the game puts each alien its figure stands. The game puts them near the
+# frame's left and upper edges (and the second in the next panel's corner too), so that without this they would rest
+# half over the border.
+ALIEN_STANDS = {1: (40, 30), 2: (45, 25), 3: (35, 20), 4: (25, 20)}
 SMOULDER = ("#0a0418", "#220a30", "#4a1238", "#8a2a34")  # dark enough for pink aliens to stand out
 
 
@@ -131,6 +135,7 @@ def assets():
     yield picture("comic_3.png", AMBUSH, ambush)
     yield overlay("comic_3_quorvnaut_ship.png", (460, 480), middle(AMBUSH), startled)
     for number in range(1, 5):
-        yield overlay(f"comic_3_alian_{number}.png", ALIEN, (0, 0), lambda number=number: raider(number))
+        yield overlay(f"comic_3_alian_{number}.png", ALIEN, (0, 0),
+                      lambda number=number: place(raider(number), *ALIEN_STANDS[number]))
     yield picture("comic_4.png", ATTACK, attack)
     yield picture("comic_4_alians_quorvnaut.png", ATTACK, chase)

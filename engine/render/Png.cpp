@@ -14,10 +14,13 @@ namespace {
 constexpr std::uint32_t largestSide = 8192;
 /// Our largest picture file is under a megabyte; a file far beyond that is no picture of ours.
 constexpr std::size_t largestPngFile = 32 * 1024 * 1024;
-/// The header, a palette and the text chunks before the pixels take a few kilobytes in our files.
-constexpr std::size_t pngStartSize = 64 * 1024;
+/// What comes before the pixels: the header, a palette, and text chunks such as a picture's shape, which takes some
+/// tens of kilobytes in our largest pictures.
+constexpr std::size_t longestPngStart = 4 * 1024 * 1024;
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t headSize = 8; ///< A chunk's length and type.
+constexpr std::size_t checksumSize = 4;
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -38,8 +41,6 @@ bool canHold(std::size_t bytes, std::uint64_t width, std::uint64_t height) {
 /// came to reaches past the bytes.
 template <class Visit>
 bool walkChunks(std::string_view bytes, Visit visit) {
-    constexpr std::size_t headSize = 8; // a chunk's length and type
-    constexpr std::size_t checksumSize = 4;
     for (std::size_t at = pngSignature.size(); bytes.size() - at >= headSize;) {
         const std::size_t length = bigEndian(bytes.substr(at, 4));
         if (length + checksumSize > bytes.size() - at - headSize)
@@ -122,7 +123,25 @@ std::string readPngFile(const std::filesystem::path& file) {
 
 std::string pngStart(const std::filesystem::path& file) {
     try {
-        return File(file, File::Mode::Read).readStart(pngStartSize);
+        File reader(file, File::Mode::Read);
+        std::string start = reader.read(pngSignature.size());
+        if (start != pngSignature)
+            return {};
+        // Chunk by chunk up to the pixels, so that the pixels themselves are not read.
+        while (start.size() < longestPngStart) {
+            const std::string head = reader.read(headSize);
+            start += head;
+            if (head.size() < headSize || head.substr(4, 4) == "IDAT" || head.substr(4, 4) == "IEND")
+                break;
+            const std::size_t rest = std::size_t{bigEndian(head.substr(0, 4))} + checksumSize;
+            if (rest > longestPngStart - start.size())
+                break;
+            const std::string chunk = reader.read(rest);
+            start += chunk;
+            if (chunk.size() < rest)
+                break;
+        }
+        return start;
     } catch (const std::system_error&) {
         return {};
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Image.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
     /// Of a picture stored trimmed, where its texels lie in the whole that `measured` gives, a texel a pixel. The rest
     /// of the whole is clear.
     std::optional<Vec2> trimmedAt;
+    /// Where it shows, by the number of halvings that it is drawn with, as its file says. A texture drawn with more
+    /// halvings than this has, such as a glyph, is drawn whole.
+    std::vector<Shape> shapes;
 };
 
 } // namespace engine

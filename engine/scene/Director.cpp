@@ -34,6 +34,17 @@ void Director::crossFadeTo(std::unique_ptr<Node> scene, float seconds) {
     next_ = Change{std::move(scene), ticksIn(seconds)};
 }
 
+void Director::setOverlay(std::unique_ptr<Node> overlay) {
+    const Hold hold(*this);
+    if (overlay_) {
+        overlay_->exit();
+        discard(std::move(overlay_));
+    }
+    overlay_ = std::move(overlay);
+    if (overlay_)
+        overlay_->enter();
+}
+
 void Director::tick() {
     if (stopped_) {
         return;
@@ -51,16 +62,15 @@ void Director::tick() {
 }
 
 void Director::draw(Canvas& canvas) const {
-    if (!scene_) {
-        return;
+    if (scene_)
+        scene_->drawTree(canvas, {}, 1);
+    if (isCrossFading()) {
+        canvas.beginGroup();
+        fade_.from->drawTree(canvas, {}, 1);
+        canvas.endGroup(255 * (1 - static_cast<float>(fade_.elapsed) / static_cast<float>(fade_.ticks)));
     }
-    scene_->drawTree(canvas, {}, 1);
-    if (!isCrossFading()) {
-        return;
-    }
-    canvas.beginGroup();
-    fade_.from->drawTree(canvas, {}, 1);
-    canvas.endGroup(255 * (1 - static_cast<float>(fade_.elapsed) / static_cast<float>(fade_.ticks)));
+    if (overlay_)
+        overlay_->drawTree(canvas, {}, 1);
 }
 
 void Director::discard(std::unique_ptr<Node> node) {

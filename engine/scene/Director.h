@@ -37,6 +37,10 @@ public:
     void crossFadeTo(std::unique_ptr<Node> scene, float seconds);
     /// The running scene (during a cross-fade, the new one), or null.
     Node* scene() const { return scene_.get(); }
+    /// A node drawn over every scene, whichever is running, for what the player must see on any screen, such as a
+    /// notice. It ticks as scenes do and takes no touches. The one it replaces goes once the tick is done.
+    void setOverlay(std::unique_ptr<Node> overlay);
+    Node* overlay() const { return overlay_.get(); }
     bool isCrossFading() const { return fade_.from != nullptr; }
 
     /// Advances by 1/60 s: actions, then updates, then timers.
@@ -75,6 +79,7 @@ private:
 
     Scheduler scheduler_;
     std::unique_ptr<Node> scene_;
+    std::unique_ptr<Node> overlay_;
     std::optional<Change> next_;
     Fade fade_;
     std::vector<std::unique_ptr<Node>> discarded_;

@@ -13,9 +13,9 @@ class File {
 public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
-        Replace, ///< Created or emptied, for writing.
+        Replace, ///< Created or emptied, for writing; a link under its name is refused.
         Folder,  ///< For syncing what was renamed in it.
-        Lock,    ///< Created if need be, only to be locked.
+        Lock,    ///< Created if need be, only to be locked; a link or anything but a regular file is refused.
     };
 
     File(const std::filesystem::path& path, Mode mode);
@@ -25,8 +25,8 @@ public:
 
     /// Refuses a file of more than `most` bytes.
     std::string readAll(std::size_t most);
-    /// The first `count` bytes, or fewer at the end of the file: what a reader that heeds only a file's header needs.
-    std::string readStart(std::size_t count);
+    /// The next `count` bytes, or fewer where the file ends: for a reader that heeds only some of a file.
+    std::string read(std::size_t count);
     void write(std::string_view bytes);
     /// Returns once what was written, or renamed in a folder, would survive a power cut.
     void sync();

@@ -4,10 +4,12 @@
 #include "engine/storage/File.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,10 +22,12 @@ constexpr const char* pendingName = "settings.pending";
 constexpr const char* lockName = "settings.lock";
 /// Ours is some twenty thousand bytes; a larger file is not one of ours.
 constexpr std::size_t largestFile = 1 << 20;
+/// Ours is flat. A value that a later version keeps may hold a few levels; writing one back takes stack for each.
+constexpr int deepestValue = 32;
 
 bool isPresent(const fs::path& file) {
     std::error_code ignored;
-    return fs::exists(file, ignored);
+    return fs::exists(fs::symlink_status(file, ignored)); // a link counts, even one that leads nowhere
 }
 
 /// Moves a file to a name that no earlier casualty has.
@@ -34,6 +38,28 @@ std::error_code setAside(const fs::path& file) {
     std::error_code error;
     fs::rename(file, aside, error);
     return error;
+}
+
+/// Whether a failure to read shows the file to be something that no store wrote. Any other failure, such as a right
+/// to read that was taken away or a failing disk, may pass, and what the file holds with it.
+bool showsNoFileOfOurs(const std::error_code& error) {
+    using enum std::errc;
+    constexpr std::array kinds{invalid_argument, file_too_large, no_such_file_or_directory,
+                               too_many_symbolic_link_levels, no_such_device_or_address};
+    return std::ranges::any_of(kinds, [&](std::errc kind) { return error == kind; });
+}
+
+/// What stands where the lock should be, and what the player can do about it.
+std::string lockRefusal(const fs::path& lock, const std::system_error& error) {
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(lock, ignored).type();
+    const std::string what = type == fs::file_type::directory ? "is a folder"
+                             : type == fs::file_type::symlink ? "is a link"
+                             : type != fs::file_type::regular ? "is not a plain file"
+                                                              : "cannot be opened (" + error.code().message() + ")";
+    return "The saved game in " + lock.parent_path().string() +
+           " cannot be kept from a second game: " + lock.filename().string() + " there " + what +
+           ". If no other game is running, remove it and start again.";
 }
 
 int nearestInt(double number) {
@@ -51,15 +77,19 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
     bool isFree = true;
     try {
         isFree = holdFolder();
-    } catch (const std::system_error&) {
-        // The same: the first flush tries again.
+    } catch (const std::system_error& error) {
+        // With nothing in the way the folder cannot be written yet, and the first flush tries again. But what stands
+        // there would refuse every game its lock, and let them all overwrite one another's progress.
+        if (const fs::path lock = directory_ / lockName; isPresent(lock))
+            throw std::runtime_error(lockRefusal(lock, error));
     }
     if (!isFree)
-        throw std::runtime_error("The saved game in " + directory_.string() + " is in use by another game.");
+        throw std::runtime_error("The saved game in " + directory_.string() +
+                                 " is in use by another game. Close that one, or wait for it to end, and start again.");
     load();
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over an object of bools and ints
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over values that it read itself
 Settings::~Settings() {
     flush();
 }
@@ -94,6 +124,10 @@ void Settings::setDefault(std::string_view key, Value value) {
 }
 
 void Settings::set(std::string_view key, Value value) {
+    if (const auto other = kept_.find(key); other != kept_.end()) {
+        kept_.erase(other);
+        dirty_ = true;
+    }
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     dirty_ = dirty_ || isNew || entry->second != value;
     entry->second = value;
@@ -106,8 +140,10 @@ void Settings::requireTypes(const Settings& examples) {
         const auto type = types_.find(entry.first);
         return type != types_.end() && type->second != entry.second.index();
     };
-    if (!directory_.empty() && std::ranges::any_of(values_, isMistyped)) {
+    const auto isKnown = [&](const auto& entry) { return types_.contains(entry.first); };
+    if (!directory_.empty() && (std::ranges::any_of(values_, isMistyped) || std::ranges::any_of(kept_, isKnown))) {
         values_.clear();
+        kept_.clear();
         load();
     }
 }
@@ -127,45 +163,74 @@ void Settings::load() {
         const fs::path file = directory_ / name;
         if (!isPresent(file))
             continue;
-        loaded = read(file);
-        if (loaded)
+        const Reading reading = read(file);
+        loaded = reading == Reading::Loaded;
+        if (reading != Reading::Damaged)
             break;
         damaged = true;
         if (setAside(file))
             inTheWay_.push_back(file);
     }
-    if (damaged)
+    if (!unreadable_.empty()) {
+        warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
+             "may read it.",
+             directory_.c_str(), unreadable_.c_str());
+        report("The saved game cannot be read");
+    } else if (damaged) {
         warn("The saved game in %s is damaged; starting %s.", directory_.c_str(),
              loaded ? "from the last good one" : "afresh");
+    }
 }
 
-bool Settings::read(const fs::path& file) {
-    nlohmann::json stored;
+Settings::Reading Settings::read(const fs::path& file) {
+    std::string bytes;
     try {
-        stored = nlohmann::json::parse(File(file, File::Mode::Read).readAll(largestFile), nullptr,
-                                       /*allow_exceptions=*/false);
-    } catch (const std::system_error&) {
-        return false;
+        bytes = File(file, File::Mode::Read).readAll(largestFile);
+    } catch (const std::system_error& error) {
+        if (showsNoFileOfOurs(error.code()))
+            return Reading::Damaged;
+        unreadable_ = file.filename().string() + ": " + error.code().message();
+        return Reading::Unreadable;
     }
-    if (!stored.is_object())
-        return false;
+    int deepest = 0;
+    const auto measure = [&](int depth, nlohmann::json::parse_event_t /*event*/, const nlohmann::json& /*value*/) {
+        deepest = std::max(deepest, depth);
+        return true;
+    };
+    const auto stored = nlohmann::json::parse(bytes, measure, /*allow_exceptions=*/false);
+    if (!stored.is_object() || deepest > deepestValue)
+        return Reading::Damaged;
     std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored.items()) {
-        // A value of another type was not written by this store; dropping it would lose what it stood for.
         if (value.is_boolean())
             values[key] = value.get<bool>();
         else if (value.is_number())
             values[key] = nearestInt(value.get<double>());
         else
-            return false;
-        if (const auto type = types_.find(key); type != types_.end() && type->second != values[key].index())
-            return false;
+            kept[key] = value.dump();
+        // Not written by this game: reading it as it stands would drop what that key stood for.
+        const auto type = types_.find(key);
+        const auto found = values.find(key);
+        if (type != types_.end() && (found == values.end() || found->second.index() != type->second))
+            return Reading::Damaged;
     }
     values_ = std::move(values);
-    return true;
+    kept_ = std::move(kept);
+    return Reading::Loaded;
+}
+
+void Settings::report(const std::string& failure) {
+    if (std::exchange(failureReported_, true))
+        return;
+    ++failuresReported_;
+    lastFailure_ = failure;
 }
 
 bool Settings::flush() {
+    // Saving now would put an empty store where the unread one is; the player was told when it was found.
+    if (!unreadable_.empty())
+        return false;
     try {
         if (dirty_ && !directory_.empty())
             write();
@@ -173,7 +238,7 @@ bool Settings::flush() {
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
             warn("The game could not be saved in %s: %s.", directory_.c_str(), error.code().message().c_str());
-        failureReported_ = true;
+        report(error.code().message());
         return false;
     }
     dirty_ = failureReported_ = false;
@@ -182,6 +247,8 @@ bool Settings::flush() {
 
 void Settings::write() {
     auto stored = nlohmann::json::object();
+    for (const auto& [key, value] : kept_)
+        stored[key] = nlohmann::json::parse(value);
     for (const auto& entry : values_)
         std::visit([&](auto value) { stored[entry.first] = value; }, entry.second);
 

@@ -14,13 +14,16 @@ namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
 /// Killed at any moment, the store holds the state of this flush or of the one before. A damaged file is set aside,
-/// never overwritten, and the last good one takes its place. While a store lives, no other can use its folder.
+/// never overwritten, and the last good one takes its place. A file that cannot be read is left as it is, and then
+/// nothing is saved. While a store lives, no other can use its folder. Values of other types, as a later version may
+/// write under keys that this one does not know, are kept and written back as they are.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
 
     /// An empty directory keeps the values in memory only. Throws std::runtime_error, with a line for the player, if
-    /// another store, in this process or another, holds the folder.
+    /// another store, in this process or another, holds the folder, or if something that cannot serve as a lock
+    /// stands where the lock should be.
     explicit Settings(std::filesystem::path directory);
     /// Flushes.
     ~Settings(); // NOLINT(bugprone-exception-escape)
@@ -33,8 +36,8 @@ public:
     void setInt(std::string_view key, int value);
     /// Sets the key unless it already holds a value of that type.
     void setDefault(std::string_view key, Value value);
-    /// Makes the keys of `examples` hold values of the types that they hold there. A file in which one holds the
-    /// other type is damaged: it is set aside, and the last good one is read again. Call it before setting anything.
+    /// Makes the keys of `examples` hold values of the types that they hold there. A file in which one holds another
+    /// type is damaged: it is set aside, and the last good one is read again. Call it before setting anything.
     void requireTypes(const Settings& examples);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
@@ -42,11 +45,19 @@ public:
     /// Whether anything has changed since the last flush.
     bool isDirty() const { return dirty_; }
 
+    /// The failures to save that have been reported, a run of failed flushes counting once: what the screen shows.
+    int failuresReported() const { return failuresReported_; }
+    /// Why the last of them happened, in a few words.
+    const std::string& lastFailure() const { return lastFailure_; }
+
 private:
+    enum class Reading { Loaded, Damaged, Unreadable };
+
     /// Holds the folder for the store's life. False if another holds it; throws std::system_error.
     bool holdFolder();
     void load();
-    bool read(const std::filesystem::path& file);
+    Reading read(const std::filesystem::path& file);
+    void report(const std::string& failure);
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
@@ -56,8 +67,12 @@ private:
     std::filesystem::path directory_;
     std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> kept_;  ///< Values of other types, as JSON.
     std::map<std::string, std::size_t, std::less<>> types_; ///< Indices into `Value`.
     std::vector<std::filesystem::path> inTheWay_;           ///< Damaged files that could not be set aside yet.
+    std::string unreadable_; ///< What could not be read, while saving would put an empty store in its place.
+    std::string lastFailure_;
+    int failuresReported_ = 0;
     bool dirty_ = false;
     bool failureReported_ = false;
 };

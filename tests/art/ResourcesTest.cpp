@@ -1,4 +1,6 @@
+#include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"
+#include "engine/render/ParticleDef.h"
 #include "engine/render/Png.h"
 #include "support/GameTest.h"
 
@@ -21,11 +23,14 @@ Names contentsOf(const char* folder) {
     Names names;
     for (const fs::path& file : fs::directory_iterator(resources / folder)) {
         names.insert(file.filename());
-        if (file.extension() == ".plist") {
-            const FrameList list = FrameList::read(file).value();
-            for (const auto& [name, pixels] : list.frames)
+        if (file.extension() != ".plist")
+            continue;
+        // A folder's own particle definition, for effects that its screens draw at another scale, has no frames.
+        if (const auto list = FrameList::read(file))
+            for (const auto& [name, pixels] : list->frames)
                 names.insert(name);
-        }
+        else
+            EXPECT_TRUE(ParticleDef::read(file)) << file;
     }
     return names;
 }
@@ -54,6 +59,33 @@ TEST_F(ResourcesTest, EveryFolderHoldsTheSamePicturesAndAllDecode) {
     EXPECT_THAT(contentsOf("large"), testing::ContainerEq(contentsOf("medium")));
     for (const fs::path& file : fs::recursive_directory_iterator(resources))
         EXPECT_TRUE(file.extension() != ".png" || !loadPng(file).empty()) << file;
+}
+
+// The builder works out where each picture shows, for the game to draw it so from its first frame on; had it judged
+// one pixel otherwise than the game would, a tile of it would be missing or blended wrongly.
+TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
+    for (const char* folder : {"small", "medium", "large"}) {
+        for (const fs::path& file : fs::directory_iterator(resources / folder)) {
+            if (file.extension() != ".png")
+                continue;
+            const auto text = engine::pngText(engine::pngStart(file), "shape");
+            const auto read = text ? engine::readShapes(*text) : std::nullopt;
+            ASSERT_TRUE(read) << file;
+            const std::vector<engine::Shape> found = engine::shapesOf(engine::loadPng(file));
+            ASSERT_EQ(read->size(), found.size()) << file;
+            for (std::size_t halvings = 0; halvings < found.size(); ++halvings) {
+                const engine::Shape &got = (*read)[halvings], &wanted = found[halvings];
+                const engine::Outline &a = got.outline, &b = wanted.outline;
+                EXPECT_TRUE(got.tiles.columns == wanted.tiles.columns && got.tiles.rows == wanted.tiles.rows &&
+                            got.tiles.tiles == wanted.tiles.tiles)
+                    << file << " tiles at " << halvings;
+                EXPECT_TRUE(a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom &&
+                            a.leastSum == b.leastSum && a.mostSum == b.mostSum && a.leastDiff == b.leastDiff &&
+                            a.mostDiff == b.mostDiff && a.cornerShare == b.cornerShare)
+                    << file << " outline at " << halvings;
+            }
+        }
+    }
 }
 
 // This reaches what only a rare event asks for, such as the sound and the blast of each way to lose.

@@ -3,10 +3,33 @@
 #include "screens/comic/Panels.h"
 #include "support/GameTest.h"
 
+#include "engine/render/Texture.h"
+
+#include <cmath>
+
 namespace game {
 namespace {
 
 using ComicTest = GameTest;
+
+/// Where a sprite's picture shows, in the coordinates of its panel: the box round the texels that are not clear.
+Rect shownIn(const Node& panel, const Sprite& sprite) {
+    const SpriteFrame& frame = sprite.frame();
+    const Image image = frame.texture->decode().expanded(); // a picture may keep its palette
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    const float scale = frame.size.width / frame.pixels.size.width;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).a > 64) {
+                // Texels of a trimmed picture lie where its frame says, and y points down in them.
+                const float across = (static_cast<float>(x) - frame.pixels.origin.x) * scale;
+                const float up = frame.size.height - (static_cast<float>(y) - frame.pixels.origin.y) * scale;
+                left = std::min(left, across), right = std::max(right, across + scale);
+                bottom = std::min(bottom, up - scale), top = std::max(top, up);
+            }
+    const Rect inSprite{{left, bottom}, {right - left, top - bottom}};
+    return (panel.toScene().inverse() * sprite.toScene()).bounds(inSprite);
+}
 
 TEST_F(ComicTest, TellsTheWholeStoryAndEndsWithItsLastRowsInView) {
     for (const Size frame : {Size{960, 1440}, Size{320, 480}}) {
@@ -31,6 +54,28 @@ TEST_F(ComicTest, TellsTheWholeStoryAndEndsWithItsLastRowsInView) {
             EXPECT_GE(box.bottom(), 185) << "covers the OK button";
             EXPECT_LE(box.top(), 1441);
         }
+    }
+}
+
+TEST_F(ComicTest, AliensComeToRestInsideTheirPanelsFrames) {
+    constexpr float border = 16; // the paper rim and its outline
+    open<ComicScene>();
+    wait(ComicScene::waitSeconds + 8);
+    for (const Node* panel : std::initializer_list<const Node*>{find<comic3>(), find<comic4>()}) {
+        int aliens = 0;
+        for (const auto& child : panel->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (!sprite || sprite->frame().texture->name.find("comic_3_alian") == std::string::npos)
+                continue;
+            ++aliens;
+            const Rect shown = shownIn(*panel, *sprite);
+            SCOPED_TRACE(sprite->frame().texture->name);
+            EXPECT_GE(shown.left(), border);
+            EXPECT_LE(shown.right(), panel->width() - border);
+            EXPECT_GE(shown.bottom(), border);
+            EXPECT_LE(shown.top(), panel->height() - border);
+        }
+        EXPECT_EQ(aliens, panel == find<comic3>() ? 4 : 1);
     }
 }
 

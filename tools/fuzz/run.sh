@@ -20,7 +20,7 @@ targets=("$@")
 
 here=$root/tools/fuzz
 out=$root/build/fuzz
-install_packages
+install_packages packages-test.txt
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 --log-level=WARNING >/dev/null
 cmake --build "$out" --target "${targets[@]/#/fuzz_}"
 

@@ -4,8 +4,13 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <nlohmann/json.hpp>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +39,63 @@ protected:
         testing::internal::CaptureStderr();
         action();
         return testing::internal::GetCapturedStderr();
+    }
+
+    /// Runs `action` in a process of its own, which may change its limits at will. What it finds wrong is printed
+    /// there and fails the test here.
+    static void inChild(auto action) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            action();
+            std::fflush(stdout);
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "in the child process";
+    }
+
+    /// Root reads and writes whatever the permissions say; the player does not. Empty if the tests can be the player.
+    static std::string whyThePlayerCannotBeTried() {
+        if (geteuid() != 0)
+            return "";
+        if (!getpwnam("nobody"))
+            return "the tests run as root, and there is no user 'nobody' to drop root's rights to";
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(becomePlayer() ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ""
+                                                             : "the tests run as root, which cannot drop its rights";
+    }
+
+    static bool becomePlayer() {
+        const passwd* nobody = getpwnam("nobody");
+        return geteuid() != 0 ||
+               (nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0);
+    }
+
+    /// Runs `action` as `inChild` does, as a user whom permissions bind. The test's files become that user's.
+    void asPlayer(auto action) {
+        if (const passwd* nobody = getpwnam("nobody"); nobody && geteuid() == 0) {
+            lchown(temporary.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+            for (const auto& entry : fs::recursive_directory_iterator(temporary.path()))
+                lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+        }
+        inChild([&] {
+            ASSERT_TRUE(becomePlayer());
+            action();
+        });
+    }
+
+    static std::vector<std::string> namesIn(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
     }
 
     TemporaryFolder temporary;
@@ -94,19 +156,17 @@ TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    // A value of a type that no store writes stands for something that would be lost if it were dropped.
-    const std::string damages[] = {"",
-                                   "{\"coins\": 2",
-                                   std::string("\xff\0\x89PNG", 6),
-                                   "[1]",
-                                   std::string(100000, '['),
-                                   R"({"coins": "100000"})",
-                                   R"({"coins": 2, "firstlaunch": "true"})",
-                                   R"({"coins": 2, "skins": [1], "name": null})",
-                                   R"({"coins": true})",
-                                   std::string(2 << 20, ' ') + "{}"};
+    // A known key of another type was not written by this game, and stands for something that would be lost.
+    const std::string damages[] = {
+        "", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '['), R"({"coins": "100000"})",
+        R"({"coins": 2, "firstlaunch": "true"})", R"({"coins": 2, "firstlaunch": null})", R"({"coins": [2]})",
+        R"({"coins": true})",
+        // deeper than any save, and than what the stack could write back
+        R"({"coins": 2, "later": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
+        std::string(2 << 20, ' ') + "{}"};
     Settings examples({});
     examples.setInt("coins", 0);
+    examples.setBool("firstlaunch", true);
     const auto coinsRead = [&] {
         Settings settings(folder);
         settings.requireTypes(examples);
@@ -149,6 +209,31 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
     EXPECT_EQ(contents(lastGood.string() + ".damaged-1"), "garbage");
 }
 
+TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
+    const nlohmann::json later = {
+        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr}};
+    fs::create_directories(folder);
+    auto stored = later;
+    stored["coins"] = 2;
+    std::ofstream(current) << stored;
+    Settings examples({});
+    examples.setInt("coins", 0);
+    {
+        Settings settings(folder);
+        settings.requireTypes(examples);
+        EXPECT_EQ(settings.getInt("coins"), 2);
+        EXPECT_EQ(settings.getInt("name"), 0);
+        settings.setInt("coins", 3);
+        settings.setInt("moon", 1); // this version's meaning now
+        EXPECT_EQ(said([&] { EXPECT_TRUE(settings.flush()); }), "");
+    }
+    stored = nlohmann::json::parse(contents(current));
+    EXPECT_EQ(stored.at("coins"), 3);
+    EXPECT_EQ(stored.at("moon"), 1);
+    for (const char* key : {"name", "trail", "skins"})
+        EXPECT_EQ(stored.at(key), later.at(key)) << key;
+}
+
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
     std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
@@ -183,6 +268,73 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
+TEST_F(SettingsTest, ALockThatCannotBeTakenStopsTheSecondGameAtStart) {
+    saveCoins(1);
+    const fs::path lock = folder / "settings.lock";
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    const auto expectRefused = [&](const char* what) {
+        try {
+            Settings settings(folder);
+            ADD_FAILURE() << "a game started with a lock that " << what;
+        } catch (const std::runtime_error& error) {
+            const std::string line = error.what();
+            EXPECT_THAT(line, testing::AllOf(HasSubstr(what), HasSubstr("settings.lock"), HasSubstr("remove it")));
+            EXPECT_EQ(std::ranges::count(line, '\n'), 0) << line;
+        }
+    };
+    fs::remove(lock);
+    fs::create_directory(lock);
+    expectRefused("is a folder");
+    fs::remove(lock);
+    fs::create_symlink(elsewhere, lock);
+    expectRefused("is a link");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere))) << "the link was followed";
+    fs::remove(lock);
+
+    if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
+        GTEST_SKIP() << why << ", so locks that the player may not open are not tried";
+    std::ofstream(lock) << "";
+    fs::permissions(lock, fs::perms::none);
+    asPlayer([&] { expectRefused("cannot be opened (Permission denied)"); });
+
+    // A lock that the player may only read, left behind by a game that another user ran, is taken over.
+    ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    asPlayer([&] {
+        Settings settings(folder);
+        settings.setInt("coins", 2);
+        EXPECT_TRUE(settings.flush());
+    });
+    EXPECT_EQ(Settings(folder).getInt("coins"), 2);
+}
+
+TEST_F(SettingsTest, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
+    if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
+        GTEST_SKIP() << why;
+    saveCoins(1);
+    saveCoins(2);
+    const std::vector<std::string> names = namesIn(folder);
+    const std::string stored[] = {contents(current), contents(lastGood)};
+    for (const std::vector<fs::path>& unreadable : {std::vector{current}, std::vector{current, lastGood}}) {
+        for (const fs::path& file : unreadable)
+            fs::permissions(file, fs::perms::none);
+        asPlayer([&] {
+            std::optional<Settings> settings;
+            const std::string message = said([&] { settings.emplace(folder); });
+            EXPECT_THAT(message, HasSubstr("cannot be read (settings.json: Permission denied)"));
+            EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+            settings->setInt("coins", 3);
+            EXPECT_EQ(said([&] { EXPECT_FALSE(settings->flush()); }), "") << "said once is enough";
+            EXPECT_EQ(settings->failuresReported(), 1) << "but the screen has to say it too";
+        });
+        EXPECT_EQ(namesIn(folder), names);
+        EXPECT_EQ(contents(current), stored[0]);
+        EXPECT_EQ(contents(lastGood), stored[1]);
+        for (const fs::path& file : unreadable)
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+    }
+}
+
 TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
     // Permissions would not stop root; a file where the folder should be stops anyone.
     std::ofstream(folder.parent_path()) << "in the way";
@@ -191,21 +343,52 @@ TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
         settings.setInt("coins", 4);
         EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
         EXPECT_EQ(said([&] { EXPECT_FALSE(settings.flush()); }), "");
+        EXPECT_EQ(settings.failuresReported(), 1);
+        EXPECT_EQ(settings.lastFailure(), "Not a directory");
 
         fs::remove(folder.parent_path());
         EXPECT_TRUE(settings.flush());
+        EXPECT_EQ(settings.failuresReported(), 1);
+
+        fs::create_directory(folder / "settings.pending");
+        settings.setInt("coins", 5);
+        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+        EXPECT_EQ(settings.failuresReported(), 2);
+        EXPECT_EQ(settings.lastFailure(), "Is a directory");
+        fs::remove(folder / "settings.pending");
     }
-    EXPECT_EQ(Settings(folder).getInt("coins"), 4);
+    EXPECT_EQ(Settings(folder).getInt("coins"), 5);
 }
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
     saveCoins(1);
-    fs::create_symlink("/dev/full", folder / "settings.pending");
+    inChild([&] {
+        Settings settings(folder);
+        for (int key = 0; key < 20; ++key)
+            settings.setInt(std::to_string(key), key);
+        // A limit on the size of the files that a process writes stops a write part of the way, as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fewBytes{.rlim_cur = 64, .rlim_max = 64};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
+        EXPECT_FALSE(settings.flush());
+        EXPECT_EQ(settings.lastFailure(), "File too large");
+    });
+    const Settings settings(folder);
+    EXPECT_EQ(settings.getInt("coins"), 1);
+    EXPECT_EQ(settings.getInt("19"), 0);
+}
+
+TEST_F(SettingsTest, ALinkInPlaceOfTheWorkingFileIsNotFollowed) {
+    saveCoins(1);
+    const fs::path precious = temporary.path() / "precious";
+    std::ofstream(precious) << "not ours";
+    fs::create_symlink(precious, folder / "settings.pending");
     {
         Settings settings(folder);
         settings.setInt("coins", 2);
         EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
     }
+    EXPECT_EQ(contents(precious), "not ours");
     EXPECT_EQ(Settings(folder).getInt("coins"), 1);
 }
 

@@ -1,0 +1,31 @@
+"""The plate of the notice that tells the player that progress is not being saved.
+
+Classes/app/SaveNotice.cpp writes its two lines between the badge and the plate's right end (TEXT_LEFT to TEXT_RIGHT).
+It stands over play for a few seconds, so it is small; its badge is gold: it asks for attention, but nothing in it kills.
+"""
+
+from kit import glyphs, style, widgets
+from kit.assets import Picture
+from kit.paint import place
+from kit.widgets import GOLD, VOID
+
+SIZE = (900, 230)
+PLATE = (30, 30, SIZE[0] - 60, SIZE[1] - 60)  # the panel glows 30 beyond
+BADGE_RADIUS = 60
+BADGE = (PLATE[0] + PLATE[3] / 2, SIZE[1] / 2)
+TEXT_LEFT, TEXT_RIGHT = BADGE[0] + BADGE_RADIUS + 20, PLATE[0] + PLATE[2] - 40
+
+# A save that did not take: a disk, struck through.
+DISK = (glyphs.outlined(solids="M-28-32H16L30-18V32H-28Z")
+        + widgets.box(-16, -32, 24, 18, 2, style.INK) + widgets.box(-17, 8, 34, 18, 3, style.INK)
+        + glyphs.outlined("M-40-40L40 40", width=11))
+
+
+def plate():
+    x, y, width, height = PLATE
+    return (widgets.panel(x, y, width, height, VOID, height / 2, 8)
+            + widgets.round_button(*BADGE, BADGE_RADIUS, GOLD, place(DISK, 0, 0, 0.9)))
+
+
+def assets():
+    yield Picture("save_notice.png", SIZE, plate)

@@ -1,0 +1,67 @@
+#include "app/Keys.h"
+#include "engine/scene/Label.h"
+#include "screens/MainScreen.h"
+#include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveNoticeTest : public GameTest {
+protected:
+    static Node& notice() { return *director().overlay(); }
+
+    static std::vector<std::string> linesShown() {
+        std::vector<std::string> lines;
+        if (notice().isShown())
+            for (const Label* line : sim::findAll<Label>(notice()))
+                lines.push_back(line->text());
+        return lines;
+    }
+
+    const TemporaryFolder temporary;
+    const fs::path inTheWay = temporary.path() / "in the way";
+    const fs::path save = inTheWay / "save";
+};
+
+TEST_F(SaveNoticeTest, EachRunOfFailuresToSaveIsShownOnceOnWhateverScreenIsUp) {
+    // A file where the save's folder should be fails the first launch's flush, before there is any screen.
+    std::ofstream(inTheWay) << "not a folder";
+    restart({320, 480}, save);
+    ASSERT_NE(director().overlay(), nullptr);
+    open<MainScreen>();
+    tick();
+    EXPECT_THAT(linesShown(), testing::UnorderedElementsAre("Progress could not be saved", "Not a directory"));
+    const Rect screen = view().visibleArea();
+    const Rect plate = notice().boundingBox();
+    EXPECT_TRUE(screen.contains(plate.origin) && screen.contains(plate.topRight()));
+
+    open<MainScreen>();
+    wait(2);
+    EXPECT_FALSE(linesShown().empty()) << "gone with the screen";
+    wait(4);
+    EXPECT_THAT(linesShown(), testing::IsEmpty()) << "it stands over play for too long";
+
+    settings().setInt(keys::coins, 5);
+    EXPECT_FALSE(settings().flush());
+    tick();
+    EXPECT_THAT(linesShown(), testing::IsEmpty()) << "the same failure again";
+
+    fs::remove(inTheWay);
+    EXPECT_TRUE(settings().flush());
+    fs::create_directory(save / "settings.pending");
+    settings().setInt(keys::coins, 6);
+    EXPECT_FALSE(settings().flush());
+    tick();
+    EXPECT_THAT(linesShown(), testing::Contains("Is a directory"));
+    restart();
+}
+
+} // namespace
+} // namespace game
