@@ -3,5 +3,8 @@
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
+# What testing needs may be missing, so a first build leaves out the tests and the Java bridge; ./test.sh adds them.
+[[ -f $root/build/CMakeCache.txt ]] || configuration=(-DQUORVANE_TESTS=OFF -DQUORVANE_JNI=OFF)
 build release quorvane assets
-exec "$root/build/quorvane" "$@"
+# The game names itself in its usage line as the player called it.
+exec -a "$0" "$root/build/quorvane" "$@"

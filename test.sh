@@ -3,6 +3,8 @@
 # Options go to ctest: ./test.sh -R Settings
 source "$(dirname "$0")/tools/setup.sh"
 
-install_packages
+install_packages packages-test.txt
+# A build that ./run.sh began has no tests yet.
+configuration=(-DQUORVANE_TESTS=ON -DQUORVANE_JNI=ON)
 build release
 run_tests release "$@"

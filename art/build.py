@@ -17,6 +17,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -25,6 +26,7 @@ os.environ.setdefault("OMP_NUM_THREADS", "1")
 ART = Path(__file__).resolve().parent
 
 jobs = []  # (asset, its folder in the cache); filled before the workers fork
+PROGRESS_SECONDS = 3  # the longest without a line while assets build, so that a first build never looks stuck
 
 
 def module_name(path):
@@ -79,6 +81,24 @@ def build_one(index):
     return asset.name
 
 
+def build_all(workers):
+    print(f"assets: building {len(jobs)}", flush=True)
+    started = last = time.monotonic()
+    with multiprocessing.get_context("fork").Pool(workers) as pool:
+        results = pool.imap_unordered(build_one, range(len(jobs)))
+        done, latest = 0, ""
+        while done < len(jobs):
+            try:
+                latest = f", last {results.next(timeout=max(0.1, PROGRESS_SECONDS - (time.monotonic() - last)))}"
+                done += 1
+            except multiprocessing.TimeoutError:
+                pass  # a long asset: the line below says that the build goes on
+            now = time.monotonic()
+            if now - last >= PROGRESS_SECONDS or done == len(jobs):
+                print(f"assets: {done}/{len(jobs)} after {now - started:.0f} s{latest}", flush=True)
+                last = now
+
+
 def publish(folders, out, prune):
     wanted = {out / f.relative_to(folder): f for folder in folders for f in folder.rglob("*") if f.is_file()}
     for target, source in wanted.items():
@@ -110,10 +130,7 @@ def main():
             jobs.append((asset, folders[-1]))
 
     if jobs:
-        with multiprocessing.get_context("fork").Pool(options.jobs) as pool:
-            for done, name in enumerate(pool.imap_unordered(build_one, range(len(jobs))), 1):
-                if done % 25 == 0 or done == len(jobs):
-                    print(f"assets: {done}/{len(jobs)} {name}", flush=True)
+        build_all(options.jobs)
     options.out.mkdir(parents=True, exist_ok=True)
     publish(folders, options.out, prune=not options.only)
 

@@ -9,6 +9,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "levels/Catalogue.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,7 +25,7 @@ namespace {
 using namespace engine;
 
 struct Options {
-    std::string frame = "960x1440";
+    Size frame{960, 1440};
     std::filesystem::path saveDirectory;
     std::optional<int> level;
     bool verbose = false;
@@ -40,7 +41,7 @@ void returnLargeBlocksAtOnce() {
 void play(const Options& options) {
     returnLargeBlocksAtOnce();
     setVerbose(options.verbose);
-    const Size frame = parseFrame(options.frame);
+    const Size frame = options.frame;
     const std::filesystem::path resources = locateResources();
     auto sound = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice& output = *sound;
@@ -65,8 +66,7 @@ void play(const Options& options) {
     std::future<void> firstScene = std::async(std::launch::async, [&] {
         if (options.level) {
             application.prepare();
-            if (!game::openLevel(*options.level))
-                throw std::runtime_error("there is no level " + std::to_string(*options.level));
+            game::openLevel(*options.level);
         } else {
             application.launch();
         }
@@ -83,20 +83,63 @@ void play(const Options& options) {
     settings().flush();
 }
 
+/// The catalogue's numbers as runs, such as "1-189 and 230".
+std::string levelRuns() {
+    std::vector<std::string> runs;
+    const auto& levels = game::Catalogue::entries();
+    for (auto next = levels.begin(); next != levels.end();) {
+        const int first = next->first;
+        int last = first;
+        while (++next != levels.end() && next->first == last + 1)
+            last = next->first;
+        runs.push_back(first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+    return text;
+}
+
+/// Every option is checked here, so that a mistake is named before the save, the display or the sound is opened,
+/// and also where none of them can be.
+void addOptions(CLI::App& app, Options& options) {
+    app.add_option_function<std::string>(
+           "--frame",
+           [&options](const std::string& text) {
+               try {
+                   options.frame = parseFrame(text);
+               } catch (const std::runtime_error& error) {
+                   throw CLI::ValidationError("--frame", error.what());
+               }
+           },
+           "Show the game as on a screen of this size (960x1440)")
+        ->type_name("WxH");
+    app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
+    app.add_option_function<int>(
+           "--level",
+           [&options](int level) {
+               if (!game::Catalogue::entries().contains(level))
+                   throw CLI::ValidationError("--level", "there is no level " + std::to_string(level) +
+                                                             "; the levels are " + levelRuns());
+               options.level = level;
+           },
+           "Start in the level of this global number")
+        ->type_name("N");
+    app.add_flag("--verbose", options.verbose, "Show the game's log");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
         Options options;
+        // The usage line names the program by what called it: the player's command, or the script that starts it.
         CLI::App app("Quorvane, a gravity puzzle. Click or touch to play; arrow keys or A and D tilt.");
-        app.add_option("--frame", options.frame, "Show the game as on a screen of this size")->type_name("WxH");
-        app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
-        app.add_option("--level", options.level, "Start in the level of this global number")->type_name("N");
-        app.add_flag("--verbose", options.verbose, "Show the game's log");
+        addOptions(app, options);
         try {
             app.parse(argc, argv);
-        } catch (const CLI::CallForHelp& request) {
-            return app.exit(request);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error);
         }
         play(options);
         return EXIT_SUCCESS;

@@ -14,7 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <cmath>
 #include <fstream>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -91,7 +94,13 @@ TEST_P(OddValueTest, EveryScreenAndPanelStillWorks) {
     wait(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, OddValueTest, testing::Values("1e300", "-1e300", "-1", "7", "[\"text\"]"));
+INSTANTIATE_TEST_SUITE_P(Save, OddValueTest, testing::Values("1e300", "-1e300", "-1", "7", "[\"text\"]"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param))
+                                 name += c == '-' ? "minus" : std::isalnum(c) ? std::string(1, c) : "";
+                             return name;
+                         });
 
 /// Every asset of a kind is cut down to a share of its length.
 struct Truncation {
@@ -125,7 +134,12 @@ TEST_P(DamagedAssetsTest, EveryLevelAndScreenStillOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedAssetsTest,
                          testing::Values(Truncation{".png", 0}, Truncation{".png", 0.5f}, Truncation{".plist", 0.5f},
-                                         Truncation{".ttf", 0.01f}));
+                                         Truncation{".ttf", 0.01f}),
+                         [](const auto& info) {
+                             const Truncation& cut = info.param;
+                             return std::string(cut.extension + 1) + "To" +
+                                    std::to_string(std::lround(100 * cut.share)) + "Percent";
+                         });
 
 } // namespace
 } // namespace game

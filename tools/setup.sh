@@ -23,28 +23,37 @@ is_debian_12() {
     grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
 }
 
+# install_packages [LIST...]: installs what is missing of packages.txt, which building and playing need, and of each
+# further list, such as packages-test.txt.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/packages.txt"); do
+    for package in $(grep -hv '^#' "$root/packages.txt" "${@/#/$root/}"); do
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
+    # To play, the build leaves out what the testing packages serve.
+    local configure="cmake --preset release" targets=""
+    (($#)) || configure+=" -DQUORVANE_TESTS=OFF -DQUORVANE_JNI=OFF" targets=" --target quorvane assets"
     is_debian_12 || fail "Only on Debian 12 can this install packages. Install your system's equivalents of" \
-        "  ${missing[*]}" "and build with: cmake --preset release && cmake --build --preset release"
+        "  ${missing[*]}" "and build with: $configure && cmake --build --preset release$targets"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
         as_root=(sudo)
     fi
-    echo "Installing missing packages: ${missing[*]}"
+    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# Further cache settings for `build`, such as -DQUORVANE_TESTS=OFF.
+configuration=()
+
 # build PRESET [TARGET...]; with QUORVANE_WERROR=ON in the environment, warnings are errors.
 build() (
     cd "$root"
-    cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" >/dev/null
+    echo "Configuring the $1 build"
+    cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" "${configuration[@]}" >/dev/null
     cmake --build --preset "$1" ${2:+--target "${@:2}"}
 )
 

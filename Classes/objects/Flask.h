@@ -34,8 +34,6 @@ class ShrikningObject : public Flask {
 public:
     ShrikningObject(int tag, float amount, b2World& world, Vec2 at);
 
-    bool IsShrinked() const { return isUsed(); }
-
 private:
     void addHeroFixture(Quorvane& hero) const override;
 };
@@ -44,8 +42,6 @@ private:
 class ExpandingObject : public Flask {
 public:
     ExpandingObject(int tag, float amount, b2World& world, Vec2 at);
-
-    bool IsExpand() const { return isUsed(); }
 
 private:
     void addHeroFixture(Quorvane& hero) const override;

@@ -19,8 +19,6 @@ constexpr float effectsVolume = 0.3f;
 constexpr int planetZ = 2;
 constexpr int logoZ = 6;
 constexpr int barZ = 10;
-/// How high the pilots who stand on the moonscape reach above its lower edge.
-constexpr float friendsHeight = 270;
 
 void startAudio() {
     if (musicOn()) {
@@ -82,11 +80,11 @@ MainScreen::MainScreen() {
         .setPosition({visible.right() - 50, visible.top() + 20})
         .setZ(planetZ)
         .run(act::spin(70));
-    const float playBottom = addPlayButton();
+    addPlayButton();
     auto& rocks = add<Sprite>("main_bottom_rocks.png");
     rocks.setPosition({visible.centre().x, visible.bottom() + rocks.height() / 2});
     addStoreButton();
-    addThumbBar(addLogo(), playBottom, visible.bottom() + friendsHeight);
+    addThumbBar(addLogo());
 
     scheduleUpdate();
 }
@@ -108,7 +106,7 @@ Node& MainScreen::addLogo() {
     return logo;
 }
 
-float MainScreen::addPlayButton() {
+void MainScreen::addPlayButton() {
     const Rect visible = view().visibleArea();
     auto& menu = add<Menu>();
     menu.setPosition({visible.centre().x, visible.top() / 2});
@@ -119,7 +117,6 @@ float MainScreen::addPlayButton() {
     play.setScale(Utils::GetIsiPhone5() || Utils::isSmallScreen() ? 1.0f : 0.8f);
     constexpr float bob = 20;
     play.run(act::loop({act::moveTo(1.5f, {0, bob}), act::moveTo(1.5f, {0, -bob})}));
-    return menu.y() - bob - play.height() * play.scaleY() / 2;
 }
 
 void MainScreen::addStoreButton() {
@@ -128,7 +125,7 @@ void MainScreen::addStoreButton() {
     menu.addItem({"storebtn.png"}, openStore).setScale(1.2f);
 }
 
-void MainScreen::addThumbBar(Node& logo, float ceiling, float floor) {
+void MainScreen::addThumbBar(Node& logo) {
     const ThumbBar::Icons icons{{
         link("info_icon.png", web::home),
         {musicLook(), toggleMusic},
@@ -136,9 +133,7 @@ void MainScreen::addThumbBar(Node& logo, float ceiling, float floor) {
         link("facebook_icon.png", web::facebook),
         link("twitter_icon.png", web::twitter),
     }};
-    constexpr float clearance = 10;
-    const float scale = std::min(logo.scaleY(), (ceiling - floor - 2 * clearance) / logo.height());
-    add<ThumbBar>(icons, logo, ThumbBar::Place{{logo.x(), (ceiling + floor) / 2}, scale}).setZ(barZ);
+    add<ThumbBar>(icons, logo).setZ(barZ);
 }
 
 void MainScreen::PlayGame() {

@@ -15,11 +15,9 @@ protected:
 
 private:
     Node& addLogo();
-    /// Gives the lowest height that the bobbing button reaches.
-    float addPlayButton();
+    void addPlayButton();
     void addStoreButton();
-    /// The logo makes way for the open bar into the room between `ceiling` and `floor`, shrunk to fit if it must.
-    void addThumbBar(Node& logo, float ceiling, float floor);
+    void addThumbBar(Node& logo);
     void PlayGame();
 };
 

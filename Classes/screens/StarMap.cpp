@@ -7,14 +7,11 @@
 #include "screens/ScrollMenu.h"
 #include "selection/LevelSelectionScreen.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
 constexpr int foregroundZ = 10;
 constexpr int buttonZ = 99999;
-constexpr float smokeRise = 150; ///< How far above the burning planet its smoke still darkens the chart.
 
 } // namespace
 
@@ -24,14 +21,15 @@ StarMap::StarMap() {
 
     add<MenuBackdrop>(MenuBackdropDef{.corner = {width(), height()}, .starFields = false});
     add<ParticleSystem>("galaxy_particles.plist").setPosition(size().centre()).setScale(2.5f);
-    addChart(addBurningPlanet());
+    addChart();
+    addBurningPlanet();
 
     const Rect visible = view().visibleArea();
     addButton("starmap_back.png", visible.left() + 100, openTitle);
     addButton("starmap_shop.png", visible.right() - 100, openStore);
 }
 
-void StarMap::addChart(float foreground) {
+void StarMap::addChart() {
     auto& scrollView = add<ScrollView>(size(), 2 * height());
     scrollView.setOffset(0);
     Node& chart = scrollView.content();
@@ -40,10 +38,7 @@ void StarMap::addChart(float foreground) {
     const float middle = height() / 2;
     addSpace(chart, Space::Void, "the_void.png", {visible.right() - 200, middle});
     addSpace(chart, Space::Turbulent, "turbulent_space.png", {visible.left() + 200, middle + 400});
-    const Rect solar = addSpace(chart, Space::Solar, "solar_system.png", {width() / 2 + 100, middle + 950});
-    // The chart reaches only so far that, scrolled to its end, the Solar System and its name stand clear of the
-    // burning planet and its smoke.
-    chart.setSize({chart.width(), height() + std::max(0.0f, solar.bottom() - foreground)});
+    addSpace(chart, Space::Solar, "solar_system.png", {width() / 2 + 100, middle + 950});
 
     chart.add<Sprite>("right_planet.png").setPosition({width() + 100, middle + 500}).run(act::spin(10));
     const Vec2 sun{50, middle + 1150};
@@ -51,21 +46,18 @@ void StarMap::addChart(float foreground) {
     chart.add<ParticleSystem>("sun_new.plist", ParticleSpace::Relative).setPosition(sun).setScale(2).setZ(-1);
 }
 
-Rect StarMap::addSpace(Node& chart, Space space, const char* picture, Vec2 at) {
+void StarMap::addSpace(Node& chart, Space space, const char* picture, Vec2 at) {
     auto& menu = chart.add<ScrollMenu>();
     menu.setPosition(at);
     // Most touches here begin a drag, so the picture does not answer a press.
-    MenuItem& item = menu.addItem({.normal = picture, .pressed = picture}, [this, space] { choose(space); });
-    const Rect box = item.setScale(0.8f).boundingBox();
-    return {box.origin + at, box.size};
+    menu.addItem({.normal = picture, .pressed = picture}, [this, space] { choose(space); }).setScale(0.8f);
 }
 
-float StarMap::addBurningPlanet() {
+void StarMap::addBurningPlanet() {
     const float x = width() / 2;
-    const Node& planet = add<Sprite>("destroy_planet.png").setPosition({x, -370}).setZ(foregroundZ);
+    add<Sprite>("destroy_planet.png").setPosition({x, -370}).setZ(foregroundZ);
     add<ParticleSystem>("smoke.plist").setPosition({x, 200}).setZ(foregroundZ);
     add<ParticleSystem>("fire.plist").setPosition({x, 150}).setZ(foregroundZ);
-    return planet.boundingBox().top() + smokeRise;
 }
 
 void StarMap::addButton(const char* picture, float x, Callback openScene) {

@@ -14,6 +14,7 @@ constexpr float parkedHeight = -120;
 constexpr float rowHeight = -100;
 
 constexpr float barSeconds = 0.5f;
+constexpr float logoDrop = 800;
 constexpr float soundDelay = 0.3f;
 
 struct IconPath {
@@ -36,8 +37,7 @@ constexpr std::array<IconPath, ThumbBar::iconCount> paths{{
 
 } // namespace
 
-ThumbBar::ThumbBar(const Icons& icons, Node& logo, const Place& logoAway)
-    : logo_(logo), bar_(add<Sprite>("black_bar.png")), logoHome_{logo.position(), logo.scaleY()}, logoAway_(logoAway) {
+ThumbBar::ThumbBar(const Icons& icons, Node& logo) : logo_(logo), bar_(add<Sprite>("black_bar.png")) {
     bar_.setPosition({visible_.centre().x, visible_.top() + closedHeight});
 
     // It shares its touches with this layer, which watches for a pull.
@@ -81,7 +81,7 @@ void ThumbBar::ThumbHandler() {
 
 void ThumbBar::open() {
     state_ = State::Moving;
-    moveBar(openHeight, logoAway_, "menudown.ogg");
+    moveBar(openHeight, -logoDrop, "menudown.ogg");
     after(barSeconds, [this] { slideIconsIn(); });
 }
 
@@ -95,7 +95,7 @@ void ThumbBar::close() {
     }
     after(0.6f, [this] {
         log("Menu Up");
-        moveBar(closedHeight, logoHome_, "menup.ogg");
+        moveBar(closedHeight, logoDrop, "menup.ogg");
     });
     after(1.6f, [this] {
         thumb_->setLook({"thumb_down.png"});
@@ -103,11 +103,10 @@ void ThumbBar::close() {
     });
 }
 
-void ThumbBar::moveBar(float y, const Place& logo, const char* sound) {
+void ThumbBar::moveBar(float y, float logoShift, const char* sound) {
     after(soundDelay, [sound] { playSound(sound); });
     bar_.run(act::eased(act::moveTo(barSeconds, {bar_.x(), visible_.top() + y}), ease::in(5)));
-    logo_.run(act::eased(act::together({act::moveTo(barSeconds, logo.at), act::scaleTo(barSeconds, logo.scale)}),
-                         ease::in(5)));
+    logo_.run(act::eased(act::moveBy(barSeconds, {0, logoShift}), ease::in(5)));
 }
 
 void ThumbBar::slideIconsIn() {

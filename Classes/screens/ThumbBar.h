@@ -18,14 +18,8 @@ public:
     static constexpr std::size_t iconCount = 5;
     using Icons = std::array<Icon, iconCount>; ///< Left to right.
 
-    /// Where and how large a picture stands.
-    struct Place {
-        Vec2 at;
-        float scale;
-    };
-
-    /// `logo` makes way while the bar is down, for `logoAway`.
-    ThumbBar(const Icons& icons, Node& logo, const Place& logoAway);
+    /// `logo` makes way while the bar is down, 800 points lower.
+    ThumbBar(const Icons& icons, Node& logo);
 
     void touchesBegan(std::span<const Touch> touches) override;
     void touchesMoved(std::span<const Touch> touches) override;
@@ -37,7 +31,7 @@ private:
     void ThumbHandler();
     void open();
     void close();
-    void moveBar(float y, const Place& logo, const char* sound);
+    void moveBar(float y, float logoShift, const char* sound);
     void slideIconsIn();
     /// Nudges an icon up to its right neighbour, and passes the turn on to the left.
     void settle(std::size_t index);
@@ -48,8 +42,6 @@ private:
     Sprite& bar_;
     MenuItem* thumb_ = nullptr;
     std::array<MenuItem*, iconCount> icons_{};
-    Place logoHome_;
-    Place logoAway_;
     State state_ = State::Closed;
     bool pulling_ = false;
 };

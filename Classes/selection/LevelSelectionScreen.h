@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "app/LevelId.h"
-#include "engine/input/ScrollView.h"
 
 namespace game {
 
@@ -21,12 +20,10 @@ protected:
 private:
     void addSurroundings();
     void addRows();
-    /// Puts the rows where they rest whole, once all are made.
-    void placeRows();
 
     Space space_;
-    Node* curtain_;              ///< Null once the screen is ready.
-    ScrollView* rows_ = nullptr; ///< Null until the surroundings stand.
+    Node* curtain_;        ///< Null once the screen is ready.
+    Node* rows_ = nullptr; ///< Null until the surroundings stand.
     int rowCount_ = 0;
 };
 

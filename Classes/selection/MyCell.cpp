@@ -4,8 +4,6 @@
 #include "screens/ScrollMenu.h"
 #include "selection/LevelButton.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
@@ -25,7 +23,6 @@ MyCell::MyCell(LevelId level) : Sprite("blank.png"), level_(level) {
     menu.setPosition(size().centre());
     MenuItem& button = menu.addItem(levelButtonLook(level), [this] { SelectLevel(); });
     button.setTag(level.number);
-    button_ = &button;
 
     if (level.global())
         showProgress(button);
@@ -39,12 +36,6 @@ void MyCell::showProgress(Node& button) const {
         return;
     const int best = settings().getInt(played.starKey());
     showBestScore(button, {.points = best, .outOf = fullScore, .stars = best / pointsPerStar});
-}
-
-float MyCell::drawnHeight() const {
-    // The stars stand on the button's upper rim and rise above it, as far as their picture, which shares its centre.
-    const float stars = assets().picture(starPictures.front()).size.height;
-    return (button_->height() + std::max(button_->height(), stars)) / 2 * scaleY();
 }
 
 void MyCell::SelectLevel() {

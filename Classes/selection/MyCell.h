@@ -12,15 +12,12 @@ public:
     explicit MyCell(LevelId level);
 
     LevelId level() const { return level_; }
-    /// From the lowest point of its button to the highest of its stars, as it is scaled.
-    float drawnHeight() const;
 
 private:
     void showProgress(Node& button) const;
     void SelectLevel();
 
     LevelId level_;
-    const Node* button_;
 };
 
 } // namespace game

@@ -29,11 +29,11 @@ Grid gridFor(float cellWidth) {
 
 } // namespace
 
-QuorvRow::QuorvRow(Space space, int first, int last) {
+QuorvRow::QuorvRow(Space space, int first, int last, float y) {
     for (int number = first; number <= last; ++number) {
         auto& cell = add<MyCell>(LevelId{space, number});
         const Grid grid = gridFor(cell.width());
-        cell.setX(grid.firstX + grid.pitch * static_cast<float>(number - first)).setScale(grid.cellScale);
+        cell.setPosition({grid.firstX + grid.pitch * static_cast<float>(number - first), y}).setScale(grid.cellScale);
     }
 }
 

@@ -6,16 +6,13 @@
 #include "backgrounds/TurbulentBackdrop.h"
 #include "screens/MenuBackdrop.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
 constexpr int solarSkyZ = -2000; ///< The Solar System's rows slide even beneath its sun.
 constexpr int skyZ = -1;
 constexpr int frameZ = 100;
-/// The sun only marks a corner of the sky here, and at full size it would reach down over the rows.
-constexpr float sunScale = 0.6f;
+constexpr float coronaScale = 2;
 
 Vec2 visibleCorner() {
     return view().visibleArea().topRight();
@@ -25,20 +22,13 @@ Vec2 windowCorner() {
     return {view().windowSize().width, view().windowSize().height};
 }
 
-void addCorona(Node& screen, Vec2 at, int z, float scale) {
-    screen.add<ParticleSystem>("sun_new.plist").setPosition(at).setScale(2 * scale).setZ(z);
+void addCorona(Node& screen, Vec2 at, int z) {
+    screen.add<ParticleSystem>("sun_new.plist").setPosition(at).setScale(coronaScale).setZ(z);
 }
 
-Node& addTopRock(Node& screen, float left, int z) {
+void addTopRock(Node& screen, float left, int z) {
     auto& rock = screen.add<Sprite>("top_rock.png");
     rock.setPosition({left + rock.width() / 2, visibleCorner().y - rock.height() / 2}).setZ(z);
-    return rock;
-}
-
-/// The sun turns, so it reaches as far down as its picture is wide.
-OpenSky between(const Node& rocks, const Node& topRock, const Node& sun) {
-    const float sunReach = sun.width() * sun.scaleX() / 2;
-    return {rocks.boundingBox().top(), std::min(topRock.boundingBox().bottom(), sun.y() - sunReach)};
 }
 
 float turbulentSkyScale() {
@@ -49,32 +39,32 @@ float turbulentSkyScale() {
 
 } // namespace
 
-OpenSky addVoidSelectionBackdrop(Node& screen) {
+void addVoidSelectionBackdrop(Node& screen) {
     screen.add<MenuBackdrop>(MenuBackdropDef{.centreX = visibleCorner().x / 2});
-    const Node& rocks = addBottomRocks(screen, "bottom_rock.png");
+    addBottomRocks(screen, "bottom_rock.png");
     addTurningRock(screen, skyZ);
     addLeftWorld(screen, "left_planet.png", frameZ);
     addHoles(screen, "", skyZ);
-    const Node& sun = addTurningSun(screen, windowCorner(), frameZ, sunScale);
-    return between(rocks, addTopRock(screen, view().visibleArea().left(), frameZ), sun);
+    addTurningSun(screen, windowCorner(), frameZ);
+    addTopRock(screen, view().visibleArea().left(), frameZ);
 }
 
-OpenSky addTurbulentSelectionBackdrop(Node& screen) {
+void addTurbulentSelectionBackdrop(Node& screen) {
     screen.add<TurbulentBackdrop>(turbulentSkyScale()).setZ(skyZ);
-    const Node& rocks = addBottomRocks(screen, "bottom_rock_red.png");
+    addBottomRocks(screen, "bottom_rock_red.png");
     addTurningRock(screen, 0);
     addLeftWorld(screen, "crystal_red.png", frameZ);
     addHoles(screen, "_red", skyZ);
-    const Node& sun = screen.add<Sprite>("sun_img.png").setPosition(windowCorner()).setScale(sunScale).setZ(frameZ);
-    addCorona(screen, windowCorner(), skyZ, sunScale);
-    return between(rocks, addTopRock(screen, 0, frameZ), sun);
+    screen.add<Sprite>("sun_img.png").setPosition(windowCorner()).setZ(frameZ);
+    addCorona(screen, windowCorner(), skyZ);
+    addTopRock(screen, 0, frameZ);
 }
 
-OpenSky addSolarSelectionBackdrop(Node& screen) {
+void addSolarSelectionBackdrop(Node& screen) {
     screen.add<ParallaxLayer>(ParallaxLayer::Kind::Solar).setZ(solarSkyZ);
-    const Node& rocks = addBottomRocks(screen, "solar_bottom_rock.png", view().visibleArea().bottom());
-    const Node& sun = addTurningSun(screen, visibleCorner(), 0, sunScale);
-    return between(rocks, addTopRock(screen, 0, 0), sun);
+    addBottomRocks(screen, "solar_bottom_rock.png", view().visibleArea().bottom());
+    addTurningSun(screen, visibleCorner(), 0);
+    addTopRock(screen, 0, 0);
 }
 
 void addHoles(Node& parent, const std::string& tint, int z) {
@@ -96,16 +86,14 @@ void addLeftWorld(Node& parent, const char* picture, int z) {
     parent.add<Sprite>(picture).setPosition({visible.left() - 200, visible.top() - 300}).setZ(z);
 }
 
-Node& addBottomRocks(Node& screen, const char* picture, float ground) {
+void addBottomRocks(Node& screen, const char* picture, float ground) {
     auto& rocks = screen.add<Sprite>(picture);
-    return rocks.setPosition({visibleCorner().x / 2, ground + rocks.height() / 2}).setZ(frameZ);
+    rocks.setPosition({visibleCorner().x / 2, ground + rocks.height() / 2}).setZ(frameZ);
 }
 
-Node& addTurningSun(Node& screen, Vec2 at, int z, float scale) {
-    auto& sun = screen.add<Sprite>("sun_img.png");
-    sun.setPosition(at).setScale(scale).setOpacity(230).setZ(z).run(act::spin(15, -360));
-    addCorona(screen, at, z - 1, scale);
-    return sun;
+void addTurningSun(Node& screen, Vec2 at, int z) {
+    screen.add<Sprite>("sun_img.png").setPosition(at).setOpacity(230).setZ(z).run(act::spin(15, -360));
+    addCorona(screen, at, z - 1);
 }
 
 } // namespace game

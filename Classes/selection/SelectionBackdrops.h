@@ -6,16 +6,9 @@
 /// levels slide between them: over the sky, and under the rocks that frame it.
 namespace game {
 
-/// The heights between which the scenery leaves the rows in plain view: above the rocks that stand at the bottom,
-/// and below the rock and the sun that hang from the top.
-struct OpenSky {
-    float floor = 0;
-    float ceiling = 0;
-};
-
-OpenSky addVoidSelectionBackdrop(Node& screen);
-OpenSky addTurbulentSelectionBackdrop(Node& screen);
-OpenSky addSolarSelectionBackdrop(Node& screen);
+void addVoidSelectionBackdrop(Node& screen);
+void addTurbulentSelectionBackdrop(Node& screen);
+void addSolarSelectionBackdrop(Node& screen);
 
 // Single things, for screens that arrange their own.
 
@@ -26,8 +19,8 @@ void addTurningRock(Node& parent, int z);
 /// A world that looms at the upper left.
 void addLeftWorld(Node& parent, const char* picture, int z);
 /// Rocks along the bottom, in front of all else, standing on the height `ground`.
-Node& addBottomRocks(Node& screen, const char* picture, float ground = 0);
+void addBottomRocks(Node& screen, const char* picture, float ground = 0);
 /// A slowly turning sun with its corona just behind it.
-Node& addTurningSun(Node& screen, Vec2 at, int z, float scale = 1);
+void addTurningSun(Node& screen, Vec2 at, int z);
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include "app/CommonAudio.h"
 #include "app/Navigation.h"
 
-#include <algorithm>
-
 namespace game {
 
 SelectionButtons::SelectionButtons(const SelectionButtonsDef& def) {
@@ -21,13 +19,6 @@ SelectionButtons::SelectionButtons(const SelectionButtonsDef& def) {
     };
     addItem({def.backPicture}, goBack).setPosition({160, 230});
     addItem({"level_shop.png"}, goShopping).setPosition(def.shop);
-}
-
-float SelectionButtons::top() const {
-    float highest = y();
-    for (const auto& button : children())
-        highest = std::max(highest, y() + button->boundingBox().top());
-    return highest;
 }
 
 } // namespace game

@@ -14,9 +14,6 @@ struct SelectionButtonsDef {
 class SelectionButtons : public Menu {
 public:
     explicit SelectionButtons(const SelectionButtonsDef& def);
-
-    /// The height of the highest button's top edge.
-    float top() const;
 };
 
 } // namespace game

@@ -25,9 +25,8 @@ private:
         Sprite* picture;
     };
 
-    /// Lists the offers above the height `floor`.
-    void addRows(const StorePage& page, float floor);
-    const Node& addAdoptionSign();
+    void addRows(const StorePage& page);
+    void addAdoptionSign();
     void take(const Offer& offer);
     void refreshRows();
 

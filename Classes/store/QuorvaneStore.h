@@ -15,8 +15,8 @@ public:
     void touchesEnded(std::span<const Touch>) override { dragged_ = false; }
 
 private:
-    /// Returns where its hit area stands, which is where the tile is drawn.
-    Rect addTile(Node& column, const StoreTile& tile, Vec2 origin);
+    /// Its hit area stands where the tile is drawn.
+    void addTile(Node& column, const StoreTile& tile, Vec2 origin);
     void choosePage(int type);
 
     bool dragged_ = false;

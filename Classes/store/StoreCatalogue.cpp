@@ -38,7 +38,14 @@ decltype(Offer::goods) readGoods(const std::string& kind, const json& offer) {
 }
 
 StorePage readPage(const json& layout, const json& shelves) {
-    StorePage page{.type = layout.at("type"), .buttonOffset = layout.at("buttonOffset")};
+    StorePage page{
+        .type = layout.at("type"), .buttonOffset = layout.at("buttonOffset"), .extraHeight = layout.at("extraHeight")};
+    if (layout.value("over", "window") == "lastPicture")
+        page.base = StorePage::Base::LastPicture;
+    if (layout.contains("lowestRow"))
+        page.lowestRow = layout.at("lowestRow").get<float>();
+    page.startOffset = layout.value("startOffset", page.startOffset);
+    page.smallSetEnlargedRows = layout.value("smallSetEnlargedRows", page.smallSetEnlargedRows);
 
     for (const json& shelf : shelves) {
         if (shelf.at("page") != page.type)

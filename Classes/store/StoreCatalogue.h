@@ -3,6 +3,9 @@
 #include "Game.h"
 #include "store/Offer.h"
 
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +19,21 @@ struct StoreTile {
     Vec2 hitOffset; ///< From the picture's centre to that of its hit area, which is where the tile is drawn.
 };
 
-/// A page of the store. Lengths are in the page's own points, before it is scaled to the screen.
+/// A page of the store. Lengths but `startOffset` are in the page's own points, before it is scaled to the screen.
 struct StorePage {
     static constexpr int pilots = 0;
 
+    /// What the page is as tall as, before `extraHeight`.
+    enum class Base { Window, LastPicture };
+
     int type = 0;
     float buttonOffset = 0; ///< From a row's centre to that of its button.
+    float extraHeight = 0;  ///< How much taller the page is than its base: how far it scrolls.
+    Base base = Base::Window;
+    std::optional<float> lowestRow; ///< The y of the first offer; if not given, 250 below the window's middle.
+    float startOffset = -300;       ///< How far the page is scrolled when it opens.
+    /// How many rows, from the bottom, have their buttons enlarged on the small set as on the medium one.
+    std::size_t smallSetEnlargedRows = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> sheets;
     std::vector<Offer> offers; ///< From the bottom up.
 };

@@ -6,8 +6,6 @@
 #include "engine/input/Menu.h"
 #include "screens/MenuBackdrop.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
@@ -22,8 +20,8 @@ Vec2 backButtonPlace() {
 
 } // namespace
 
-StoreScreen::StoreScreen(Callback goBack)
-    : gate_(add<Sprite>("shop_gate.png")), balance_(add<BalanceDisplay>()), back_(addBackButton(std::move(goBack))) {
+StoreScreen::StoreScreen(Callback goBack) : gate_(add<Sprite>("shop_gate.png")), balance_(add<BalanceDisplay>()) {
+    addBackButton(std::move(goBack));
     playMenuMusic();
     add<MenuBackdrop>(MenuBackdropDef{.skyScale = 2.5f});
 
@@ -38,23 +36,14 @@ bool StoreScreen::touchBegan(const Touch& touch) {
     return gate_.covers(touch.location) || balance_.covers(touch.location);
 }
 
-float StoreScreen::openFloor() const {
-    return std::max(gate_.boundingBox().top(), backButtonBox().top());
-}
-
-Rect StoreScreen::backButtonBox() const {
-    const Node& button = *back_.children().front();
-    return button.toScene().bounds({{}, button.size()});
-}
-
-Node& StoreScreen::addBackButton(Callback goBack) {
+void StoreScreen::addBackButton(Callback goBack) {
+    constexpr int aboveAll = 99999;
     auto& menu = add<Menu>();
-    menu.setPosition(backButtonPlace()).setZ(gateZ + 1);
+    menu.setPosition(backButtonPlace()).setZ(aboveAll);
     menu.addItem({"shop_backbtn.png"}, [goBack = std::move(goBack)] {
         playButtonSound();
         goBack();
     });
-    return menu;
 }
 
 } // namespace game

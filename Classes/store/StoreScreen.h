@@ -19,16 +19,12 @@ protected:
 
     const Node& gate() const { return gate_; }
     BalanceDisplay& balance() { return balance_; }
-    /// The height above which the gate and the back button leave the screen open.
-    float openFloor() const;
-    Rect backButtonBox() const;
 
 private:
-    Node& addBackButton(Callback goBack);
+    void addBackButton(Callback goBack);
 
     Node& gate_;
     BalanceDisplay& balance_;
-    const Node& back_;
 };
 
 } // namespace game

@@ -102,7 +102,6 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
     const std::vector<PlanetDef> pair{{{w / 2 - spread, 400}}, {rightHand}};
     const std::vector<HandTap> twoTries = rightThenLeft(1, 2, 1.7f);
     const std::vector<HandTap> rebound = rightThenLeft(1.5f, 1, 2.2f);
-    const Vec2 belowObstacle = fromLeft(250) - Vec2{0, Utils::GetIsiPhone5() ? 100.0f : 0.0f};
     const HintDef freezing{"If Zib Catches \n Two Snowballs \n ,Zib Freezes", fromRight(190), warning};
 
     std::vector<Lesson> lessons{
@@ -116,9 +115,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .trail = Trail::White,
          .script = scripts::bouncyAsteroid},
         {.planets = pair,
-         // A tall phone crops the sides, which would bring the words onto the shrinking flask.
-         .hints = {{"Only Zib\n Will Bounce  \n Back If It \n is Shrunk",
-                    fromRight(Utils::GetIsiPhone5() ? 130.0f : 190.0f), redTick}},
+         .hints = {{"Only Zib\n Will Bounce  \n Back If It \n is Shrunk", fromRight(190), redTick}},
          .taps = rebound,
          .trail = Trail::White,
          .script = scripts::flasks},
@@ -128,7 +125,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .taps = twoTries,
          .script = scripts::heatBall},
         {.planets = pair,
-         .hints = {{"If there is obstacle \n In the way  \n use Bouncy wall", belowObstacle, warning}},
+         .hints = {{"If there is obstacle \n In the way  \n use Bouncy wall", fromLeft(250), warning}},
          .taps = twoTries,
          .script = scripts::bouncyWall},
         {.planets = {{rightHand, PlanetDef::Kind::Drone}},
@@ -137,8 +134,7 @@ std::vector<Lesson> solarLessons(float w, const Rect& visible) {
          .taps = {{.rest = 7.2f}, {.rest = 1.5f}, {.rest = 0.7f}},
          .script = scripts::drone},
         {.planets = {{rightHand}},
-         // Below the fleet's first volley, which would strike the words out.
-         .hints = {{"Avoid! \n being hit  \n by Drone laser", {visible.left() + 400, 680}, warning}},
+         .hints = {{"Avoid! \n being hit  \n by Drone laser", fromLeft(400), warning}},
          .taps = {{.rest = 6}, {.rest = 0.7f}},
          .trail = Trail::White,
          .script = scripts::fleet}};

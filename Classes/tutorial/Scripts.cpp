@@ -81,7 +81,7 @@ void gravityBelt(Demonstration& demo, FlightPlan& plan) {
     const float w = demo.w;
     const float h = demo.h;
     const float beltY = h / 2 + 300;
-    GravityField::addHaze(demo, {0, beltY}, 2, 0).setZ(depth::props);
+    GravityField::addHaze(demo, {0, beltY}, 2, 0).setZ(depth::belt);
 
     const Orbit ordinary{demo.planet2().position()};
     plan.appear()

@@ -54,10 +54,11 @@ def drawing_density():
     return _density[0]
 
 
-def render(draw, size, densities):
+def render(draw, size, densities, small=None):
     """One image for each resource folder. The folders that the game fits its screen with are scaled down from one
     drawing, made for the finest of them. A sharper folder is rasterised on its own, or painted again at its density,
-    since scaled down from it the others would all take other palettes."""
+    since scaled down from it the others would all take other palettes. `small`, if given, is the drawing for the
+    "small" folder instead, for a picture whose fine print needs to be larger where it has so few pixels."""
     fitted = {folder: scale for folder, scale in densities.items() if folder not in SHARPER}
     finest = _density[0] = max(fitted.values())
     drawing = draw()
@@ -76,6 +77,11 @@ def render(draw, size, densities):
     images = {folder: base.resize(pixel_size(size, scale), Image.LANCZOS) for folder, scale in fitted.items()}
     images |= {folder: at(densities[folder]).resize(pixel_size(size, densities[folder]), Image.LANCZOS)
                for folder in SHARPER}
+    if small and "small" in fitted:
+        _density[0] = finest
+        fine_print = small()
+        image = rasterise(fine_print, size, pixel_size(size, finest)) if isinstance(fine_print, str) else fine_print
+        images["small"] = image.convert("RGBA").convert("RGBa").resize(pixel_size(size, fitted["small"]), Image.LANCZOS)
     return {folder: image.convert("RGBA") for folder, image in images.items()}
 
 
@@ -104,9 +110,10 @@ class Picture:
     size: tuple
     draw: Drawing
     storage: Storage = Storage()
+    small: Drawing = None  # a drawing of its own for the "small" folder; see `render`
 
     def build(self, out):
-        for folder, image in render(self.draw, self.size, self.storage.densities).items():
+        for folder, image in render(self.draw, self.size, self.storage.densities, self.small).items():
             png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels, trims=True)
 
 
@@ -149,7 +156,7 @@ class Sheet:
         images = {}
         for frame in self.frames:
             if frame.draw not in images:
-                images[frame.draw] = render(frame.draw, frame.size, self.storage.densities)
+                images[frame.draw] = render(frame.draw, frame.size, self.storage.densities, frame.small)
         texture = Path(self.name).with_suffix(".png").name
         for folder in FOLDERS:
             stored = {draw: self._stored(variants[folder]) for draw, variants in images.items()}

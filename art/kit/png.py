@@ -6,6 +6,8 @@ In 256 dithered colours a picture takes about a third of the room, and is quicke
 import numpy as np
 from PIL import Image, PngImagePlugin, features
 
+from kit import shape
+
 # The error that the eye does not find in a lit, shaded picture: root mean square, in levels out of 255.
 UNSEEN = 2.0
 # For long runs of frames and large flat drawings, where a faint grain is worth the megabytes.
@@ -51,21 +53,22 @@ def _kept(image):
 def save(image, path, tolerance, texels=1.0, trims=False):
     """With a palette if that keeps the error within `tolerance`, else in full colour; at `texels` of its pixels
     across and down, where a picture is soft enough, with the size that it stands for; and if it `trims`, at full
-    density, and has wide clear margins, as only the part that shows, with where that lies."""
+    density, and has wide clear margins, as only the part that shows, with where that lies. It says where its pixels
+    show, so that the game need not find out."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    info = None
+    info = PngImagePlugin.PngInfo()
     if texels < 1:
-        info = PngImagePlugin.PngInfo()
         info.add_text(MEASURED, "%dx%d" % image.size)
         stored = tuple(max(1, round(side * texels)) for side in image.size)
         image = image.convert("RGBa").resize(stored, Image.LANCZOS).convert("RGBA")
     kept = _kept(image) if trims and texels == 1 else None
     if kept:
-        info = PngImagePlugin.PngInfo()
         info.add_text(MEASURED, "%dx%d+%d+%d" % (*image.size, *kept[:2]))
     if image.getextrema()[3][0] == 255:
         image = image.convert("RGB")
     # Quantised whole and cut afterwards, so that the part kept has the texels that the whole would have had.
     paletted = image.quantize(256, QUANTIZER)
     chosen = paletted if _error(image, paletted) <= tolerance else image
-    (chosen.crop(kept) if kept else chosen).save(path, "PNG", pnginfo=info)
+    written = chosen.crop(kept) if kept else chosen
+    info.add_text(shape.SHAPE, shape.text(written))
+    written.save(path, "PNG", pnginfo=info)

@@ -64,7 +64,8 @@ def _lengths_times(emitter, factor):
 
 @dataclasses.dataclass
 class ScaledOnSmallSet:
-    """A definition that the game scales by `scale` on the small picture set, and not on the others. Each picture
+    """A definition that the game draws `scale` times as large on the small picture set as on the others (2 for a
+    ball that only the small set scales, 0.5 for flames drawn at a quarter there and at half elsewhere). Each picture
     folder holds its own copy, the small set's with its lengths divided by that scale, so that the effect is as large
     and moves as far on every screen."""
 

@@ -14,10 +14,15 @@ from kit.trimmed import TrimmedSheet
 from play import asteroids, pilots
 from screens import cast, scenery
 
+# The title hangs the logo 300 below its top and drops it by 800 while the thumb bar is down. All that it draws lies
+# from 42 to 210 below the picture's top edge, so that at home it clears the bar's thumb and, dropped, stands between
+# the play button and the pilots on the moonscape, on the tablet too.
 SIZE = (660, 380)
 NAME = "QUORVANE"
-TYPE_SIZE = 108
-BASELINE = 140  # of the capitals' middle; high, so that they clear the store button when the logo makes way
+TYPE_SIZE = 92
+LEFT = 34  # the word keeps to the left, and leaves the right end to the hero
+BASELINE = 132  # of the capitals' middle
+ARC = 60  # how far the word bows down at its ends, for the whole width
 FRAMES = 41
 POSES = 27  # the frames after these rest
 # The title screen shows the small logo at half the scale of the medium one.
@@ -40,13 +45,14 @@ def _letter(letter, shine):
 def _word(phase):
     font = ImageFont.truetype(f"/usr/share/fonts/{fonts.FONTS['SpaceRanger.ttf'][1]}", TYPE_SIZE)
     widths = [font.getlength(letter) + (12 if letter == "O" else 0) for letter in NAME]
-    x = (SIZE[0] - sum(widths)) / 2
+    x = LEFT
+    middle = LEFT + sum(widths) / 2
     faces = outlines = rims = asteroid = ""
     for index, (letter, width) in enumerate(zip(NAME, widths)):
         wave = phase * 2 - index / len(NAME)
         hop = math.sin(math.pi * wave) ** 2 if 0 < wave < 1 else 0
-        across = (x + width / 2) / SIZE[0] - 0.5
-        stand = partial(place, x=x + width / 2, y=BASELINE - 16 + 110 * across ** 2 - 24 * hop, turn=17 * across)
+        across = (x + width / 2 - middle) / SIZE[0]
+        stand = partial(place, x=x + width / 2, y=BASELINE - 16 + ARC * across ** 2 - 24 * hop, turn=13 * across)
         x += width
         if letter == "O":
             rock = place(asteroids.asteroid("main_asteroid2"), scale=0.33, turn=40 * hop)
@@ -64,11 +70,12 @@ def logo(phase=0.0):
     cheer = math.sin(math.pi * phase) ** 2
     pose = pilots.Pose(look=(0, -cheer), mouth="grin" if cheer > 0.15 else "smile", blink=0.84 < phase < 0.95,
                        sway=math.sin(4 * math.pi * phase))
-    swing = "M230,74C190,22 60,22 34,100C8,190 150,380 288,354"
-    hero = place(cast.flying(pose, 46 + 25 * cheer), 372, 256 - 10 * cheer, 0.84,
-                 32 + 11 * math.sin(2 * math.pi * phase) * cheer)
+    # The hero has swung round the O, under the word, and flies off past its end.
+    swing = "M208,72C178,44 132,56 132,96C132,150 300,208 440,198C510,192 545,165 570,140"
+    hero = place(cast.flying(pose, 46 + 25 * cheer), 606, 126 - 8 * cheer, 0.44,
+                 40 + 11 * math.sin(2 * math.pi * phase) * cheer)
     sparks = "".join(paint.glint(x, y, radius * (1 + 0.7 * cheer * math.sin(phase * 12 + x)), colour) for
-                     x, y, radius, colour in ((596, 48, 18, "#fff"), (520, 240, 13, GOLD), (170, 236, 11, "#fff")))
+                     x, y, radius, colour in ((640, 62, 14, "#fff"), (380, 200, 11, GOLD), (40, 192, 10, "#fff")))
     return scenery.dotted(swing, "#bfefff") + _word(phase) + hero + sparks
 
 

@@ -49,13 +49,14 @@ def store_button():
 
 
 def rocks():
-    """A moonscape from which the other pilots watch the hero fly."""
+    """A moonscape from which the other pilots watch the hero fly. They stand low and small, within 150 of its
+    lower edge, since the title's logo comes down to them while the thumb bar is open."""
     width, height = ROCKS
     friends = "".join(
         paint.fill(ellipse(x, y + 60 * scale, 44 * scale, 9), INK, 0.4)
         + place(pilots.pilot(number, pilots.Pose(look=(0.7, -1), mouth=mouth, sway=sway), standing=True), x, y, scale)
-        for number, x, y, scale, mouth, sway in ((4, 205, 218, 1.05, "grin", -1), (2, 318, 252, 0.95, "smile", 1),
-                                                 (3, 420, 278, 0.82, "gasp", -0.5)))
+        for number, x, y, scale, mouth, sway in ((4, 200, 322, 0.72, "grin", -1), (2, 282, 338, 0.66, "smile", 1),
+                                                 (3, 356, 352, 0.58, "gasp", -0.5)))
     return (scenery.ridge([90, 40, 210, 170, 260, 215, 250, 130, 170, 70], width, height, scenery.FAR_MOONSTONE)
             + scenery.crystals(668, 262, 70, paint.VIOLET)
             + scenery.ridge([200, 215, 255, 290, 300, 280, 250, 235], width, height, scenery.MOONSTONE)

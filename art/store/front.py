@@ -1,7 +1,7 @@
 """The store front's tiles, each a floating island with its wares, and the furniture of the store's screens."""
 
 from kit import glyphs, paint, paths, style, svg, widgets
-from kit.assets import Picture
+from kit.assets import FOLDERS, Picture, Storage
 from kit.widgets import box, shaded
 from play import asteroids, pilots, ships
 from selection import rocks
@@ -9,8 +9,14 @@ from store.catalogue import CATALOGUE
 
 TILE_SCALE = 0.8  # as the game draws tiles
 HEADER = (1080, 176)
+BALANCE_PLATE = (136, 66)
 ISLAND = 520  # the side of the square that an island fills
-ADOPTION_SCALE = 0.85
+# The page shows the sign at twice its size on the medium set and at its size on the small one, which therefore holds
+# it at twice the density.
+ADOPTION_SIZE = (190, 145)
+ADOPTION_DENSITIES = {"small": 2 * FOLDERS["small"]}
+# The balance shows the plate at half the scale on the small set, which holds it at twice the density to match.
+BALANCE_DENSITIES = {"small": 2 * FOLDERS["small"]}
 STONE = ("#b49cf0", "#5b41a6", "#1f1450")
 
 
@@ -99,13 +105,12 @@ def cliff():
 
 
 def adoption_sign():
-    """Rises from behind the counter, which hides its lowest third. It is kept small, as the pilots' list shows
-    above it."""
+    """Rises from behind the counter, which hides its lowest third."""
     holder = paint.place(pilots.pilot(4, pilots.Pose(look=(0.6, -0.6), mouth="grin"), True), -120, 0, 1.35)
     board = (paint.solid(paths.box(-125, -48, 125, 48, 20), paint.PEARL, outline=5)
              + svg.text("Adopt me!", 0, -2, 48, "#c2257f", None, style.LETTERING))
     sign = paint.cord("M-70,45L-10,-60", paint.BRASS[1], 9, 4) + holder + paint.place(board, 68, -88, turn=7)
-    return paint.place(sign, scale=ADOPTION_SCALE)
+    return paint.place(sign, scale=ADOPTION_SIZE[0] / 420)
 
 
 def header():
@@ -120,10 +125,15 @@ def header():
 
 
 def balance_plate():
-    """Pale and square at the left, where the game starts the digits in black."""
-    plate = (-90, -29, 160, 58, 10)
-    return (box(*plate, style.INK) + shaded(box(*plate, inset=2), (0, "#fffdf0"), (1, "#ffdf8a"))
-            + widgets.coin(58, 0, 32))
+    """A short counter, pale and square at the left where the game starts the digits in black, the coin close after:
+    the digits' room ends at 0.61 of its width, where the game shrinks a balance that would run on, and the coin
+    begins at 0.64."""
+    width, height = BALANCE_PLATE
+    plate = (-width / 2 + 1, -27, width - 2, 54, 12)
+    window = (-width / 2 + 1, -27, 0.64 * width - 3, 54, 12)
+    return (box(*plate, style.INK) + shaded(box(*plate, inset=2), (0, "#ffe9a8"), (1, "#e9a93a"))
+            + box(*window, "#b07a24") + shaded(box(*window, inset=2), (0, "#fffdf0"), (1, "#fff0c4"))
+            + widgets.coin(0.64 * width - width / 2 + 22, 0, 22))
 
 
 def assets():
@@ -137,5 +147,5 @@ def assets():
     yield paint.picture("shop_middle_right_rock.png", (320, 860), cliff)
     yield paint.picture("shop_crystal_asteroid.png", (1200, 1200), rocks.geode, 410, STONE, rocks.ICE_GEM, 10, 3)
     yield paint.picture("shop_backbtn.png", (140, 140), widgets.round_button, 0, 0, 60, widgets.VIOLET, glyphs.BACK)
-    yield paint.picture("adopt_me.png", (round(420 * ADOPTION_SCALE), round(320 * ADOPTION_SCALE)), adoption_sign)
-    yield paint.picture("coins_bg.png", (180, 66), balance_plate)
+    yield paint.picture("adopt_me.png", ADOPTION_SIZE, adoption_sign, storage=Storage(own_densities=ADOPTION_DENSITIES))
+    yield paint.picture("coins_bg.png", BALANCE_PLATE, balance_plate, storage=Storage(own_densities=BALANCE_DENSITIES))

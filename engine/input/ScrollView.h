@@ -12,14 +12,10 @@ public:
 
     /// Add what scrolls to this node.
     Node& content() { return content_; }
+    const Node& content() const { return content_; }
     /// The content's y: 0 shows its bottom, view height - content height its top.
     float offset() const { return content_.y(); }
     void setOffset(float offset) { content_.slideTo(offset); }
-
-    /// For content of rows `pitch` apart, each `rowHeight` tall: the room to leave below the lowest row and above
-    /// the highest, so that as many whole rows show as fit, and none is cut by an edge while the content rests at
-    /// either end.
-    static float edgeRoom(float viewHeight, float rowHeight, float pitch);
 
 private:
     SlidingLayer& content_;

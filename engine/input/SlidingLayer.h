@@ -17,6 +17,8 @@ public:
 
     /// Goes as near to `y` as the limits allow, and stops gliding.
     void slideTo(float y);
+    /// The window through which it shows and takes touches, in the parent's coordinates.
+    const Rect& window() const { return window_; }
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;

@@ -79,12 +79,29 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     if (!size)
         return nullptr;
     const Measured measured = readMeasured(path, *size).value_or(Measured{*size});
+    const std::optional<std::string> shapeText = pngText(path, "shape");
+    std::optional<std::vector<Shape>> shapes = shapeText ? readShapes(*shapeText) : std::nullopt;
+    // Tiles that do not cover the picture would draw it wrongly. Like a "measured" that says anything else, such a
+    // chunk is not heeded, and the picture is drawn whole.
+    const auto fits = [&](const std::vector<Shape>& each) {
+        for (std::size_t halvings = 0; halvings < each.size(); ++halvings) {
+            const Coverage& tiles = each[halvings].tiles;
+            const int side = Coverage::side << halvings;
+            if (!tiles.empty() && (tiles.columns != (static_cast<int>(size->width) + side - 1) / side ||
+                                   tiles.rows != (static_cast<int>(size->height) + side - 1) / side))
+                return false;
+        }
+        return true;
+    };
+    if (shapes && !fits(*shapes))
+        shapes.reset();
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
                                              .decode = [path] { return loadPng(path, Palette::Keep); },
                                              .decodesOnAnyThread = true,
                                              .measured = measured.whole,
-                                             .trimmedAt = measured.trimmedAt});
+                                             .trimmedAt = measured.trimmedAt,
+                                             .shapes = std::move(shapes).value_or(std::vector<Shape>{})});
 }
 
 } // namespace
@@ -121,35 +138,36 @@ std::optional<std::filesystem::path> Assets::find(std::string_view name) {
     });
 }
 
-const Texture* Assets::texture(std::string_view file) {
-    const auto open = [&] {
-        const auto path = find(file);
-        auto opened = path ? openPicture(file, *path) : nullptr;
-        if (!opened)
-            reportFaulty(file);
-        return opened;
-    };
-    return remembered(library_->textures, file, open).get();
+template <class T, class Read>
+const T* Assets::openOnce(ByName<std::unique_ptr<T>>& opened, std::string_view file, Source source, Read read) {
+    return remembered(opened, file,
+                      [&]() -> std::unique_ptr<T> {
+                          std::optional<std::filesystem::path> path;
+                          if (source == Source::SearchOrder)
+                              path = find(file);
+                          else if (!sharper_.empty() && isFile(root_ / sharper_ / file))
+                              path = root_ / sharper_ / file;
+                          else
+                              return nullptr; // the sharper folder need not have it
+                          auto result = path ? read(file, *path) : nullptr;
+                          if (!result)
+                              reportFaulty(source == Source::SearchOrder ? std::string(file)
+                                                                         : sharper_ + "/" + std::string(file));
+                          return result;
+                      })
+        .get();
 }
 
-const Texture* Assets::sharperTexture(std::string_view file) {
-    const auto open = [&]() -> std::unique_ptr<Texture> {
-        const std::filesystem::path path = root_ / sharper_ / file;
-        if (sharper_.empty() || !isFile(path))
-            return nullptr;
-        auto opened = openPicture(file, path);
-        if (!opened)
-            reportFaulty(sharper_ + "/" + std::string(file));
-        return opened;
-    };
-    return remembered(library_->sharperTextures, file, open).get();
+const Texture* Assets::texture(std::string_view file, Source source) {
+    return openOnce(source == Source::SearchOrder ? library_->textures : library_->sharperTextures, file, source,
+                    openPicture);
 }
 
 SpriteFrame Assets::picture(std::string_view file) {
     const Texture* whole = texture(file);
     if (!whole)
         return {};
-    const Texture* drawn = sharperTexture(file);
+    const Texture* drawn = texture(file, Source::Sharper);
     if (!drawn)
         drawn = whole;
     // A trimmed picture is drawn as a trimmed sheet frame is: its whole, of which only the part kept is stored.
@@ -158,28 +176,13 @@ SpriteFrame Assets::picture(std::string_view file) {
     return atContentScale(drawn, {{}, drawn->size}, whole->measured);
 }
 
-const FrameList* Assets::readFrameList(std::string_view file) {
-    const auto read = [&]() -> std::unique_ptr<FrameList> {
-        const auto path = find(file);
-        if (auto list = path ? FrameList::read(*path) : std::nullopt)
-            return std::make_unique<FrameList>(std::move(*list));
-        reportFaulty(file);
-        return nullptr;
+const FrameList* Assets::readFrameList(std::string_view file, Source source) {
+    const auto read = [](std::string_view, const std::filesystem::path& path) -> std::unique_ptr<FrameList> {
+        auto list = FrameList::read(path);
+        return list ? std::make_unique<FrameList>(std::move(*list)) : nullptr;
     };
-    return remembered(library_->frameLists, file, read).get();
-}
-
-const FrameList* Assets::readSharperFrameList(std::string_view file) {
-    const auto read = [&]() -> std::unique_ptr<FrameList> {
-        const std::filesystem::path path = root_ / sharper_ / file;
-        if (sharper_.empty() || !isFile(path))
-            return nullptr;
-        if (auto list = FrameList::read(path))
-            return std::make_unique<FrameList>(std::move(*list));
-        reportFaulty(sharper_ + "/" + std::string(file));
-        return nullptr;
-    };
-    return remembered(library_->sharperFrameLists, file, read).get();
+    return openOnce(source == Source::SearchOrder ? library_->frameLists : library_->sharperFrameLists, file, source,
+                    read);
 }
 
 void Assets::loadSheet(std::string_view frameList) {
@@ -187,8 +190,8 @@ void Assets::loadSheet(std::string_view frameList) {
     if (!list || loadedSheets_.contains(list))
         return;
     const Texture* sheet = texture(list->texture);
-    const FrameList* finer = readSharperFrameList(frameList);
-    const Texture* finerSheet = finer ? sharperTexture(finer->texture) : nullptr;
+    const FrameList* finer = readFrameList(frameList, Source::Sharper);
+    const Texture* finerSheet = finer ? texture(finer->texture, Source::Sharper) : nullptr;
     // Outside the picture a frame would show its edges smeared, and nothing would say why. A trimmed frame's whole
     // may reach off the sheet; what it stores may not.
     const auto isOutside = [&](const auto& frame) {
@@ -211,12 +214,6 @@ void Assets::loadSheet(std::string_view frameList) {
                 cached = {finerSheet, finerFrame->second, pixels.size, kept(*finer, name), list};
     }
     loadedSheets_.insert(list);
-}
-
-void Assets::removeSheet(std::string_view frameList) {
-    if (const FrameList* list = readFrameList(frameList))
-        for (const auto& [name, pixels] : list->frames)
-            removeFrame(name);
 }
 
 void Assets::removeFrame(std::string_view name) {

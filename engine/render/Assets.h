@@ -42,7 +42,6 @@ public:
     /// Enters a frame list's frames in the cache, replacing frames of the same names.
     /// A list that is loaded loads again only once one of its frames was removed or replaced.
     void loadSheet(std::string_view frameList);
-    void removeSheet(std::string_view frameList);
     void removeFrame(std::string_view name);
     /// A cached frame, or nothing. Asking is no fault.
     std::optional<SpriteFrame> findFrame(std::string_view name) const;
@@ -88,10 +87,13 @@ private:
     };
 
     void selectLibrary();
-    const Texture* texture(std::string_view file);
-    const Texture* sharperTexture(std::string_view file);
-    const FrameList* readFrameList(std::string_view file);
-    const FrameList* readSharperFrameList(std::string_view file);
+    /// Where a file is looked for: the search order, which reports it missing, or the sharper folder alone.
+    enum class Source { SearchOrder, Sharper };
+    /// `read(file, path)` once for each file, null if it fails or the sharper folder lacks the file.
+    template <class T, class Read>
+    const T* openOnce(ByName<std::unique_ptr<T>>& opened, std::string_view file, Source source, Read read);
+    const Texture* texture(std::string_view file, Source source = Source::SearchOrder);
+    const FrameList* readFrameList(std::string_view file, Source source = Source::SearchOrder);
 
     std::filesystem::path root_;
     std::vector<std::string> searchOrder_;

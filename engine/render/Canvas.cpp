@@ -1,8 +1,8 @@
 #include "engine/render/Canvas.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +13,6 @@ namespace {
 constexpr std::array<Vec2, 4> wholeFrame{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 /// Bilinear filtering skips no texel until a pixel spans more than two.
 constexpr float mostTexelsPerPixel = 2.1f;
-/// Beyond this the neighbouring frames of a sheet would run together.
-constexpr int mostHalvings = 2;
-/// Of the visible area, that a picture must cover to be drawn as its tiles that show.
-constexpr float shareWorthCutting = 1.0f / 16;
-/// Of the visible area, that a picture must cover for its opaque tiles to be drawn without blending. Switching
-/// blending costs the driver about as much as it saves on a small picture.
-constexpr float shareWorthUnblending = 1.0f / 4;
-/// A frame is cut only if its pieces leave out more than the rest of this share, or this share is opaque.
-constexpr float mostShownOfCut = 0.8f;
-constexpr float leastOpaqueOfCut = 0.5f;
-/// Output pixels that a rasteriser fills in about the time it takes to set up a triangle.
-constexpr float pixelsPerTriangle = 256;
 
 Pixel premultiplied(const Paint& paint) {
     const float share = std::clamp(paint.opacity / 255, 0.0f, 1.0f);
@@ -52,6 +40,13 @@ void Canvas::reset(Size output) {
     openGroups_ = 0;
     commands_.clear();
     vertices_.clear();
+    hidden_.clear();
+}
+
+const Shape* Canvas::shapeOf(const Texture* texture, int halvings) const {
+    if (!texture || static_cast<std::size_t>(halvings) >= texture->shapes.size())
+        return nullptr;
+    return &texture->shapes[static_cast<std::size_t>(halvings)];
 }
 
 void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
@@ -63,10 +58,9 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
     // Cutting a small picture would save few pixels, and split the batches of its neighbours.
     const Size visible = visibleArea().size;
     const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
-    const Coverage* coverage =
-        share >= shareWorthCutting && textures_ ? textures_->coverage(frame.texture, halvings) : nullptr;
-    if (coverage && !coverage->empty())
-        addTiles(frame, *coverage, size, toScene, color, halvings, share >= shareWorthUnblending);
+    const Shape* shape = shapeOf(frame.texture, halvings);
+    if (shape && !shape->tiles.empty() && share >= tradeOffs_.shareWorthCutting)
+        addTiles(frame, shape->tiles, size, toScene, color, halvings, share >= tradeOffs_.shareWorthUnblending);
     else
         addPart(frame, size, wholeFrame, toScene, color, halvings);
 }
@@ -81,7 +75,8 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                      Pixel color, int halvings) {
-    const Outline* outline = textures_ ? textures_->outline(frame.texture, halvings) : nullptr;
+    const Shape* shape = shapeOf(frame.texture, halvings);
+    const Outline* outline = shape && tradeOffs_.cutsToWhatShows ? &shape->outline : nullptr;
     const Rect& pixels = frame.pixels;
     std::array<Vec2, 4> narrowed{};
     const bool whole = corners.data() == wholeFrame.data();
@@ -152,26 +147,23 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
 
     const bool solid = color.a == 255;
     // What tiles the visible area reaches: if they all hide what lies under them, nothing before this shows.
-    if (solid && openGroups_ == 0 && clips_.size() == 1) {
-        const Affine toFrameArea = toScene.inverse();
-        Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-        const Rect& visible = visibleArea();
-        for (const Vec2 corner : {visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
-                                  Vec2{visible.left(), visible.top()}}) {
-            const Vec2 local = toFrameArea(corner);
-            const Vec2 texel{pixels.left() + local.x / size.width * pixels.size.width,
-                             pixels.bottom() + (1 - local.y / size.height) * pixels.size.height};
-            low = {std::min(low.x, texel.x), std::min(low.y, texel.y)};
-            high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
-        }
-        bool hides = low.x >= left && high.x <= right && low.y >= top && high.y <= bottom;
-        if (hides) {
-            for (int row = firstOf(low.y); hides && row < endOf(high.y, coverage.rows); ++row)
-                for (int column = firstOf(low.x); hides && column < endOf(high.x, coverage.columns); ++column)
-                    hides = coverage.at(column, row) == Coverage::Tile::Opaque;
-        }
+    const std::optional<Bounds> view = solid ? viewFrom(toScene) : std::nullopt;
+    if (view) {
+        // From the frame's points, y up, to its texture's pixels, y down.
+        const float low = pixels.left() + view->low.x / size.width * pixels.size.width;
+        const float high = pixels.left() + view->high.x / size.width * pixels.size.width;
+        const float upper = pixels.bottom() + (1 - view->high.y / size.height) * pixels.size.height;
+        const float lower = pixels.bottom() + (1 - view->low.y / size.height) * pixels.size.height;
+        bool hides = low >= left && high <= right && upper >= top && lower <= bottom;
+        for (int row = firstOf(upper); hides && row < endOf(lower, coverage.rows); ++row)
+            for (int column = firstOf(low); hides && column < endOf(high, coverage.columns); ++column)
+                hides = coverage.at(column, row) == Coverage::Tile::Opaque;
         if (hides)
             forgetHidden();
+    }
+    if (!tradeOffs_.cutsToWhatShows) {
+        addPart(frame, size, wholeFrame, toScene, color, halvings);
+        return;
     }
 
     // A frame is cut the same way every time it is drawn.
@@ -249,7 +241,7 @@ std::optional<std::vector<Canvas::Piece>> Canvas::piecesOf(const Coverage& cover
         opaque += piece.opaque ? area : 0;
     }
     const float whole = (xAt(endColumn) - xAt(firstColumn)) * (yAt(endRow) - yAt(firstRow));
-    if (shown > whole * mostShownOfCut && opaque < whole * leastOpaqueOfCut)
+    if (shown > whole * tradeOffs_.mostShownOfCut && opaque < whole * tradeOffs_.leastOpaqueOfCut)
         return std::nullopt;
     return pieces;
 }
@@ -259,28 +251,41 @@ void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
     if (color == Pixel{})
         return;
     const bool solid = color.a == 255;
-    if (solid && hidesEverything({{}, size}, toScene))
+    if (const auto view = solid ? viewFrom(toScene) : std::nullopt;
+        view && Rect{{}, size}.contains(view->low) && Rect{{}, size}.contains(view->high))
         forgetHidden();
     polygon_.clear();
     for (const Vec2 corner : wholeFrame)
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color});
     const Rect bounds = toScene.bounds({{}, size});
     const Size visible = visibleArea().size;
-    const bool wide = bounds.size.width * bounds.size.height >= visible.width * visible.height * shareWorthUnblending;
-    addPolygon(nullptr, 0, solid && wide);
+    const bool wide =
+        bounds.size.width * bounds.size.height >= visible.width * visible.height * tradeOffs_.shareWorthUnblending;
+    addPolygon(nullptr, 0, solid && wide && tradeOffs_.cutsToWhatShows);
 }
 
-bool Canvas::hidesEverything(const Rect& area, const Affine& toScene) const {
+std::optional<Canvas::Bounds> Canvas::viewFrom(const Affine& toScene) const {
     if (openGroups_ > 0 || clips_.size() > 1)
-        return false;
+        return std::nullopt;
     const Affine toArea = toScene.inverse();
     const Rect& visible = visibleArea();
-    return std::ranges::all_of(std::array{visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
-                                          Vec2{visible.left(), visible.top()}},
-                               [&](Vec2 corner) { return area.contains(toArea(corner)); });
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2 corner : {visible.origin, Vec2{visible.right(), visible.bottom()}, visible.topRight(),
+                              Vec2{visible.left(), visible.top()}}) {
+        const Vec2 local = toArea(corner);
+        low = {std::min(low.x, local.x), std::min(low.y, local.y)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y)};
+    }
+    return Bounds{low, high};
 }
 
 void Canvas::forgetHidden() {
+    for (const DrawCommand& command : commands_) {
+        const TextureUse use{command.texture, command.halvings};
+        if (command.kind == DrawCommand::Kind::Triangles && command.texture &&
+            std::ranges::find(hidden_, use) == hidden_.end())
+            hidden_.push_back(use);
+    }
     commands_.clear();
     vertices_.clear();
 }
@@ -379,7 +384,7 @@ void Canvas::cutCorners(const Outline& outline) {
         return std::abs(twice) / 2 * pixelsPerPoint_ * pixelsPerPoint_;
     };
     const float before = outputArea();
-    if (before * outline.cornerShare < pixelsPerTriangle)
+    if (before * outline.cornerShare < tradeOffs_.pixelsPerTriangle)
         return;
     const std::size_t corners = polygon_.size();
     uncut_ = polygon_;
@@ -388,7 +393,7 @@ void Canvas::cutCorners(const Outline& outline) {
     keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x - p.y - outline.leastDiff; });
     keepWhere(&Vertex::texel, [&](Vec2 p) { return outline.mostDiff - (p.x - p.y); });
     const auto addedTriangles = static_cast<float>(polygon_.size()) - static_cast<float>(corners);
-    if (polygon_.size() >= 3 && before - outputArea() < addedTriangles * pixelsPerTriangle)
+    if (polygon_.size() >= 3 && before - outputArea() < addedTriangles * tradeOffs_.pixelsPerTriangle)
         polygon_.swap(uncut_);
 }
 

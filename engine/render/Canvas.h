@@ -11,9 +11,9 @@
 
 namespace engine {
 
-class TextureCache;
 struct Coverage;
 struct Outline;
+struct Shape;
 
 enum class Blend { Normal, Additive };
 
@@ -27,6 +27,36 @@ struct Vertex {
     Vec2 position;
     Pixel color; ///< Multiplies the texture.
     Vec2 texel;  ///< In the texture's pixels, y down.
+};
+
+/// What a rasteriser spends on a triangle and on switching blending, against the pixels that they save. A processor
+/// that fills every pixel itself, as a software driver does, gains by drawing a big picture as its tiles that show,
+/// the opaque ones without blending, and any picture cut to its outline; a graphics chip only pays for the triangles.
+struct FillTradeOffs {
+    bool cutsToWhatShows = false;
+    /// Of the visible area, that a picture must cover to be drawn as its tiles that show.
+    float shareWorthCutting = 1.0f / 16;
+    /// Of the visible area, that a picture must cover for its opaque tiles to be drawn without blending. Switching
+    /// blending costs the driver about as much as it saves on a small picture.
+    float shareWorthUnblending = 1.0f / 4;
+    /// A frame is cut only if its pieces leave out more than the rest of this share, or this share is opaque.
+    float mostShownOfCut = 0.8f;
+    float leastOpaqueOfCut = 0.5f;
+    /// Output pixels that the rasteriser fills in about the time it takes to set up a triangle.
+    float pixelsPerTriangle = 256;
+
+    /// As measured on the software GL driver.
+    static FillTradeOffs ofSoftware() { return {.cutsToWhatShows = true}; }
+    /// Pictures whole, as they are given.
+    static FillTradeOffs ofGraphicsChip() { return {}; }
+};
+
+/// A texture as a frame draws it.
+struct TextureUse {
+    const Texture* texture = nullptr;
+    int halvings = 0;
+
+    auto operator<=>(const TextureUse&) const = default;
 };
 
 /// One step of a frame, for a renderer to carry out.
@@ -49,8 +79,8 @@ public:
     Canvas();
     /// Starts a new frame, which shows the view's visible area on `output` pixels.
     void reset(Size output);
-    /// Lets big pictures that `textures` already holds be drawn as their tiles that show. Null draws them whole.
-    void useCoverage(const TextureCache* textures) { textures_ = textures; }
+    /// How pictures are cut for the device that shows the frames.
+    void useTradeOffs(const FillTradeOffs& tradeOffs) { tradeOffs_ = tradeOffs; }
 
     /// Draws `frame` over the rectangle from (0, 0) to `size`, mapped by `toScene`.
     void drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint);
@@ -76,6 +106,8 @@ public:
     const Rect& visibleArea() const { return clips_.front(); }
     std::span<const DrawCommand> commands() const { return commands_; }
     std::span<const Vertex> vertices() const { return vertices_; }
+    /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
+    std::span<const TextureUse> hidden() const { return hidden_; }
 
 private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
@@ -105,10 +137,13 @@ private:
     std::optional<std::vector<Piece>> piecesOf(const Coverage& coverage, bool unblended, TileRange range,
                                                const std::function<float(int)>& xAt,
                                                const std::function<float(int)>& yAt);
-    /// Whether what is drawn over `area`, mapped by `toScene`, would cover the whole output. If so, all that came
-    /// before is hidden and goes.
-    bool hidesEverything(const Rect& area, const Affine& toScene) const;
-    /// Drops what has been drawn so far.
+    /// The bounds of the visible area in the space that `toScene` maps, where what is drawn there could hide all that
+    /// came before: not within a group or a clip.
+    struct Bounds {
+        Vec2 low, high;
+    };
+    std::optional<Bounds> viewFrom(const Affine& toScene) const;
+    /// Drops what has been drawn so far, and notes its textures.
     void forgetHidden();
     /// Cuts `polygon_` to where the coordinates `space` of its vertices lie within `bounds`.
     void cutPolygon(Vec2 Vertex::*space, const Rect& bounds);
@@ -119,7 +154,11 @@ private:
     void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
 
-    const TextureCache* textures_ = nullptr;
+    /// Of `texture` drawn with `halvings`, if the canvas cuts pictures and its file said.
+    const Shape* shapeOf(const Texture* texture, int halvings) const;
+
+    FillTradeOffs tradeOffs_ = FillTradeOffs::ofSoftware();
+    std::vector<TextureUse> hidden_;
     float pixelsPerPoint_ = 1;
     int openGroups_ = 0;
     std::vector<Rect> clips_;

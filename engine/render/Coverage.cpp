@@ -1,6 +1,8 @@
 #include "engine/render/Coverage.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -103,14 +105,15 @@ Outline Outline::of(const Image& image) {
     // A filtered sample reads the pixels whose centres lie less than one pixel away across and down, so less than
     // two along a diagonal. The image's own edges bound it anyway.
     const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
-    Outline outline{std::max(0.0f, left - 1),
-                    std::min(width, right + 1),
-                    std::max(0.0f, top - 1),
-                    std::min(height, bottom + 1),
-                    leastSum - 2,
-                    mostSum + 2,
-                    leastDiff - 2,
-                    mostDiff + 2};
+    return around(std::max(0.0f, left - 1), std::min(width, right + 1), std::max(0.0f, top - 1),
+                  std::min(height, bottom + 1), leastSum - 2, mostSum + 2, leastDiff - 2, mostDiff + 2);
+}
+
+Outline Outline::around(float left, float right, float top, float bottom, float leastSum, float mostSum,
+                        float leastDiff, float mostDiff) {
+    Outline outline{left, right, top, bottom, leastSum, mostSum, leastDiff, mostDiff};
+    if (left > right)
+        return outline;
     const auto corner = [](float depth) { return depth > 0 ? depth * depth / 2 : 0.0f; };
     const float cut = corner(outline.leastSum - (outline.left + outline.top)) +
                       corner(outline.right + outline.bottom - outline.mostSum) +
@@ -120,9 +123,68 @@ Outline Outline::of(const Image& image) {
     return outline;
 }
 
-Outline Outline::scaled(float factor) const {
-    return {left * factor,    right * factor,     top * factor,      bottom * factor, leastSum * factor,
-            mostSum * factor, leastDiff * factor, mostDiff * factor, cornerShare};
+std::vector<Shape> shapesOf(Image image) {
+    std::vector<Shape> shapes;
+    for (int halvings = 0; halvings <= mostHalvings; ++halvings) {
+        if (halvings > 0)
+            image = std::move(image).expanded().halved();
+        const Outline o = Outline::of(image);
+        const auto f = static_cast<float>(1 << halvings);
+        // What shows nothing shows nothing at any scale.
+        shapes.push_back({Coverage::of(image),
+                          o.left > o.right
+                              ? o
+                              : Outline::around(o.left * f, o.right * f, o.top * f, o.bottom * f, o.leastSum * f,
+                                                o.mostSum * f, o.leastDiff * f, o.mostDiff * f)});
+    }
+    return shapes;
+}
+
+std::optional<std::vector<Shape>> readShapes(std::string_view text) {
+    std::vector<Shape> shapes;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    const auto skip = [&](char separator) {
+        if (at == end || *at != separator)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto read = [&](auto& number) {
+        const auto [next, error] = std::from_chars(at, end, number);
+        at = next;
+        return error == std::errc{};
+    };
+    while (at != end) {
+        std::array<float, 8> bounds{};
+        for (float& bound : bounds)
+            if (!read(bound) || !skip(' '))
+                return std::nullopt;
+        Shape shape;
+        shape.outline =
+            Outline::around(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], bounds[6], bounds[7]);
+        Coverage& tiles = shape.tiles;
+        if (!read(tiles.columns) || !skip(' ') || !read(tiles.rows) || !skip(' ') || tiles.columns < 0 ||
+            tiles.rows < 0 || (tiles.columns == 0) != (tiles.rows == 0))
+            return std::nullopt;
+        const auto count = static_cast<std::size_t>(tiles.columns) * static_cast<std::size_t>(tiles.rows);
+        while (tiles.tiles.size() < count) {
+            std::size_t run = 0;
+            if (!read(run) || run == 0 || run > count - tiles.tiles.size() || at == end)
+                return std::nullopt;
+            const char kind = *at++;
+            if (kind != 'e' && kind != 'p' && kind != 'o')
+                return std::nullopt;
+            tiles.tiles.insert(tiles.tiles.end(), run,
+                               kind == 'o'   ? Coverage::Tile::Opaque
+                               : kind == 'p' ? Coverage::Tile::Partial
+                                             : Coverage::Tile::Empty);
+        }
+        shapes.push_back(std::move(shape));
+        if (at != end && !skip('\n'))
+            return std::nullopt;
+    }
+    return shapes;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,10 +42,30 @@ struct Outline {
     float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
 
     static Outline of(const Image& image);
-
-    bool showsNothing() const { return left > right; }
-    /// The same outline in pixels `factor` times as small.
-    Outline scaled(float factor) const;
+    /// From its bounds, which give the share that the diagonals cut off.
+    static Outline around(float left, float right, float top, float bottom, float leastSum, float mostSum,
+                          float leastDiff, float mostDiff);
 };
+
+/// Where a picture shows, drawn with some number of halvings: its tiles in the halved pixels, and its outline in the
+/// full-size ones. The art builder works it out and stores it with the picture, so that every frame of a scene draws
+/// the picture the same way from the first, before any pixels are decoded.
+struct Shape {
+    Coverage tiles;
+    Outline outline;
+};
+
+/// How often a canvas may halve a picture that it draws small. Beyond this the neighbouring frames of a sheet would
+/// run together.
+inline constexpr int mostHalvings = 2;
+
+/// By the rules above, for each number of halvings up to the most. The art builder follows them for every picture
+/// file; the game itself needs them only for what it makes, such as glyphs.
+std::vector<Shape> shapesOf(Image image);
+
+/// Of a picture file's text chunk "shape": a line for each number of halvings from none, each the outline's left,
+/// right, top, bottom, least and most x + y and least and most x - y, then the tiles' columns and rows, and their
+/// kinds row by row in runs ("4 3 5e2p5o": 5 empty, 2 partial, 5 opaque). Nothing if it says anything else.
+std::optional<std::vector<Shape>> readShapes(std::string_view text);
 
 } // namespace engine

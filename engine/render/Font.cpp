@@ -133,7 +133,8 @@ void Font::render(char32_t code, int size, RenderedGlyph& result) {
     const auto rasterise = [this, code, size] {
         return adoptSurface(TTF_RenderGlyph32_Blended(face_->at(size), code, {255, 255, 255, 255}));
     };
-    const Box ink = inkOf(rasterise());
+    const Image raster = rasterise();
+    const Box ink = inkOf(raster);
     if (ink.left >= ink.right)
         return;
 
@@ -151,6 +152,8 @@ void Font::render(char32_t code, int size, RenderedGlyph& result) {
                           const Image image = rasterise();
                           return image.empty() ? image : framed(image, ink);
                       }};
+    // Made here, a glyph has no file to say where it shows.
+    result.texture.shapes = shapesOf(framed(raster, ink));
     result.glyph = {{&result.texture, {{}, box}, {box.width / em, box.height / em}}, corner / em};
 }
 

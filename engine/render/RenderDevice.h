@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 
+#include <cassert>
 #include <memory>
 #include <span>
 
@@ -12,7 +13,15 @@ class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
 
-    virtual void upload(const Image& image, int left, int top) = 0;
+    /// Takes an image in pixels: one that keeps its palette is expanded first, a few rows at a time if it is large.
+    void upload(const Image& image, int left, int top) {
+        assert(!image.isPaletted() && image.pixels.size() == static_cast<std::size_t>(image.width) * image.height &&
+               "an upload takes an image in pixels");
+        write(image, left, top);
+    }
+
+private:
+    virtual void write(const Image& image, int left, int top) = 0;
 };
 
 /// The little that a back end has to do: lay filtered, premultiplied triangles over what is there.
@@ -25,6 +34,8 @@ public:
 
     /// In pixels.
     virtual Size outputSize() const = 0;
+    /// How a frame is best laid out for what fills its pixels.
+    virtual FillTradeOffs fillTradeOffs() const = 0;
     /// Clears the output to black.
     virtual void beginFrame() = 0;
     /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may

@@ -1,13 +1,18 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace engine {
 namespace {
+
+/// Drawing a frame that takes longer than this is logged, with what it did: at 40 frames a second the eye sees it.
+constexpr std::chrono::duration<double, std::milli> slowFrame{25};
 
 /// Of the triangles, in output pixels.
 double areaOf(std::span<const Vertex> triangles) {
@@ -33,25 +38,27 @@ const Texture* grouped() {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {
-    canvas_.useCoverage(&textures_);
-}
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
 
 int Renderer::drawFrame() {
-    layOut();
-    // What a large picture hides is known only from its pixels. One that is new is decoded before anything is
-    // uploaded, and the frame laid out again knowing it, so that what it hides is neither uploaded nor drawn: a
-    // level's first frame lies under its title card.
-    if (textures_.decodeNewLarge())
-        layOut();
+    const auto started = std::chrono::steady_clock::now();
+    // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
+    // frame as of every other, and is neither uploaded nor drawn.
+    canvas_.useTradeOffs(device_.fillTradeOffs());
+    canvas_.reset(device_.outputSize());
+    director().draw(canvas_);
+    drawn_.clear();
+    for (const DrawCommand& command : canvas_.commands())
+        if (command.kind == DrawCommand::Kind::Triangles)
+            drawn_.push_back({command.texture, command.halvings});
+    textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();
     // Every texture of the frame reaches the device before anything is drawn from it. A driver that draws later would
     // otherwise have to finish the part of the frame before each upload, and may hold on to what that part drew.
     placements_.clear();
-    for (const DrawCommand& command : canvas_.commands())
-        if (command.kind == DrawCommand::Kind::Triangles)
-            placements_.push_back(textures_.place(command.texture, command.halvings));
+    for (const TextureUse& use : drawn_)
+        placements_.push_back(textures_.place(use.texture, use.halvings));
 
     const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();
@@ -82,14 +89,16 @@ int Renderer::drawFrame() {
     flush();
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
+    if (const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        took > slowFrame) {
+        const TextureCache::Work& work = textures_.work();
+        const auto [atlasWidth, atlasHeight] = textures_.atlasSize();
+        log("drawing a frame took %.1f ms: %d pictures decoded, %zu pixels; %d uploads; the atlas %s %d x %d; "
+            "%d draw calls",
+            took.count(), work.decoded, work.decodedPixels, work.uploads, work.atlasRemade ? "made anew at" : "stays",
+            atlasWidth, atlasHeight, drawCalls_);
+    }
     return drawCalls_;
-}
-
-void Renderer::layOut() {
-    canvas_.reset(device_.outputSize());
-    director().draw(canvas_);
-    for (const DrawCommand& command : canvas_.commands())
-        textures_.expect(command.texture, command.halvings);
 }
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,

@@ -30,8 +30,6 @@ public:
     std::vector<Fill> fillByPicture() const;
 
 private:
-    /// Lays the frame out on the canvas, and tells the textures what it draws.
-    void layOut();
     void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
                       std::span<const Vertex> vertices, const Affine& sceneToOutput);
     void flush();
@@ -39,7 +37,8 @@ private:
     RenderDevice& device_;
     TextureCache textures_;
     Canvas canvas_;
-    std::vector<TextureCache::Placement> placements_; ///< Of the frame's triangles, in order.
+    std::vector<TextureUse> drawn_;                   ///< By the frame's triangles, in order.
+    std::vector<TextureCache::Placement> placements_; ///< Of the same.
     std::vector<Vertex> batch_;
     const DeviceTexture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;

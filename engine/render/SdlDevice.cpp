@@ -23,7 +23,7 @@ public:
         SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
     }
 
-    void upload(const Image& image, int left, int top) override {
+    void write(const Image& image, int left, int top) override {
         const SDL_Rect area{left, top, image.width, image.height};
         SDL_UpdateTexture(get(), &area, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
     }
@@ -43,11 +43,31 @@ SDL_Rect inPixels(const Rect& rect) {
             static_cast<int>(rect.size.height)};
 }
 
+/// Whether the OpenGL driver that the renderer draws through fills pixels on the processor, by the names that such
+/// drivers give themselves.
+bool drawsInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    constexpr unsigned rendererName = 0x1F01; // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
+    if (!name)
+        return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (SDL_strstr(name, software))
+            return true;
+    return false;
+}
+
 } // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && SDL_strncmp(info.name, "opengl", 6) == 0)
+    if (drawsInSoftware(renderer)) {
+        tradeOffs_ = FillTradeOffs::ofSoftware();
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {

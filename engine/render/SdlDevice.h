@@ -19,6 +19,8 @@ public:
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     Size outputSize() const override { return viewport_.size; }
+    /// Those of the software GL driver where it draws through that, else pictures whole.
+    FillTradeOffs fillTradeOffs() const override { return tradeOffs_; }
     void beginFrame() override;
     void submit() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
@@ -33,7 +35,8 @@ private:
     void finishTarget();
 
     SDL_Renderer* renderer_;
-    void (*finish_)() = nullptr; ///< The driver's own, where SDL draws through OpenGL.
+    FillTradeOffs tradeOffs_ = FillTradeOffs::ofGraphicsChip();
+    void (*finish_)() = nullptr; ///< The driver's own, where SDL draws through software GL.
     Rect viewport_;
     std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
     std::size_t openGroups_ = 0;

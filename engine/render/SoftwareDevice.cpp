@@ -11,7 +11,7 @@ constexpr Pixel black{0, 0, 0, 255};
 struct MemoryTexture : DeviceTexture {
     MemoryTexture(int width, int height) : pixels(width, height) {}
 
-    void upload(const Image& image, int left, int top) override {
+    void write(const Image& image, int left, int top) override {
         for (int y = 0; y < image.height; ++y)
             std::copy_n(&image.at(0, y), image.width, &pixels.at(left, top + y));
     }

@@ -14,6 +14,8 @@ public:
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     Size outputSize() const override;
+    /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
+    FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
     void beginFrame() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Image.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +24,9 @@ public:
     /// Of a picture stored trimmed, where its texels lie in the whole that `measured` gives, a texel a pixel. The rest
     /// of the whole is clear.
     std::optional<Vec2> trimmedAt;
+    /// Where it shows, by the number of halvings that it is drawn with, as its file says. A texture drawn with more
+    /// halvings than this has, such as a glyph, is drawn whole.
+    std::vector<Shape> shapes;
 };
 
 } // namespace engine

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cassert>
+#include <limits>
 #include <ranges>
 #include <set>
 
@@ -56,32 +57,34 @@ bool fitsAll(SkylinePacker packer, const std::vector<std::pair<int, int>>& sizes
 
 TextureCache::TextureCache(RenderDevice& device) : device_(device) {}
 
-void TextureCache::expect(const Texture* texture, int halvings) {
-    if (!settled_)
-        expected_.emplace_back(texture, halvings);
-}
-
-TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
-    if (!settled_)
-        settle();
-    const auto [entry, isNew] = entries_.try_emplace({texture, halvings});
-    if (isNew)
-        entry->second = load(texture, halvings);
-    entry->second.lastDrawn = frame_;
-    return entry->second.placement;
-}
-
-void TextureCache::settle() {
-    settled_ = true;
+void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid) {
+    assert(phase_ == Phase::Between && "a frame begins only once the one before has ended");
+    phase_ = Phase::Placing;
+    work_ = {};
     const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
+    if (purged) {
+        hidden_.clear();
+        hiddenBefore_.clear();
+        decoding_.clear();
+    }
+    // What the frame newly hides is wanted as much as what it draws: it is loaded soon, and the atlas is sized for it.
+    std::vector<Key> wanted(drawn.begin(), drawn.end());
+    std::vector<Key> newlyHidden;
+    for (const Key& key : hid)
+        if (std::ranges::find(hiddenBefore_, key) == hiddenBefore_.end() && !entries_.contains(key) &&
+            std::ranges::find(drawn, key) == drawn.end())
+            newlyHidden.push_back(key);
+    hiddenBefore_.assign(hid.begin(), hid.end());
+    wanted.insert(wanted.end(), newlyHidden.begin(), newlyHidden.end());
+
     std::set<Key> seen;
     std::vector<Key> wantedInAtlas;
     std::vector<Key> fresh;
     std::size_t incomingPixels = 0;
-    for (const Key& key : expected_) {
+    for (const Key& key : wanted) {
         if (!seen.insert(key).second)
             continue;
-        const auto size = sizeOf(key.first, key.second);
+        const auto size = sizeOf(key.texture, key.halvings);
         const auto held = entries_.find(key);
         if (held != entries_.end())
             held->second.lastDrawn = frame_;
@@ -92,53 +95,36 @@ void TextureCache::settle() {
         else if (held == entries_.end())
             incomingPixels += static_cast<std::size_t>(size.first) * size.second;
     }
-    expected_.clear();
-    if (purged) {
-        hidden_.clear();
-        decodedAhead_.clear();
-        decoding_.clear();
-    }
-    fresh_ = fresh;
-
-    evictUndrawn(incomingPixels, purged);
+    evictLarge(incomingPixels, std::numeric_limits<std::int64_t>::max(), purged);
     fitAtlas(wantedInAtlas, purged);
     letGoOfDestroyed();
-    // From the top down, as the pictures on top may hide the others.
-    for (auto each = fresh.rbegin(); each != fresh.rend(); ++each) {
-        const auto& [texture, halvings] = *each;
-        const bool worthAThread =
-            texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
-        if (!worthAThread || decodedAhead_.contains({texture, halvings}))
-            continue;
-        if (!decoding_.contains(texture))
-            decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
-        newLarge_.emplace(newLarge_.begin(), texture, halvings);
-    }
+    // What is drawn first, from the top down, as the pictures on top may hide the others.
+    for (auto each = fresh.rbegin(); each != fresh.rend(); ++each)
+        if (std::ranges::find(newlyHidden, *each) == newlyHidden.end())
+            decodeAhead(*each);
+    for (const Key& key : newlyHidden)
+        decodeAhead(key);
+    newlyHidden_ = std::move(newlyHidden);
 }
 
-bool TextureCache::decodeNewLarge() {
-    if (!settled_)
-        settle();
-    if (newLarge_.empty())
-        return false;
-    // The one on top is waited for, as a title card lies over all the rest: the others are decoded as they are
-    // placed, or, if they turn out hidden, in the frames after. Meanwhile this thread decodes the frame's other
-    // new pictures, even those that may turn out hidden.
-    const Key top = newLarge_.back();
-    newLarge_.clear();
-    const auto started = decoding_.find(top.first);
-    const auto topIsBusy = [&] {
-        return started != decoding_.end() &&
-               started->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-    };
-    for (const Key& key : fresh_)
-        if (topIsBusy() && key.first != top.first && !decodedAhead_.contains(key) && !decoding_.contains(key.first))
-            decodedAhead_.try_emplace(key, decode(key.first, key.second));
-    decodedAhead_.try_emplace(top, decode(top.first, top.second));
-    return true;
+void TextureCache::decodeAhead(const Key& key) {
+    const Texture* texture = key.texture;
+    const bool worthAThread =
+        texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
+    if (worthAThread && !decoding_.contains(texture))
+        decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
 }
 
-void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
+TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
+    assert(phase_ == Phase::Placing && "textures are placed between the beginning of a frame and its end");
+    const auto [entry, isNew] = entries_.try_emplace({texture, halvings});
+    if (isNew)
+        entry->second = load(texture, halvings);
+    entry->second.lastDrawn = frame_;
+    return entry->second.placement;
+}
+
+void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all) {
     while (true) {
         std::size_t total = incomingPixels;
         auto oldest = entries_.end();
@@ -150,7 +136,7 @@ void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
                 (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
                 oldest = entry;
         }
-        if (oldest == entries_.end() || (!all && total <= pixelBudget))
+        if (oldest == entries_.end() || !(all || total > pixelBudget || frame_ - oldest->second.lastDrawn > forgotten))
             return;
         entries_.erase(oldest);
         destroyedSinceSubmit_ = true;
@@ -160,9 +146,9 @@ void TextureCache::evictUndrawn(std::size_t incomingPixels, bool all) {
 void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     std::vector<std::pair<int, int>> sizes;
     std::vector<std::pair<int, int>> unplaced;
-    for (const auto& [texture, halvings] : wanted) {
-        sizes.push_back(sizeOf(texture, halvings));
-        if (!entries_.contains({texture, halvings}))
+    for (const Key& key : wanted) {
+        sizes.push_back(sizeOf(key.texture, key.halvings));
+        if (!entries_.contains(key))
             unplaced.push_back(sizes.back());
     }
     const bool holdsLeftovers =
@@ -201,6 +187,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         chosen = fitting(0);
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
     packer_ = SkylinePacker(size.first, size.second);
+    work_.atlasRemade = true;
     log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
 }
 
@@ -210,23 +197,9 @@ void TextureCache::letGoOfDestroyed() {
         device_.submit();
 }
 
-const Coverage* TextureCache::coverage(const Texture* texture, int halvings) const {
-    if (const auto entry = entries_.find({texture, halvings}); entry != entries_.end())
-        return &entry->second.coverage;
-    const auto ahead = decodedAhead_.find({texture, halvings});
-    return ahead == decodedAhead_.end() ? nullptr : &ahead->second.coverage;
-}
-
-const Outline* TextureCache::outline(const Texture* texture, int halvings) const {
-    const auto entry = entries_.find({texture, halvings});
-    return entry == entries_.end() ? nullptr : &entry->second.outline;
-}
-
-TextureCache::Decoded TextureCache::decode(const Texture* texture, int halvings) {
-    if (auto ahead = decodedAhead_.extract({texture, halvings}))
-        return std::move(ahead.mapped());
+Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
-        return {{1, 1, {255, 255, 255, 255}}, {}};
+        return {1, 1, {255, 255, 255, 255}};
     auto started = decoding_.extract(texture);
     Image image = started ? started.mapped().get() : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
@@ -235,18 +208,17 @@ TextureCache::Decoded TextureCache::decode(const Texture* texture, int halvings)
     }
     for (int i = 0; i < halvings; ++i)
         image = std::move(image).expanded().halved();
-    Coverage coverage = Coverage::of(image);
-    return {std::move(image), std::move(coverage)};
+    ++work_.decoded;
+    work_.decodedPixels += static_cast<std::size_t>(image.width) * image.height;
+    return image;
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
-    auto [image, coverage] = decode(texture, halvings);
+    Image image = decode(texture, halvings);
     if (image.empty())
         return {};
     const float shrink = 1 / static_cast<float>(1 << halvings);
-    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height,
-                .coverage = std::move(coverage),
-                .outline = Outline::of(image).scaled(static_cast<float>(1 << halvings))};
+    Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
 
     if (packer_.width() > 0 && belongsInAtlas({image.width, image.height})) {
         if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
@@ -255,6 +227,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
                 atlas_ = device_.createTexture(packer_.width(), packer_.height());
             image = std::move(image).expanded();
             atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
+            ++work_.uploads;
             const auto width = static_cast<float>(packer_.width());
             const auto height = static_cast<float>(packer_.height());
             entry.placement = {atlas_.get(),
@@ -265,6 +238,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
         atlasOverflowed_ = true;
     }
     entry.own = device_.createTexture(image.width, image.height);
+    ++work_.uploads;
     if (image.isPaletted()) {
         for (int top = 0; top < image.height; top += rowsPerUpload)
             entry.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
@@ -277,17 +251,16 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
 }
 
 void TextureCache::endFrame() {
-    if (!settled_)
-        settle();
+    assert(phase_ == Phase::Placing && "a frame ends once it has begun");
     // From the next frame on: the first, which found them hidden, has enough to do.
     loadOneHidden();
-    for (const Key& key : fresh_)
-        if (!entries_.contains(key) && std::ranges::find(hidden_, key) == hidden_.end())
+    for (const Key& key : newlyHidden_)
+        if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
-    fresh_.clear();
-    evictLargeTextures();
+    newlyHidden_.clear();
+    evictLarge(0, forgottenFrames, false);
     renewAtlasIfStale();
-    settled_ = false;
+    phase_ = Phase::Between;
     ++frame_;
 }
 
@@ -298,34 +271,15 @@ void TextureCache::loadOneHidden() {
     while (!hidden_.empty()) {
         const Key key = hidden_.front();
         hidden_.erase(hidden_.begin());
-        const auto size = sizeOf(key.first, key.second);
+        const auto size = sizeOf(key.texture, key.halvings);
         const std::size_t pixels = static_cast<std::size_t>(size.first) * size.second;
         // Past the budget it would only push out what shows.
         if (entries_.contains(key) || (!belongsInAtlas(size) && ownPixels + pixels > pixelBudget)) {
-            decodedAhead_.erase(key);
-            decoding_.erase(key.first);
+            decoding_.erase(key.texture);
             continue;
         }
-        entries_.try_emplace(key, load(key.first, key.second)).first->second.lastDrawn = frame_;
+        entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
         return;
-    }
-}
-
-void TextureCache::evictLargeTextures() {
-    while (true) {
-        std::size_t total = 0;
-        auto oldest = entries_.end();
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (!entry->second.own)
-                continue;
-            total += entry->second.pixels;
-            if (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn)
-                oldest = entry;
-        }
-        if (total == 0 || frame_ - oldest->second.lastDrawn <= (total > pixelBudget ? 0 : forgottenFrames))
-            return;
-        entries_.erase(oldest);
-        destroyedSinceSubmit_ = true;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Coverage.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SkylinePacker.h"
 
@@ -14,6 +13,8 @@ namespace engine {
 /// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn. What a frame no longer
 /// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
 /// atlas is only as large as the pictures that it holds.
+///
+/// A frame is `beginFrame`, then `place` for each of the textures that it draws, then `endFrame`.
 class TextureCache {
 public:
     struct Placement {
@@ -23,48 +24,48 @@ public:
 
     explicit TextureCache(RenderDevice& device);
 
-    /// Announces a `place` of this frame; a frame announces all before it places any. Large pictures that are
-    /// announced are decoded side by side, once what the frame does not draw has made room for them.
-    void expect(const Texture* texture, int halvings);
-    /// Waits for the topmost of the large pictures that the frame announced and that are new to it, so that
-    /// `coverage` knows what it hides. Returns whether there was one: the frame may then be laid out again, and
-    /// what it announced but no longer draws is loaded one picture a frame in the frames after.
-    bool decodeNewLarge();
+    /// What a frame cost the cache, for telling why it was slow.
+    struct Work {
+        int decoded = 0; ///< Pictures decoded or halved, or waited for.
+        std::size_t decodedPixels = 0;
+        int uploads = 0;
+        bool atlasRemade = false;
+    };
+    /// Of the frame under way, or else the last.
+    const Work& work() const { return work_; }
+    /// The atlas's size in pixels; 0 by 0 before it is first needed.
+    std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
+
+    /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then its
+    /// new large pictures are decoded side by side. What it newly hides, most of which shows soon, as a title card
+    /// goes, is loaded one picture a frame in the frames after, within the budget.
+    void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
-    /// Of a texture that a frame before this one placed at that size, or that `decodeNewLarge` decoded; else null.
-    const Coverage* coverage(const Texture* texture, int halvings) const;
-    /// Of a texture that a frame before this one placed at that size, in its full-size pixels, and null until then.
-    const Outline* outline(const Texture* texture, int halvings) const;
     void endFrame();
 
 private:
-    using Key = std::pair<const Texture*, int>;
+    using Key = TextureUse;
     struct Entry {
         Placement placement;
         std::unique_ptr<DeviceTexture> own; ///< Null in the atlas.
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
-        Coverage coverage;
-        Outline outline;
     };
+    enum class Phase { Between, Placing };
 
-    /// Makes room for what the frame announced, then starts decoding it.
-    void settle();
-    void evictUndrawn(std::size_t incomingPixels, bool all);
+    /// Lets the large textures go, oldest first, while what they hold with `incomingPixels` is over the budget, and
+    /// those not drawn for `forgotten` frames; with `all`, every one that this frame does not draw.
+    void evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all);
     /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
     /// what a purge left behind.
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
-    struct Decoded {
-        Image image;
-        Coverage coverage;
-    };
-
-    Decoded decode(const Texture* texture, int halvings);
+    /// Starts decoding a large texture on a thread, unless that has begun.
+    void decodeAhead(const Key& key);
+    Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
-    void evictLargeTextures();
     void loadOneHidden();
     void renewAtlasIfStale();
 
@@ -74,13 +75,12 @@ private:
     bool atlasOverflowed_ = false;
     std::map<Key, Entry> entries_;
     std::map<const Texture*, std::future<Image>> decoding_;
-    std::vector<Key> fresh_;              ///< Announced by this frame, and not held when it was.
-    std::vector<Key> newLarge_;           ///< Of this frame, being decoded on threads.
-    std::map<Key, Decoded> decodedAhead_; ///< Decoded, not yet placed.
-    /// New to a frame that found them hidden. Most show soon, as a title card goes: one a frame is loaded before.
+    /// Hidden by a frame that found them new. Most show soon, as a title card goes: one a frame is loaded before.
     std::vector<Key> hidden_;
-    std::vector<Key> expected_;
-    bool settled_ = false;
+    std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
+    std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
+    Phase phase_ = Phase::Between;
+    Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.

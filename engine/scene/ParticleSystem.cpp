@@ -31,10 +31,10 @@ bool scrolls(const Node& node) {
 } // namespace
 
 ParticleSystem::ParticleSystem(std::string_view definition)
-    : def_(assets().particles(definition)), space_(def_.space) {}
+    : definition_(definition), def_(assets().particles(definition)), space_(def_.space) {}
 
 ParticleSystem::ParticleSystem(std::string_view definition, ParticleSpace space)
-    : def_(assets().particles(definition)), space_(space) {}
+    : definition_(definition), def_(assets().particles(definition)), space_(space) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     ParticleSystem& restart();
     /// Whether it is emitting.
     bool isActive() const;
+    /// The name of its definition file.
+    const std::string& definition() const { return definition_; }
     /// For bursts: the node removes itself when its last particle has died.
     ParticleSystem& removeWhenDone();
 
@@ -39,6 +42,7 @@ private:
     const Node& carrier() const;
     void scheduleRemoval();
 
+    std::string definition_;
     const ParticleDef& def_;
     ParticleSpace space_;
     std::int64_t startTick_ = 0;

@@ -1,9 +1,12 @@
+#include "engine/audio/Mixer.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleDef.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fstream>
 #include <regex>
@@ -60,6 +63,33 @@ TEST_F(ResourcesTest, EveryFolderHoldsTheSamePicturesAndAllDecode) {
         EXPECT_TRUE(file.extension() != ".png" || !loadPng(file).empty()) << file;
 }
 
+// The builder works out where each picture shows, for the game to draw it so from its first frame on; had it judged
+// one pixel otherwise than the game would, a tile of it would be missing or blended wrongly.
+TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
+    for (const char* folder : {"small", "medium", "large"}) {
+        for (const fs::path& file : fs::directory_iterator(resources / folder)) {
+            if (file.extension() != ".png")
+                continue;
+            const auto text = engine::pngText(file, "shape");
+            const auto read = text ? engine::readShapes(*text) : std::nullopt;
+            ASSERT_TRUE(read) << file;
+            const std::vector<engine::Shape> found = engine::shapesOf(engine::loadPng(file));
+            ASSERT_EQ(read->size(), found.size()) << file;
+            for (std::size_t halvings = 0; halvings < found.size(); ++halvings) {
+                const engine::Shape &got = (*read)[halvings], &wanted = found[halvings];
+                const engine::Outline &a = got.outline, &b = wanted.outline;
+                EXPECT_TRUE(got.tiles.columns == wanted.tiles.columns && got.tiles.rows == wanted.tiles.rows &&
+                            got.tiles.tiles == wanted.tiles.tiles)
+                    << file << " tiles at " << halvings;
+                EXPECT_TRUE(a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom &&
+                            a.leastSum == b.leastSum && a.mostSum == b.mostSum && a.leastDiff == b.leastDiff &&
+                            a.mostDiff == b.mostDiff && a.cornerShare == b.cornerShare)
+                    << file << " outline at " << halvings;
+            }
+        }
+    }
+}
+
 // This reaches what only a rare event asks for, such as the sound and the blast of each way to lose.
 TEST_F(ResourcesTest, WhateverTheSourcesNameIsThere) {
     const Names pictures = contentsOf("medium");
@@ -70,6 +100,21 @@ TEST_F(ResourcesTest, WhateverTheSourcesNameIsThere) {
         if (name.ends_with(".plist") && !pictures.contains(name))
             assets().particles(name);
     }
+}
+
+// The game converts no rate: it refuses a sound of another as damaged.
+TEST_F(ResourcesTest, EverySoundIsAtTheOutputsRate) {
+    int sounds = 0;
+    for (const fs::path& file : fs::recursive_directory_iterator(resources)) {
+        if (file.extension() != ".ogg")
+            continue;
+        OggVorbis_File ogg;
+        ASSERT_EQ(ov_fopen(file.c_str(), &ogg), 0) << file;
+        EXPECT_EQ(ov_info(&ogg, -1)->rate, engine::outputRate) << file;
+        ov_clear(&ogg);
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 } // namespace

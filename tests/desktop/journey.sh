@@ -66,7 +66,7 @@ launch
 await "okay clicked" tap 100 100
 await "Play Pressed" tap 480 720
 settled_after "Play Pressed"
-await "Solar System Selected" wheel_and_tap $up 607 740 # between two columns of the levels to come
+await "Solar System Selected" wheel_and_tap $up 607 400 # between two columns of the levels to come
 settled_after "Solar System Selected"
 await "Level 2 Selected" wheel_and_tap $down 480 417
 await "LevelStarted: CurrentLevel = SolarSystem-72"

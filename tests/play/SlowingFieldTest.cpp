@@ -55,5 +55,25 @@ TEST_F(SlowingFieldTest, FieldsOfTheirOwnMayAllGroanAgainASecondAfterTheFirstDid
     EXPECT_EQ(groans(), 3);
 }
 
+TEST_F(SlowingFieldTest, TheHazeOfAShortStripLiesOnIt) {
+    // The Solar levels whose strip is narrower than the screen. A haze placed by the strip's own coordinates
+    // as though they were the level's would hang a quarter of the strip's height up the level above it.
+    for (const int number : {79, 96, 170, 171}) {
+        play(number);
+        for (const Mechanic* mechanic : level().mechanics()) {
+            const auto* strip = dynamic_cast<const SlowingField*>(mechanic);
+            if (!strip)
+                continue;
+            const Rect reach = strip->field.boundingBox();
+            for (const EmitterDef& emitter : assets().particles("gravity_field_red.plist").emitters) {
+                const Vec2 born = level().stage.fromScene(strip->haze().toScene()(emitter.offset));
+                EXPECT_TRUE(reach.contains(born))
+                    << "level " << number << ", " << emitter.texture << " born at " << born.x << ", " << born.y
+                    << " beside a strip at " << reach.centre().x << ", " << reach.centre().y;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace game

@@ -3,8 +3,6 @@
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
 #include "engine/render/Texture.h"
-#include "screens/StarMap.h"
-#include "selection/LevelSelectionScreen.h"
 #include "store/BuyItemsScene.h"
 #include "store/QuorvaneStore.h"
 #include "support/GameTest.h"
@@ -94,21 +92,19 @@ bool isWithin(const Node& node, const Node& ancestor) {
 struct Screen {
     const char* name;
     std::function<void()> open;
-    /// The one picture of the content that has to be read, if not all that it holds.
-    const char* only = nullptr;
 };
 
 class PlainViewTest : public GameTest {
 protected:
     /// What scrolls and is read or tapped: buttons with a picture, and the pictures of rows and tiles.
-    static std::vector<Drawn> readable(const Node& content, const char* only) {
+    static std::vector<Drawn> readable(const Node& content) {
         static const std::set<std::string> scenery{"shop_middle_right_rock.png", "shop_crystal_asteroid.png",
                                                    "blank.png"};
         std::vector<Drawn> found;
         for (const Node* node : findAll<Node>(const_cast<Node*>(&content))) {
             const bool onAButton = dynamic_cast<const MenuItem*>(node->parent()) != nullptr;
             const std::optional<Drawn> drawn = drawnOf(*node);
-            if (drawn && !onAButton && !scenery.contains(drawn->name()) && (!only || drawn->name() == only))
+            if (drawn && !onAButton && !scenery.contains(drawn->name()))
                 found.push_back(*drawn);
         }
         return found;
@@ -130,14 +126,6 @@ protected:
         std::vector<Vec2> hidden; ///< Cut off, off the screen, or behind something in front.
     };
 
-    static std::string hiderAt(Vec2 point, const std::vector<Drawn>& front) {
-        std::string names;
-        for (const Drawn& drawn : front)
-            if (drawn.isOpaqueAt(point))
-                names += drawn.name() + " ";
-        return names.empty() ? "a cut" : names;
-    }
-
     static Seen seen(const Drawn& part, const std::vector<Drawn>& front) {
         Seen result;
         for (const Vec2 point : part.opaquePoints()) {
@@ -149,12 +137,11 @@ protected:
     }
 };
 
-TEST_F(PlainViewTest, WhatScrollsRestsWholeInPlainViewAndTakesNoTapWhereItIsHidden) {
+// The store's pages and tiles slide under its header, gate, back button and balance, which stand still in front of
+// them; what is hidden there takes no tap.
+TEST_F(PlainViewTest, NothingThatSlidesUnderTheStoresFurnitureTakesATapThere) {
     const auto page = [this](int type) { return [this, type] { open<BuyItemsScene>(type); }; };
     const Screen screens[] = {
-        {"VoidLevelSelection", [] { openLevelSelection(Space::Void); }},
-        {"TurbulentLevelSelection", [] { openLevelSelection(Space::Turbulent); }},
-        {"SolarLevelSelection", [] { openLevelSelection(Space::Solar); }},
         {"QuorvaneStore", [this] { open<QuorvaneStore>(); }},
         {"pilots", page(0)},
         {"ships", page(1)},
@@ -162,37 +149,18 @@ TEST_F(PlainViewTest, WhatScrollsRestsWholeInPlainViewAndTakesNoTapWhereItIsHidd
         {"gravity", page(5)},
         {"teleports", page(6)},
         {"magnets", page(7)},
-        {"StarMap", [this] { open<StarMap>(); }, "solar_system.png"},
     };
     for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}})
         for (const Screen& screen : screens) {
             restart(frame);
             settings().setInt(keys::coins, 100000);
-            settings().setBool("isthevoid1", true); // so that a cell wears its stars
             screen.open();
             tick(20);
             SlidingLayer& content = *find<SlidingLayer>();
             const std::vector<Drawn> front = inFront(content);
-            const float opening = content.y();
-            const float mid = opening - 0.37f * view().visibleArea().size.height;
-
-            for (const auto& [end, y] : {std::pair{"opening", opening}, {"top", -1e6f}, {"bottom", 1e6f}}) {
-                content.slideTo(y);
-                for (const Drawn& part : readable(content, screen.only)) {
-                    const Seen view = seen(part, front);
-                    EXPECT_TRUE(view.shown.empty() || view.hidden.empty())
-                        << screen.name << " at " << frame.height << ", " << end << ": " << part.name() << " tag "
-                        << part.node().tag() << " shows " << view.shown.size() << " points of "
-                        << view.shown.size() + view.hidden.size() << ", hidden by " << hiderAt(view.hidden[0], front);
-                }
-            }
-
-            // Half-way, what slides under the scenery is cut off where it is hidden, and a tap there does nothing.
-            if (screen.only)
-                continue;
-            content.slideTo(mid);
+            content.slideTo(content.y() - 0.37f * view().visibleArea().size.height);
             Node* const shown = director().scene();
-            for (const Drawn& part : readable(content, nullptr))
+            for (const Drawn& part : readable(content))
                 for (const Vec2 point : seen(part, front).hidden) {
                     const bool onAButton = std::ranges::any_of(front, [&](const Drawn& d) {
                         return dynamic_cast<const MenuItem*>(&d.node()) && d.node().covers(point);

@@ -1,4 +1,5 @@
 #include "app/Player.h"
+#include "engine/render/Texture.h"
 #include "screens/MainScreen.h"
 #include "screens/StarMap.h"
 #include "screens/ThumbBar.h"
@@ -46,9 +47,27 @@ TEST_F(TitleTest, IconsLineUpWithinReachOnEveryScreen) {
     }
 }
 
-TEST_F(TitleTest, TheLogoMakesWayBetweenThePlayButtonAndThePilotsOnTheMoonscape) {
-    constexpr float pilotsHeight = 265; // how far they reach above the moonscape's lower edge
-    const auto boxOf = [](const Node* node) { return node->toScene().bounds({{}, node->size()}); };
+/// Where a node that shows this picture draws anything, in scene points: the picture's clear margins left out.
+Rect drawnBox(const Node& node, const char* picture) {
+    const Image image = assets().picture(picture).texture->decode().expanded();
+    int left = image.width;
+    int right = -1;
+    int top = image.height;
+    int bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).a > 8) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const float perPixel = node.width() / static_cast<float>(image.width);
+    const auto points = [perPixel](int pixels) { return static_cast<float>(pixels) * perPixel; };
+    return node.toScene().bounds(
+        {{points(left), node.height() - points(bottom + 1)}, {points(right + 1 - left), points(bottom + 1 - top)}});
+}
+
+TEST_F(TitleTest, TheLogoDropsBy800ForTheBarAndSitsClearOfWhatStandsThere) {
+    constexpr float pilotsHeight = 150; // how far they reach above the moonscape's lower edge
     const auto showing = [](const char* picture) {
         return [texture = assets().picture(picture).texture](const Sprite* sprite) {
             return sprite->frame().texture == texture;
@@ -59,22 +78,33 @@ TEST_F(TitleTest, TheLogoMakesWayBetweenThePlayButtonAndThePilotsOnTheMoonscape)
         restart(frame);
         open<MainScreen>();
         const std::vector<Sprite*> sprites = findAll<Sprite>();
-        const Sprite* logo = *std::ranges::find_if(sprites, showing("logo.png"));
-        const Sprite* rocks = *std::ranges::find_if(sprites, showing("main_bottom_rocks.png"));
+        const Sprite& logo = **std::ranges::find_if(sprites, showing("logo.png"));
+        const Sprite& rocks = **std::ranges::find_if(sprites, showing("main_bottom_rocks.png"));
         const std::vector<MenuItem*> items = findAll<MenuItem>();
-        const MenuItem* play = *std::ranges::find_if(items, [](const MenuItem* item) {
+        const MenuItem& play = **std::ranges::find_if(items, [](const MenuItem* item) {
             return item->normalFrame().texture == assets().picture("play_btn.png").texture;
         });
-        tap(button(Thumb));
-        wait(0.6f);
-        // Over the whole of the play button's bob.
+        const auto boxOf = [](const Node& node) { return node.toScene().bounds({{}, node.size()}); };
+        const float home = logo.y();
+        EXPECT_EQ(home, view().visibleArea().top() - 300);
+        // Over the whole of the play button's bob, at home and away.
         for (int i = 0; i < 13; ++i) {
-            const Rect away = boxOf(logo);
-            EXPECT_FALSE(away.intersects(boxOf(play)));
-            EXPECT_GT(away.bottom(), boxOf(rocks).bottom() + pilotsHeight);
-            EXPECT_GT(away.size.width, view().visibleArea().size.width / 4); // shrunk, but not out of sight
+            // The flourish's frames draw as the still picture does.
+            EXPECT_FALSE(drawnBox(logo, "logo.png").intersects(boxOf(play)));
+            EXPECT_LT(drawnBox(logo, "logo.png").top(), drawnBox(button(Thumb), "thumb_down.png").bottom());
             wait(0.25f);
         }
+        tap(button(Thumb));
+        wait(0.6f);
+        EXPECT_EQ(logo.y(), home - 800);
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_FALSE(drawnBox(logo, "logo.png").intersects(boxOf(play)));
+            EXPECT_GT(drawnBox(logo, "logo.png").bottom(), boxOf(rocks).bottom() + pilotsHeight);
+            wait(0.25f);
+        }
+        tap(button(Thumb));
+        wait(1.2f);
+        EXPECT_EQ(logo.y(), home);
     }
 }
 

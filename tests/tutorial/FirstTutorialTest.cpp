@@ -5,6 +5,8 @@
 #include "tutorial/Demonstration.h"
 #include "tutorial/GuideHand.h"
 
+#include <array>
+
 namespace game {
 namespace {
 
@@ -168,6 +170,27 @@ TEST_F(FirstTutorialTest, EachHintBlinksTheIconOfItsKindOfRule) {
         for (const HintDef& hint : lesson(number).hints)
             icons.emplace_back(hint.icon ? hint.icon : "");
         EXPECT_EQ(icons, expected[number - 1]) << "lesson " << number;
+    }
+}
+
+TEST_F(FirstTutorialTest, SolarHintsStandAHundredAboveTheMiddleOfWhatIsShown) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
+        restart(frame);
+        const Rect visible = view().visibleArea();
+        const float l = visible.left(), r = visible.right();
+        const std::vector<float> across[] = {{r - 200},          {r - 200}, {r - 190},          {r - 190},
+                                             {r - 190, l + 230}, {l + 250}, {l + 250, r - 230}, {l + 400}};
+        for (int number = 6; number <= Lesson::count; ++number) {
+            SCOPED_TRACE(testing::Message() << "lesson " << number << " at height " << frame.height);
+            using Places = std::vector<std::array<float, 2>>; // which the test prints readably
+            Places places;
+            for (const HintDef& hint : lesson(number).hints)
+                places.push_back({hint.at.x, hint.at.y});
+            Places expected;
+            for (const float x : across[number - 6])
+                expected.push_back({x, visible.top() / 2 + 100});
+            EXPECT_EQ(places, expected);
+        }
     }
 }
 

@@ -1,11 +1,18 @@
 #include "Describe.h"
 
 #include "SceneSearch.h"
+#include "Screens.h"
+#include "engine/input/ScrollView.h"
+#include "engine/render/FrameList.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Label.h"
 #include "levels/Catalogue.h"
 #include "objects/ElementBall.h"
 
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
+
+#include <ranges>
 
 namespace sim {
 
@@ -27,6 +34,43 @@ std::string qualifiedClassOf(const Node& node) {
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : typeid(node).name();
+}
+
+/// Without its namespace or template arguments.
+std::string classOf(const Node& node) {
+    std::string name = qualifiedClassOf(node);
+    name = name.substr(0, name.find('<'));
+    return name.substr(name.rfind(':') + 1);
+}
+
+Json toJson(Rect rect) {
+    return {tidy(rect.origin.x), tidy(rect.origin.y), tidy(rect.size.width), tidy(rect.size.height)};
+}
+
+Json toJson(Size size) {
+    return {tidy(size.width), tidy(size.height)};
+}
+
+bool sameRect(const Rect& a, const Rect& b) {
+    return a.origin == b.origin && a.size == b.size;
+}
+
+/// The picture file that the frame shows whole, or else the name of the sheet's frame that it shows.
+std::string pictureOf(const SpriteFrame& frame) {
+    if (!frame.texture)
+        return "";
+    const std::string& file = frame.texture->name;
+    const SpriteFrame whole = assets().picture(file);
+    if (whole.texture == frame.texture && sameRect(whole.pixels, frame.pixels))
+        return file;
+    // A sheet's frames lie in the picture of the same stem.
+    const auto list = assets().find(std::filesystem::path(file).replace_extension(".plist").string());
+    if (const auto frames = list ? FrameList::read(*list) : std::nullopt)
+        for (const auto& name : frames->frames | std::views::keys)
+            if (const auto cached = assets().findFrame(name);
+                cached && cached->texture == frame.texture && sameRect(cached->pixels, frame.pixels))
+                return name;
+    return file;
 }
 
 /// The engine's own nodes are decoration, and the rest of these have entries of their own or stand in every level.
@@ -65,7 +109,55 @@ Json describeObjects(const Level& level) {
     return objects;
 }
 
+Json describeNode(const Node& node) {
+    Json entry{{"class", classOf(node)}};
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        entry["picture"] = pictureOf(sprite->frame());
+    else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node))
+        entry["particles"] = particles->definition();
+    else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        entry["text"] = label->text();
+        entry["fontSize"] = tidy(label->style().size);
+    }
+    entry["at"] = toJson(node.position());
+    if (node.scaleX() == node.scaleY())
+        entry["scale"] = tidy(node.scaleX());
+    else
+        entry["scale"] = {tidy(node.scaleX()), tidy(node.scaleY())};
+    entry["z"] = node.z();
+    if (const auto* sliding = dynamic_cast<const SlidingLayer*>(&node)) {
+        entry["content"] = toJson(sliding->size());
+        entry["view"] = toJson(sliding->window());
+    } else if (const auto* scrolling = dynamic_cast<const ScrollView*>(&node)) {
+        entry["content"] = toJson(scrolling->content().size());
+        entry["view"] = toJson(Rect{scrolling->position(), scrolling->size()});
+    }
+    if (!node.isVisible())
+        entry["visible"] = false;
+    if (!node.children().empty()) {
+        Json children = Json::array();
+        for (const auto& child : node.children())
+            children.push_back(describeNode(*child));
+        entry["children"] = std::move(children);
+    }
+    return entry;
+}
+
 } // namespace
+
+Json describeTree(const Node& root) {
+    return describeNode(root);
+}
+
+Json describeScreen(Sandbox& sandbox, std::string_view name) {
+    if (std::ranges::find(screens(), name, &Screen::name) == screens().end())
+        throw std::runtime_error("there is no screen \"" + std::string(name) + "\"");
+    sandbox.open(name);
+    // The slowest, The Void's level selection, builds one row a tick behind its loading picture.
+    constexpr int buildingTicks = 20;
+    sandbox.tick(buildingTicks);
+    return describeTree(*director().scene());
+}
 
 Json describe(int number) {
     const auto entry = Catalogue::entries().find(number);

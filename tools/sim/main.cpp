@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
 
 namespace {
@@ -67,15 +68,19 @@ void addShot(CLI::App& app) {
 void addDescribe(CLI::App& app) {
     struct Options {
         SandboxDef sandbox;
-        int level = 0;
+        std::string scene;
     };
     const auto options = std::make_shared<Options>();
-    CLI::App& command = *app.add_subcommand("describe", "List what stands where in a level");
-    command.add_option("level", options->level, "A global level number")->required();
+    CLI::App& command = *app.add_subcommand("describe", "List what stands where in a level or on a screen");
+    command.add_option("scene", options->scene, sceneHelp())->required();
     addSandboxOptions(command, options->sandbox);
     command.callback([options] {
-        const Sandbox sandbox(options->sandbox);
-        std::cout << describe(options->level) << '\n';
+        Sandbox sandbox(options->sandbox);
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(options->scene.data(), options->scene.data() + options->scene.size(), number);
+        const bool isLevel = error == std::errc{} && end == options->scene.data() + options->scene.size();
+        std::cout << (isLevel ? describe(number) : describeScreen(sandbox, options->scene)) << '\n';
     });
 }
 

@@ -24,7 +24,8 @@ SlowingField::SlowingField(Level& level, const Def& def)
     field.setZ(def.z);
     if (def.rotation != 0 && def.brake > 0)
         field.addVeil(level.stage);
-    GravityField::addHaze(level.stage, def.hazeAt.value_or(Vec2{0, def.at.y}), def.shape.hazeScale, def.rotation);
+    const Vec2 hazeAt = def.hazeAt.value_or(Vec2{0, def.at.y});
+    haze_ = &GravityField::addHaze(level.stage, hazeAt, def.shape.hazeScale, def.rotation);
 }
 
 void SlowingField::beforeStep() {

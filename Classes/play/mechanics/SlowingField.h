@@ -44,6 +44,8 @@ public:
     SlowingField(Level& level, const Def& def);
 
     GravityField& field;
+    /// The particles that show the field along with its picture.
+    const Node& haze() const { return *haze_; }
 
     void beforeStep() override;
 
@@ -53,6 +55,7 @@ private:
     bool mayGroan();
 
     Def def_;
+    Node* haze_;
     bool groaned_ = false; ///< Since the fields last re-armed; only for `Sound::Own`.
 };
 

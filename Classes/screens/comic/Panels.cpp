@@ -7,10 +7,13 @@ namespace {
 
 /// How far from its place an alien waits, beyond the panel's left edge.
 constexpr Vec2 alienLurk{-400, 70};
+/// What stands on a panel: the first panels raise their figures well above the picture, the last ones just above.
+constexpr int highOnPanel = 100;
+constexpr int onPanel = 1;
 
 void addBobbing(Node& panel, const char* picture) {
     const auto bob = [](float rise) { return act::eased(act::moveBy(0.5f, {0, rise}), ease::in(2)); };
-    panel.add<Sprite>(picture).setPosition(panel.size().centre()).run(act::loop({bob(30), bob(-30)}));
+    panel.add<Sprite>(picture).setPosition(panel.size().centre()).setZ(highOnPanel).run(act::loop({bob(30), bob(-30)}));
 }
 
 } // namespace
@@ -26,7 +29,8 @@ comic3::comic3() : Sprite("comic_3.png") {
     const std::array<Vec2, 4> places{{{50, h - 70}, {50, h - 290}, {125, h - 190}, {200, h - 90}}};
     for (const int number : {1, 4, 3, 2})
         aliens_[number - 1] = &add<Sprite>("comic_3_alian_" + std::to_string(number) + ".png")
-                                   .setPosition(places[number - 1] + alienLurk);
+                                   .setPosition(places[number - 1] + alienLurk)
+                                   .setZ(highOnPanel);
 }
 
 void comic3::MoveAlienToPicture() {
@@ -42,7 +46,7 @@ void comic3::MoveAlienToPicture() {
 
 comic4::comic4() : Sprite("comic_4.png") {
     addBobbing(*this, "comic_4_alians_quorvnaut.png");
-    add<Sprite>("comic_3_alian_2.png").setPosition({50, height() - 70});
+    add<Sprite>("comic_3_alian_2.png").setPosition({50, height() - 70}).setZ(highOnPanel);
 }
 
 void comic4::PlayLaserSound() {
@@ -50,7 +54,7 @@ void comic4::PlayLaserSound() {
 }
 
 comic5triangle::comic5triangle() : Sprite("comic_5.png"), crash_(add<Node>()) {
-    crash_.setPosition(size().centre()).setVisible(false);
+    crash_.setPosition(size().centre()).setZ(highOnPanel).setVisible(false);
     crash_.add<Sprite>("comic_5_crash.png");
     crash_.add<Sprite>("comic_5_crash_text.png");
 }
@@ -62,13 +66,15 @@ void comic5triangle::EXPLODEEEEEEEEEE() {
 
 comic6::comic6() : Sprite("comic_6_2.png") {
     for (const Vec2 offset : {Vec2{-60, -40}, Vec2{90, -30}})
-        add<ParticleSystem>("shipsmoke.plist", ParticleSpace::Relative).setPosition(size().centre() + offset);
+        add<ParticleSystem>("shipsmoke.plist", ParticleSpace::Relative)
+            .setPosition(size().centre() + offset)
+            .setZ(onPanel);
 }
 
 comic7::comic7() : Sprite("comic_7.png"), walker_(add<Sprite>()) {
     const Animation walk = assets().animation("comiczib.plist", "comic_zib%d.png", 14, 0.1f);
     walker_.setFrame(assets().frame("comic_zib1.png")).run(act::forever(act::animate(walk)));
-    walker_.setPosition({view().windowSize().width + 500, height() / 2}).setVisible(false);
+    walker_.setPosition({view().windowSize().width + 500, height() / 2}).setZ(onPanel).setVisible(false);
 }
 
 void comic7::MoveZibToScene() {
@@ -76,11 +82,11 @@ void comic7::MoveZibToScene() {
 }
 
 comic8::comic8() : Sprite("comic_8.png") {
-    const Node& zib = add<Sprite>("comic_8_zibpy.png").setPosition({width() / 4, height() * 3 / 4});
+    const Node& zib = add<Sprite>("comic_8_zibpy.png").setPosition({width() / 4, height() * 3 / 4}).setZ(onPanel);
     const Vec2 place = zib.position() + Vec2{zib.width() - 50, -zib.height() / 4 - 50};
     for (const char* picture : {"comic_8_idea_1.png", "comic_8_idea_2.png", "comic_8_idea_3.png", "comic_8_idea_4.png",
                                 "comic_8_idea_text.png"})
-        thoughts_.push_back(&add<Sprite>(picture).setPosition(place).setVisible(false));
+        thoughts_.push_back(&add<Sprite>(picture).setPosition(place).setZ(onPanel).setVisible(false));
 }
 
 void comic8::StartText() {

@@ -47,24 +47,61 @@ TEST(CoverageTest, ATileCountsThePixelBeyondEachEdgeThatFilteringReaches) {
     EXPECT_EQ(Coverage::of(paletted).at(0, 2), Tile::Partial);
 }
 
+TEST(CoverageTest, AShapeIsReadAsTheBuilderWritesItAndOtherwiseNotAtAll) {
+    Image picture(70, 50, {0, 0, 90, 255});
+    for (int x = 0; x < 30; ++x)
+        picture.at(x, 20) = {};
+    const std::vector<Shape> written = shapesOf(picture);
+    const std::optional<std::vector<Shape>> read = readShapes(shapeText(written));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 3);
+    for (std::size_t halvings = 0; halvings < read->size(); ++halvings) {
+        const Shape &got = (*read)[halvings], &wanted = written[halvings];
+        EXPECT_EQ(got.tiles.tiles, wanted.tiles.tiles) << halvings;
+        EXPECT_EQ(got.tiles.columns, wanted.tiles.columns) << halvings;
+        EXPECT_EQ(got.outline.mostDiff, wanted.outline.mostDiff) << halvings;
+        EXPECT_EQ(got.outline.cornerShare, wanted.outline.cornerShare) << halvings;
+    }
+    EXPECT_EQ((*read)[0].tiles.at(1, 1), Tile::Partial);
+    EXPECT_TRUE((*read)[1].tiles.empty()) << "35 x 25 is drawn whole";
+
+    for (const char* broken :
+         {"0 1 0 1 0 1 0 1 2 1 1e", "0 1 0 1 0 1 0 1 1 1 1e1p", "0 1 0 1 0 1 0 1 1 1 1x", "0 1 0 1 0 1 0 1 1 1 0e",
+          "0 1 0 1 0 1 0 1 0 1 ", "0 1 0 1 0 1 0 1 0 0", "0 1 0 1 0 1 0 1 -1 -1 ", "0 1 0 1 0 1 0 1 1 1 1e 9"})
+        EXPECT_FALSE(readShapes(broken)) << broken;
+    EXPECT_TRUE(readShapes("0 1 0 1 0 1 0 1 0 0 \n1 0 0 0 0 0 0 0 1 1 1e"));
+}
+
 using CoverageDrawingTest = RenderFixture;
+
+/// Claims a graphics chip, on which pictures are drawn whole.
+class ChipDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofGraphicsChip(); }
+};
 
 struct TwoFrames {
     Image whole, cut;
-    double saving = 0; ///< How many times fewer pixels the second frame filled.
+    double saving = 0;    ///< How many times fewer pixels the cut frame filled.
+    double cutFilled = 0; ///< As in `Renderer::outputsFilled`.
 };
 
-/// Draws the scene twice on one renderer: the frame that decodes a picture draws it whole, the next as tiles.
-TwoFrames drawnWholeThenCut() {
-    SoftwareDevice device(100, 100);
-    Renderer renderer(device);
-    renderer.drawFrame();
-    TwoFrames frames{.whole = device.image()};
-    const double wholeFilled = renderer.outputsFilled();
-    renderer.drawFrame();
-    frames.cut = device.image();
-    frames.saving = wholeFilled / renderer.outputsFilled();
-    return frames;
+/// Draws the scene whole, as for a graphics chip, and cut to what shows, as for software, where the first frame is
+/// as every later one.
+TwoFrames drawnWholeAndCut() {
+    ChipDevice chip(100, 100);
+    Renderer whole(chip);
+    whole.drawFrame();
+    SoftwareDevice software(100, 100);
+    Renderer cut(software);
+    cut.drawFrame();
+    const Image first = software.image();
+    const double firstFilled = cut.outputsFilled();
+    cut.drawFrame();
+    EXPECT_EQ(cut.outputsFilled(), firstFilled) << "the first frame is drawn as the next";
+    EXPECT_EQ(software.image().pixels, first.pixels);
+    return {chip.image(), software.image(), whole.outputsFilled() / cut.outputsFilled(), cut.outputsFilled()};
 }
 
 TEST_F(CoverageDrawingTest, ASparsePictureFillsOnlyItsTilesThatShowAndLooksTheSame) {
@@ -74,7 +111,7 @@ TEST_F(CoverageDrawingTest, ASparsePictureFillsOnlyItsTilesThatShowAndLooksTheSa
     writePicture("stars.png", stars);
     scene->add<Sprite>("stars.png").setPosition({50, 50}).setRotation(30).setScale(0.6f).setOpacity(200);
 
-    const TwoFrames frames = drawnWholeThenCut();
+    const TwoFrames frames = drawnWholeAndCut();
     EXPECT_GT(frames.saving, 3);
     for (std::size_t i = 0; i < frames.cut.pixels.size(); ++i) {
         const Pixel a = frames.whole.pixels[i], b = frames.cut.pixels[i];
@@ -97,9 +134,9 @@ TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
     for (const Case& c : {Case{0, 255, 0, true}, {12, 255, 0, true}, {0, 254, 0, false}, {0, 255, 40, false}}) {
         SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset);
         over.setPosition({50 + c.offset, 50}).setRotation(c.rotation).setOpacity(c.opacity);
-        const TwoFrames frames = drawnWholeThenCut();
+        const TwoFrames frames = drawnWholeAndCut();
         EXPECT_EQ(frames.cut.pixels, frames.whole.pixels);
-        EXPECT_EQ(frames.saving > 1.5, c.hides) << frames.saving;
+        EXPECT_EQ(frames.cutFilled < 1.5, c.hides) << frames.cutFilled;
     }
 }
 
@@ -129,7 +166,7 @@ TEST_F(CoverageDrawingTest, APictureIsDrawnCutToWhereItShowsAndLooksTheSame) {
         writePicture(c.name, c.picture);
         Sprite& sprite = scene->add<Sprite>(c.name);
         sprite.setPosition({50, 50}).setScale(c.scale).setRotation(c.rotation).setOpacity(200);
-        const TwoFrames frames = drawnWholeThenCut();
+        const TwoFrames frames = drawnWholeAndCut();
         EXPECT_GE(frames.saving, c.leastSaving);
         for (std::size_t i = 0; i < frames.cut.pixels.size(); ++i) {
             const Pixel a = frames.whole.pixels[i], b = frames.cut.pixels[i];

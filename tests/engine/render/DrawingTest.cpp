@@ -11,39 +11,8 @@ namespace {
 
 using DrawingTest = RenderFixture;
 
-/// Counts the pixels of the textures that it holds.
-class CountingDevice : public SoftwareDevice {
-public:
-    using SoftwareDevice::SoftwareDevice;
-
-    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
-        return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
-                                         static_cast<std::size_t>(width) * height);
-    }
-    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
-        SoftwareDevice::draw(*static_cast<const Counted&>(texture).inner, triangles);
-    }
-
-    std::size_t livePixels = 0;
-
-private:
-    struct Counted : DeviceTexture {
-        Counted(std::unique_ptr<DeviceTexture> texture, std::size_t& live, std::size_t pixels)
-            : inner(std::move(texture)), live(live), pixels(pixels) {
-            live += pixels;
-        }
-        ~Counted() override { live -= pixels; }
-        Counted(const Counted&) = delete;
-        Counted& operator=(const Counted&) = delete;
-        void upload(const Image& image, int left, int top) override { inner->upload(image, left, top); }
-
-        std::unique_ptr<DeviceTexture> inner;
-        std::size_t& live;
-        std::size_t pixels;
-    };
-};
-
-/// Writes down what a renderer asks of it, in order: "make WxH", "upload", "drop WxH", "submit", "draw".
+/// Writes down what a renderer asks of it, in order: "make WxH", "upload", "drop WxH", "submit", "draw", and counts
+/// the pixels of the textures that it holds.
 class RecordingDevice : public SoftwareDevice {
 public:
     using SoftwareDevice::SoftwareDevice;
@@ -51,7 +20,8 @@ public:
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         calls.push_back("make " + size);
-        return std::make_unique<Recorded>(SoftwareDevice::createTexture(width, height), calls, size);
+        return std::make_unique<Recorded>(SoftwareDevice::createTexture(width, height), *this, size,
+                                          static_cast<std::size_t>(width) * height);
     }
     void submit() override { calls.push_back("submit"); }
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
@@ -60,22 +30,29 @@ public:
     }
 
     std::vector<std::string> calls;
+    std::size_t livePixels = 0;
 
 private:
     struct Recorded : DeviceTexture {
-        Recorded(std::unique_ptr<DeviceTexture> texture, std::vector<std::string>& calls, std::string size)
-            : inner(std::move(texture)), calls(calls), size(std::move(size)) {}
-        ~Recorded() override { calls.push_back("drop " + size); }
+        Recorded(std::unique_ptr<DeviceTexture> texture, RecordingDevice& device, std::string size, std::size_t pixels)
+            : inner(std::move(texture)), device(device), size(std::move(size)), pixels(pixels) {
+            device.livePixels += pixels;
+        }
+        ~Recorded() override {
+            device.calls.push_back("drop " + size);
+            device.livePixels -= pixels;
+        }
         Recorded(const Recorded&) = delete;
         Recorded& operator=(const Recorded&) = delete;
-        void upload(const Image& image, int left, int top) override {
-            calls.push_back("upload");
+        void write(const Image& image, int left, int top) override {
+            device.calls.push_back("upload");
             inner->upload(image, left, top);
         }
 
         std::unique_ptr<DeviceTexture> inner;
-        std::vector<std::string>& calls;
+        RecordingDevice& device;
         std::string size;
+        std::size_t pixels;
     };
 };
 
@@ -153,7 +130,7 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
 }
 
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
-    CountingDevice device(4, 4);
+    RecordingDevice device(4, 4);
     Renderer renderer(device);
     const Size size{1000, 1000};
     std::size_t heldWhileDecoding = 0;
@@ -213,12 +190,13 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
 }
 
 TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
-    CountingDevice device(100, 100);
+    RecordingDevice device(100, 100);
     Renderer renderer(device);
     const Size pixels{1000, 1000};
     int decodedUnder = 0;
     const Texture under{"under", pixels, [&] { return ++decodedUnder, Image(1000, 1000, red); }, true};
-    const Texture card{"card", pixels, [] { return Image(1000, 1000, blue); }, true};
+    Texture card{"card", pixels, [] { return Image(1000, 1000, blue); }, true};
+    card.shapes = shapesOf(Image(1000, 1000, blue));
     scene->add<Sprite>(SpriteFrame{&under, {{}, pixels}, pixels}).setPosition({50, 50});
     Sprite& over = scene->add<Sprite>(SpriteFrame{&card, {{}, pixels}, pixels});
     over.setPosition({50, 50}).setZ(1);
@@ -236,7 +214,7 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
 }
 
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
-    CountingDevice device(100, 100);
+    RecordingDevice device(100, 100);
     Renderer renderer(device);
     const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
     scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);

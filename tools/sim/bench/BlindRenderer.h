@@ -15,11 +15,13 @@ public:
 
 private:
     struct NoTexture : engine::DeviceTexture {
-        void upload(const engine::Image&, int, int) override {}
+        void write(const engine::Image&, int, int) override {}
     };
 
     std::unique_ptr<engine::DeviceTexture> createTexture(int, int) override { return std::make_unique<NoTexture>(); }
     engine::Size outputSize() const override { return {640, 960}; }
+    /// As the window under software GL, whose share it measures.
+    engine::FillTradeOffs fillTradeOffs() const override { return engine::FillTradeOffs::ofSoftware(); }
     void beginFrame() override {}
     void draw(const engine::DeviceTexture&, std::span<const engine::Vertex>) override {}
     void beginGroup() override {}
