@@ -26,8 +26,9 @@ int flagsOf(File::Mode mode) {
     switch (mode) {
     // Opening a pipe for reading would wait for a writer, for ever.
     case File::Mode::Read: return O_RDONLY | O_NONBLOCK;
-    // A link in place of a working file would have the game empty or create whatever it points to.
-    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+    // A link in place of a working file would have the game empty or create whatever it points to, and opening a pipe
+    // for writing would wait for a reader.
+    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK;
     case File::Mode::Folder: return O_RDONLY | O_DIRECTORY;
     // A lock needs no right to write, so one left by another user who let us read it still serves.
     case File::Mode::Lock: return O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
@@ -40,8 +41,7 @@ int flagsOf(File::Mode mode) {
 File::File(const std::filesystem::path& path, Mode mode) {
     descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
     struct stat status {};
-    if ((mode == Mode::Read || mode == Mode::Lock) &&
-        (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (mode != Mode::Folder && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(descriptor_);
         throw std::system_error(std::make_error_code(std::errc::invalid_argument));
     }

@@ -13,7 +13,7 @@ class File {
 public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
-        Replace, ///< Created or emptied, for writing; a link under its name is refused.
+        Replace, ///< Created or emptied, for writing; a link, a pipe or anything but a regular file is refused.
         Folder,  ///< For syncing what was renamed in it.
         Lock,    ///< Created if need be, only to be locked; a link or anything but a regular file is refused.
     };

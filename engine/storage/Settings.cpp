@@ -81,11 +81,11 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
         // With nothing in the way the folder cannot be written yet, and the first flush tries again. But what stands
         // there would refuse every game its lock, and let them all overwrite one another's progress.
         if (const fs::path lock = directory_ / lockName; isPresent(lock))
-            throw std::runtime_error(lockRefusal(lock, error));
+            throw SaveRefused(lockRefusal(lock, error));
     }
     if (!isFree)
-        throw std::runtime_error("The saved game in " + directory_.string() +
-                                 " is in use by another game. Close that one, or wait for it to end, and start again.");
+        throw SaveRefused("The saved game in " + directory_.string() +
+                          " is in use by another game. Close that one, or wait for it to end, and start again.");
     load();
 }
 

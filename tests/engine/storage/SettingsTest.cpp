@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -389,6 +390,29 @@ TEST_F(SettingsTest, ALinkInPlaceOfTheWorkingFileIsNotFollowed) {
         EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
     }
     EXPECT_EQ(contents(precious), "not ours");
+    EXPECT_EQ(Settings(folder).getInt("coins"), 1);
+}
+
+TEST_F(SettingsTest, APipeInPlaceOfTheWorkingFileFailsTheSaveWithoutWaiting) {
+    saveCoins(1);
+    const fs::path pipe = folder / "settings.pending";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    inChild([&] {
+        alarm(10); // ends a child that waits for a reader of the pipe, and fails the test
+        Settings settings(folder);
+        settings.setInt("coins", 2);
+        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+    });
+    // Nor does a pipe that someone reads become the save.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    inChild([&] {
+        Settings settings(folder);
+        settings.setInt("coins", 3);
+        EXPECT_FALSE(settings.flush());
+    });
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(Settings(folder).getInt("coins"), 1);
 }
 
