@@ -62,6 +62,14 @@ std::string lockRefusal(const fs::path& lock, const std::system_error& error) {
            ". If no other game is running, remove it and start again.";
 }
 
+bool holdsAnInt(const nlohmann::json& number) {
+    using Limits = std::numeric_limits<int>;
+    return number.is_number_integer() &&
+           (number.is_number_unsigned()
+                ? number.get<std::uint64_t>() <= Limits::max()
+                : number.get<std::int64_t>() >= Limits::min() && number.get<std::int64_t>() <= Limits::max());
+}
+
 int nearestInt(double number) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
@@ -203,9 +211,11 @@ Settings::Reading Settings::read(const fs::path& file) {
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored.items()) {
+        // A number of this version's is read as the nearest int; one that a later version wrote under a key of its
+        // own, and that an int cannot hold, is kept as it stands.
         if (value.is_boolean())
             values[key] = value.get<bool>();
-        else if (value.is_number())
+        else if (value.is_number() && (types_.contains(key) || holdsAnInt(value)))
             values[key] = nearestInt(value.get<double>());
         else
             kept[key] = value.dump();

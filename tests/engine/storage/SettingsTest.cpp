@@ -212,7 +212,8 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
 
 TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
     const nlohmann::json later = {
-        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr}};
+        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr},
+        {"share", 0.75}, {"since", 12345678901234},      {"far", -1e300},   {"lots", 18446744073709551615u}};
     fs::create_directories(folder);
     auto stored = later;
     stored["coins"] = 2;
@@ -231,14 +232,18 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
     stored = nlohmann::json::parse(contents(current));
     EXPECT_EQ(stored.at("coins"), 3);
     EXPECT_EQ(stored.at("moon"), 1);
-    for (const char* key : {"name", "trail", "skins"})
+    for (const char* key : {"name", "trail", "skins", "share", "since", "far", "lots"})
         EXPECT_EQ(stored.at(key), later.at(key)) << key;
 }
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
     std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
-    const Settings settings(folder);
+    Settings examples({});
+    for (const char* key : {"huge", "low", "almost", "half"})
+        examples.setInt(key, 0);
+    Settings settings(folder);
+    settings.requireTypes(examples);
     EXPECT_EQ(settings.getInt("huge"), INT_MAX);
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
     EXPECT_EQ(settings.getInt("almost"), 3);
