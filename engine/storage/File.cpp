@@ -1,5 +1,6 @@
 #include "engine/storage/File.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -57,6 +58,20 @@ std::string File::readAll(std::size_t most) {
         bytes.append(block.data(), count);
         if (bytes.size() > most)
             throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    }
+    return bytes;
+}
+
+std::string File::read(std::size_t count) {
+    std::string bytes;
+    std::array<char, 4096> block{};
+    // Block by block, so that a count that a damaged file gives sets aside no more than the file holds.
+    while (bytes.size() < count) {
+        const std::size_t wanted = std::min(block.size(), count - bytes.size());
+        const ssize_t got = checked([&] { return ::read(descriptor_, block.data(), wanted); });
+        if (got == 0)
+            break;
+        bytes.append(block.data(), static_cast<std::size_t>(got));
     }
     return bytes;
 }

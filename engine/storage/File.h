@@ -25,6 +25,8 @@ public:
 
     /// Refuses a file of more than `most` bytes.
     std::string readAll(std::size_t most);
+    /// The next `count` bytes, or fewer where the file ends: for a reader that heeds only some of a file.
+    std::string read(std::size_t count);
     void write(std::string_view bytes);
     /// Returns once what was written, or renamed in a folder, would survive a power cut.
     void sync();
