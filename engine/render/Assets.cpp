@@ -218,13 +218,6 @@ void Assets::loadSheet(std::string_view frameList) {
     loadedSheets_.insert(list);
 }
 
-void Assets::removeFrame(std::string_view name) {
-    if (const auto entry = frames_.find(name); entry != frames_.end()) {
-        loadedSheets_.erase(entry->second.list);
-        frames_.erase(entry);
-    }
-}
-
 std::optional<SpriteFrame> Assets::findFrame(std::string_view name) const {
     const auto entry = frames_.find(name);
     if (entry == frames_.end())
