@@ -61,7 +61,7 @@ wheel_and_tap() {
     tap "$2" "$3"
 }
 
-start_display 800x720 -noreset
+start_display 800x720
 
 launch
 await "okay clicked" tap 100 100

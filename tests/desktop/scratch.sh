@@ -23,10 +23,11 @@ fail() {
 }
 
 # start_display WxH [XVFB OPTION...]: starts Xvfb on a free display, and points SDL at it. Its errors go to the log.
+# The server does not reset when its last client leaves: a reset between xdotool and the game refuses the game.
 start_display() {
     local display
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$work/display" 2>>"$log" &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset "${@:2}" 3>"$work/display" 2>>"$log" &
     read -r display <"$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 }
