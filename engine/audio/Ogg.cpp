@@ -70,15 +70,8 @@ public:
         } catch (const std::system_error&) {
             return false;
         }
-        constexpr ov_callbacks fromMemory{SoundBytes::read, SoundBytes::seek, nullptr, SoundBytes::tell};
-        if (!isWholeOgg(file) || ov_open_callbacks(&source_, &file_, nullptr, 0, fromMemory) != 0)
+        if (!isWholeOgg(file) || !openBytes())
             return false;
-        isOpen_ = true;
-        const vorbis_info* info = ov_info(&file_, 0);
-        if (ov_streams(&file_) != 1 || !info || info->rate != outputRate || info->channels < 1 ||
-            info->channels > outputChannels)
-            return false;
-        fileChannels_ = info->channels;
         channels_ = wanted > 0 ? wanted : fileChannels_;
         return channels_ >= fileChannels_ && channels_ <= outputChannels;
     }
@@ -104,14 +97,36 @@ public:
         return done * static_cast<std::size_t>(channels_);
     }
 
+    /// Opens the bytes again rather than seeking: a damaged file that opened and read cleanly can still make the
+    /// decoder's seek write out of bounds, where opening the same bytes again repeats what has already worked.
     bool rewind() {
-        if (failed_ || ov_pcm_seek(&file_, 0) != 0)
+        if (failed_)
+            return false;
+        const int channels = fileChannels_;
+        ov_clear(&file_);
+        isOpen_ = false;
+        source_.at = 0;
+        if (!openBytes() || fileChannels_ != channels)
             return false;
         ended_ = false;
         return true;
     }
 
 private:
+    /// One stream at the output's rate, in one channel or two, from the start of the bytes read.
+    bool openBytes() {
+        constexpr ov_callbacks fromMemory{SoundBytes::read, SoundBytes::seek, nullptr, SoundBytes::tell};
+        if (ov_open_callbacks(&source_, &file_, nullptr, 0, fromMemory) != 0)
+            return false;
+        isOpen_ = true;
+        const vorbis_info* info = ov_info(&file_, 0);
+        if (ov_streams(&file_) != 1 || !info || info->rate != outputRate || info->channels < 1 ||
+            info->channels > outputChannels)
+            return false;
+        fileChannels_ = info->channels;
+        return true;
+    }
+
     std::size_t fileChannels() const { return static_cast<std::size_t>(fileChannels_); }
 
     /// Up to `frames` frames as stored; 0 at the end, or where the file is damaged.

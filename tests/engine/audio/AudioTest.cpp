@@ -219,5 +219,24 @@ TEST_F(AudioTest, ADamagedTuneIsDroppedWithOneLineAndPlayGoesOn) {
     EXPECT_EQ(said.text(), "damaged tune, dropped: " + tune.string() + "\n");
 }
 
+TEST_F(AudioTest, ATuneThatReadsCleanlyButCannotBeSoughtRewindsAndReadsAgain) {
+    // Found by fuzzing: it opens and reads to its end without a fault, but seeking back to its start made the decoder
+    // move a negative number of bytes. The sanitizers see that; here the second pass must come out as the first.
+    const std::unique_ptr<PcmStream> tune =
+        streamOgg(std::filesystem::path(TESTS_DIR) / "engine/audio/seek_overrun.ogg");
+    ASSERT_TRUE(tune);
+    const auto readToEnd = [&] {
+        std::vector<std::int16_t> all;
+        std::vector<std::int16_t> block(4096);
+        for (std::size_t got; (got = tune->read(block)) > 0;)
+            all.insert(all.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got));
+        return all;
+    };
+    const std::vector<std::int16_t> first = readToEnd();
+    ASSERT_FALSE(tune->damaged());
+    ASSERT_TRUE(tune->rewind());
+    EXPECT_EQ(readToEnd(), first);
+}
+
 } // namespace
 } // namespace engine
