@@ -6,13 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace engine {
 namespace {
-
-/// Drawing a frame that takes longer than this is logged, with what it did: at 40 frames a second the eye sees it.
-constexpr std::chrono::duration<double, std::milli> slowFrame{25};
 
 /// Of the triangles, in output pixels.
 double areaOf(std::span<const Vertex> triangles) {
@@ -41,7 +37,6 @@ const Texture* grouped() {
 Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
 
 int Renderer::drawFrame() {
-    const auto started = std::chrono::steady_clock::now();
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
@@ -89,15 +84,6 @@ int Renderer::drawFrame() {
     flush();
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
-    if (const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        took > slowFrame) {
-        const TextureCache::Work& work = textures_.work();
-        const auto [atlasWidth, atlasHeight] = textures_.atlasSize();
-        log("drawing a frame took %.1f ms: %d pictures decoded, %zu pixels; %d uploads; the atlas %s %d x %d; "
-            "%d draw calls",
-            took.count(), work.decoded, work.decodedPixels, work.uploads, work.atlasRemade ? "made anew at" : "stays",
-            atlasWidth, atlasHeight, drawCalls_);
-    }
     return drawCalls_;
 }
 

@@ -17,6 +17,9 @@ public:
 
     /// Returns the number of draw calls that it took.
     int drawFrame();
+    /// What the last frame cost in pictures, for telling why it was slow.
+    const TextureCache::Work& work() const { return textures_.work(); }
+    std::pair<int, int> atlasSize() const { return textures_.atlasSize(); }
     /// How many times over the last frame covered its output, counting every triangle and flattened group.
     double outputsFilled() const { return outputsFilled_; }
 
