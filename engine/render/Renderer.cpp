@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -46,6 +47,8 @@ int Renderer::drawFrame() {
     for (const DrawCommand& command : canvas_.commands())
         if (command.kind == DrawCommand::Kind::Triangles)
             drawn_.push_back({command.texture, command.halvings});
+    if (std::exchange(foresightsSeen_, director().foresights()) != director().foresights())
+        textures_.foresee(director().foreseen());
     textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();

@@ -46,6 +46,7 @@ private:
     const DeviceTexture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     int drawCalls_ = 0;
+    int foresightsSeen_ = 0;
     double pixelsFilled_ = 0;
     double outputsFilled_ = 0;
     enum class FillBlend { Opaque, Blended, Additive };

@@ -233,6 +233,33 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
 
+TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
+    scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
+    int decoded = 0;
+    const Size side{380, 380};
+    const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
+    std::vector<const Texture*> shownLater{&small};
+    for (const Texture& texture : textures)
+        shownLater.push_back(&texture);
+    director().foresee(shownLater);
+
+    for (int frame = 0; frame < 10; ++frame)
+        renderer.drawFrame();
+    EXPECT_EQ(decoded, 5) << "loaded in the frames before they show";
+    device.calls.clear();
+    for (const Texture& texture : textures)
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
+    renderer.drawFrame();
+    EXPECT_EQ(decoded, 5) << "none is decoded on the frame that shows it";
+    EXPECT_EQ(std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); }), 0)
+        << "the first frame sized the atlas for them";
+    EXPECT_EQ(device.image().at(50, 50), red);
+    EXPECT_EQ(device.image().at(5, 94), blue);
+}
+
 TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {
     writePicture("dial.png", {100, 100, white});
     auto& dial = scene->add<ProgressTimer>("dial.png", ProgressTimer::Kind::Radial);
