@@ -1,3 +1,4 @@
+#include "engine/audio/Mixer.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/Image.h"
@@ -5,6 +6,7 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fstream>
 #include <regex>
@@ -98,6 +100,21 @@ TEST_F(ResourcesTest, WhateverTheSourcesNameIsThere) {
         if (name.ends_with(".plist") && !pictures.contains(name))
             assets().particles(name);
     }
+}
+
+// The game converts no rate: it refuses a sound of another as damaged.
+TEST_F(ResourcesTest, EverySoundIsAtTheOutputsRate) {
+    int sounds = 0;
+    for (const fs::path& file : fs::recursive_directory_iterator(resources)) {
+        if (file.extension() != ".ogg")
+            continue;
+        OggVorbis_File ogg;
+        ASSERT_EQ(ov_fopen(file.c_str(), &ogg), 0) << file;
+        EXPECT_EQ(ov_info(&ogg, -1)->rate, engine::outputRate) << file;
+        ov_clear(&ogg);
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 } // namespace
