@@ -185,6 +185,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
     const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
+    unloadedForeseen_ = foreseen_; // what had been loaded early went with the atlas
     destroyedSinceSubmit_ |= atlas_ != nullptr;
     atlas_.reset(); // before its successor is made
     packer_ = SkylinePacker(0, 0);

@@ -245,17 +245,34 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
     for (const Texture& texture : textures)
         shownLater.push_back(&texture);
     director().foresee(shownLater);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            renderer.drawFrame();
+    };
 
-    for (int frame = 0; frame < 10; ++frame)
-        renderer.drawFrame();
+    frames(10);
     EXPECT_EQ(decoded, 5) << "loaded in the frames before they show";
+    // Something that the scene did not foresee makes the atlas anew, and what was loaded early goes with it.
+    const std::vector unforeseen(2, Texture{"unforeseen", side, [] { return Image(380, 380, green); }});
+    for (const Texture& texture : unforeseen)
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setZ(-1);
+    for (const Texture& texture : textures) // drawn without blending, these would hide it
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setVisible(false);
     device.calls.clear();
-    for (const Texture& texture : textures)
-        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
-    renderer.drawFrame();
-    EXPECT_EQ(decoded, 5) << "none is decoded on the frame that shows it";
-    EXPECT_EQ(std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); }), 0)
-        << "the first frame sized the atlas for them";
+    frames(1);
+    const auto made = [&] {
+        return std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); });
+    };
+    ASSERT_EQ(made(), 1) << "the unforeseen pictures need a larger atlas";
+    frames(10);
+    EXPECT_EQ(decoded, 10) << "loaded again in the frames after";
+
+    device.calls.clear();
+    for (const auto& child : scene->children())
+        child->setVisible(true);
+    frames(1);
+    EXPECT_EQ(decoded, 10) << "none is decoded on the frame that shows it";
+    EXPECT_EQ(made(), 0) << "the atlas had room for them";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
