@@ -249,20 +249,23 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
         for (int frame = 0; frame < count; ++frame)
             renderer.drawFrame();
     };
-
-    frames(10);
-    EXPECT_EQ(decoded, 5) << "loaded in the frames before they show";
-    // Something that the scene did not foresee makes the atlas anew, and what was loaded early goes with it.
-    const std::vector unforeseen(2, Texture{"unforeseen", side, [] { return Image(380, 380, green); }});
-    for (const Texture& texture : unforeseen)
-        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setZ(-1);
-    for (const Texture& texture : textures) // drawn without blending, these would hide it
-        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setVisible(false);
-    device.calls.clear();
-    frames(1);
     const auto made = [&] {
         return std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); });
     };
+
+    frames(1);
+    device.calls.clear();
+    frames(9);
+    EXPECT_EQ(made(), 0) << "the first frame sized the atlas for all of them";
+    EXPECT_EQ(decoded, 5) << "loaded in the frames before they show";
+    // Something that the scene did not foresee makes the atlas anew, and what was loaded early goes with it.
+    const std::vector unforeseen(4, Texture{"unforeseen", side, [] { return Image(380, 380, green); }});
+    for (const Texture& texture : unforeseen)
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setZ(-1);
+    for (const Texture& texture : textures) // to be shown later
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setVisible(false);
+    device.calls.clear();
+    frames(1);
     ASSERT_EQ(made(), 1) << "the unforeseen pictures need a larger atlas";
     frames(10);
     EXPECT_EQ(decoded, 10) << "loaded again in the frames after";
