@@ -1,12 +1,16 @@
 #include "engine/audio/Ogg.h"
 
+#include "engine/storage/File.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -14,6 +18,34 @@ namespace {
 constexpr int bytesPerSample = 2;
 /// Most samples that one call of the decoder gives.
 constexpr std::size_t decodedAtOnce = 1 << 15;
+/// Our longest tune takes just over a megabyte.
+constexpr std::size_t largestSoundFile = 32 * 1024 * 1024;
+
+/// A sound file read whole, as the decoder reads it: a tune is streamed from here.
+struct SoundBytes {
+    std::string bytes;
+    std::size_t at = 0;
+
+    static std::size_t read(void* to, std::size_t size, std::size_t count, void* source) {
+        auto& self = *static_cast<SoundBytes*>(source);
+        const std::size_t wanted = size * count;
+        const std::size_t got = std::min(wanted, self.bytes.size() - self.at);
+        std::memcpy(to, self.bytes.data() + self.at, got);
+        self.at += got;
+        return size == 0 ? 0 : got / size;
+    }
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        auto& self = *static_cast<SoundBytes*>(source);
+        const ogg_int64_t base = whence == SEEK_SET   ? 0
+                                 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self.at)
+                                                      : static_cast<ogg_int64_t>(self.bytes.size());
+        if (offset < -base || base + offset > static_cast<ogg_int64_t>(self.bytes.size()))
+            return -1;
+        self.at = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+    static long tell(void* source) { return static_cast<long>(static_cast<SoundBytes*>(source)->at); }
+};
 
 /// An open file whose format is one of ours: one stream at the output's rate, in one channel or two. The art is built
 /// so, and nothing is converted: a rate or a channel count that no sound of ours has comes from damage, and a header
@@ -32,7 +64,14 @@ public:
 
     /// `wanted` channels, or 0 for one or two as stored. A mono file is read as stereo if two are wanted.
     bool open(const std::filesystem::path& file, int wanted) {
-        if (!isWholeOgg(file) || ov_fopen(file.c_str(), &file_) != 0)
+        // Read as the save is, so that a pipe or a device under a sound's name is refused without waiting.
+        try {
+            source_.bytes = File(file, File::Mode::Read).readAll(largestSoundFile);
+        } catch (const std::system_error&) {
+            return false;
+        }
+        constexpr ov_callbacks fromMemory{SoundBytes::read, SoundBytes::seek, nullptr, SoundBytes::tell};
+        if (!isWholeOgg(file) || ov_open_callbacks(&source_, &file_, nullptr, 0, fromMemory) != 0)
             return false;
         isOpen_ = true;
         const vorbis_info* info = ov_info(&file_, 0);
@@ -91,6 +130,7 @@ private:
         return static_cast<std::size_t>(got) / bytesPerSample / fileChannels();
     }
 
+    SoundBytes source_;
     OggVorbis_File file_{};
     bool isOpen_ = false;
     int fileChannels_ = 0;

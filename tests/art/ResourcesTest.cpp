@@ -1,8 +1,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"
-#include "engine/render/Image.h"
 #include "engine/render/ParticleDef.h"
+#include "engine/render/Png.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +70,7 @@ TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
         for (const fs::path& file : fs::directory_iterator(resources / folder)) {
             if (file.extension() != ".png")
                 continue;
-            const auto text = engine::pngText(file, "shape");
+            const auto text = engine::pngText(engine::pngStart(file), "shape");
             const auto read = text ? engine::readShapes(*text) : std::nullopt;
             ASSERT_TRUE(read) << file;
             const std::vector<engine::Shape> found = engine::shapesOf(engine::loadPng(file));

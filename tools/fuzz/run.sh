@@ -4,9 +4,9 @@
 #   tools/fuzz/run.sh [SECONDS | -runs=N] [TARGET...]
 #
 # Each target runs SECONDS (60 unless given) or N inputs. TARGET is one of settings, property_list, frame_list,
-# particle_def, flight and ogg; all of them unless given. A target starts from its seeds in tools/fuzz/seeds/, keeps
-# what it learns in build/fuzz/corpus/, and leaves an input that crashed, hung or upset a sanitizer in
-# build/fuzz/findings/. The exit status is 1 if any target found something.
+# particle_def, flight, ogg, png and font; all of them unless given. A target starts from its seeds in
+# tools/fuzz/seeds/, keeps what it learns in build/fuzz/corpus/, and leaves an input that crashed, hung or upset a
+# sanitizer in build/fuzz/findings/. The exit status is 1 if any target found something.
 source "$(dirname "$0")/../setup.sh"
 
 limit=-max_total_time=60
@@ -15,7 +15,7 @@ if (($#)) && [[ $1 =~ ^(-runs=)?[0-9]+$ ]]; then
     shift
 fi
 targets=("$@")
-((${#targets[@]})) || targets=(settings property_list frame_list particle_def flight ogg)
+((${#targets[@]})) || targets=(settings property_list frame_list particle_def flight ogg png font)
 
 here=$root/tools/fuzz
 out=$root/build/fuzz
@@ -28,6 +28,8 @@ dictionary() {
     settings) echo "$here/json.dict" ;;
     flight) echo "$here/flight.dict" ;;
     ogg) echo "$here/ogg.dict" ;;
+    png) echo "$here/png.dict" ;;
+    font) echo "$here/font.dict" ;;
     *) echo "$here/plist.dict" ;;
     esac
 }
