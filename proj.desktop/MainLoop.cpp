@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <array>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,12 @@ namespace {
 /// Rounded up, so that a frame that is on time is always worth a whole tick.
 constexpr auto framePeriod =
     std::chrono::ceil<std::chrono::nanoseconds>(std::chrono::duration<int, std::ratio<1, engine::ticksPerSecond>>(1));
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// A frame that takes longer than this, from its events to its present, is logged with what it did: at 40 frames a
+/// second the eye sees it.
+constexpr Milliseconds slowFrame{25};
 
 bool switchesFullscreen(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
@@ -36,6 +43,7 @@ void MainLoop::run() {
 
 void MainLoop::playFrame() {
     const int ticks = frameClock_.advance(awaitNextFrame());
+    const Clock::time_point started = Clock::now();
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
     if (inBackground_)
@@ -44,11 +52,26 @@ void MainLoop::playFrame() {
         controls_.updateTilt();
         engine::director().tick();
     }
+    const Clock::time_point ticked = Clock::now();
     window_.fitFrame();
     renderer_.drawFrame();
+    const Clock::time_point drawn = Clock::now();
     window_.present();
+    const Clock::time_point presented = Clock::now();
     if (!std::exchange(hasPresented_, true))
         engine::log("the first picture is up");
+    if (presented - started > slowFrame)
+        logSlowFrame(ticks, {started, ticked, drawn, presented});
+}
+
+void MainLoop::logSlowFrame(int ticks, const std::array<Clock::time_point, 4>& steps) const {
+    const engine::TextureCache::Work& work = renderer_.work();
+    const auto [atlasWidth, atlasHeight] = renderer_.atlasSize();
+    const auto span = [&](std::size_t from) { return Milliseconds(steps[from + 1] - steps[from]).count(); };
+    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels; %d "
+                "uploads; the atlas %s %d x %d), present %.1f",
+                Milliseconds(steps[3] - steps[0]).count(), ticks, span(0), span(1), work.decoded, work.decodedPixels,
+                work.uploads, work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, span(2));
 }
 
 double MainLoop::awaitNextFrame() {

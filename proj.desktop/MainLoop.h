@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <chrono>
 
 namespace desktop {
@@ -23,6 +24,8 @@ private:
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
     void playFrame();
+    /// Says where a slow frame's time went, between the moments that it started, ticked, drew and presented.
+    void logSlowFrame(int ticks, const std::array<Clock::time_point, 4>& steps) const;
     /// Returns the seconds from the last frame's start to the new one's.
     double awaitNextFrame();
 

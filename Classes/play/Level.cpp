@@ -7,6 +7,7 @@
 #include "backgrounds/VoidBackdrop.h"
 #include "hud/LevelHud.h"
 #include "hud/powerUpPanel.h"
+#include "play/ForeseenPictures.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,8 @@ void Level::onEnter() {
     if (rules.hero.shieldSpin)
         shield.coupling.spin = rules.hero.shieldSpin;
     opening.begin();
+    // Said before the first frame, so that the atlas is sized once, not each time that play brings a new picture.
+    director().foresee(picturesHeldBy(*this));
 }
 
 void Level::update() {

@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <utility>
 
 namespace engine {
 namespace {
-
-/// Drawing a frame that takes longer than this is logged, with what it did: at 40 frames a second the eye sees it.
-constexpr std::chrono::duration<double, std::milli> slowFrame{25};
 
 /// Of the triangles, in output pixels.
 double areaOf(std::span<const Vertex> triangles) {
@@ -41,7 +38,6 @@ const Texture* grouped() {
 Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
 
 int Renderer::drawFrame() {
-    const auto started = std::chrono::steady_clock::now();
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
@@ -51,6 +47,8 @@ int Renderer::drawFrame() {
     for (const DrawCommand& command : canvas_.commands())
         if (command.kind == DrawCommand::Kind::Triangles)
             drawn_.push_back({command.texture, command.halvings});
+    if (std::exchange(foresightsSeen_, director().foresights()) != director().foresights())
+        textures_.foresee(director().foreseen());
     textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();
@@ -89,15 +87,6 @@ int Renderer::drawFrame() {
     flush();
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
-    if (const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        took > slowFrame) {
-        const TextureCache::Work& work = textures_.work();
-        const auto [atlasWidth, atlasHeight] = textures_.atlasSize();
-        log("drawing a frame took %.1f ms: %d pictures decoded, %zu pixels; %d uploads; the atlas %s %d x %d; "
-            "%d draw calls",
-            took.count(), work.decoded, work.decodedPixels, work.uploads, work.atlasRemade ? "made anew at" : "stays",
-            atlasWidth, atlasHeight, drawCalls_);
-    }
     return drawCalls_;
 }
 

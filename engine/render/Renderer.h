@@ -17,6 +17,9 @@ public:
 
     /// Returns the number of draw calls that it took.
     int drawFrame();
+    /// What the last frame cost in pictures, for telling why it was slow.
+    const TextureCache::Work& work() const { return textures_.work(); }
+    std::pair<int, int> atlasSize() const { return textures_.atlasSize(); }
     /// How many times over the last frame covered its output, counting every triangle and flattened group.
     double outputsFilled() const { return outputsFilled_; }
 
@@ -43,6 +46,7 @@ private:
     const DeviceTexture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     int drawCalls_ = 0;
+    int foresightsSeen_ = 0;
     double pixelsFilled_ = 0;
     double outputsFilled_ = 0;
     enum class FillBlend { Opaque, Blended, Additive };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <chrono>
 #include <limits>
 #include <ranges>
 #include <set>
@@ -29,6 +30,11 @@ constexpr int staleFrames = 120;
 constexpr int forgottenFrames = 18000;
 /// A large picture reaches the device this many rows at a time, so that it is never held in full twice.
 constexpr int rowsPerUpload = 64;
+/// Room in an atlas sized for a scene's foreseen pictures, as a share of them, for what it could not foresee: text
+/// that changes, and pictures drawn halved as well as whole.
+constexpr std::size_t unforeseenShare = 4;
+/// What a frame may spend on loading foreseen pictures. One of them takes a fraction of a millisecond.
+constexpr std::chrono::duration<double, std::milli> foresightPerFrame{2};
 
 /// In pixels, once halved.
 std::pair<int, int> sizeOf(const Texture* texture, int halvings) {
@@ -63,6 +69,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     work_ = {};
     const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
     if (purged) {
+        unloadedForeseen_ = foreseen_;
         hidden_.clear();
         hiddenBefore_.clear();
         decoding_.clear();
@@ -153,6 +160,20 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         if (!entries_.contains(key))
             unplaced.push_back(sizes.back());
     }
+    // What the scene will show later counts as soon as it is known, so that it finds room when it comes.
+    std::size_t usedNow = 0;
+    for (const auto& [width, height] : sizes)
+        usedNow += static_cast<std::size_t>(width + 2) * (height + 2);
+    const bool checksForesight = std::exchange(foresightIsNew_, false);
+    if (checksForesight)
+        foresightSizedAt_ = frame_;
+    for (const Key& key : foreseen_) {
+        if (std::ranges::find(wanted, key) != wanted.end())
+            continue;
+        sizes.push_back(sizeOf(key.texture, key.halvings));
+        if (checksForesight && !entries_.contains(key))
+            unplaced.push_back(sizes.back());
+    }
     const bool holdsLeftovers =
         purged && std::ranges::any_of(entries_, [&](const auto& item) {
             return !item.second.own && item.second.placement.holder && item.second.lastDrawn < frame_;
@@ -166,6 +187,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
     const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
+    unloadedForeseen_ = foreseen_; // what had been loaded early went with the atlas
     destroyedSinceSubmit_ |= atlas_ != nullptr;
     atlas_.reset(); // before its successor is made
     packer_ = SkylinePacker(0, 0);
@@ -174,17 +196,19 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         return;
     letGoOfDestroyed();
 
-    // Room for as much again, where there is a size for it: growing later would hold two atlases for a moment.
+    // Room for as much again, where there is a size for it: growing later would hold two atlases for a moment. A
+    // scene that foresaw its pictures needs room only for what it could not.
     std::size_t used = 0;
     for (const auto& [width, height] : sizes)
         used += static_cast<std::size_t>(width + 2) * (height + 2);
+    const std::size_t room = std::max(2 * usedNow, used + used / unforeseenShare);
     const auto fitting = [&](std::size_t least) {
         return std::ranges::find_if(atlasSizes, [&](const auto& candidate) {
             const std::size_t pixels = static_cast<std::size_t>(candidate.first) * candidate.second;
             return pixels > area && pixels >= least && fitsAll(SkylinePacker(candidate.first, candidate.second), sizes);
         });
     };
-    auto chosen = fitting(2 * used);
+    auto chosen = fitting(room);
     if (chosen == atlasSizes.end())
         chosen = fitting(0);
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
@@ -256,6 +280,7 @@ void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
     // From the next frame on: the first, which found them hidden, has enough to do.
     loadOneHidden();
+    loadForeseen();
     for (const Key& key : newlyHidden_)
         if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
@@ -282,6 +307,33 @@ void TextureCache::loadOneHidden() {
         }
         entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
         return;
+    }
+}
+
+void TextureCache::foresee(std::span<const Texture* const> pictures) {
+    foreseen_.clear();
+    for (const Texture* texture : pictures) {
+        const Key key{texture, 0};
+        if (texture && belongsInAtlas(sizeOf(texture, 0)) && std::ranges::find(foreseen_, key) == foreseen_.end())
+            foreseen_.push_back(key);
+    }
+    unloadedForeseen_ = foreseen_;
+    foresightIsNew_ = true;
+}
+
+void TextureCache::loadForeseen() {
+    // The frame that sized the atlas for them has the scene's first pictures to load.
+    if (foresightSizedAt_ == frame_ || packer_.width() == 0)
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() - started < foresightPerFrame) {
+        const Key key = unloadedForeseen_.back();
+        unloadedForeseen_.pop_back();
+        const auto [width, height] = sizeOf(key.texture, key.halvings);
+        // Where it would not fit, it would stand alone, and only what shows should.
+        if (entries_.contains(key) || !SkylinePacker(packer_).add(width + 2, height + 2))
+            continue;
+        entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
     }
 }
 

@@ -45,6 +45,12 @@ public:
     Placement place(const Texture* texture, int halvings);
     void endFrame();
 
+    /// The pictures that the scene will show in play, as a whole. The atlas is sized for those that belong in it
+    /// when the next frame begins, and they are loaded in the frames after, a little each frame, so that none of
+    /// them grows the atlas or is decoded on the frame that first shows it. Those that stand alone are not held early,
+    /// as their budget is for what shows.
+    void foresee(std::span<const Texture* const> pictures);
+
 private:
     using Key = TextureUse;
     struct Entry {
@@ -68,6 +74,8 @@ private:
     Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void loadOneHidden();
+    /// Loads foreseen pictures into the atlas's free room until the frame has spent its share of time on them.
+    void loadForeseen();
     void renewAtlasIfStale();
 
     RenderDevice& device_;
@@ -81,6 +89,10 @@ private:
     std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
     std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
     std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
+    std::vector<Key> foreseen_;     ///< Those that belong in the atlas, drawn whole.
+    std::vector<Key> unloadedForeseen_;
+    bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
+    std::int64_t foresightSizedAt_ = -1; ///< The frame that did.
     Phase phase_ = Phase::Between;
     Work work_;
     std::int64_t frame_ = 0;

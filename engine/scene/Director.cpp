@@ -91,6 +91,11 @@ void Director::settle() {
     }
 }
 
+void Director::foresee(std::vector<const Texture*> pictures) {
+    foreseen_ = std::move(pictures);
+    ++foresights_;
+}
+
 void Director::changeScene(Change change) {
     const Hold hold(*this);
     if (scene_) {
@@ -104,6 +109,8 @@ void Director::changeScene(Change change) {
     } else {
         discard(std::move(old));
     }
+    if (!foreseen_.empty())
+        foresee({});
     if (scene_) {
         scene_->enter();
         if (!isCrossFading())

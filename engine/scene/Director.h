@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas;
 class Node;
+class Texture;
 
 /// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree.
 class Director {
@@ -42,6 +43,14 @@ public:
     void setOverlay(std::unique_ptr<Node> overlay);
     Node* overlay() const { return overlay_.get(); }
     bool isCrossFading() const { return fade_.from != nullptr; }
+
+    /// The pictures that the running scene will show, now and later in play (what its panels and bursts add too), so
+    /// that a renderer makes room for all of them before the scene's first frame rather than while it plays. A new
+    /// scene starts with none; one that says nothing is served as its frames come.
+    void foresee(std::vector<const Texture*> pictures);
+    const std::vector<const Texture*>& foreseen() const { return foreseen_; }
+    /// Changes whenever `foreseen` does, for a renderer that watches.
+    int foresights() const { return foresights_; }
 
     /// Advances by 1/60 s: actions, then updates, then timers.
     void tick();
@@ -83,7 +92,9 @@ private:
     std::optional<Change> next_;
     Fade fade_;
     std::vector<std::unique_ptr<Node>> discarded_;
+    std::vector<const Texture*> foreseen_;
     std::int64_t ticks_ = 0;
+    int foresights_ = 0;
     int holds_ = 0;
     bool paused_ = false;
     bool stopped_ = false;

@@ -17,6 +17,7 @@ public:
 
     ProgressTimer(std::string_view file, Kind kind);
 
+    const SpriteFrame& frame() const { return frame_; }
     float percentage() const { return percentage_; }
     /// Clamped to 0..100; it starts at 100.
     void setPercentage(float percentage);

@@ -234,6 +234,53 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     EXPECT_EQ(device.image().at(5, 94), blue);
 }
 
+TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
+    scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
+    int decoded = 0;
+    const Size side{380, 380};
+    const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
+    std::vector<const Texture*> shownLater{&small};
+    for (const Texture& texture : textures)
+        shownLater.push_back(&texture);
+    director().foresee(shownLater);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            renderer.drawFrame();
+    };
+    const auto made = [&] {
+        return std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); });
+    };
+
+    frames(1);
+    device.calls.clear();
+    frames(9);
+    EXPECT_EQ(made(), 0) << "the first frame sized the atlas for all of them";
+    EXPECT_EQ(decoded, 5) << "loaded in the frames before they show";
+    // Something that the scene did not foresee makes the atlas anew, and what was loaded early goes with it.
+    const std::vector unforeseen(4, Texture{"unforeseen", side, [] { return Image(380, 380, green); }});
+    for (const Texture& texture : unforeseen)
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setZ(-1);
+    for (const Texture& texture : textures) // to be shown later
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50}).setVisible(false);
+    device.calls.clear();
+    frames(1);
+    ASSERT_EQ(made(), 1) << "the unforeseen pictures need a larger atlas";
+    frames(10);
+    EXPECT_EQ(decoded, 10) << "loaded again in the frames after";
+
+    device.calls.clear();
+    for (const auto& child : scene->children())
+        child->setVisible(true);
+    frames(1);
+    EXPECT_EQ(decoded, 10) << "none is decoded on the frame that shows it";
+    EXPECT_EQ(made(), 0) << "the atlas had room for them";
+    EXPECT_EQ(device.image().at(50, 50), red);
+    EXPECT_EQ(device.image().at(5, 94), blue);
+}
+
 // The cache makes a frame's room when the frame begins, for what it says that it draws. Called out of that order it
 // stops at once, where it would otherwise push out what shows or hand the device what it cannot take.
 TEST_F(DrawingTest, TheTextureCacheAndTheDeviceStopACallOutOfTheirProtocol) {
