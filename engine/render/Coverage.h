@@ -42,6 +42,7 @@ struct Outline {
     float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
 
     static Outline of(const Image& image);
+    /// Without the diagonals.
     TexelRect bounds() const { return {{left, top}, {right - left, bottom - top}}; }
     /// From its bounds, which give the share that the diagonals cut off.
     static Outline around(float left, float right, float top, float bottom, float leastSum, float mostSum,

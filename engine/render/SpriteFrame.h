@@ -16,8 +16,8 @@ struct SpriteFrame {
     Size size;
     TexelRect kept; ///< Of a trimmed frame, the part of `pixels` that is stored; what lies beyond is clear. Else empty.
 
-    /// The part `rect`, in points from this frame's top-left corner. What reaches beyond the texture is empty.
-    SpriteFrame cut(Rect rect) const;
+    /// The part of `part` points from this frame's top-left corner. What reaches beyond the texture is empty.
+    SpriteFrame cut(Size part) const;
 };
 
 struct Animation {
