@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 
 #include <algorithm>
 #include <stdexcept>

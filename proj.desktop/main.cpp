@@ -1,5 +1,6 @@
 #include "DesktopBridge.h"
 #include "MainLoop.h"
+#include "RefusalBox.h"
 #include "SaveFolder.h"
 #include "app/AppDelegate.h"
 #include "app/Navigation.h"
@@ -45,11 +46,12 @@ void play(const Options& options) {
     auto sound = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
-    const Engine engine({.frame = frame,
-                         .resources = resources,
-                         .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
-                         .audioDevice = std::move(sound),
-                         .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    const Engine engine = desktop::openEngine(
+        {.frame = frame,
+         .resources = resources,
+         .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
+         .audioDevice = std::move(sound),
+         .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     const desktop::Video video;
     log("the display is open");
 

@@ -8,7 +8,10 @@
 namespace game {
 namespace {
 
-constexpr float plateScale = 1.2f;
+/// The small set holds the plate at twice the points, so that at half the scale it stands as large.
+float plateScale() {
+    return Utils::isSmallScreen() ? 0.6f : 1.2f;
+}
 constexpr const char* shownKey = "tempcoins";
 constexpr const char* countTimer = "count";
 constexpr float secondsPerStep = 0.04f;
@@ -16,7 +19,7 @@ constexpr float secondsPerStep = 0.04f;
 constexpr float roomForDigits = 0.58f;
 
 TextStyle digits() {
-    return {.font = "Marker Felt", .size = Utils::isSmallScreen() ? 40.0f : 30.0f};
+    return {.font = "Marker Felt", .size = Utils::isSmallScreen() ? 80.0f : 30.0f};
 }
 
 } // namespace
@@ -24,8 +27,8 @@ TextStyle digits() {
 BalanceDisplay::BalanceDisplay() : Sprite("coins_bg.png"), label_(add<Label>(std::to_string(coinBalance()), digits())) {
     const Rect visible = view().visibleArea();
     setPosition({visible.right() - width() / 2 - 0.09f * visible.right(), visible.top() - height() / 2 - 50});
-    setScale(plateScale);
-    label_.setAnchor({0, 0.5f}).setPosition({0.03f * width() * plateScale, height() / 2}).setColor({0, 0, 0});
+    setScale(plateScale());
+    label_.setAnchor({0, 0.5f}).setPosition({0.03f * width() * scaleX(), height() / 2}).setColor({0, 0, 0});
     fitDigits();
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr float pageScale = 0.6f;
 constexpr float rowPitch = 400;
 constexpr int adoptionSignZ = 10;
+/// The resource height of the small set, whose row pictures hold twice as many points and are drawn at half size.
+constexpr float smallSetHeight = 480;
+constexpr float smallSetRowScale = 0.5f;
 
 } // namespace
 
@@ -41,15 +44,18 @@ void BuyItemsScene::addRows(const StorePage& page) {
     auto& buttons = list.add<ScrollMenu>();
     buttons.setPosition({page.buttonOffset, 0});
     const float buttonScale = Utils::isSmallScreen() ? 2 : 3;
+    // Rows far up some pages keep their buttons' own size on the small set.
+    const std::size_t enlargedRows = Utils::isSmallScreen() ? page.smallSetEnlargedRows : page.offers.size();
 
     Vec2 place{view().visibleArea().centre().x, page.lowestRow.value_or(window.height / 2 - 250)};
-    for (const Offer& offer : page.offers) {
+    for (std::size_t row = 0; row < page.offers.size(); ++row) {
+        const Offer& offer = page.offers[row];
         auto& picture = list.add<Sprite>();
-        picture.setPosition(place);
+        picture.setPosition(place).setScale(Utils::getResourceResSize().y == smallSetHeight ? smallSetRowScale : 1);
         rows_.push_back({&offer, &picture});
         buttons.addItem({"blank.png"}, [this, &offer] { take(offer); })
             .setPosition(place)
-            .setScale(buttonScale)
+            .setScale(row < enlargedRows ? buttonScale : 1)
             .setTag(offer.tag);
         place.y += rowPitch;
     }

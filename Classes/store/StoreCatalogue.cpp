@@ -45,6 +45,7 @@ StorePage readPage(const json& layout, const json& shelves) {
     if (layout.contains("lowestRow"))
         page.lowestRow = layout.at("lowestRow").get<float>();
     page.startOffset = layout.value("startOffset", page.startOffset);
+    page.smallSetEnlargedRows = layout.value("smallSetEnlargedRows", page.smallSetEnlargedRows);
 
     for (const json& shelf : shelves) {
         if (shelf.at("page") != page.type)

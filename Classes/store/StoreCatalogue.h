@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "store/Offer.h"
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ struct StorePage {
     Base base = Base::Window;
     std::optional<float> lowestRow; ///< The y of the first offer; if not given, 250 below the window's middle.
     float startOffset = -300;       ///< How far the page is scrolled when it opens.
+    /// How many rows, from the bottom, have their buttons enlarged on the small set as on the medium one.
+    std::size_t smallSetEnlargedRows = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> sheets;
     std::vector<Offer> offers; ///< From the bottom up.
 };

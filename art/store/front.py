@@ -15,6 +15,8 @@ ISLAND = 520  # the side of the square that an island fills
 # it at twice the density.
 ADOPTION_SIZE = (190, 145)
 ADOPTION_DENSITIES = {"small": 2 * FOLDERS["small"]}
+# The balance shows the plate at half the scale on the small set, which holds it at twice the density to match.
+BALANCE_DENSITIES = {"small": 2 * FOLDERS["small"]}
 STONE = ("#b49cf0", "#5b41a6", "#1f1450")
 
 
@@ -146,4 +148,4 @@ def assets():
     yield paint.picture("shop_crystal_asteroid.png", (1200, 1200), rocks.geode, 410, STONE, rocks.ICE_GEM, 10, 3)
     yield paint.picture("shop_backbtn.png", (140, 140), widgets.round_button, 0, 0, 60, widgets.VIOLET, glyphs.BACK)
     yield paint.picture("adopt_me.png", ADOPTION_SIZE, adoption_sign, storage=Storage(own_densities=ADOPTION_DENSITIES))
-    yield paint.picture("coins_bg.png", BALANCE_PLATE, balance_plate)
+    yield paint.picture("coins_bg.png", BALANCE_PLATE, balance_plate, storage=Storage(own_densities=BALANCE_DENSITIES))

@@ -3,15 +3,20 @@
 import functools
 import math
 
-from kit import glyphs, paint, paths, style, svg, widgets
-from kit.assets import PALETTED, Sheet
+from kit import glyphs, paint, paths, png, style, svg, widgets
+from kit.assets import FOLDERS, Sheet, Storage
 from kit.widgets import box, shaded
 from play import pilots, ships
 from store.catalogue import CATALOGUE, GOODS, SPACES, button_offset
 
 SIZE = (1200, 360)
+# A page draws its row pictures at half the scale on the small set, which holds them at twice the density, so that
+# each button still stands where its hit area is.
+STORAGE = Storage(png.ANY, own_densities={"small": 2 * FOLDERS["small"]})
 CARD = (-594, -172, 1188, 344, 70)
 BUTTON = (270, 140)
+# Rows whose hit areas the small set does not enlarge: their buttons fit within a bare "blank.png".
+SMALL_BUTTON = (208, 116)
 SHOWCASE_X = -415
 TEXT_X = -235
 
@@ -37,13 +42,22 @@ def _showcase(goods, theme):
                        + paint.cord(window, theme.accent, 5, 4) + goods, SHOWCASE_X, 0)
 
 
-def _button(label, x):
-    width, height = BUTTON
+def _button(label, x, size=BUTTON):
+    width, height = size
+    fit = width / BUTTON[0]
     if label == "IN USE":
         return (widgets.well(x - width / 2, -height / 2, width, height, widgets.GOLD)
-                + svg.text(label, x, 0, 58, style.GOLD))
+                + svg.text(label, x, 0, 58 * fit, style.GOLD))
     theme = widgets.GO if label == "BUY" else widgets.VOID
-    return widgets.pill_button(x - width / 2, -height / 2, width, height, theme, label, 68)
+    return widgets.pill_button(x - width / 2, -height / 2, width, height, theme, label, 68 * fit)
+
+
+def _button_size(shelf, offer, small):
+    """The small set enlarges the hit areas of only so many rows of a page, from the bottom."""
+    page = next(page for page in CATALOGUE["pages"] if page["type"] == shelf["page"])
+    rows = [row for other in CATALOGUE["shelves"] if other["page"] == shelf["page"] for row in other["offers"]]
+    enlarged = rows.index(offer) < page.get("smallSetEnlargedRows", len(rows))
+    return BUTTON if enlarged or not small else SMALL_BUTTON
 
 
 # The small set has a third of a pixel for each point, and a page is drawn at 0.6, so there the blurb is set larger,
@@ -72,11 +86,11 @@ def _blurb(blurb, colour, small):
                    for line, y in ((first, -28), (second, 34)))
 
 
-def _row(shelf, theme, goods, name, blurb, footer, label="BUY", small=False):
+def _row(shelf, theme, goods, name, blurb, footer, label="BUY", small=False, button=BUTTON):
     return (_card(theme, widgets.GOLD if label == "IN USE" else theme) + _showcase(goods, theme)
             + svg.text(name, TEXT_X, -88, min(78, 930 / len(name)), anchor="start")
             + _blurb(blurb, theme.light, small)
-            + footer + _button(label, button_offset(shelf)))
+            + footer + _button(label, button_offset(shelf), button))
 
 
 def pack_row(shelf, offer, small=False):
@@ -87,7 +101,8 @@ def pack_row(shelf, offer, small=False):
                    for i in range(behind))
     heap += glyphs.power_up(goods.glyph, 0, 6 if behind else 0, 92 if behind else 112)
     amount = widgets.pill_button(-25, 64, 184, 88, widgets.GOLD, f"×{offer['amount']}", 60)
-    return _row(shelf, goods.theme, heap + amount, goods.name, goods.blurb, _price(offer["price"], small), small=small)
+    return _row(shelf, goods.theme, heap + amount, goods.name, goods.blurb, _price(offer["price"], small), small=small,
+                button=_button_size(shelf, offer, small))
 
 
 def pass_row(shelf, offer, label="BUY", small=False):
@@ -95,7 +110,8 @@ def pass_row(shelf, offer, label="BUY", small=False):
     space, theme = SPACES[offer["space"]]
     badge = glyphs.power_up(goods.glyph, 0, 0, 112)
     footer = _price(offer["price"], small) if label == "BUY" else _owned(small)
-    return _row(shelf, theme, badge, goods.name, f"{space} pass", footer, label, small)
+    return _row(shelf, theme, badge, goods.name, f"{space} pass", footer, label, small,
+                _button_size(shelf, offer, small))
 
 
 def skin_row(shelf, offer, label, pose, small=False):
@@ -120,7 +136,7 @@ def _skin_sheets(shelf):
     for sheet, (ending, label, pose) in zip(shelf["sheets"], SKIN_STATES):
         offers = [offer for offer in shelf["offers"] if offer["price"] or label != "BUY"]
         yield Sheet(sheet, [_frame(f"{offer['picture']}{ending}.png", skin_row, shelf, offer, label, pose)
-                            for offer in offers], PALETTED)
+                            for offer in offers], STORAGE)
 
 
 def _plain_sheets(shelf):
@@ -130,7 +146,7 @@ def _plain_sheets(shelf):
         frames += [_frame(f"{offer['picture']}selected.png", draw, shelf, offer, "IN USE")
                    for offer in shelf["offers"]]
     for index, sheet in enumerate(shelf["sheets"]):
-        yield Sheet(sheet, frames[index::len(shelf["sheets"])], PALETTED)
+        yield Sheet(sheet, frames[index::len(shelf["sheets"])], STORAGE)
 
 
 def assets():

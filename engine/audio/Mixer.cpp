@@ -6,11 +6,11 @@
 
 namespace engine {
 
-void Mixer::play(const Pcm& effect, SoundId id) {
-    auto channel = std::ranges::find(channels_, nullptr, &Channel::effect);
+void Mixer::play(std::shared_ptr<const Pcm> effect, SoundId id) {
+    auto channel = std::ranges::find_if(channels_, [](const Channel& each) { return !each.effect; });
     if (channel == channels_.end()) // ids grow, so the smallest is the oldest
         channel = std::ranges::min_element(channels_, {}, &Channel::id);
-    *channel = {.effect = &effect, .id = id};
+    *channel = {.effect = std::move(effect), .id = id};
 }
 
 void Mixer::stop(SoundId id) {
@@ -36,6 +36,7 @@ void Mixer::resumeEffects() {
 void Mixer::playMusic(std::unique_ptr<PcmStream> tune) {
     music_ = std::move(tune);
     musicPaused_ = false;
+    tuneDamaged_ = false;
 }
 
 void Mixer::mix(std::span<std::int16_t> out) {
@@ -87,6 +88,12 @@ void Mixer::addMusic(Block& sum, std::size_t frames) {
         got += read;
         if (got == wanted)
             break;
+        // What a damaged tune gave is played, and it ends there: the decoder might not survive a second pass over it.
+        if (music_->damaged()) {
+            music_.reset();
+            tuneDamaged_ = true;
+            break;
+        }
         // At its end the tune starts over at once. One that gives nothing even from its start would loop for ever.
         if ((rewound && read == 0) || !music_->rewind()) {
             music_.reset();

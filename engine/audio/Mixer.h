@@ -29,10 +29,12 @@ class PcmStream {
 public:
     virtual ~PcmStream() = default;
     /// Fills `out` from the start with whole frames and says how many samples it wrote: fewer than it holds only at
-    /// the end of the sound.
+    /// the end of the sound, or where it turns out to be damaged.
     virtual std::size_t read(std::span<std::int16_t> out) = 0;
-    /// Back to the start. False if it cannot go there.
+    /// Back to the start. False if it cannot go there, as a damaged one cannot.
     virtual bool rewind() = 0;
+    /// Whether a read has found the sound damaged. Nothing reads it again then, nor rewinds it.
+    virtual bool damaged() const = 0;
 };
 
 /// Sums what is playing into the output: up to `channelCount` effects, where the oldest gives way to a new one, and one
@@ -42,8 +44,9 @@ class Mixer {
 public:
     static constexpr std::size_t channelCount = 24;
 
-    /// `effect` must live until it has played, or has been stopped.
-    void play(const Pcm& effect, SoundId id);
+    /// The mixer holds `effect` while it plays, so it lives until it has played or has been stopped. Whoever keeps
+    /// effects should keep them past the mixer, though: the last hold let go would free a sound on the output's thread.
+    void play(std::shared_ptr<const Pcm> effect, SoundId id);
     /// Does nothing once another sound has taken its channel.
     void stop(SoundId id);
     void stopEffects();
@@ -55,6 +58,8 @@ public:
 
     /// Starts it from where it stands, unpaused. Null stops the tune.
     void playMusic(std::unique_ptr<PcmStream> tune);
+    /// Whether the tune last given was dropped because it turned out damaged as it played.
+    bool droppedDamagedTune() const { return tuneDamaged_; }
     void pauseMusic() { musicPaused_ = true; }
     void resumeMusic() { musicPaused_ = false; }
     void setMusicVolume(float volume) { musicVolume_ = volume; }
@@ -68,8 +73,8 @@ private:
     using Block = std::array<float, blockFrames * outputChannels>;
 
     struct Channel {
-        const Pcm* effect = nullptr; ///< Null while free.
-        std::size_t next = 0;        ///< The next frame to play.
+        std::shared_ptr<const Pcm> effect; ///< Null while free.
+        std::size_t next = 0;              ///< The next frame to play.
         SoundId id = 0;
         bool paused = false;
     };
@@ -82,6 +87,7 @@ private:
     std::unique_ptr<PcmStream> music_;
     float musicVolume_ = 1;
     bool musicPaused_ = false;
+    bool tuneDamaged_ = false;
 };
 
 } // namespace engine

@@ -52,24 +52,33 @@ std::jthread SdlAudioDevice::openAside() {
 
 void SdlAudioDevice::fill(void* device, std::uint8_t* stream, int bytes) {
     auto& self = *static_cast<SdlAudioDevice*>(device);
-    const std::scoped_lock lock(self.mutex_);
-    self.mixer_.mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+    std::filesystem::path damaged;
+    {
+        const std::scoped_lock lock(self.mutex_);
+        self.mixer_.mix(
+            {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+        if (self.mixer_.droppedDamagedTune() && self.damagedTunes_.insert(self.tune_).second)
+            damaged = self.tune_;
+    }
+    // Said here, once, as the mixer finds it: the game's thread may not ask the device anything for a long while.
+    if (!damaged.empty())
+        warn("damaged tune, dropped: %s", damaged.c_str());
 }
 
-const Pcm* SdlAudioDevice::effect(const std::filesystem::path& file) {
+std::shared_ptr<const Pcm> SdlAudioDevice::effect(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects_.try_emplace(file);
     if (isNew)
         if (std::optional<Pcm> decoded = decodeOgg(file))
-            entry->second = std::make_unique<const Pcm>(std::move(*decoded));
-    return entry->second.get();
+            entry->second = std::make_shared<const Pcm>(std::move(*decoded));
+    return entry->second;
 }
 
 bool SdlAudioDevice::playEffect(const std::filesystem::path& file, SoundId id) {
-    const Pcm* pcm = effect(file);
+    std::shared_ptr<const Pcm> pcm = effect(file);
     if (!pcm)
         return false;
     const std::scoped_lock lock(mutex_);
-    mixer_.play(*pcm, id);
+    mixer_.play(std::move(pcm), id);
     return true;
 }
 
@@ -99,11 +108,19 @@ void SdlAudioDevice::setEffectsVolume(float volume) {
 }
 
 bool SdlAudioDevice::playMusic(const std::filesystem::path& file) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (damagedTunes_.contains(file)) { // it has been said
+            mixer_.playMusic(nullptr);
+            return true;
+        }
+    }
     std::unique_ptr<PcmStream> tune = streamOgg(file); // its headers are read here, not while the output waits
     if (!tune)
         return false;
     const std::scoped_lock lock(mutex_);
     mixer_.playMusic(std::move(tune));
+    tune_ = file;
     return true;
 }
 

@@ -8,13 +8,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace engine {
 
 /// The system's sound output, fed by our own mixer. Effects are decoded once, on first use, and kept; the tune is
 /// streamed. Until the output is open, and for good if there is none, it keeps what it is told and plays it silently:
-/// effects asked for meanwhile start once it opens.
+/// effects asked for meanwhile start once it opens. A tune that turns out damaged as it plays is dropped with one line,
+/// and from then on plays silently.
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice() = default;
@@ -44,13 +46,16 @@ public:
 
 private:
     /// Null if the file is broken. Only the game's thread comes here.
-    const Pcm* effect(const std::filesystem::path& file);
+    std::shared_ptr<const Pcm> effect(const std::filesystem::path& file);
     /// Runs on the output's own thread.
     static void fill(void* device, std::uint8_t* stream, int bytes);
 
-    std::map<std::filesystem::path, std::unique_ptr<const Pcm>> effects_;
-    std::mutex mutex_; ///< Shares the mixer between the game's thread and the output's.
+    /// Kept past the mixer, which may hold them too.
+    std::map<std::filesystem::path, std::shared_ptr<const Pcm>> effects_;
+    std::mutex mutex_; ///< Shares the mixer, and what follows, between the game's thread and the output's.
     Mixer mixer_;
+    std::filesystem::path tune_; ///< The tune given to the mixer last.
+    std::set<std::filesystem::path> damagedTunes_;
     std::uint32_t output_ = 0; ///< 0 until it is open.
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/ParticleDef.h"
+#include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ struct Measured {
     std::optional<Vec2> trimmedAt;
 };
 
-std::optional<Measured> readMeasured(const std::filesystem::path& path, Size stored) {
-    const std::optional<std::string> text = pngText(path, "measured");
+std::optional<Measured> readMeasured(std::string_view start, Size stored) {
+    const std::optional<std::string> text = pngText(start, "measured");
     if (!text)
         return std::nullopt;
     const char* at = text->data();
@@ -75,11 +76,12 @@ std::optional<Measured> readMeasured(const std::filesystem::path& path, Size sto
 
 /// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.
 std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesystem::path& path) {
-    const auto size = pngSize(path);
+    const std::string start = pngStart(path);
+    const auto size = pngSize(start);
     if (!size)
         return nullptr;
-    const Measured measured = readMeasured(path, *size).value_or(Measured{*size});
-    const std::optional<std::string> shapeText = pngText(path, "shape");
+    const Measured measured = readMeasured(start, *size).value_or(Measured{*size});
+    const std::optional<std::string> shapeText = pngText(start, "shape");
     std::optional<std::vector<Shape>> shapes = shapeText ? readShapes(*shapeText) : std::nullopt;
     // Tiles that do not cover the picture would draw it wrongly. Like a "measured" that says anything else, such a
     // chunk is not heeded, and the picture is drawn whole.
@@ -214,13 +216,6 @@ void Assets::loadSheet(std::string_view frameList) {
                 cached = {finerSheet, finerFrame->second, pixels.size, kept(*finer, name), list};
     }
     loadedSheets_.insert(list);
-}
-
-void Assets::removeFrame(std::string_view name) {
-    if (const auto entry = frames_.find(name); entry != frames_.end()) {
-        loadedSheets_.erase(entry->second.list);
-        frames_.erase(entry);
-    }
 }
 
 std::optional<SpriteFrame> Assets::findFrame(std::string_view name) const {

@@ -40,9 +40,8 @@ public:
     SpriteFrame picture(std::string_view file);
 
     /// Enters a frame list's frames in the cache, replacing frames of the same names.
-    /// A list that is loaded loads again only once one of its frames was removed or replaced.
+    /// A list that is loaded loads again only once another list replaced one of its frames.
     void loadSheet(std::string_view frameList);
-    void removeFrame(std::string_view name);
     /// A cached frame, or nothing. Asking is no fault.
     std::optional<SpriteFrame> findFrame(std::string_view name) const;
     /// A cached frame; a missing one is reported as faulty and is empty.

@@ -158,7 +158,7 @@ private:
     void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
 
-    /// Of `texture` drawn with `halvings`, if the canvas cuts pictures and its file said.
+    /// Of `texture` drawn with `halvings`, if its file said; on any device, as what it hides is left out on all.
     const Shape* shapeOf(const Texture* texture, int halvings) const;
 
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofSoftware();

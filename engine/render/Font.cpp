@@ -1,19 +1,27 @@
 #include "engine/render/Font.h"
 
+#include "engine/storage/File.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
 
 /// The library measures in whole pixels; at this size their rounding does not matter.
 constexpr int measuringSize = 1024;
+/// Our typefaces take under 200 kilobytes; one with every script in it takes some megabytes.
+constexpr std::size_t largestFontFile = 16 * 1024 * 1024;
+/// No line or glyph of a sound font reaches this many font sizes. A damaged file that says otherwise would have the
+/// renderer fill gigabytes for one letter.
+constexpr int largestShareOfSize = 4;
 
 /// Small text is rendered up to twice as fine as it shows. It then stays sharp between pixels, and text that moves
 /// or pulses needs neither snapping nor a set of glyphs for every size.
@@ -26,9 +34,7 @@ int renderingSize(float pixels) {
 
 /// Whether every table that a font file lists lies within the file. The library opens a cut font, and then draws some
 /// letters wrong, or none.
-bool hasWholeTables(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+bool hasWholeTables(std::string_view bytes) {
     const auto number = [&](std::size_t at, int size) {
         std::uint64_t value = 0;
         for (int i = 0; i < size; ++i)
@@ -46,6 +52,22 @@ bool hasWholeTables(const std::filesystem::path& file) {
         if (number(record + 8, 4) + number(record + 12, 4) > bytes.size())
             return false;
     return true;
+}
+
+/// Takes over a surface that the library rendered, and frees it. Null gives an empty image.
+Image adoptSurface(SDL_Surface* surface) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(surface, SDL_FreeSurface);
+    if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
+        owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!owned)
+        return {};
+
+    Image image(owned->w, owned->h);
+    const std::ptrdiff_t stride = owned->pitch / 4;
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(static_cast<const Pixel*>(owned->pixels) + y * stride, image.width, &image.at(0, y));
+    premultiply(image.pixels);
+    return image;
 }
 
 struct Box {
@@ -72,9 +94,10 @@ Image framed(const Image& image, const Box& ink) {
 } // namespace
 
 struct Font::Face {
-    explicit Face(const std::filesystem::path& file) {
+    /// The library reads the font from `bytes` for as long as it is open.
+    explicit Face(std::string fontBytes) : bytes(std::move(fontBytes)) {
         TTF_Init(); // counted, like TTF_Quit
-        font = TTF_OpenFont(file.c_str(), size);
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         if (font)
             TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
@@ -91,15 +114,28 @@ struct Font::Face {
         return font;
     }
 
+    std::string bytes;
     TTF_Font* font = nullptr;
     int size = measuringSize;
 };
 
 std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
-    if (!hasWholeTables(file))
+    std::string bytes;
+    try {
+        bytes = File(file, File::Mode::Read).readAll(largestFontFile);
+    } catch (const std::system_error&) {
         return nullptr;
-    auto face = std::make_unique<Face>(file);
-    return face->font ? std::make_unique<Font>(std::move(face)) : nullptr;
+    }
+    if (!hasWholeTables(bytes))
+        return nullptr;
+    auto face = std::make_unique<Face>(std::move(bytes));
+    if (!face->font)
+        return nullptr;
+    auto font = std::make_unique<Font>(std::move(face));
+    const auto isSound = [](float share) { return std::abs(share) <= largestShareOfSize; };
+    if (font->lineHeight() <= 0 || !isSound(font->lineHeight()) || !isSound(font->ascent()))
+        return nullptr;
+    return font;
 }
 
 Font::Font(std::unique_ptr<Face> face)
@@ -130,6 +166,19 @@ const Font::Glyph& Font::glyph(char32_t code, float pixels) {
 }
 
 void Font::render(char32_t code, int size, RenderedGlyph& result) {
+    int leftmost = 0;
+    int rightmost = 0;
+    int lowest = 0;
+    int highest = 0;
+    int advance = 0;
+    TTF_GlyphMetrics32(face_->at(size), code, &leftmost, &rightmost, &lowest, &highest, &advance);
+    const auto isWithin = [farthest = std::int64_t{largestShareOfSize} * size](std::int64_t reach) {
+        return std::abs(reach) <= farthest;
+    };
+    // The library renders a glyph as wide as its advance too.
+    if (!isWithin(leftmost) || !isWithin(rightmost) || !isWithin(lowest) || !isWithin(highest) || !isWithin(advance))
+        return;
+
     const auto rasterise = [this, code, size] {
         return adoptSurface(TTF_RenderGlyph32_Blended(face_->at(size), code, {255, 255, 255, 255}));
     };
@@ -139,9 +188,6 @@ void Font::render(char32_t code, int size, RenderedGlyph& result) {
         return;
 
     // The library moves the pen right or down for a glyph that reaches out of its line.
-    int leftmost = 0;
-    int highest = 0;
-    TTF_GlyphMetrics32(face_->at(size), code, &leftmost, nullptr, nullptr, &highest, nullptr);
     const int penX = std::max(0, -leftmost);
     const int baseline = std::max(TTF_FontAscent(face_->at(size)), highest);
 

@@ -21,7 +21,7 @@ public:
 
     struct Face;
 
-    /// Null if the file is missing or broken.
+    /// Null if the file is missing or broken, or no regular file of a sane size, which it finds out without waiting.
     static std::unique_ptr<Font> open(const std::filesystem::path& file);
     explicit Font(std::unique_ptr<Face> face);
     ~Font();

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "engine/Geometry.h"
-
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <span>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -47,22 +40,7 @@ struct Image {
     Image halved() const;
 };
 
-/// Whether the chunks of a PNG file lead to the closing one. The decoder does not notice the end of a file, and may
-/// read on for ever.
-bool isWholePng(const std::filesystem::path& file);
-/// Reads only the file's header.
-std::optional<Size> pngSize(const std::filesystem::path& file);
-/// The text of the first text chunk with this keyword that comes before the pixels, if any.
-std::optional<std::string> pngText(const std::filesystem::path& file, std::string_view keyword);
-enum class Palette { Expand, Keep };
-
-/// Empty if the file is broken. A picture stored with a palette may keep it.
-Image loadPng(const std::filesystem::path& file, Palette palette = Palette::Expand);
-/// The colours as stored, not premultiplied, for those outside the game that want them so, such as a window's icon.
-Image loadStraightPng(const std::filesystem::path& file);
-/// For opaque images, such as a rendered frame.
-[[nodiscard]] bool savePng(const Image& image, const std::filesystem::path& file);
-/// Takes over a surface that a renderer of text returned, and frees it. Null gives an empty image.
-Image adoptSurface(SDL_Surface* surface);
+/// From colours as stored, straight, to colours premultiplied by their alpha.
+void premultiply(std::span<Pixel> pixels);
 
 } // namespace engine

@@ -1,13 +1,14 @@
 #include "engine/render/PropertyList.h"
 
+#include "engine/storage/File.h"
+
 #include <plist/plist.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ using nlohmann::json;
 /// Ours nest four deep. Reading costs stack at each level, in the parser and here, so a list that nests deeper than
 /// this is taken for damage.
 constexpr int deepestNesting = 32;
+/// Our frame lists and particle definitions take a few tens of kilobytes.
+constexpr std::size_t largestPropertyList = 4 * 1024 * 1024;
 
 /// How deep the elements of an XML text nest, at most. Comments, character data and declarations hold none.
 int nestingOf(std::string_view text) {
@@ -97,9 +100,12 @@ json convert(plist_t node) {
 } // namespace
 
 json readPropertyList(const std::filesystem::path& file) {
-    std::ostringstream stream;
-    stream << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::string text = stream.str();
+    std::string text;
+    try {
+        text = File(file, File::Mode::Read).readAll(largestPropertyList);
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
     if (nestingOf(text) > deepestNesting)
         return nullptr;
 

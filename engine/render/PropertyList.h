@@ -7,7 +7,8 @@
 namespace engine {
 
 /// An XML property list as a JSON value, whose accessors throw on a missing key or a wrong type.
-/// A file that cannot be parsed, or that nests too deep to read safely, gives null.
+/// A file that cannot be parsed, that nests too deep to read safely, or that is no regular file of a sane size, gives
+/// null, without waiting.
 nlohmann::json readPropertyList(const std::filesystem::path& file);
 
 } // namespace engine

@@ -43,20 +43,24 @@ SDL_Rect inPixels(const Rect& rect) {
             static_cast<int>(rect.size.height)};
 }
 
-/// Whether the OpenGL driver that the renderer draws through fills pixels on the processor, by the names that such
-/// drivers give themselves.
-bool drawsInSoftware(SDL_Renderer& renderer) {
+/// The name that the OpenGL driver under the renderer gives itself, or null where SDL draws otherwise or the driver
+/// does not say.
+const char* openGlDriverName(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
+    // "opengl" and "opengles2" both.
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
-        return false;
+        return nullptr;
     constexpr unsigned rendererName = 0x1F01; // GL_RENDERER
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
-    if (!name)
-        return false;
+    return getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
+}
+
+/// Whether a driver of that name fills pixels on the processor, by the names that such drivers give themselves. A
+/// chip's driver may name the compiler that they share ("radeonsi, LLVM 15"), never the rasteriser.
+bool drawsInSoftware(const char* driver) {
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (SDL_strstr(name, software))
+        if (SDL_strstr(driver, software))
             return true;
     return false;
 }
@@ -64,10 +68,14 @@ bool drawsInSoftware(SDL_Renderer& renderer) {
 } // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
-    if (drawsInSoftware(renderer)) {
+    // A driver that does not say is taken for a chip's: frames look the same either way, and only their cost differs.
+    const char* driver = openGlDriverName(renderer);
+    if (driver && drawsInSoftware(driver)) {
         tradeOffs_ = FillTradeOffs::ofSoftware();
         finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
+    log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
+        tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
 }
 
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {

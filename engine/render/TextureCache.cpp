@@ -77,12 +77,12 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     hiddenBefore_.assign(hid.begin(), hid.end());
     wanted.insert(wanted.end(), newlyHidden.begin(), newlyHidden.end());
 
-    std::set<Key> seen;
+    announced_.clear();
     std::vector<Key> wantedInAtlas;
     std::vector<Key> fresh;
     std::size_t incomingPixels = 0;
     for (const Key& key : wanted) {
-        if (!seen.insert(key).second)
+        if (!announced_.insert(key).second)
             continue;
         const auto size = sizeOf(key.texture, key.halvings);
         const auto held = entries_.find(key);
@@ -117,6 +117,8 @@ void TextureCache::decodeAhead(const Key& key) {
 
 TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
     assert(phase_ == Phase::Placing && "textures are placed between the beginning of a frame and its end");
+    // The frame's room was made and its atlas sized for what it said; anything else could push out what it draws.
+    assert(announced_.contains({texture, halvings}) && "a frame places only what it said at its beginning");
     const auto [entry, isNew] = entries_.try_emplace({texture, halvings});
     if (isNew)
         entry->second = load(texture, halvings);

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 /// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
 /// atlas is only as large as the pictures that it holds.
 ///
-/// A frame is `beginFrame`, then `place` for each of the textures that it draws, then `endFrame`.
+/// A frame is `beginFrame`, then `place` for each of the textures that it said that it draws, then `endFrame`.
 class TextureCache {
 public:
     struct Placement {
@@ -79,6 +80,7 @@ private:
     std::vector<Key> hidden_;
     std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
     std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
+    std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
     Phase phase_ = Phase::Between;
     Work work_;
     std::int64_t frame_ = 0;

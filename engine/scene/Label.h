@@ -14,6 +14,7 @@ public:
     Label(std::string_view text, TextStyle style);
 
     const std::string& text() const { return text_; }
+    const TextStyle& style() const { return style_; }
     void setText(std::string_view text);
 
 protected:

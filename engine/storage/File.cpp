@@ -1,5 +1,6 @@
 #include "engine/storage/File.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -25,8 +26,9 @@ int flagsOf(File::Mode mode) {
     switch (mode) {
     // Opening a pipe for reading would wait for a writer, for ever.
     case File::Mode::Read: return O_RDONLY | O_NONBLOCK;
-    // A link in place of a working file would have the game empty or create whatever it points to.
-    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+    // A link in place of a working file would have the game empty or create whatever it points to, and opening a pipe
+    // for writing would wait for a reader.
+    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK;
     case File::Mode::Folder: return O_RDONLY | O_DIRECTORY;
     // A lock needs no right to write, so one left by another user who let us read it still serves.
     case File::Mode::Lock: return O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
@@ -39,8 +41,7 @@ int flagsOf(File::Mode mode) {
 File::File(const std::filesystem::path& path, Mode mode) {
     descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
     struct stat status {};
-    if ((mode == Mode::Read || mode == Mode::Lock) &&
-        (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (mode != Mode::Folder && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(descriptor_);
         throw std::system_error(std::make_error_code(std::errc::invalid_argument));
     }
@@ -57,6 +58,20 @@ std::string File::readAll(std::size_t most) {
         bytes.append(block.data(), count);
         if (bytes.size() > most)
             throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    }
+    return bytes;
+}
+
+std::string File::read(std::size_t count) {
+    std::string bytes;
+    std::array<char, 4096> block{};
+    // Block by block, so that a count that a damaged file gives sets aside no more than the file holds.
+    while (bytes.size() < count) {
+        const std::size_t wanted = std::min(block.size(), count - bytes.size());
+        const ssize_t got = checked([&] { return ::read(descriptor_, block.data(), wanted); });
+        if (got == 0)
+            break;
+        bytes.append(block.data(), static_cast<std::size_t>(got));
     }
     return bytes;
 }

@@ -13,7 +13,7 @@ class File {
 public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
-        Replace, ///< Created or emptied, for writing; a link under its name is refused.
+        Replace, ///< Created or emptied, for writing; a link, a pipe or anything but a regular file is refused.
         Folder,  ///< For syncing what was renamed in it.
         Lock,    ///< Created if need be, only to be locked; a link or anything but a regular file is refused.
     };
@@ -25,6 +25,8 @@ public:
 
     /// Refuses a file of more than `most` bytes.
     std::string readAll(std::size_t most);
+    /// The next `count` bytes, or fewer where the file ends: for a reader that heeds only some of a file.
+    std::string read(std::size_t count);
     void write(std::string_view bytes);
     /// Returns once what was written, or renamed in a folder, would survive a power cut.
     void sync();

@@ -62,6 +62,14 @@ std::string lockRefusal(const fs::path& lock, const std::system_error& error) {
            ". If no other game is running, remove it and start again.";
 }
 
+bool holdsAnInt(const nlohmann::json& number) {
+    using Limits = std::numeric_limits<int>;
+    return number.is_number_integer() &&
+           (number.is_number_unsigned()
+                ? number.get<std::uint64_t>() <= Limits::max()
+                : number.get<std::int64_t>() >= Limits::min() && number.get<std::int64_t>() <= Limits::max());
+}
+
 int nearestInt(double number) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
@@ -81,11 +89,11 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
         // With nothing in the way the folder cannot be written yet, and the first flush tries again. But what stands
         // there would refuse every game its lock, and let them all overwrite one another's progress.
         if (const fs::path lock = directory_ / lockName; isPresent(lock))
-            throw std::runtime_error(lockRefusal(lock, error));
+            throw SaveRefused(lockRefusal(lock, error));
     }
     if (!isFree)
-        throw std::runtime_error("The saved game in " + directory_.string() +
-                                 " is in use by another game. Close that one, or wait for it to end, and start again.");
+        throw SaveRefused("The saved game in " + directory_.string() +
+                          " is in use by another game. Close that one, or wait for it to end, and start again.");
     load();
 }
 
@@ -203,9 +211,11 @@ Settings::Reading Settings::read(const fs::path& file) {
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored.items()) {
+        // A number of this version's is read as the nearest int; one that a later version wrote under a key of its
+        // own, and that an int cannot hold, is kept as it stands.
         if (value.is_boolean())
             values[key] = value.get<bool>();
-        else if (value.is_number())
+        else if (value.is_number() && (types_.contains(key) || holdsAnInt(value)))
             values[key] = nearestInt(value.get<double>());
         else
             kept[key] = value.dump();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/File.h"
+#include "engine/storage/SaveRefused.h"
 
 #include <filesystem>
 #include <map>
@@ -21,7 +22,7 @@ class Settings {
 public:
     using Value = std::variant<bool, int>;
 
-    /// An empty directory keeps the values in memory only. Throws std::runtime_error, with a line for the player, if
+    /// An empty directory keeps the values in memory only. Throws SaveRefused, with a line for the player, if
     /// another store, in this process or another, holds the folder, or if something that cannot serve as a lock
     /// stands where the lock should be.
     explicit Settings(std::filesystem::path directory);

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "support/GameTest.h"
 
 namespace game {

@@ -1,10 +1,12 @@
+#include "engine/audio/Mixer.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"
-#include "engine/render/Image.h"
 #include "engine/render/ParticleDef.h"
+#include "engine/render/Png.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fstream>
 #include <regex>
@@ -68,7 +70,7 @@ TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
         for (const fs::path& file : fs::directory_iterator(resources / folder)) {
             if (file.extension() != ".png")
                 continue;
-            const auto text = engine::pngText(file, "shape");
+            const auto text = engine::pngText(engine::pngStart(file), "shape");
             const auto read = text ? engine::readShapes(*text) : std::nullopt;
             ASSERT_TRUE(read) << file;
             const std::vector<engine::Shape> found = engine::shapesOf(engine::loadPng(file));
@@ -98,6 +100,21 @@ TEST_F(ResourcesTest, WhateverTheSourcesNameIsThere) {
         if (name.ends_with(".plist") && !pictures.contains(name))
             assets().particles(name);
     }
+}
+
+// The game converts no rate: it refuses a sound of another as damaged.
+TEST_F(ResourcesTest, EverySoundIsAtTheOutputsRate) {
+    int sounds = 0;
+    for (const fs::path& file : fs::recursive_directory_iterator(resources)) {
+        if (file.extension() != ".ogg")
+            continue;
+        OggVorbis_File ogg;
+        ASSERT_EQ(ov_fopen(file.c_str(), &ogg), 0) << file;
+        EXPECT_EQ(ov_info(&ogg, -1)->rate, engine::outputRate) << file;
+        ov_clear(&ogg);
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 } // namespace

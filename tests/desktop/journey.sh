@@ -25,7 +25,8 @@ launch() {
     : >"$log"
     "$program" --verbose --save-dir "$work/save" 2>>"$log" &
     game=$!
-    await "width:" # the game measures its screen once the window is there
+    # The first scene is built while the window opens, so only the first picture says that the window is there.
+    await "the first picture is up"
     window=$(xdotool search --name '^Quorvane$')
     # Half the design size, between bars 160 pixels wide.
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" 800 720

@@ -1,4 +1,5 @@
 #include "Describe.h"
+#include "app/Utils.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,7 @@ void expectNear(const Json& actual, const Json& expected, const std::string& wha
 /// What the screens' layouts measure by: the visible area and the window (the design size).
 struct Frame {
     float L, B, R, T, Ww, Wh;
+    bool small; ///< Resolution type 0, the small set, whose resource height is 480.
 };
 
 /// A value that a screen's layout states, for one frame.
@@ -65,7 +67,7 @@ struct Stated {
     std::string screen;
     std::string key; ///< "picture", "particles" or "class"
     std::string value;
-    std::string field; ///< "at", "scale", "z", "content" or "view"
+    std::string field; ///< "at", "scale", "z", "content" or "view", or a pointer below the entry
     std::function<Json(const Frame&)> expected;
 };
 
@@ -87,7 +89,14 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
          at([](const Frame& f) { return rect(0, 0, f.Ww, f.Wh); })},
         {"VoidLevelSelection", "class", "SlidingLayer", "at", at([](const Frame& f) { return pair(f.L, f.B); })},
         {"VoidLevelSelection", "class", "SlidingLayer", "z", constant(0)},
+        {"VoidLevelSelection", "particles", "sun_new.plist", "at", at([](const Frame& f) { return pair(f.Ww, f.Wh); })},
+        {"TurbulentLevelSelection", "picture", "sun_img.png", "at",
+         at([](const Frame& f) { return pair(f.Ww, f.Wh); })},
         {"TurbulentLevelSelection", "picture", "sun_img.png", "scale", constant(1)},
+        {"TurbulentLevelSelection", "picture", "sun_img.png", "z", constant(100)},
+        {"TurbulentLevelSelection", "particles", "sun_new.plist", "z", constant(-1)},
+        {"TurbulentLevelSelection", "class", "SlidingLayer", "at", at([](const Frame& f) { return pair(f.L, f.B); })},
+        {"TurbulentLevelSelection", "class", "SlidingLayer", "z", constant(0)},
         {"TurbulentLevelSelection", "particles", "sun_new.plist", "scale", constant(2)},
         {"TurbulentLevelSelection", "class", "SlidingLayer", "content",
          at([](const Frame& f) { return pair(f.Ww, 2.7f * f.Wh); })},
@@ -95,6 +104,9 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
          at([](const Frame& f) { return rect(0, 0, f.Ww, f.Wh); })},
         {"SolarLevelSelection", "picture", "sun_img.png", "at", at([](const Frame& f) { return pair(f.R, f.T); })},
         {"SolarLevelSelection", "picture", "sun_img.png", "scale", constant(1)},
+        {"SolarLevelSelection", "picture", "sun_img.png", "z", constant(0)},
+        {"SolarLevelSelection", "particles", "sun_new.plist", "z", constant(-1)},
+        {"SolarLevelSelection", "class", "SlidingLayer", "at", at([](const Frame& f) { return pair(f.L, f.B); })},
         {"SolarLevelSelection", "particles", "sun_new.plist", "scale", constant(2)},
         {"SolarLevelSelection", "class", "SlidingLayer", "content",
          at([](const Frame& f) { return pair(f.R, 5 * f.T); })},
@@ -125,11 +137,20 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
         {"BuyItemsScene", "class", "SlidingLayer", "at", constant(pair(0, -300))},
         {"BuyItemsScene", "class", "SlidingLayer", "scale", constant(0.6)},
         {"BuyItemsScene", "picture", "adopt_me.png", "z", constant(10)},
-        {"BuyItemsScene", "picture", "adopt_me.png", "scale", constant(2)}, // both frames take the medium set
+        {"BuyItemsScene", "picture", "adopt_me.png", "scale", at([](const Frame& f) { return f.small ? 1 : 2; })},
+        // The balance, on the front and on a page.
+        {"QuorvaneStore", "picture", "coins_bg.png", "scale", at([](const Frame& f) { return f.small ? 0.6 : 1.2; })},
+        {"QuorvaneStore", "picture", "coins_bg.png", "/children/0/fontSize",
+         at([](const Frame& f) { return f.small ? 80 : 30; })},
+        {"BuyItemsScene", "picture", "coins_bg.png", "scale", at([](const Frame& f) { return f.small ? 0.6 : 1.2; })},
+        {"BuyItemsScene", "picture", "coins_bg.png", "/children/0/fontSize",
+         at([](const Frame& f) { return f.small ? 80 : 30; })},
         {"BuyItemsScene-ships", "picture", "shipskin0selected.png", "at",
          at([](const Frame& f) { return pair((f.L + f.R) / 2, f.Wh / 2 - 250); })},
         {"BuyItemsScene-ships", "picture", "shipskin5.png", "at",
          at([](const Frame& f) { return pair((f.L + f.R) / 2, f.Wh / 2 - 250 + 400 * 5); })},
+        {"BuyItemsScene-ships", "picture", "shipskin5.png", "scale",
+         at([](const Frame& f) { return f.small ? 0.5 : 1; })},
         {"BuyItemsScene-frost-bombs", "class", "SlidingLayer", "content",
          at([](const Frame& f) { return pair(f.Ww, f.Wh + 800); })},
         {"BuyItemsScene-shields", "class", "SlidingLayer", "content",
@@ -140,6 +161,8 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
          at([](const Frame& f) { return pair(f.Ww, f.Wh + 1500); })},
         {"BuyItemsScene-gravity", "picture", "gravityfreezib1.png", "at",
          at([](const Frame& f) { return pair((f.L + f.R) / 2, -900); })},
+        {"BuyItemsScene-gravity", "picture", "unlimitedgravity4.png", "scale",
+         at([](const Frame& f) { return f.small ? 0.5 : 1; })},
         {"BuyItemsScene-gravity", "class", "SlidingLayer", "at", constant(pair(0, 0))},
         {"BuyItemsScene-gravity", "class", "SlidingLayer", "scale", constant(0.6)},
         // The star map's chart is two windows tall, and the title's logo hangs 300 below the top.
@@ -153,16 +176,28 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
     Sandbox sandbox({.frame = GetParam(), .resources = RESOURCES_DIR});
     const Rect visible = engine::view().visibleArea();
     const engine::Size window = engine::view().windowSize();
-    const Frame frame{visible.left(), visible.bottom(), visible.right(), visible.top(), window.width, window.height};
+    const Frame frame{visible.left(),
+                      visible.bottom(),
+                      visible.right(),
+                      visible.top(),
+                      window.width,
+                      window.height,
+                      game::Utils::getResourceResSize().y == 480};
     std::map<std::string, Json> described;
     for (const Stated& value : table) {
         if (!described.contains(value.screen))
             described[value.screen] = describeScreen(sandbox, value.screen);
         const Json entry = only(described[value.screen], value.key, value.value);
+        const Json::json_pointer field(value.field.starts_with('/') ? value.field : "/" + value.field);
         if (!entry.is_null())
-            expectNear(entry.at(value.field), value.expected(frame),
-                       value.screen + " " + value.value + " " + value.field);
+            expectNear(entry.at(field), value.expected(frame), value.screen + " " + value.value + " " + value.field);
     }
+
+    // The gravity page's buttons: all enlarged on the medium set, but on the small one only those of its seven lowest.
+    const Json buttons = only(described["BuyItemsScene-gravity"], "class", "ScrollMenu");
+    ASSERT_EQ(buttons.at("children").size(), 17U);
+    for (std::size_t row = 0; row < 17; ++row)
+        EXPECT_EQ(buttons.at("children").at(row).at("scale"), frame.small ? (row < 7 ? 2 : 1) : 3) << "row " << row;
 
     // Row i stands 320 i up its layer, and hands its cells the height B + 0.28 Wh (the Solar System's B + 0.29 T).
     const std::pair<std::string, float> rows[] = {{"VoidLevelSelection", std::trunc(frame.B + 0.28f * frame.Wh)},
@@ -179,7 +214,8 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DescribeScreensTest, testing::Values(engine::Size{960, 1440}, engine::Size{640, 1136}),
+INSTANTIATE_TEST_SUITE_P(Frames, DescribeScreensTest,
+                         testing::Values(engine::Size{960, 1440}, engine::Size{640, 1136}, engine::Size{320, 480}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

@@ -1,6 +1,7 @@
 #include "app/Keys.h"
 #include "app/Navigation.h"
 #include "app/Player.h"
+#include "app/Utils.h"
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
 #include "objects/Quorvane.h"
@@ -13,6 +14,7 @@
 #include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -55,6 +57,13 @@ protected:
         constexpr float drawnWidth = 1200;
         const float x = (page_->buttonOffset + aside) * row->width() / drawnWidth;
         return bringIntoView(*row, row->size().centre() + Vec2{x, 0});
+    }
+
+    /// Half the width of the button drawn in that row: smaller where the small set leaves its hit area unenlarged.
+    float halfButtonOf(const std::string& picture) const {
+        const auto row = std::ranges::find(page_->offers, picture, &Offer::picture) - page_->offers.begin();
+        const bool enlarged = !Utils::isSmallScreen() || static_cast<std::size_t>(row) < page_->smallSetEnlargedRows;
+        return enlarged ? 135 : 104;
     }
 
     /// Back is the one button that does not scroll.
@@ -121,7 +130,6 @@ TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
             SCOPED_TRACE(row.picture + " at height " + std::to_string(frame.height));
             const auto owned = [&] { return row.amount ? settings().getInt(row.key) : settings().getBool(row.key); };
             const int before = owned();
-            constexpr float halfButton = 135;
 
             openPage(row.page, row.price - 1);
             input().tap(buttonOf(row.picture));
@@ -129,6 +137,7 @@ TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
             EXPECT_EQ(owned(), before);
 
             openPage(row.page, row.price);
+            const float halfButton = halfButtonOf(row.picture);
             input().tap(buttonOf(row.picture, row.page % 2 ? halfButton : -halfButton));
             EXPECT_EQ(coinBalance(), 0);
             EXPECT_EQ(owned(), before + std::max(row.amount, 1));

@@ -111,8 +111,10 @@ Json describeNode(const Node& node) {
         entry["picture"] = pictureOf(sprite->frame());
     else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node))
         entry["particles"] = particles->definition();
-    else if (const auto* label = dynamic_cast<const Label*>(&node))
+    else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         entry["text"] = label->text();
+        entry["fontSize"] = tidy(label->style().size);
+    }
     entry["at"] = toJson(node.position());
     if (node.scaleX() == node.scaleY())
         entry["scale"] = tidy(node.scaleX());

@@ -13,8 +13,8 @@ namespace sim {
 nlohmann::ordered_json describe(int number);
 
 /// Every node below `root`, as a tree: its class, what it shows (`picture`, the picture or frame file; `particles`,
-/// the definition; or `text`), `at` (its position in its parent), `scale` and `z`, and of every sliding or scrolling
-/// layer its `content` [w, h] and `view` [x, y, w, h] in its parent.
+/// the definition; or `text`, with its `fontSize`), `at` (its position in its parent), `scale` and `z`, and of every
+/// sliding or scrolling layer its `content` [w, h] and `view` [x, y, w, h] in its parent.
 nlohmann::ordered_json describeTree(const engine::Node& root);
 
 /// One of the `screens()`, by its name, once it has built itself: screens that show a loading picture first build

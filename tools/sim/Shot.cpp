@@ -4,6 +4,7 @@
 #include "Panorama.h"
 #include "Replay.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Png.h"
 
 #include <sstream>
 #include <stdexcept>

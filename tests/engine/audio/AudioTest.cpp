@@ -1,14 +1,23 @@
 #include "engine/audio/Ogg.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/render/RenderFixture.h"
+#include "tools/fuzz/OggPages.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <numbers>
+#include <set>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -50,13 +59,16 @@ TEST_F(AudioTest, TheOutputPlaysEveryBuiltSoundAndRefusesABrokenOne) {
     SdlAudioDevice device;
     ASSERT_TRUE(device.open());
 
+    // The tunes are streamed, and too long to be decoded whole as effects are.
+    const std::set<std::filesystem::path> tunes = {"laststagemusic.ogg", "wonder_dog.ogg"};
     SoundId id = 0;
     for (const auto& file : std::filesystem::directory_iterator(RESOURCES_DIR)) {
         if (file.path().extension() == ".ogg") {
-            EXPECT_TRUE(device.playEffect(file, ++id) && device.playMusic(file)) << file;
+            EXPECT_NE(device.playEffect(file, ++id), tunes.contains(file.path().filename())) << file;
+            EXPECT_TRUE(device.playMusic(file)) << file;
         }
     }
-    EXPECT_GT(id, 0u);
+    EXPECT_GT(id, tunes.size());
     writeFile("broken.ogg", "OggS and no more");
     writeFile("text.ogg", "this is no sound, whatever its name says");
     // A cut file plays up to the cut, and would then stop or start over without a word.
@@ -116,26 +128,95 @@ std::filesystem::path writeTone(const std::filesystem::path& folder, int rate, i
     return name.string() + ".ogg";
 }
 
-TEST_F(AudioTest, SoundsOfOtherRatesAndChannelsAreBroughtToTheOutputsWhole) {
-    const struct { int rate, channels, kept; } cases[] = {{22050, 1, 1}, {48000, 2, 2}, {44100, 4, 2}};
-    for (const auto& test : cases) {
-        const auto file = writeTone(folder, test.rate, test.channels);
-        SCOPED_TRACE(file.filename().string());
-        const std::optional<Pcm> whole = decodeOgg(file);
-        ASSERT_TRUE(whole);
-        EXPECT_EQ(whole->channels, test.kept);
-        EXPECT_EQ(whole->frames(), outputRate / 5);
-        const auto loudest = std::ranges::max(whole->samples, {}, [](std::int16_t sample) { return std::abs(sample); });
-        EXPECT_NEAR(std::abs(loudest), 12000, 1000);
+/// A copy of one of our sounds, edited, whose pages pass their checksums again as a file damaged with care would.
+std::filesystem::path damagedCopy(const std::filesystem::path& to, const char* sound,
+                                  const std::function<void(std::vector<std::uint8_t>&)>& edit) {
+    std::ifstream in(std::filesystem::path(RESOURCES_DIR) / sound, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    edit(bytes);
+    resealOggPages(bytes);
+    std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    return to;
+}
 
-        // Streamed, it lasts as long, and starts over where it ended.
-        Mixer mixer;
-        mixer.playMusic(streamOgg(file));
-        const std::size_t period = whole->frames() * outputChannels;
-        std::vector<std::int16_t> out(2 * period);
-        mixer.mix(out);
-        EXPECT_TRUE(std::equal(out.begin(), out.begin() + period, out.begin() + period));
+// No sound of ours has another rate, or other channels than one or two, and an effect lasts seconds: anything else is
+// damage, refused before it is decoded, where converting it or making room for it could take gigabytes.
+TEST_F(AudioTest, RefusesSoundsOfFormatsOrLengthsThatNoneOfOursHas) {
+    constexpr std::size_t rateAt = 40; // in the first page, the header's
+    const auto setRate = [&](std::uint32_t rate) {
+        return [rate](std::vector<std::uint8_t>& bytes) { std::memcpy(&bytes[rateAt], &rate, sizeof rate); };
+    };
+    const auto claimHours = [](std::vector<std::uint8_t>& bytes) {
+        constexpr std::size_t granuleAt = 6; // samples until the page's end
+        const std::int64_t frames = std::int64_t{3600} * outputRate;
+        const std::size_t lastPage =
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).rfind("OggS");
+        std::memcpy(&bytes[lastPage + granuleAt], &frames, sizeof frames);
+    };
+    const std::filesystem::path refused[] = {
+        writeTone(folder, 22050, 1),
+        writeTone(folder, outputRate, 4),
+        damagedCopy(folder / "at1Hz.ogg", "coin.ogg", setRate(1)),
+        damagedCopy(folder / "at48kHz.ogg", "laststagemusic.ogg", setRate(48000)),
+        damagedCopy(folder / "hourlong.ogg", "hudlayerlevelcleared.ogg", claimHours),
+    };
+    for (const auto& file : refused) {
+        EXPECT_FALSE(decodeOgg(file)) << file.filename();
+        EXPECT_EQ(streamOgg(file) == nullptr, file.filename() != "hourlong.ogg") << file.filename();
     }
+    const std::optional<Pcm> tone = decodeOgg(writeTone(folder, outputRate, 2));
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone->channels, 2);
+    EXPECT_EQ(tone->frames(), outputRate / 5);
+}
+
+/// Standard error goes to a file while this lives, which can be read as it grows.
+class StderrToFile {
+public:
+    explicit StderrToFile(std::filesystem::path file) : file_(std::move(file)), saved_(dup(STDERR_FILENO)) {
+        const int to = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(to, STDERR_FILENO);
+        close(to);
+    }
+    ~StderrToFile() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StderrToFile(const StderrToFile&) = delete;
+    StderrToFile& operator=(const StderrToFile&) = delete;
+
+    std::string text() const {
+        std::ifstream in(file_);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    std::filesystem::path file_;
+    int saved_;
+};
+
+// A byte of the codebooks changed: the headers pass, the first read fails, and a second pass would divide by zero.
+TEST_F(AudioTest, ADamagedTuneIsDroppedWithOneLineAndPlayGoesOn) {
+    const auto tune = damagedCopy(folder / "damaged.ogg", "coin.ogg", [](auto& bytes) { bytes[690] ^= 0x80; });
+    EXPECT_FALSE(decodeOgg(tune));
+    Mixer mixer;
+    mixer.playMusic(streamOgg(tune));
+    std::vector<std::int16_t> out(outputRate * outputChannels);
+    mixer.mix(out);
+    mixer.mix(out);
+    EXPECT_TRUE(mixer.droppedDamagedTune());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const StderrToFile said(folder / "said.txt");
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.open());
+    ASSERT_TRUE(device.playMusic(tune));
+    for (int wait = 0; wait < 500 && said.text().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(device.playMusic(tune)) << "plays silently, once said";
+    EXPECT_TRUE(device.playEffect(std::filesystem::path(RESOURCES_DIR) / "coin.ogg", 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(said.text(), "damaged tune, dropped: " + tune.string() + "\n");
 }
 
 } // namespace

@@ -9,29 +9,38 @@ namespace engine {
 namespace {
 
 /// `frames` frames of one value, mono.
-Pcm steady(std::int16_t value, std::size_t frames) {
-    return {.channels = 1, .samples = std::vector<std::int16_t>(frames, value)};
+std::shared_ptr<const Pcm> steady(std::int16_t value, std::size_t frames) {
+    return std::make_shared<const Pcm>(Pcm{.channels = 1, .samples = std::vector<std::int16_t>(frames, value)});
 }
 
-/// Stereo frames, played again from the start whenever it is rewound.
+/// Stereo frames, played again from the start whenever it is rewound; or, if damaged, found damaged at their end.
 class Tune : public PcmStream {
 public:
-    explicit Tune(std::vector<std::int16_t> samples) : samples_(std::move(samples)) {}
+    enum class Ending { Whole, Damaged };
+
+    explicit Tune(std::vector<std::int16_t> samples, Ending ending = Ending::Whole)
+        : samples_(std::move(samples)), ending_(ending) {}
 
     std::size_t read(std::span<std::int16_t> out) override {
+        EXPECT_FALSE(damaged_) << "read again after damage";
         const std::size_t count = std::min(out.size(), samples_.size() - next_);
         std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(next_), count, out.begin());
         next_ += count;
+        damaged_ = ending_ == Ending::Damaged && next_ == samples_.size();
         return count;
     }
     bool rewind() override {
+        EXPECT_FALSE(damaged_) << "rewound after damage";
         next_ = 0;
         return true;
     }
+    bool damaged() const override { return damaged_; }
 
 private:
     std::vector<std::int16_t> samples_;
+    Ending ending_;
     std::size_t next_ = 0;
+    bool damaged_ = false;
 };
 
 std::vector<std::int16_t> mixed(Mixer& mixer, std::size_t frames) {
@@ -48,13 +57,13 @@ std::vector<std::int16_t> side(const std::vector<std::int16_t>& frames, std::siz
 }
 
 TEST(MixerTest, SumsWhatPlaysWithItsVolumeAndClips) {
-    const Pcm loud = steady(1000, 2);
-    const Pcm longer = steady(1000, 3);
-    const Pcm faint = steady(10, 4);
-    const Pcm one = steady(1, 4);
-    const Pcm hundred = steady(100, 4);
-    const Pcm sides{.channels = 2, .samples = {100, -100, 200, -200}};
-    const Pcm extreme{.channels = 2, .samples = {30000, -30000, 30000, -30000}};
+    const auto loud = steady(1000, 2);
+    const auto longer = steady(1000, 3);
+    const auto faint = steady(10, 4);
+    const auto one = steady(1, 4);
+    const auto hundred = steady(100, 4);
+    const auto sides = std::make_shared<const Pcm>(Pcm{.channels = 2, .samples = {100, -100, 200, -200}});
+    const auto extreme = std::make_shared<const Pcm>(Pcm{.channels = 2, .samples = {30000, -30000, 30000, -30000}});
     const auto tune = [](std::vector<std::int16_t> samples) { return std::make_unique<Tune>(std::move(samples)); };
     const auto skip = [](Mixer& mixer, std::size_t frames) { mixed(mixer, frames); };
 
@@ -144,7 +153,7 @@ TEST(MixerTest, SumsWhatPlaysWithItsVolumeAndClips) {
 TEST(MixerTest, KeepsEverySoundInPlaceAcrossLongBuffers) {
     constexpr std::size_t effectFrames = 300;
     constexpr std::size_t frames = 1000; // several blocks of the mixer's
-    const Pcm effect = steady(7, effectFrames);
+    const auto effect = steady(7, effectFrames);
     Mixer mixer;
     mixer.play(effect, 1);
     mixer.playMusic(std::make_unique<Tune>(std::vector<std::int16_t>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5}));
@@ -153,6 +162,31 @@ TEST(MixerTest, KeepsEverySoundInPlaceAcrossLongBuffers) {
     for (std::size_t i = 0; i < frames; ++i)
         ASSERT_EQ(out[2 * i], (i < effectFrames ? 7 : 0) + static_cast<int>(i % 5 + 1)) << "frame " << i;
     EXPECT_EQ(out.back(), 0);
+}
+
+// The decoder might not survive a second pass over damage: what came before it plays, and nothing reads it again.
+TEST(MixerTest, DropsADamagedTuneWhereTheDamageIs) {
+    Mixer mixer;
+    mixer.playMusic(std::make_unique<Tune>(std::vector<std::int16_t>{1, -1, 2, -2}, Tune::Ending::Damaged));
+    EXPECT_EQ(mixed(mixer, 4), (std::vector<std::int16_t>{1, -1, 2, -2, 0, 0, 0, 0}));
+    EXPECT_TRUE(mixer.droppedDamagedTune());
+    EXPECT_EQ(mixed(mixer, 1), (std::vector<std::int16_t>{0, 0}));
+
+    mixer.playMusic(std::make_unique<Tune>(std::vector<std::int16_t>{3, 3}));
+    EXPECT_FALSE(mixer.droppedDamagedTune());
+    EXPECT_EQ(mixed(mixer, 2), (std::vector<std::int16_t>{3, 3, 3, 3}));
+}
+
+// The mixer holds an effect while it plays, so that one let go of meanwhile is not freed under it.
+TEST(MixerTest, HoldsAnEffectUntilItHasPlayed) {
+    Mixer mixer;
+    auto effect = steady(5, 3);
+    const std::weak_ptr<const Pcm> watch = effect;
+    mixer.play(std::move(effect), 1);
+    EXPECT_EQ(side(mixed(mixer, 2), 0), (std::vector<std::int16_t>{5, 5}));
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(side(mixed(mixer, 2), 0), (std::vector<std::int16_t>{5, 0}));
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace

@@ -63,15 +63,13 @@ TEST_F(AssetsTest, SizesFollowSearchOrderAndContentScaleWithoutReadingFilesAgain
     EXPECT_TRUE(assets().faulty().empty());
 }
 
-TEST_F(AssetsTest, ASheetLoadsAgainOnceAFrameOfItWasReplacedOrRemoved) {
+TEST_F(AssetsTest, ASheetLoadsAgainOnceAFrameOfItWasReplaced) {
     writeSheet("small", 4);
     writeSheet("large", 8);
     for (const auto& [sheet, side] : {std::pair{"small.plist", 4}, {"large.plist", 8}, {"small.plist", 4}}) {
         assets().loadSheet(sheet);
         EXPECT_EQ(assets().frame("2.png").size.width, side);
     }
-    assets().removeFrame("1.png");
-    EXPECT_FALSE(assets().findFrame("1.png"));
     EXPECT_EQ(assets().animation("small.plist", "%d.png", 3, 0.1f).frames.size(), 2u);
     EXPECT_TRUE(assets().faulty().empty());
     EXPECT_FALSE(assets().picture("1.png").texture) << "frames are not files";

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -231,6 +232,36 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     EXPECT_EQ(device.livePixels, 1536 * 1024) << "room for as much again, and no more than half as much besides";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
+}
+
+// The cache makes a frame's room when the frame begins, for what it says that it draws. Called out of that order it
+// stops at once, where it would otherwise push out what shows or hand the device what it cannot take.
+TEST_F(DrawingTest, TheTextureCacheAndTheDeviceStopACallOutOfTheirProtocol) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SoftwareDevice device(4, 4);
+    const Texture small{"small", {4, 4}, [] { return Image(4, 4, blue); }};
+    const std::vector<TextureUse> drawn{{&small, 0}};
+    EXPECT_DEATH(TextureCache(device).place(&small, 0), "between the beginning of a frame and its end");
+    EXPECT_DEATH(TextureCache(device).endFrame(), "once it has begun");
+    EXPECT_DEATH(
+        {
+            TextureCache cache(device);
+            cache.beginFrame(drawn, {});
+            cache.beginFrame(drawn, {});
+        },
+        "only once the one before has ended");
+    EXPECT_DEATH(
+        {
+            TextureCache cache(device);
+            cache.beginFrame(drawn, {});
+            cache.place(&small, 1);
+        },
+        "only what it said at its beginning");
+    Image paletted(4, 4);
+    paletted.pixels.clear();
+    paletted.indices.assign(16, 0);
+    paletted.palette = {blue};
+    EXPECT_DEATH(device.createTexture(4, 4)->upload(paletted, 0, 0), "an upload takes an image in pixels");
 }
 
 TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {

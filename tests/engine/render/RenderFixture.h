@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Coverage.h"
+#include "engine/render/Png.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"

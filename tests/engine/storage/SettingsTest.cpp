@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -211,7 +212,8 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
 
 TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
     const nlohmann::json later = {
-        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr}};
+        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr},
+        {"share", 0.75}, {"since", 12345678901234},      {"far", -1e300},   {"lots", 18446744073709551615u}};
     fs::create_directories(folder);
     auto stored = later;
     stored["coins"] = 2;
@@ -230,14 +232,18 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
     stored = nlohmann::json::parse(contents(current));
     EXPECT_EQ(stored.at("coins"), 3);
     EXPECT_EQ(stored.at("moon"), 1);
-    for (const char* key : {"name", "trail", "skins"})
+    for (const char* key : {"name", "trail", "skins", "share", "since", "far", "lots"})
         EXPECT_EQ(stored.at(key), later.at(key)) << key;
 }
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
     std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
-    const Settings settings(folder);
+    Settings examples({});
+    for (const char* key : {"huge", "low", "almost", "half"})
+        examples.setInt(key, 0);
+    Settings settings(folder);
+    settings.requireTypes(examples);
     EXPECT_EQ(settings.getInt("huge"), INT_MAX);
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
     EXPECT_EQ(settings.getInt("almost"), 3);
@@ -389,6 +395,29 @@ TEST_F(SettingsTest, ALinkInPlaceOfTheWorkingFileIsNotFollowed) {
         EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
     }
     EXPECT_EQ(contents(precious), "not ours");
+    EXPECT_EQ(Settings(folder).getInt("coins"), 1);
+}
+
+TEST_F(SettingsTest, APipeInPlaceOfTheWorkingFileFailsTheSaveWithoutWaiting) {
+    saveCoins(1);
+    const fs::path pipe = folder / "settings.pending";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    inChild([&] {
+        alarm(10); // ends a child that waits for a reader of the pipe, and fails the test
+        Settings settings(folder);
+        settings.setInt("coins", 2);
+        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+    });
+    // Nor does a pipe that someone reads become the save.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    inChild([&] {
+        Settings settings(folder);
+        settings.setInt("coins", 3);
+        EXPECT_FALSE(settings.flush());
+    });
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(Settings(folder).getInt("coins"), 1);
 }
 

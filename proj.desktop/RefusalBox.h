@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <string>
+
+namespace desktop {
+
+/// Shows a line that stops the game before its window opens in a box of the desktop's, until the player closes it:
+/// a game started from the desktop's menu has no terminal in which to read it. Shows nothing, and returns false,
+/// where there is no display, or where SDL was told to use a driver that shows nothing.
+bool showRefusal(const std::string& line);
+
+/// Opens the engine. If the save's folder refuses this game, the player sees why before the error goes on.
+engine::Engine openEngine(engine::EngineDef def);
+
+} // namespace desktop

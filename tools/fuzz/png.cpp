@@ -1,0 +1,45 @@
+// Any bytes as a picture file, as the game opens one: its size and its "measured" chunk from the file's start, and its
+// pixels when a renderer wants them. What is opened must be a picture that a renderer can draw where it says.
+#include "Require.h"
+#include "Scratch.h"
+#include "engine/Engine.h"
+#include "engine/render/Texture.h"
+
+#include <cmath>
+
+namespace {
+
+bool isSide(float side) {
+    return std::isfinite(side) && side >= 1 && side == std::floor(side);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Scratch scratch;
+    static const engine::Engine engine({.frame = {100, 100}, .resources = scratch.folder()});
+    scratch.write("p.png", data, size);
+    engine::Assets assets(scratch.folder());
+    const engine::SpriteFrame frame = assets.picture("p.png");
+    const engine::Texture* texture = frame.texture;
+    if (!texture)
+        return 0;
+    require(isSide(texture->size.width) && isSide(texture->size.height));
+    require(isSide(texture->measured.width) && isSide(texture->measured.height));
+    if (texture->trimmedAt) {
+        // What is stored lies inside the whole that it is drawn in.
+        require(texture->trimmedAt->x >= 0 && texture->trimmedAt->y >= 0);
+        require(texture->trimmedAt->x + texture->size.width <= texture->measured.width);
+        require(texture->trimmedAt->y + texture->size.height <= texture->measured.height);
+    }
+    const engine::Image image = texture->decode();
+    if (image.empty())
+        return 0;
+    // The pixels are those that the header promised, and a palette covers every index.
+    require(static_cast<float>(image.width) == texture->size.width &&
+            static_cast<float>(image.height) == texture->size.height);
+    const auto count = static_cast<std::size_t>(image.width) * image.height;
+    require(image.isPaletted() ? image.indices.size() == count && image.palette.size() == 256
+                               : image.pixels.size() == count);
+    return 0;
+}
