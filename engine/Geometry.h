@@ -64,6 +64,20 @@ struct Rect {
     }
 };
 
+/// A rectangle of a picture's texels, as picture files and sprite sheets give it: from the top-left corner, y down.
+/// Scene points use `Rect`, whose y points up; being a type of its own, neither is read as the other.
+struct TexelRect {
+    Vec2 origin; ///< The top-left corner.
+    Size size;
+
+    constexpr float left() const { return origin.x; }
+    constexpr float right() const { return origin.x + size.width; }
+    constexpr float top() const { return origin.y; }
+    constexpr float bottom() const { return origin.y + size.height; }
+
+    constexpr bool operator==(const TexelRect&) const = default;
+};
+
 /// Maps p to (a p.x + c p.y + tx, b p.x + d p.y + ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -60,7 +60,7 @@ Gate::Gate(Space space, Kind kind, b2World* world, float y) {
 void Gate::buildEntrance(Space space, b2World* world) {
     const GateLook& look = lookOf(space);
     const SpriteFrame picture = assets().picture(look.entrance);
-    setFrame(picture.cut({{}, {picture.size.width + look.entrancePadding, picture.size.height}}));
+    setFrame(picture.cut({picture.size.width + look.entrancePadding, picture.size.height}));
     setTag(tags::entranceGate);
     add<Sprite>(look.entranceLight).setPosition({width() / 2, height() + 60});
 
@@ -126,7 +126,7 @@ void Gate::ConvertZibTONormal(Node& hero) {
 
 GateSlice::GateSlice(Vec2 at) {
     const Size gate = assets().picture(lookOf(Space::Solar).exit).size;
-    setFrame(assets().picture("solar_exit_top_slice2.png").cut({{}, {gate.width, gate.height + 1}}));
+    setFrame(assets().picture("solar_exit_top_slice2.png").cut({gate.width, gate.height + 1}));
     setPosition(at);
 }
 

@@ -20,7 +20,7 @@ VRope::VRope(Vec2 a, Vec2 b) {
     const SpriteFrame link = assets().picture("32.png");
     for (int i = 0; i < links; ++i) {
         sticks_.emplace_back(points_[i], points_[i + 1]);
-        segmentSprites_.push_back(&add<Sprite>(link.cut({{}, {spacing.length(), link.size.height}})));
+        segmentSprites_.push_back(&add<Sprite>(link.cut({spacing.length(), link.size.height})));
     }
     updateSprites();
 }

@@ -26,7 +26,7 @@ auto& remembered(Map& map, std::string_view name, Make make) {
 }
 
 /// `measured` is the frame's size in the search order's pictures, whatever the texture drawn.
-SpriteFrame atContentScale(const Texture* texture, const Rect& pixels, Size measured, const Rect& kept = {}) {
+SpriteFrame atContentScale(const Texture* texture, const TexelRect& pixels, Size measured, const TexelRect& kept = {}) {
     const float scale = view().contentScale();
     return {texture, pixels, {measured.width / scale, measured.height / scale}, kept};
 }
@@ -198,8 +198,8 @@ void Assets::loadSheet(std::string_view frameList) {
     // may reach off the sheet; what it stores may not.
     const auto isOutside = [&](const auto& frame) {
         const auto trimmed = list->kept.find(frame.first);
-        const Rect& stored = trimmed == list->kept.end() ? frame.second : trimmed->second;
-        return stored.right() > sheet->size.width || stored.top() > sheet->size.height;
+        const TexelRect& stored = trimmed == list->kept.end() ? frame.second : trimmed->second;
+        return stored.right() > sheet->size.width || stored.bottom() > sheet->size.height;
     };
     if (sheet && std::ranges::any_of(list->frames, isOutside))
         reportFaulty(frameList);
@@ -208,7 +208,7 @@ void Assets::loadSheet(std::string_view frameList) {
         loadedSheets_.erase(cached.list);
         const auto kept = [](const FrameList& from, const std::string& frame) {
             const auto part = from.kept.find(frame);
-            return part == from.kept.end() ? Rect{} : part->second;
+            return part == from.kept.end() ? TexelRect{} : part->second;
         };
         cached = {sheet, pixels, pixels.size, kept(*list, name), list};
         if (finerSheet)

@@ -79,9 +79,9 @@ private:
     };
     struct CachedFrame {
         const Texture* texture = nullptr; ///< Drawn.
-        Rect pixels;                      ///< Of that texture.
+        TexelRect pixels;                 ///< Of that texture.
         Size measured;                    ///< Pixels in the search order's sheet, which give the size in points.
-        Rect kept;                        ///< Of a trimmed frame, as in `SpriteFrame`.
+        TexelRect kept;                   ///< Of a trimmed frame, as in `SpriteFrame`.
         const FrameList* list = nullptr;
     };
 

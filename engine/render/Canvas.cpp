@@ -23,8 +23,8 @@ Pixel premultiplied(const Paint& paint) {
 }
 
 /// Where a frame's texels may be read: all of its texture, or of a trimmed frame only the part that is stored.
-Rect storedPart(const SpriteFrame& frame) {
-    return frame.kept.size.width > 0 ? frame.kept : Rect{{}, frame.texture->size};
+TexelRect storedPart(const SpriteFrame& frame) {
+    return frame.kept.size.width > 0 ? frame.kept : TexelRect{{}, frame.texture->size};
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> 
                      Pixel color, int halvings) {
     const Shape* shape = shapeOf(frame.texture, halvings);
     const Outline* outline = shape && tradeOffs_.cutsToWhatShows ? &shape->outline : nullptr;
-    const Rect& pixels = frame.pixels;
+    const TexelRect& pixels = frame.pixels;
     std::array<Vec2, 4> narrowed{};
     const bool whole = corners.data() == wholeFrame.data();
     if (outline && whole && pixels.size.width > 0 && pixels.size.height > 0) {
@@ -85,8 +85,8 @@ void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> 
         const auto share = [](float from, float to) { return std::clamp(from / to, 0.0f, 1.0f); };
         const float left = share(outline->left - pixels.left(), pixels.size.width);
         const float right = share(outline->right - pixels.left(), pixels.size.width);
-        const float low = 1 - share(outline->bottom - pixels.bottom(), pixels.size.height);
-        const float high = 1 - share(outline->top - pixels.bottom(), pixels.size.height);
+        const float low = 1 - share(outline->bottom - pixels.top(), pixels.size.height);
+        const float high = 1 - share(outline->top - pixels.top(), pixels.size.height);
         if (left >= right || low >= high)
             return;
         narrowed = {{{left, low}, {right, low}, {right, high}, {left, high}}};
@@ -97,11 +97,10 @@ void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> 
         const Vec2 texel{corner.x * pixels.size.width, (1 - corner.y) * pixels.size.height};
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color, pixels.origin + texel});
     }
-    cutPolygon(&Vertex::texel, storedPart(frame));
+    cutPolygon(storedPart(frame));
     if (outline) {
         if (!whole)
-            cutPolygon(&Vertex::texel, {{outline->left, outline->top},
-                                        {outline->right - outline->left, outline->bottom - outline->top}});
+            cutPolygon(outline->bounds());
         cutCorners(*outline);
     }
     addPolygon(frame.texture, halvings);
@@ -109,13 +108,13 @@ void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> 
 
 void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size size, const Affine& toScene, Pixel color,
                       int halvings, bool wide) {
-    // In the texture's full-size pixels, y down, cut to what is stored.
-    const Rect& pixels = frame.pixels;
-    const Rect stored = storedPart(frame);
+    // In the texture's full-size pixels, cut to what is stored.
+    const TexelRect& pixels = frame.pixels;
+    const TexelRect stored = storedPart(frame);
     const float left = std::max(pixels.left(), stored.left());
     const float right = std::min(pixels.right(), stored.right());
-    const float top = std::max(pixels.bottom(), stored.bottom());
-    const float bottom = std::min(pixels.top(), stored.top());
+    const float top = std::max(pixels.top(), stored.top());
+    const float bottom = std::min(pixels.bottom(), stored.bottom());
     if (left >= right || top >= bottom || pixels.size.width == 0 || pixels.size.height == 0)
         return;
     const auto side = static_cast<float>(Coverage::side << halvings);
@@ -142,7 +141,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
     };
     const auto toFrame = [&](Vec2 texel) {
         return Vec2{(texel.x - pixels.left()) / pixels.size.width * size.width,
-                    (1 - (texel.y - pixels.bottom()) / pixels.size.height) * size.height};
+                    (1 - (texel.y - pixels.top()) / pixels.size.height) * size.height};
     };
 
     const bool solid = color.a == 255;
@@ -152,8 +151,8 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
         // From the frame's points, y up, to its texture's pixels, y down.
         const float low = pixels.left() + view->low.x / size.width * pixels.size.width;
         const float high = pixels.left() + view->high.x / size.width * pixels.size.width;
-        const float upper = pixels.bottom() + (1 - view->high.y / size.height) * pixels.size.height;
-        const float lower = pixels.bottom() + (1 - view->low.y / size.height) * pixels.size.height;
+        const float upper = pixels.top() + (1 - view->high.y / size.height) * pixels.size.height;
+        const float lower = pixels.top() + (1 - view->low.y / size.height) * pixels.size.height;
         bool hides = low >= left && high <= right && upper >= top && lower <= bottom;
         for (int row = firstOf(upper); hides && row < endOf(lower, coverage.rows); ++row)
             for (int column = firstOf(low); hides && column < endOf(high, coverage.columns); ++column)
@@ -355,13 +354,25 @@ void Canvas::keepWhere(Vec2 Vertex::*space, Depth depthOf) {
     polygon_.swap(scratch_);
 }
 
-void Canvas::cutPolygon(Vec2 Vertex::*space, const Rect& bounds) {
-    if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return bounds.contains(vertex.*space); }))
+void Canvas::cutPolygon(const Rect& sceneBounds) {
+    cutBetween(&Vertex::position, sceneBounds.origin, sceneBounds.topRight());
+}
+
+void Canvas::cutPolygon(const TexelRect& texelBounds) {
+    cutBetween(&Vertex::texel, texelBounds.origin, {texelBounds.right(), texelBounds.bottom()});
+}
+
+void Canvas::cutBetween(Vec2 Vertex::*space, Vec2 low, Vec2 high) {
+    const auto within = [&](const Vertex& vertex) {
+        const Vec2 p = vertex.*space;
+        return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+    };
+    if (std::ranges::all_of(polygon_, within))
         return;
-    keepWhere(space, [&](Vec2 p) { return p.x - bounds.left(); });
-    keepWhere(space, [&](Vec2 p) { return bounds.right() - p.x; });
-    keepWhere(space, [&](Vec2 p) { return p.y - bounds.bottom(); });
-    keepWhere(space, [&](Vec2 p) { return bounds.top() - p.y; });
+    keepWhere(space, [&](Vec2 p) { return p.x - low.x; });
+    keepWhere(space, [&](Vec2 p) { return high.x - p.x; });
+    keepWhere(space, [&](Vec2 p) { return p.y - low.y; });
+    keepWhere(space, [&](Vec2 p) { return high.y - p.y; });
 }
 
 void Canvas::cutCorners(const Outline& outline) {
@@ -399,7 +410,7 @@ void Canvas::cutCorners(const Outline& outline) {
 
 void Canvas::addPolygon(const Texture* texture, int halvings, bool opaque) {
     // Cutting the geometry, where a scissor would do, keeps clipped content in the same batch as the rest.
-    cutPolygon(&Vertex::position, clips_.back());
+    cutPolygon(clips_.back());
     if (polygon_.size() < 3)
         return;
 

@@ -145,8 +145,12 @@ private:
     std::optional<Bounds> viewFrom(const Affine& toScene) const;
     /// Drops what has been drawn so far, and notes its textures.
     void forgetHidden();
-    /// Cuts `polygon_` to where the coordinates `space` of its vertices lie within `bounds`.
-    void cutPolygon(Vec2 Vertex::*space, const Rect& bounds);
+    /// Cuts `polygon_` to where its vertices' positions lie within `sceneBounds`.
+    void cutPolygon(const Rect& sceneBounds);
+    /// Cuts `polygon_` to where its vertices' texels lie within `texelBounds`.
+    void cutPolygon(const TexelRect& texelBounds);
+    /// Cuts `polygon_` to where the coordinates `space` of its vertices lie from `low` to `high` on both axes.
+    void cutBetween(Vec2 Vertex::*space, Vec2 low, Vec2 high);
     /// Keeps the part of `polygon_` where `depthOf` the coordinates `space` of its vertices is not negative.
     template <class Depth>
     void keepWhere(Vec2 Vertex::*space, Depth depthOf);

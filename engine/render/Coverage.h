@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ struct Outline {
     float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
 
     static Outline of(const Image& image);
+    /// Without the diagonals.
+    TexelRect bounds() const { return {{left, top}, {right - left, bottom - top}}; }
     /// From its bounds, which give the share that the diagonals cut off.
     static Outline around(float left, float right, float top, float bottom, float leastSum, float mostSum,
                           float leastDiff, float mostDiff);

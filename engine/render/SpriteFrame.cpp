@@ -2,13 +2,11 @@
 
 namespace engine {
 
-SpriteFrame SpriteFrame::cut(Rect rect) const {
+SpriteFrame SpriteFrame::cut(Size part) const {
     if (size.width <= 0 || size.height <= 0)
-        return {.size = rect.size};
+        return {.size = part};
     const Vec2 scale{pixels.size.width / size.width, pixels.size.height / size.height};
-    const Rect part{pixels.origin + Vec2{rect.origin.x * scale.x, rect.origin.y * scale.y},
-                    {rect.size.width * scale.x, rect.size.height * scale.y}};
-    return {texture, part, rect.size, kept};
+    return {texture, {pixels.origin, {part.width * scale.x, part.height * scale.y}}, part, kept};
 }
 
 } // namespace engine

@@ -12,12 +12,12 @@ class Texture;
 /// A rectangle of a texture, with the size in points at which it shows.
 struct SpriteFrame {
     const Texture* texture = nullptr; ///< Null draws nothing.
-    Rect pixels;                      ///< Measured from the texture's top-left corner, y down.
+    TexelRect pixels;                 ///< Of the texture.
     Size size;
-    Rect kept; ///< Of a trimmed frame, the part of `pixels` that is stored; what lies beyond is clear. Else empty.
+    TexelRect kept; ///< Of a trimmed frame, the part of `pixels` that is stored; what lies beyond is clear. Else empty.
 
-    /// The part `rect`, in points from this frame's top-left corner. What reaches beyond the texture is empty.
-    SpriteFrame cut(Rect rect) const;
+    /// The part of `part` points from this frame's top-left corner. What reaches beyond the texture is empty.
+    SpriteFrame cut(Size part) const;
 };
 
 struct Animation {

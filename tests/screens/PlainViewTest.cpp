@@ -41,10 +41,10 @@ private:
         const Size size = node_->size();
         if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height)
             return false;
-        const Rect& pixels = frame_->pixels;
+        const TexelRect& pixels = frame_->pixels;
         const Image& image = decoded(*frame_->texture);
         const int x = static_cast<int>(pixels.left() + local.x / size.width * pixels.size.width);
-        const int y = static_cast<int>(pixels.bottom() + (size.height - local.y) / size.height * pixels.size.height);
+        const int y = static_cast<int>(pixels.top() + (size.height - local.y) / size.height * pixels.size.height);
         return x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y).a >= 128;
     }
 

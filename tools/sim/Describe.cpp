@@ -51,24 +51,20 @@ Json toJson(Size size) {
     return {tidy(size.width), tidy(size.height)};
 }
 
-bool sameRect(const Rect& a, const Rect& b) {
-    return a.origin == b.origin && a.size == b.size;
-}
-
 /// The picture file that the frame shows whole, or else the name of the sheet's frame that it shows.
 std::string pictureOf(const SpriteFrame& frame) {
     if (!frame.texture)
         return "";
     const std::string& file = frame.texture->name;
     const SpriteFrame whole = assets().picture(file);
-    if (whole.texture == frame.texture && sameRect(whole.pixels, frame.pixels))
+    if (whole.texture == frame.texture && whole.pixels == frame.pixels)
         return file;
     // A sheet's frames lie in the picture of the same stem.
     const auto list = assets().find(std::filesystem::path(file).replace_extension(".plist").string());
     if (const auto frames = list ? FrameList::read(*list) : std::nullopt)
         for (const auto& name : frames->frames | std::views::keys)
             if (const auto cached = assets().findFrame(name);
-                cached && cached->texture == frame.texture && sameRect(cached->pixels, frame.pixels))
+                cached && cached->texture == frame.texture && cached->pixels == frame.pixels)
                 return name;
     return file;
 }

@@ -194,7 +194,9 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLin
     std::filesystem::resize_file(folder / "cut.ttf", std::filesystem::file_size(folder / "cut.ttf") / 2);
     writeSheet("outside", 4);
     writePicture("outside.png", {4, 4, white}); // the second frame lies beside it
-    std::string deep = "<plist>";               // each level of nesting costs a reader some stack
+    writeSheet("below", 4);
+    writePicture("below.png", {8, 2, white}); // both frames reach below it
+    std::string deep = "<plist>";             // each level of nesting costs a reader some stack
     for (const char* tag : {"<array>", "</array>"})
         for (int level = 0; level < 50000; ++level)
             deep += tag;
@@ -205,15 +207,17 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLin
     assets().loadSheet("cut.plist");
     assets().loadSheet("deep.plist");
     assets().loadSheet("outside.plist");
+    assets().loadSheet("below.plist");
     scene->add<ParticleSystem>("wrong.plist");
     scene->add<Label>("Text", TextStyle{"empty"});
     scene->add<Label>("Text", TextStyle{"cut"});
     EXPECT_EQ(audio().playEffect("absent.ogg"), 0u);
 
     EXPECT_EQ(seenAt(1, 1), black);
-    EXPECT_THAT(assets().faulty(), testing::UnorderedElementsAre("cut.png", "garbled.png", "text.png", "absent.png",
-                                                                 "cut.plist", "deep.plist", "outside.plist",
-                                                                 "wrong.plist", "empty.ttf", "cut.ttf", "absent.ogg"));
+    EXPECT_THAT(assets().faulty(),
+                testing::UnorderedElementsAre("cut.png", "garbled.png", "text.png", "absent.png", "cut.plist",
+                                              "deep.plist", "outside.plist", "below.plist", "wrong.plist", "empty.ttf",
+                                              "cut.ttf", "absent.ogg"));
     std::string expected;
     for (const std::string& name : assets().faulty())
         expected += "missing or broken asset: " + name + "\n";

@@ -88,7 +88,7 @@ TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
     EXPECT_TRUE(canvas.vertices().empty());
 
     canvas.pushClip({{4, 0}, {50, 50}});
-    canvas.drawFrame(frame.cut({{0, 0}, {30, 10}}), {30, 10}, {}, {});
+    canvas.drawFrame(frame.cut({30, 10}), {30, 10}, {}, {});
     ASSERT_FALSE(canvas.vertices().empty());
     for (const Vertex& vertex : canvas.vertices()) {
         EXPECT_NEAR(std::abs(vertex.position.x - 7), 3, 1e-4);
