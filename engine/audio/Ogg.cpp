@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -70,7 +69,7 @@ public:
         } catch (const std::system_error&) {
             return false;
         }
-        if (!isWholeOgg(file) || !openBytes())
+        if (!isWholeOgg(source_.bytes) || !openBytes())
             return false;
         channels_ = wanted > 0 ? wanted : fileChannels_;
         return channels_ >= fileChannels_ && channels_ <= outputChannels;
@@ -165,19 +164,13 @@ public:
 
 } // namespace
 
-bool isWholeOgg(const std::filesystem::path& file) {
+bool isWholeOgg(std::string_view bytes) {
     constexpr std::size_t headerSize = 27;
     constexpr std::size_t largestPage = headerSize + 255 + 255 * 255;
     constexpr char lastPage = 0x04;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0));
-    std::string start(4, '\0');
-    if (!stream.seekg(0).read(start.data(), 4) || start != "OggS")
+    if (!bytes.starts_with("OggS"))
         return true;
-    std::string tail(std::min(size, largestPage), '\0');
-    stream.seekg(static_cast<std::streamoff>(size - tail.size()));
-    if (!stream.read(tail.data(), static_cast<std::streamsize>(tail.size())))
-        return false;
+    const std::string_view tail = bytes.substr(bytes.size() - std::min(bytes.size(), largestPage));
     const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(tail[at]); };
     for (std::size_t at = tail.rfind("OggS"); at != std::string::npos; at = at ? tail.rfind("OggS", at - 1) : at - 1) {
         if (at + headerSize > tail.size() || at + headerSize + byte(at + headerSize - 1) > tail.size())

@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
 /// Whether the last page of an Ogg file ends both the stream and the file. The decoder would play a cut file up to the
 /// cut and stop, or start it over, without a word. Files that are no Ogg at all are left to the decoder to refuse.
-bool isWholeOgg(const std::filesystem::path& file);
+bool isWholeOgg(std::string_view bytes);
 
 /// Seconds. A sound decoded whole is an effect, and the longest of ours lasts under 3 s; tunes are streamed. A longer
 /// one is refused before it is decoded, for a damaged header may claim hours.
