@@ -10,13 +10,16 @@ TurbulentBackdrop::TurbulentBackdrop(float skyScale) {
     const Vec2 middle{w / 2, h / 2};
     const bool longer = longerScreenType() == 1;
 
-    // From back to front.
-    place<Sprite>({.offset = middle}, "turbulentbg1.png").setScale(skyScale);
-    place<Sprite>({.offset = middle, .ratio = {0.1f, -0.1f}}, "turbulentbg2.png").run(act::spin(120));
-    place<Sprite>({.offset = middle}, "turbulentbg3.png").setScale(1.5f);
-    place<Sprite>({.offset = middle}, "turbulentbg5.png").setScale(longer ? 2.0f : 1.5f).run(act::spin(120));
+    // From back to front. The sky, the dust and the slow spirals are drawn from one buffer, which they change by a
+    // pixel only every few frames.
+    place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg1.png").setScale(skyScale);
+    place<Sprite>({.offset = middle, .ratio = {0.1f, -0.1f}, .buffered = true}, "turbulentbg2.png").run(act::spin(120));
+    place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg3.png").setScale(1.5f);
+    place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg5.png")
+        .setScale(longer ? 2.0f : 1.5f)
+        .run(act::spin(120));
     // The four banks of dust stand still together, so they are one picture, made for the scale that it is drawn at.
-    Sprite& dustBanks = place<Sprite>({}, longer ? "turbulentbg4_longer.png" : "turbulentbg4.png");
+    Sprite& dustBanks = place<Sprite>({.buffered = true}, longer ? "turbulentbg4_longer.png" : "turbulentbg4.png");
     dustBanks.setPosition({w / 2, dustBanks.height() / 2}).setScale(longer ? 1.5f : 1.0f);
     place<Sprite>({.offset = {200, h / 2}}, "hole_red.png").run(act::spin(60));
     place<Sprite>({.offset = {w - 250, h - 100}, .ratio = {0.3f, 0.3f}}, "moon.png");

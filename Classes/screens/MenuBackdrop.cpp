@@ -11,10 +11,13 @@ float menuSkyScale() {
 
 MenuBackdrop::MenuBackdrop(const MenuBackdropDef& def) {
     setZ(-1);
-    add<Sprite>("background_1.png").setScale(def.skyScale);
-    add<Sprite>("background_2.png").setPosition({def.centreX, def.corner.y / 2}).run(act::spin(250));
+    // The sky, the slowly turning star field and the mist change by a pixel only every few frames, so they are drawn
+    // from one buffer; the twinkles fade and the spiral's far side moves by a pixel every frame.
+    Node& far = add<Node>().setBuffersChildren(true);
+    far.add<Sprite>("background_1.png").setScale(def.skyScale);
+    far.add<Sprite>("background_2.png").setPosition({def.centreX, def.corner.y / 2}).run(act::spin(250));
     if (def.starFields) {
-        add<Sprite>("background_3.png").setScale(1.5f);
+        far.add<Sprite>("background_3.png").setScale(1.5f);
         add<Sprite>("background_4.png").setScale(1.5f).run(act::loop({act::fadeIn(1.5f), act::fadeOut(1.5f)}));
         add<Sprite>("background_5.png").setScale(1.5f).run(act::spin(100));
     }

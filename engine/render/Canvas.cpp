@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,6 +29,18 @@ TexelRect storedPart(const SpriteFrame& frame) {
     return frame.kept.size.width > 0 ? frame.kept : TexelRect{{}, frame.texture->size};
 }
 
+/// From the texture's full-size pixels, y down, to the frame's points, y up.
+Affine texelToFrame(const TexelRect& pixels, Size size) {
+    const float across = size.width / pixels.size.width, down = size.height / pixels.size.height;
+    return {across, 0, 0, -down, -pixels.left() * across, size.height + pixels.top() * down};
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
+}
+
 } // namespace
 
 Canvas::Canvas() {
@@ -38,6 +52,8 @@ void Canvas::reset(Size output) {
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
     clips_.assign(1, visible);
     openGroups_ = 0;
+    openBuffer_.reset();
+    buffered_.clear();
     commands_.clear();
     vertices_.clear();
     hidden_.clear();
@@ -59,6 +75,8 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
     const Size visible = visibleArea().size;
     const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
     const Shape* shape = shapeOf(frame.texture, halvings);
+    if (openBuffer_)
+        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds);
     if (shape && !shape->tiles.empty() && share >= tradeOffs_.shareWorthCutting)
         addTiles(frame, shape->tiles, size, toScene, color, halvings, share >= tradeOffs_.shareWorthUnblending);
     else
@@ -68,9 +86,13 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
 void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                       const Paint& paint) {
     const Pixel color = premultiplied(paint);
-    if (!frame.texture || color == Pixel{} || !shows(toScene.bounds({{}, size})))
+    const Rect bounds = toScene.bounds({{}, size});
+    if (!frame.texture || color == Pixel{} || !shows(bounds))
         return;
-    addPart(frame, size, corners, toScene, color, halvingsFor(frame, size, toScene));
+    const int halvings = halvingsFor(frame, size, toScene);
+    if (openBuffer_)
+        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds);
+    addPart(frame, size, corners, toScene, color, halvings);
 }
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
@@ -158,7 +180,7 @@ void Canvas::addTiles(const SpriteFrame& frame, const Coverage& coverage, Size s
             for (int column = firstOf(low); hides && column < endOf(high, coverage.columns); ++column)
                 hides = coverage.at(column, row) == Coverage::Tile::Opaque;
         if (hides)
-            forgetHidden();
+            hideAllBefore();
     }
     if (!tradeOffs_.cutsToWhatShows) {
         addPart(frame, size, wholeFrame, toScene, color, halvings);
@@ -249,10 +271,13 @@ void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
     const Pixel color = premultiplied(paint);
     if (color == Pixel{})
         return;
+    if (openBuffer_)
+        noteBuffered(nullptr, 0, color, toScene * Affine{.a = size.width, .d = size.height},
+                     toScene.bounds({{}, size}));
     const bool solid = color.a == 255;
     if (const auto view = solid ? viewFrom(toScene) : std::nullopt;
         view && Rect{{}, size}.contains(view->low) && Rect{{}, size}.contains(view->high))
-        forgetHidden();
+        hideAllBefore();
     polygon_.clear();
     for (const Vec2 corner : wholeFrame)
         polygon_.push_back({toScene({corner.x * size.width, corner.y * size.height}), color});
@@ -266,6 +291,9 @@ void Canvas::fillRect(Size size, const Affine& toScene, const Paint& paint) {
 std::optional<Canvas::Bounds> Canvas::viewFrom(const Affine& toScene) const {
     if (openGroups_ > 0 || clips_.size() > 1)
         return std::nullopt;
+    // In a buffer only the first picture is judged, which spares clearing the buffer where it shows.
+    if (openBuffer_ && buffered_.size() != commands_[*openBuffer_].firstPicture + 1)
+        return std::nullopt;
     const Affine toArea = toScene.inverse();
     const Rect& visible = visibleArea();
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
@@ -276,6 +304,13 @@ std::optional<Canvas::Bounds> Canvas::viewFrom(const Affine& toScene) const {
         high = {std::max(high.x, local.x), std::max(high.y, local.y)};
     }
     return Bounds{low, high};
+}
+
+void Canvas::hideAllBefore() {
+    if (openBuffer_)
+        commands_[*openBuffer_].opaque = true;
+    else
+        forgetHidden();
 }
 
 void Canvas::forgetHidden() {
@@ -300,17 +335,35 @@ void Canvas::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
 }
 
 void Canvas::pushClip(const Rect& sceneRect) {
-    const Rect& outer = clips_.back();
-    const Vec2 low{std::max(outer.left(), sceneRect.left()), std::max(outer.bottom(), sceneRect.bottom())};
-    const Vec2 high{std::min(outer.right(), sceneRect.right()), std::min(outer.top(), sceneRect.top())};
-    clips_.push_back({low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}});
+    clips_.push_back(overlap(clips_.back(), sceneRect));
 }
 
 void Canvas::popClip() {
     clips_.pop_back();
 }
 
+void Canvas::beginBuffer(const void* key) {
+    assert(!openBuffer_ && "buffers do not nest");
+    if (openGroups_ == 0 && clips_.size() == 1)
+        forgetHidden();
+    openBuffer_ = commands_.size();
+    commands_.push_back({.kind = DrawCommand::Kind::BeginBuffer, .buffer = key, .firstPicture = buffered_.size()});
+}
+
+void Canvas::endBuffer() {
+    assert(openBuffer_);
+    DrawCommand& begin = commands_[*std::exchange(openBuffer_, std::nullopt)];
+    begin.pictureCount = buffered_.size() - begin.firstPicture;
+    commands_.push_back({.kind = DrawCommand::Kind::EndBuffer, .buffer = begin.buffer, .area = clips_.back()});
+}
+
+void Canvas::noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene,
+                          const Rect& bounds) {
+    buffered_.push_back({texture, halvings, color, texelToScene, overlap(bounds, clips_.back())});
+}
+
 void Canvas::beginGroup() {
+    assert(!openBuffer_ && "a buffer holds no group");
     ++openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::BeginGroup});
 }

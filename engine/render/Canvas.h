@@ -59,16 +59,32 @@ struct TextureUse {
     auto operator<=>(const TextureUse&) const = default;
 };
 
+/// A picture or shape as it is drawn into a buffer: what a renderer compares with what the buffer holds, to tell
+/// whether it has to be drawn again.
+struct BufferedPicture {
+    const Texture* texture = nullptr; ///< Null for a plain shape.
+    int halvings = 0;
+    Pixel color;
+    Affine texelToScene; ///< From the texture's full-size pixels, y down; for a plain shape, from its unit square.
+    Rect bounds;         ///< In scene points, within the visible area.
+};
+
 /// One step of a frame, for a renderer to carry out.
 struct DrawCommand {
-    enum class Kind { Triangles, BeginGroup, EndGroup };
+    enum class Kind { Triangles, BeginGroup, EndGroup, BeginBuffer, EndBuffer };
 
     Kind kind = Kind::Triangles;
     const Texture* texture = nullptr; ///< Null is plain white.
     int halvings = 0;                 ///< How often to halve a texture that is drawn small, so it does not sparkle.
     std::size_t vertexCount = 0;      ///< Three a triangle, following those of the command before.
     float opacity = 255;              ///< Of the group that ends.
-    bool opaque = false;              ///< Its triangles hide what lies under them, so they need no blending.
+    /// Its triangles hide what lies under them, so they need no blending; for a buffer that begins, its first
+    /// picture hides all of it, so it needs no clearing.
+    bool opaque = false;
+    const void* buffer = nullptr; ///< Names the buffer that begins or ends.
+    Rect area;                    ///< Where a buffer that ends is laid, in scene points.
+    /// Of `Canvas::bufferedPictures`, what a buffer that begins holds.
+    std::size_t firstPicture = 0, pictureCount = 0;
 };
 
 /// Collects one frame's triangles, in scene points, into as few batches as their order allows.
@@ -98,6 +114,13 @@ public:
     void beginGroup();
     void endGroup(float opacity);
 
+    /// What is drawn between the two calls goes into a picture of the visible area, named by `key`, that the renderer
+    /// keeps from frame to frame and lays over the rest, opaque, so that it hides all that came before. It draws
+    /// that picture again only when what goes into it moves or changes colour by a visible amount. Pictures in it
+    /// are drawn whole. No group may begin within, and buffers do not nest.
+    void beginBuffer(const void* key);
+    void endBuffer();
+
     /// How many output pixels a unit of length covers under `toScene`, along the axis that it stretches most.
     float pixelsPerUnit(const Affine& toScene) const;
     /// Whether anything drawn in that rectangle could be seen.
@@ -106,6 +129,9 @@ public:
     const Rect& visibleArea() const { return clips_.front(); }
     std::span<const DrawCommand> commands() const { return commands_; }
     std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const BufferedPicture> bufferedPictures() const { return buffered_; }
+    /// Output pixels to a scene point.
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
 
@@ -143,6 +169,8 @@ private:
         Vec2 low, high;
     };
     std::optional<Bounds> viewFrom(const Affine& toScene) const;
+    /// What is being drawn hides all that came before. That is dropped; in a buffer, it is not cleared.
+    void hideAllBefore();
     /// Drops what has been drawn so far, and notes its textures.
     void forgetHidden();
     /// Cuts `polygon_` to where its vertices' positions lie within `sceneBounds`.
@@ -157,6 +185,9 @@ private:
     /// Cuts `polygon_` to the diagonals of the outline where its texels can show, unless that costs more than it saves.
     void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
+    /// Notes what is drawn into an open buffer.
+    void noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene,
+                      const Rect& bounds);
 
     /// Of `texture` drawn with `halvings`, if its file said; on any device, as what it hides is left out on all.
     const Shape* shapeOf(const Texture* texture, int halvings) const;
@@ -165,6 +196,8 @@ private:
     std::vector<TextureUse> hidden_;
     float pixelsPerPoint_ = 1;
     int openGroups_ = 0;
+    std::optional<std::size_t> openBuffer_; ///< The command that begins it.
+    std::vector<BufferedPicture> buffered_;
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;

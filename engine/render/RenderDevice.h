@@ -31,6 +31,9 @@ public:
 
     /// Its content is undefined until uploaded.
     virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height) = 0;
+    /// A texture that can also be drawn into, between `beginTarget` and `endTarget`; its content is undefined until
+    /// then.
+    virtual std::unique_ptr<DeviceTexture> createTarget(int width, int height) = 0;
 
     /// In pixels.
     virtual Size outputSize() const = 0;
@@ -52,6 +55,12 @@ public:
     /// As in `Canvas`.
     virtual void beginGroup() = 0;
     virtual void endGroup(float opacity) = 0;
+    /// Draws into `target`, one that `createTarget` made, over what it holds, instead of into the output until
+    /// `endTarget`; positions are then its pixels. No group is begun within.
+    virtual void beginTarget(DeviceTexture& target) = 0;
+    virtual void endTarget() = 0;
+    /// Makes a rectangle of what is drawn into opaque black; in pixels, from the top left.
+    virtual void clear(const Rect& pixels) = 0;
 };
 
 } // namespace engine

@@ -33,6 +33,73 @@ const Texture* grouped() {
     return &group;
 }
 
+/// Stands for laying a buffer, in the fill by picture.
+const Texture* buffered() {
+    static const Texture buffer{.name = "buffer"};
+    return &buffer;
+}
+
+/// A tile of a buffer is drawn again when something in it moves by this many output pixels, or changes colour by
+/// this many levels of 255: a sky that turns once in minutes, or a veil that drifts with the camera at a tenth of its
+/// pace, does so only every few frames, and between those frames no pixel would change by more than a level or two.
+/// Near the middle of a turn, tiles are drawn again more seldom than far from it.
+constexpr float visibleShift = 1;
+constexpr int visibleTint = 2;
+constexpr int tileColumns = 4;
+
+bool sameMapping(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
+}
+
+/// The farthest that a point where `from` shows within `within` moves in scene points, when `from` becomes `to`.
+/// The move is affine, so it is farthest at a corner.
+float largestShift(const BufferedPicture& from, const BufferedPicture& to, const Rect& within) {
+    const Affine move = to.texelToScene * from.texelToScene.inverse();
+    const Rect area = overlap(from.bounds, within);
+    float largest = 0;
+    for (const Vec2 corner :
+         {area.origin, Vec2{area.right(), area.bottom()}, area.topRight(), Vec2{area.left(), area.top()}})
+        largest = std::max(largest, distance(move(corner), corner));
+    return largest;
+}
+
+/// Keeps the part of the convex `polygon` within `pixels`, a rectangle of output pixels from the top left.
+void cutToRect(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const Rect& pixels) {
+    const auto keepWhere = [&](auto depthOf) {
+        scratch.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vertex& from = polygon[i];
+            const Vertex& to = polygon[(i + 1) % polygon.size()];
+            const float fromDepth = depthOf(from.position), toDepth = depthOf(to.position);
+            if (fromDepth >= 0)
+                scratch.push_back(from);
+            if (fromDepth * toDepth < 0) {
+                const float share = fromDepth / (fromDepth - toDepth);
+                scratch.push_back({from.position + (to.position - from.position) * share, from.color,
+                                   from.texel + (to.texel - from.texel) * share});
+            }
+        }
+        polygon.swap(scratch);
+    };
+    const float left = pixels.origin.x, right = left + pixels.size.width;
+    const float top = pixels.origin.y, bottom = top + pixels.size.height;
+    keepWhere([&](Vec2 p) { return p.x - left; });
+    keepWhere([&](Vec2 p) { return right - p.x; });
+    keepWhere([&](Vec2 p) { return p.y - top; });
+    keepWhere([&](Vec2 p) { return bottom - p.y; });
+}
+
+bool tintDiffers(Pixel a, Pixel b) {
+    const auto apart = [&](std::uint8_t Pixel::*channel) { return std::abs(a.*channel - b.*channel) >= visibleTint; };
+    return apart(&Pixel::r) || apart(&Pixel::g) || apart(&Pixel::b) || apart(&Pixel::a);
+}
+
 } // namespace
 
 Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
@@ -64,12 +131,31 @@ int Renderer::drawFrame() {
     drawCalls_ = 0;
     pixelsFilled_ = 0;
     pixelsByPicture_.clear();
+    buffersUsed_ = {};
     const Size output = device_.outputSize();
+    Buffer* buffer = nullptr;
+    bool keepsBuffer = false; // what goes into the open buffer is not drawn: all its tiles hold that already
     for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
         case DrawCommand::Kind::Triangles:
-            addTriangles(*placement++, command, vertices.first(command.vertexCount), sceneToOutput);
+            if (keepsBuffer)
+                ++placement;
+            else
+                addTriangles(*placement++, command, vertices.first(command.vertexCount), sceneToOutput);
             vertices = vertices.subspan(command.vertexCount);
+            break;
+        case DrawCommand::Kind::BeginBuffer:
+            flush();
+            buffer = &buffers_[command.buffer];
+            keepsBuffer = !beginBuffer(*buffer, command, sceneToOutput);
+            break;
+        case DrawCommand::Kind::EndBuffer:
+            if (!std::exchange(keepsBuffer, false)) {
+                flush();
+                redrawn_.clear();
+                device_.endTarget();
+            }
+            lay(*buffer, command.area, sceneToOutput);
             break;
         case DrawCommand::Kind::BeginGroup:
             flush();
@@ -85,9 +171,108 @@ int Renderer::drawFrame() {
         }
     }
     flush();
+    std::erase_if(buffers_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, kept] : buffers_)
+        kept.used = false;
     textures_.endFrame();
     outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
     return drawCalls_;
+}
+
+bool Renderer::beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput) {
+    buffer.used = true;
+    const Size output = device_.outputSize();
+    if (!buffer.target || buffer.size != output) {
+        buffer.target = device_.createTarget(static_cast<int>(output.width), static_cast<int>(output.height));
+        buffer.size = output;
+        // Square tiles, about a quarter of the width across.
+        buffer.columns = tileColumns;
+        buffer.rows = std::max(1, static_cast<int>(std::lround(output.height / output.width * tileColumns)));
+        buffer.tiles.assign(static_cast<std::size_t>(buffer.columns * buffer.rows), {});
+        buffer.fresh = true;
+    }
+    const auto pictures = canvas_.bufferedPictures().subspan(command.firstPicture, command.pictureCount);
+    const Rect& visible = canvas_.visibleArea();
+    const Size tile{visible.size.width / static_cast<float>(buffer.columns),
+                    visible.size.height / static_cast<float>(buffer.rows)};
+    redrawn_.clear();
+    for (int row = 0; row < buffer.rows; ++row) {
+        for (int column = 0; column < buffer.columns; ++column) {
+            auto& held = buffer.tiles[static_cast<std::size_t>(row * buffer.columns + column)];
+            const Rect area{{visible.left() + tile.width * static_cast<float>(column),
+                             visible.top() - tile.height * static_cast<float>(row + 1)},
+                            tile};
+            if (!buffer.fresh && holds(held, pictures, area))
+                continue;
+            held.assign(pictures.begin(), pictures.end());
+            // Neighbours in a row are drawn again as one.
+            const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
+            const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
+            if (!redrawn_.empty() && column > 0 && redrawn_.back().second == row * buffer.columns + column - 1) {
+                redrawn_.back().first.size.width = bottomRight.x - redrawn_.back().first.origin.x;
+                redrawn_.back().second = row * buffer.columns + column;
+            } else {
+                redrawn_.push_back(
+                    {{topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}}, row * buffer.columns + column});
+            }
+        }
+    }
+    buffer.fresh = false;
+    if (redrawn_.empty()) {
+        ++buffersUsed_.kept;
+        return false;
+    }
+    ++buffersUsed_.drawn;
+    device_.beginTarget(*buffer.target);
+    const bool whole =
+        redrawn_.size() == static_cast<std::size_t>(buffer.rows) &&
+        std::ranges::all_of(redrawn_, [&](const auto& run) { return run.first.size.width >= output.width - 0.5f; });
+    if (!command.opaque)
+        for (const auto& [pixels, last] : redrawn_)
+            device_.clear(pixels);
+    // Drawn whole, its triangles need no cutting.
+    if (whole)
+        redrawn_.clear();
+    return true;
+}
+
+bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,
+                     const Rect& area) const {
+    if (pictures.size() != held.size())
+        return false;
+    const float visibleInPoints = visibleShift / canvas_.pixelsPerPoint();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const BufferedPicture& was = held[i];
+        const BufferedPicture& is = pictures[i];
+        if (was.texture != is.texture || was.halvings != is.halvings)
+            return false;
+        const bool wasHere = was.bounds.intersects(area), isHere = is.bounds.intersects(area);
+        if (!wasHere && !isHere)
+            continue;
+        if (wasHere != isHere || tintDiffers(was.color, is.color))
+            return false;
+        if (!sameMapping(was.texelToScene, is.texelToScene) &&
+            std::max(largestShift(was, is, area), largestShift(is, was, area)) >= visibleInPoints)
+            return false;
+    }
+    return true;
+}
+
+void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneToOutput) {
+    flush();
+    const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
+    const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
+    const auto corner = [&](float x, float y) {
+        return Vertex{{x, y}, {255, 255, 255, 255}, {x / buffer.size.width, y / buffer.size.height}};
+    };
+    const std::array quad{corner(topLeft.x, topLeft.y),         corner(bottomRight.x, topLeft.y),
+                          corner(bottomRight.x, bottomRight.y), corner(topLeft.x, topLeft.y),
+                          corner(bottomRight.x, bottomRight.y), corner(topLeft.x, bottomRight.y)};
+    device_.drawOpaque(*buffer.target, quad);
+    ++drawCalls_;
+    const double pixels = areaOf(quad);
+    pixelsFilled_ += pixels;
+    pixelsByPicture_[{buffered(), FillBlend::Opaque}] += pixels;
 }
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
@@ -107,6 +292,8 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
                           vertex.color,
                           {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)}});
     }
+    if (!redrawn_.empty())
+        cutToRedrawn(first);
     // Premultiplied colour with no alpha adds light. Pictures drawn both ways share a command.
     std::array<double, 3> areas{};
     for (std::size_t i = first; i + 2 < batch_.size(); i += 3) {
@@ -119,6 +306,33 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
         pixelsFilled_ += areas[blend];
         if (areas[blend] > 0)
             pixelsByPicture_[{command.texture, static_cast<FillBlend>(blend)}] += areas[blend];
+    }
+}
+
+void Renderer::cutToRedrawn(std::size_t first) {
+    uncut_.assign(batch_.begin() + static_cast<std::ptrdiff_t>(first), batch_.end());
+    batch_.resize(first);
+    for (std::size_t i = 0; i + 2 < uncut_.size(); i += 3) {
+        const auto triangle = std::span(uncut_).subspan(i, 3);
+        Vec2 low = triangle[0].position, high = low;
+        for (const Vertex& vertex : triangle) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        for (const auto& [pixels, last] : redrawn_) {
+            const float left = pixels.origin.x, right = left + pixels.size.width;
+            const float top = pixels.origin.y, bottom = top + pixels.size.height;
+            if (high.x <= left || low.x >= right || high.y <= top || low.y >= bottom)
+                continue;
+            if (low.x >= left && high.x <= right && low.y >= top && high.y <= bottom) {
+                batch_.insert(batch_.end(), triangle.begin(), triangle.end());
+                continue;
+            }
+            polygon_.assign(triangle.begin(), triangle.end());
+            cutToRect(polygon_, scratch_, pixels);
+            for (std::size_t corner = 2; corner < polygon_.size(); ++corner)
+                batch_.insert(batch_.end(), {polygon_[0], polygon_[corner - 1], polygon_[corner]});
+        }
     }
 }
 

@@ -20,8 +20,14 @@ public:
     /// What the last frame cost in pictures, for telling why it was slow.
     const TextureCache::Work& work() const { return textures_.work(); }
     std::pair<int, int> atlasSize() const { return textures_.atlasSize(); }
-    /// How many times over the last frame covered its output, counting every triangle and flattened group.
+    /// How many times over the last frame covered its output, counting every triangle and flattened group, and each
+    /// buffer where it was laid and, when the frame drew it anew, all that went into it.
     double outputsFilled() const { return outputsFilled_; }
+    /// How many buffers the last frame drew anew, and how many it laid as they were.
+    struct Buffers {
+        int drawn = 0, kept = 0;
+    };
+    Buffers buffers() const { return buffersUsed_; }
 
     /// What one picture filled of the last frame, drawn one way.
     struct Fill {
@@ -33,12 +39,38 @@ public:
     std::vector<Fill> fillByPicture() const;
 
 private:
+    /// What a buffer holds, on the device and as the canvas described it. It is laid out in tiles, each drawn again
+    /// on its own when what shows in it changes.
+    struct Buffer {
+        std::unique_ptr<DeviceTexture> target;
+        Size size;
+        int columns = 0, rows = 0;
+        std::vector<std::vector<BufferedPicture>> tiles; ///< What each holds, row by row from the top.
+        bool fresh = true;                               ///< Holding nothing yet.
+        bool used = false;                               ///< By this frame; a buffer that a frame leaves out is let go.
+    };
+
+    /// Finds the tiles of the buffer that must be drawn again to show what `command` begins, and if there are any,
+    /// makes ready to draw them and returns true.
+    bool beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput);
+    /// Whether a tile over `area` of the scene that holds `held` shows `pictures` as near as the eye can tell.
+    bool holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,
+               const Rect& area) const;
+    /// Cuts the batch's triangles from `first` on to the tiles that are drawn again.
+    void cutToRedrawn(std::size_t first);
+    /// Over `area` of the scene, opaque.
+    void lay(const Buffer& buffer, const Rect& area, const Affine& sceneToOutput);
     void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
                       std::span<const Vertex> vertices, const Affine& sceneToOutput);
     void flush();
 
     RenderDevice& device_;
     TextureCache textures_;
+    std::map<const void*, Buffer> buffers_;
+    Buffers buffersUsed_;
+    /// While some tiles of a buffer are drawn again, not all: runs of them in output pixels, each with its last tile.
+    std::vector<std::pair<Rect, int>> redrawn_;
+    std::vector<Vertex> uncut_, polygon_, scratch_;
     Canvas canvas_;
     std::vector<TextureUse> drawn_;                   ///< By the frame's triangles, in order.
     std::vector<TextureCache::Placement> placements_; ///< Of the same.

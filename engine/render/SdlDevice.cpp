@@ -94,6 +94,10 @@ std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
     return std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
+std::unique_ptr<DeviceTexture> SdlDevice::createTarget(int width, int height) {
+    return std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
 void SdlDevice::beginFrame() {
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -149,6 +153,23 @@ void SdlDevice::endGroup(float opacity) {
     SDL_SetTextureColorMod(group, level, level, level);
     SDL_SetTextureAlphaMod(group, level);
     SDL_RenderCopy(renderer_, group, nullptr, nullptr);
+}
+
+void SdlDevice::beginTarget(DeviceTexture& target) {
+    finishTarget();
+    SDL_SetRenderTarget(renderer_, handleOf(target));
+}
+
+void SdlDevice::clear(const Rect& pixels) {
+    const SDL_FRect area{pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlDevice::endTarget() {
+    finishTarget();
+    selectTarget();
 }
 
 void SdlDevice::finishTarget() {

@@ -18,6 +18,7 @@ public:
     void setViewport(const Rect& viewport);
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
+    std::unique_ptr<DeviceTexture> createTarget(int width, int height) override;
     Size outputSize() const override { return viewport_.size; }
     /// Those of the software GL driver where it draws through that, else pictures whole.
     FillTradeOffs fillTradeOffs() const override { return tradeOffs_; }
@@ -27,6 +28,9 @@ public:
     void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
+    void beginTarget(DeviceTexture& target) override;
+    void endTarget() override;
+    void clear(const Rect& pixels) override;
 
 private:
     /// Directs drawing to the innermost open group, or to the window.

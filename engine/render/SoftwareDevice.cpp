@@ -102,7 +102,22 @@ void SoftwareDevice::beginFrame() {
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
     const Image& pixels = static_cast<const MemoryTexture&>(texture).pixels;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        fillTriangle(layers_.back(), pixels, triangles[i], triangles[i + 1], triangles[i + 2]);
+        fillTriangle(drawnInto(), pixels, triangles[i], triangles[i + 1], triangles[i + 2]);
+}
+
+void SoftwareDevice::beginTarget(DeviceTexture& target) {
+    target_ = &static_cast<MemoryTexture&>(target).pixels;
+}
+
+void SoftwareDevice::clear(const Rect& pixels) {
+    Image& image = drawnInto();
+    // The pixels whose centres lie within, as a triangle would fill them.
+    const int left = pixelFrom(pixels.origin.x, image.width);
+    const int right = pixelFrom(pixels.origin.x + pixels.size.width, image.width);
+    const int top = pixelFrom(pixels.origin.y, image.height);
+    const int bottom = pixelFrom(pixels.origin.y + pixels.size.height, image.height);
+    for (int y = top; y < bottom; ++y)
+        std::fill(&image.at(left, y), &image.at(left, y) + (right - left), black);
 }
 
 void SoftwareDevice::beginGroup() {

@@ -13,6 +13,7 @@ public:
     const Image& image() const { return layers_.front(); }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
+    std::unique_ptr<DeviceTexture> createTarget(int width, int height) override { return createTexture(width, height); }
     Size outputSize() const override;
     /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
     FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
@@ -20,9 +21,15 @@ public:
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
+    void beginTarget(DeviceTexture& target) override;
+    void endTarget() override { target_ = nullptr; }
+    void clear(const Rect& pixels) override;
 
 private:
+    Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
+
     std::vector<Image> layers_; ///< The output, then the groups that are open.
+    Image* target_ = nullptr;   ///< Drawn into in their place.
 };
 
 } // namespace engine

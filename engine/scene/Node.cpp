@@ -153,6 +153,9 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     if (clipsChildren_) {
         canvas.pushClip(transform.bounds({{}, size_}));
     }
+    if (buffersChildren_) {
+        canvas.beginBuffer(this);
+    }
     const std::vector<Node*>& order = drawOrder();
     auto child = order.begin();
     for (; child != order.end() && (*child)->z_ < 0; ++child) {
@@ -161,6 +164,9 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     draw(canvas, transform, opacity);
     for (; child != order.end(); ++child) {
         (*child)->drawTree(canvas, transform, childFade);
+    }
+    if (buffersChildren_) {
+        canvas.endBuffer();
     }
     if (clipsChildren_) {
         canvas.popClip();

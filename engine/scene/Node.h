@@ -94,6 +94,11 @@ public:
     float opacity() const { return opacity_; }
     Node& setOpacity(float opacity) { return opacity_ = opacity, *this; }
     Node& setFadesChildren(bool fades) { return fadesChildren_ = fades, *this; }
+    /// Draws the node and all it holds into a picture of the visible area that is kept from frame to frame, and drawn
+    /// again only when some of it moves or changes colour by a visible amount. That picture is laid opaque: it hides
+    /// all that lies under it, so the first thing in it should cover the screen. What changes every frame, such as
+    /// particles or a big picture that turns fast, belongs outside it, or the frame draws it twice.
+    Node& setBuffersChildren(bool buffers) { return buffersChildren_ = buffers, *this; }
     Color color() const { return color_; }
     Node& setColor(Color color) { return color_ = color, *this; }
     int tag() const { return tag_; }
@@ -180,6 +185,7 @@ private:
     int tag_ = -1;
     bool visible_ = true;
     bool fadesChildren_ = false;
+    bool buffersChildren_ = false;
     bool placedByCorner_ = false;
     bool clipsChildren_ = false;
     bool updates_ = false;

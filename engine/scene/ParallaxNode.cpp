@@ -1,5 +1,7 @@
 #include "engine/scene/ParallaxNode.h"
 
+#include <limits>
+
 namespace engine {
 
 class ParallaxNode::Carrier final : public Node {
@@ -19,7 +21,11 @@ private:
 };
 
 Node& ParallaxNode::addCarrier(const Placement& placement) {
-    return add<Carrier>(placement.ratio).setZ(placement.z);
+    if (!placement.buffered)
+        return add<Carrier>(placement.ratio).setZ(placement.z);
+    if (!buffered_)
+        buffered_ = &add<Node>().setBuffersChildren(true).setZ(std::numeric_limits<int>::min());
+    return buffered_->add<Carrier>(placement.ratio).setZ(placement.z);
 }
 
 } // namespace engine

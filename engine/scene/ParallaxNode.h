@@ -13,6 +13,8 @@ public:
         Vec2 offset;
         Vec2 ratio;
         int z = 0; ///< Among the placed children; their own z plays no part.
+        /// Drawn from one buffer with the others so placed, behind all the rest (`Node::setBuffersChildren`).
+        bool buffered = false;
     };
 
     template <class T, class... Args>
@@ -27,6 +29,8 @@ private:
 
     /// A node of its own for each child, whose transform takes back the rest of the ancestors' movement.
     Node& addCarrier(const Placement& placement);
+
+    Node* buffered_ = nullptr; ///< Holds the carriers of buffered children.
 };
 
 } // namespace engine

@@ -70,23 +70,40 @@ void printSummary(std::vector<LevelCost> costs) {
     }
 }
 
-int mostDrawCalls(const Screen& screen) {
+struct ScreenCost {
+    int drawCalls = 0; ///< The most of a frame.
+    double fill = 0;   ///< Windows filled, a frame's mean.
+};
+
+ScreenCost measureScreen(const Screen& screen) {
     Sandbox sandbox;
     BlindRenderer renderer;
     sandbox.open(screen.name);
-    int most = 0;
+    ScreenCost cost;
     for (int i = 0; i < screenTicks; ++i) {
         sandbox.tick();
-        most = std::max(most, renderer.drawFrame());
+        cost.drawCalls = std::max(cost.drawCalls, renderer.drawFrame());
+        cost.fill += renderer.outputsFilled() / screenTicks;
     }
-    return most;
+    return cost;
 }
 
-void printWorstScreen() {
-    std::pair<int, std::string> worst;
-    for (const Screen& screen : screens())
-        worst = std::max(worst, {mostDrawCalls(screen), std::string(screen.name)});
-    std::printf("%-52s %8d  %s\n", "draw calls, other screens", worst.first, worst.second.c_str());
+void printScreens(bool listed) {
+    std::pair<int, std::string> mostCalls;
+    std::pair<double, std::string> mostFill;
+    double fill = 0;
+    const auto& all = screens();
+    for (const Screen& screen : all) {
+        const ScreenCost cost = measureScreen(screen);
+        if (listed)
+            std::printf("screen %-28s %8d %8.2f\n", std::string(screen.name).c_str(), cost.drawCalls, cost.fill);
+        mostCalls = std::max(mostCalls, {cost.drawCalls, std::string(screen.name)});
+        mostFill = std::max(mostFill, {cost.fill, std::string(screen.name)});
+        fill += cost.fill / static_cast<double>(all.size());
+    }
+    std::printf("%-52s %8d  %s\n", "draw calls, other screens", mostCalls.first, mostCalls.second.c_str());
+    std::printf("%-43s %8.2f %17.2f  %s\n", "windows filled a frame, other screens", fill, mostFill.first,
+                mostFill.second.c_str());
 }
 
 void printGrowth(const std::string& scene) {
@@ -100,7 +117,7 @@ void printGrowth(const std::string& scene) {
 void bench(const BenchDef& def) {
     const std::vector<LevelCost> costs = measureLevels(def);
     printSummary(costs);
-    printWorstScreen();
+    printScreens(def.listsLevels);
     printGrowth("MainScreen");
     printGrowth(std::to_string(std::ranges::max(costs, {}, &LevelCost::tick).level));
 }

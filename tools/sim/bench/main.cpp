@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
         CLI::App app("What Quorvane's levels cost along their flights, without a window");
         app.add_option("levels", def.levels, "Global level numbers, ranges such as 2-20, or all (all)");
         app.add_option("--flights", def.flights, "The folder of flights (tests/flights)")->type_name("DIR");
-        app.add_flag("--list", def.listsLevels, "Print each level's figures too, in the summary's order");
+        app.add_flag("--list", def.listsLevels, "Print each level's and screen's figures too, in the summary's order");
         CLI11_PARSE(app, argc, argv);
         sim::bench(def);
         return EXIT_SUCCESS;

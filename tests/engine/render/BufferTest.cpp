@@ -1,0 +1,109 @@
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+/// A sky and a star drawn from a buffer, and a ship over them drawn every frame, on one renderer from frame to frame
+/// as in the window.
+class BufferTest : public RenderFixture {
+protected:
+    BufferTest() {
+        Image gradient(100, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                gradient.at(x, y) = {static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(2 * y), 90, 255};
+        writePicture("sky.png", gradient);
+        writePicture("star.png", {6, 6, white});
+        writePicture("ship.png", {10, 10, red});
+        far = &scene->add<Node>().setBuffersChildren(true);
+        sky = &far->add<Sprite>("sky.png").setPosition({50, 50});
+        star = &far->add<Sprite>("star.png").setPosition({20, 20});
+        scene->add<Sprite>("ship.png").setPosition({70, 70});
+    }
+
+    const Image& drawn() {
+        renderer.drawFrame();
+        return device.image();
+    }
+    /// The same frame as drawn without the buffer.
+    Image drawnDirectly() {
+        far->setBuffersChildren(false);
+        Image image = Screenshot::take().image;
+        far->setBuffersChildren(true);
+        return image;
+    }
+
+    Node* far = nullptr;
+    Node* sky = nullptr;
+    Node* star = nullptr;
+    SoftwareDevice device{100, 100};
+    Renderer renderer{device};
+};
+
+TEST_F(BufferTest, ShowsWhatItHoldsAsIfDrawnDirectlyAndIsDrawnAgainOnlyForAVisibleChange) {
+    EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
+    EXPECT_EQ(renderer.buffers().drawn, 1);
+    drawn();
+    EXPECT_EQ(renderer.buffers().kept, 1);
+    // Laying the buffer and the ship is all that a frame that keeps it fills.
+    EXPECT_NEAR(renderer.outputsFilled(), 1.01, 0.001);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool visible;
+    };
+    const std::vector<Change> changes{
+        {"a star moved by a fifth of a pixel",
+         [&] {
+             star->setPosition({20.2f, 20});
+         },
+         false},
+        {"a star moved by three pixels",
+         [&] {
+             star->setPosition({23, 20});
+         },
+         true},
+        {"a star dimmed by a level", [&] { star->setOpacity(254); }, false},
+        {"a star dimmed by a fifth", [&] { star->setOpacity(200); }, true},
+        {"a star hidden", [&] { star->setVisible(false); }, true},
+        {"the sky turned by a tenth of a degree", [&] { sky->setRotation(0.1f); }, false},
+        {"the sky turned by two degrees", [&] { sky->setRotation(2); }, true},
+        {"a star added",
+         [&] {
+             far->add<Sprite>("star.png").setPosition({80, 30}).setTag(1);
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        star->setPosition({20, 20}).setOpacity(255).setVisible(true);
+        sky->setRotation(0);
+        if (Node* added = far->childWithTag(1))
+            added->remove();
+        tick();
+        const Image before = drawn();
+        drawn();
+        change.make();
+        tick();
+        EXPECT_EQ(drawn().pixels, change.visible ? drawnDirectly().pixels : before.pixels);
+        EXPECT_EQ(renderer.buffers().drawn, change.visible ? 1 : 0);
+    }
+}
+
+TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
+    drawn();
+    drawn();
+    star->setPosition({22, 20});
+    tick();
+    EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
+    // The star's two tiles of sixteen, the sky within them, the star, the laid buffer and the ship.
+    EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
+}
+
+} // namespace
+} // namespace engine
