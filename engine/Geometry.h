@@ -64,6 +64,13 @@ struct Rect {
     }
 };
 
+/// Where the two lie over each other; empty, at a corner of both, where they do not.
+constexpr Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 low{a.left() > b.left() ? a.left() : b.left(), a.bottom() > b.bottom() ? a.bottom() : b.bottom()};
+    const Vec2 high{a.right() < b.right() ? a.right() : b.right(), a.top() < b.top() ? a.top() : b.top()};
+    return {low, {high.x > low.x ? high.x - low.x : 0, high.y > low.y ? high.y - low.y : 0}};
+}
+
 /// A rectangle of a picture's texels, as picture files and sprite sheets give it: from the top-left corner, y down.
 /// Scene points use `Rect`, whose y points up; being a type of its own, neither is read as the other.
 struct TexelRect {

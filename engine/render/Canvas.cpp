@@ -35,12 +35,6 @@ Affine texelToFrame(const TexelRect& pixels, Size size) {
     return {across, 0, 0, -down, -pixels.left() * across, size.height + pixels.top() * down};
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
-    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
-    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
-}
-
 } // namespace
 
 Canvas::Canvas() {
@@ -386,46 +380,25 @@ int Canvas::halvingsFor(const SpriteFrame& frame, Size size, const Affine& toSce
     return halvings;
 }
 
-template <class Depth>
-void Canvas::keepWhere(Vec2 Vertex::*space, Depth depthOf) {
-    if (std::ranges::all_of(polygon_, [&](const Vertex& vertex) { return depthOf(vertex.*space) >= 0; }))
-        return;
-    scratch_.clear();
-    for (std::size_t i = 0; i < polygon_.size(); ++i) {
-        const Vertex& from = polygon_[i];
-        const Vertex& to = polygon_[(i + 1) % polygon_.size()];
-        const float fromDepth = depthOf(from.*space);
-        const float toDepth = depthOf(to.*space);
-        if (fromDepth >= 0)
-            scratch_.push_back(from);
-        if (fromDepth * toDepth < 0) {
-            const float share = fromDepth / (fromDepth - toDepth);
-            scratch_.push_back({from.position + (to.position - from.position) * share, from.color,
-                                from.texel + (to.texel - from.texel) * share});
-        }
-    }
-    polygon_.swap(scratch_);
-}
-
 void Canvas::cutPolygon(const Rect& sceneBounds) {
-    cutBetween(&Vertex::position, sceneBounds.origin, sceneBounds.topRight());
+    cutBetween(polygon_, scratch_, &Vertex::position, sceneBounds.origin, sceneBounds.topRight());
 }
 
 void Canvas::cutPolygon(const TexelRect& texelBounds) {
-    cutBetween(&Vertex::texel, texelBounds.origin, {texelBounds.right(), texelBounds.bottom()});
+    cutBetween(polygon_, scratch_, &Vertex::texel, texelBounds.origin, {texelBounds.right(), texelBounds.bottom()});
 }
 
-void Canvas::cutBetween(Vec2 Vertex::*space, Vec2 low, Vec2 high) {
+void cutBetween(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Vec2 Vertex::*space, Vec2 low, Vec2 high) {
     const auto within = [&](const Vertex& vertex) {
         const Vec2 p = vertex.*space;
         return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
     };
-    if (std::ranges::all_of(polygon_, within))
+    if (std::ranges::all_of(polygon, within))
         return;
-    keepWhere(space, [&](Vec2 p) { return p.x - low.x; });
-    keepWhere(space, [&](Vec2 p) { return high.x - p.x; });
-    keepWhere(space, [&](Vec2 p) { return p.y - low.y; });
-    keepWhere(space, [&](Vec2 p) { return high.y - p.y; });
+    keepWhere(polygon, scratch, space, [&](Vec2 p) { return p.x - low.x; });
+    keepWhere(polygon, scratch, space, [&](Vec2 p) { return high.x - p.x; });
+    keepWhere(polygon, scratch, space, [&](Vec2 p) { return p.y - low.y; });
+    keepWhere(polygon, scratch, space, [&](Vec2 p) { return high.y - p.y; });
 }
 
 void Canvas::cutCorners(const Outline& outline) {
@@ -452,10 +425,10 @@ void Canvas::cutCorners(const Outline& outline) {
         return;
     const std::size_t corners = polygon_.size();
     uncut_ = polygon_;
-    keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x + p.y - outline.leastSum; });
-    keepWhere(&Vertex::texel, [&](Vec2 p) { return outline.mostSum - (p.x + p.y); });
-    keepWhere(&Vertex::texel, [&](Vec2 p) { return p.x - p.y - outline.leastDiff; });
-    keepWhere(&Vertex::texel, [&](Vec2 p) { return outline.mostDiff - (p.x - p.y); });
+    keepWhere(polygon_, scratch_, &Vertex::texel, [&](Vec2 p) { return p.x + p.y - outline.leastSum; });
+    keepWhere(polygon_, scratch_, &Vertex::texel, [&](Vec2 p) { return outline.mostSum - (p.x + p.y); });
+    keepWhere(polygon_, scratch_, &Vertex::texel, [&](Vec2 p) { return p.x - p.y - outline.leastDiff; });
+    keepWhere(polygon_, scratch_, &Vertex::texel, [&](Vec2 p) { return outline.mostDiff - (p.x - p.y); });
     const auto addedTriangles = static_cast<float>(polygon_.size()) - static_cast<float>(corners);
     if (polygon_.size() >= 3 && before - outputArea() < addedTriangles * tradeOffs_.pixelsPerTriangle)
         polygon_.swap(uncut_);

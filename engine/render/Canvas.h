@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,6 +29,32 @@ struct Vertex {
     Pixel color; ///< Multiplies the texture.
     Vec2 texel;  ///< In the texture's pixels, y down.
 };
+
+/// Keeps the part of a convex polygon where `depthOf` the coordinates `space` of its vertices is not negative.
+/// `scratch` is room to work in, kept by the caller so that cutting allocates nothing.
+template <class Depth>
+void keepWhere(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Vec2 Vertex::*space, Depth depthOf) {
+    if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return depthOf(vertex.*space) >= 0; }))
+        return;
+    scratch.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& from = polygon[i];
+        const Vertex& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = depthOf(from.*space);
+        const float toDepth = depthOf(to.*space);
+        if (fromDepth >= 0)
+            scratch.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const float share = fromDepth / (fromDepth - toDepth);
+            scratch.push_back({from.position + (to.position - from.position) * share, from.color,
+                               from.texel + (to.texel - from.texel) * share});
+        }
+    }
+    polygon.swap(scratch);
+}
+
+/// Cuts a convex polygon to where the coordinates `space` of its vertices lie from `low` to `high` on both axes.
+void cutBetween(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Vec2 Vertex::*space, Vec2 low, Vec2 high);
 
 /// What a rasteriser spends on a triangle and on switching blending, against the pixels that they save. A processor
 /// that fills every pixel itself, as a software driver does, gains by drawing a big picture as its tiles that show,
@@ -177,11 +204,6 @@ private:
     void cutPolygon(const Rect& sceneBounds);
     /// Cuts `polygon_` to where its vertices' texels lie within `texelBounds`.
     void cutPolygon(const TexelRect& texelBounds);
-    /// Cuts `polygon_` to where the coordinates `space` of its vertices lie from `low` to `high` on both axes.
-    void cutBetween(Vec2 Vertex::*space, Vec2 low, Vec2 high);
-    /// Keeps the part of `polygon_` where `depthOf` the coordinates `space` of its vertices is not negative.
-    template <class Depth>
-    void keepWhere(Vec2 Vertex::*space, Depth depthOf);
     /// Cuts `polygon_` to the diagonals of the outline where its texels can show, unless that costs more than it saves.
     void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);

@@ -51,12 +51,6 @@ bool sameMapping(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
-    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
-    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
-}
-
 /// The farthest that a point where `from` shows within `within` moves in scene points, when `from` becomes `to`.
 /// The move is affine, so it is farthest at a corner.
 float largestShift(const BufferedPicture& from, const BufferedPicture& to, const Rect& within) {
@@ -67,32 +61,6 @@ float largestShift(const BufferedPicture& from, const BufferedPicture& to, const
          {area.origin, Vec2{area.right(), area.bottom()}, area.topRight(), Vec2{area.left(), area.top()}})
         largest = std::max(largest, distance(move(corner), corner));
     return largest;
-}
-
-/// Keeps the part of the convex `polygon` within `pixels`, a rectangle of output pixels from the top left.
-void cutToRect(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, const Rect& pixels) {
-    const auto keepWhere = [&](auto depthOf) {
-        scratch.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vertex& from = polygon[i];
-            const Vertex& to = polygon[(i + 1) % polygon.size()];
-            const float fromDepth = depthOf(from.position), toDepth = depthOf(to.position);
-            if (fromDepth >= 0)
-                scratch.push_back(from);
-            if (fromDepth * toDepth < 0) {
-                const float share = fromDepth / (fromDepth - toDepth);
-                scratch.push_back({from.position + (to.position - from.position) * share, from.color,
-                                   from.texel + (to.texel - from.texel) * share});
-            }
-        }
-        polygon.swap(scratch);
-    };
-    const float left = pixels.origin.x, right = left + pixels.size.width;
-    const float top = pixels.origin.y, bottom = top + pixels.size.height;
-    keepWhere([&](Vec2 p) { return p.x - left; });
-    keepWhere([&](Vec2 p) { return right - p.x; });
-    keepWhere([&](Vec2 p) { return p.y - top; });
-    keepWhere([&](Vec2 p) { return bottom - p.y; });
 }
 
 bool tintDiffers(Pixel a, Pixel b) {
@@ -329,7 +297,7 @@ void Renderer::cutToRedrawn(std::size_t first) {
                 continue;
             }
             polygon_.assign(triangle.begin(), triangle.end());
-            cutToRect(polygon_, scratch_, pixels);
+            cutBetween(polygon_, scratch_, &Vertex::position, {left, top}, {right, bottom});
             for (std::size_t corner = 2; corner < polygon_.size(); ++corner)
                 batch_.insert(batch_.end(), {polygon_[0], polygon_[corner - 1], polygon_[corner]});
         }
