@@ -102,11 +102,11 @@ int Renderer::drawFrame() {
     buffersUsed_ = {};
     const Size output = device_.outputSize();
     Buffer* buffer = nullptr;
-    bool keepsBuffer = false; // what goes into the open buffer is not drawn: all its tiles hold that already
+    BufferUse use = BufferUse::None;
     for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
         case DrawCommand::Kind::Triangles:
-            if (keepsBuffer)
+            if (use == BufferUse::Keep)
                 ++placement;
             else
                 addTriangles(*placement++, command, vertices.first(command.vertexCount), sceneToOutput);
@@ -115,15 +115,17 @@ int Renderer::drawFrame() {
         case DrawCommand::Kind::BeginBuffer:
             flush();
             buffer = &buffers_[command.buffer];
-            keepsBuffer = !beginBuffer(*buffer, command, sceneToOutput);
+            use = beginBuffer(*buffer, command, sceneToOutput);
             break;
         case DrawCommand::Kind::EndBuffer:
-            if (!std::exchange(keepsBuffer, false)) {
+            if (use == BufferUse::Draw) {
                 flush();
                 redrawn_.clear();
                 device_.endTarget();
             }
-            lay(*buffer, command.area, sceneToOutput);
+            if (use != BufferUse::Skip)
+                lay(*buffer, command.area, sceneToOutput);
+            use = BufferUse::None;
             break;
         case DrawCommand::Kind::BeginGroup:
             flush();
@@ -147,9 +149,13 @@ int Renderer::drawFrame() {
     return drawCalls_;
 }
 
-bool Renderer::beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput) {
+Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput) {
     buffer.used = true;
     const Size output = device_.outputSize();
+    // A scene's first frame, which every start-up and every new screen waits for, draws what the buffer holds
+    // directly, and the buffer is made in the frame after.
+    if (std::exchange(buffer.firstFrame, false))
+        return BufferUse::Skip;
     if (!buffer.target || buffer.size != output) {
         buffer.target = device_.createTarget(static_cast<int>(output.width), static_cast<int>(output.height));
         buffer.size = output;
@@ -188,7 +194,7 @@ bool Renderer::beginBuffer(Buffer& buffer, const DrawCommand& command, const Aff
     buffer.fresh = false;
     if (redrawn_.empty()) {
         ++buffersUsed_.kept;
-        return false;
+        return BufferUse::Keep;
     }
     ++buffersUsed_.drawn;
     device_.beginTarget(*buffer.target);
@@ -201,7 +207,7 @@ bool Renderer::beginBuffer(Buffer& buffer, const DrawCommand& command, const Aff
     // Drawn whole, its triangles need no cutting.
     if (whole)
         redrawn_.clear();
-    return true;
+    return BufferUse::Draw;
 }
 
 bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,

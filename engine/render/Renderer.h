@@ -46,13 +46,21 @@ private:
         Size size;
         int columns = 0, rows = 0;
         std::vector<std::vector<BufferedPicture>> tiles; ///< What each holds, row by row from the top.
+        bool firstFrame = true;                          ///< It has not been drawn from yet.
         bool fresh = true;                               ///< Holding nothing yet.
         bool used = false;                               ///< By this frame; a buffer that a frame leaves out is let go.
     };
 
-    /// Finds the tiles of the buffer that must be drawn again to show what `command` begins, and if there are any,
-    /// makes ready to draw them and returns true.
-    bool beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput);
+    /// How a frame draws what goes into a buffer.
+    enum class BufferUse {
+        None, ///< Outside any buffer.
+        Skip, ///< Directly onto the output, with no buffer.
+        Keep, ///< Not at all: the buffer holds it already, and is laid.
+        Draw, ///< Into those tiles of the buffer that need it, which is then laid.
+    };
+    /// Finds the tiles of the buffer that must be drawn again to show what `command` begins, and makes ready to draw
+    /// them.
+    BufferUse beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput);
     /// Whether a tile over `area` of the scene that holds `held` shows `pictures` as near as the eye can tell.
     bool holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,
                const Rect& area) const;

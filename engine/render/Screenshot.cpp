@@ -12,7 +12,9 @@ Screenshot Screenshot::take(float scale) {
     const auto scaled = [scale](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
     SoftwareDevice device(scaled(view().frameSize().width), scaled(view().frameSize().height));
     Renderer renderer(device);
-    // A window draws big pictures whole only in the frame that decodes them; the shot shows those after.
+    // A window draws big pictures whole only in the frame that decodes them, and makes the buffers of a scene in its
+    // second frame; the shot shows the frame after, as the window shows every later frame.
+    renderer.drawFrame();
     renderer.drawFrame();
     const int drawCalls = renderer.drawFrame();
     return {device.image(), drawCalls, renderer.outputsFilled(), renderer.fillByPicture()};

@@ -45,6 +45,9 @@ protected:
 };
 
 TEST_F(BufferTest, ShowsWhatItHoldsAsIfDrawnDirectlyAndIsDrawnAgainOnlyForAVisibleChange) {
+    // The first frame, which a new screen waits for, makes no buffer; the second draws it whole.
+    EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
+    EXPECT_EQ(renderer.buffers().drawn + renderer.buffers().kept, 0);
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
     EXPECT_EQ(renderer.buffers().drawn, 1);
     drawn();
@@ -96,8 +99,8 @@ TEST_F(BufferTest, ShowsWhatItHoldsAsIfDrawnDirectlyAndIsDrawnAgainOnlyForAVisib
 }
 
 TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
-    drawn();
-    drawn();
+    for (int frame = 0; frame < 3; ++frame)
+        drawn();
     star->setPosition({22, 20});
     tick();
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
