@@ -107,6 +107,17 @@ TEST_F(ParticleSystemTest, StoppingLetsParticlesLiveOutAndRestartingBeginsAfresh
     EXPECT_TRUE(dots().empty());
 }
 
+// A light that stands for a stack of faded copies is a few copies, each reborn as it dies: no frame may lack one or
+// hold one too many. Two copies, half a life apart, are reborn in turn.
+TEST_F(ParticleSystemTest, CopiesRebornAsTheyDieAreAllDrawnInEveryFrame) {
+    define({{"count", 2}, {"life", 0.7f}}, true);
+    scene->add<ParticleSystem>("p.plist");
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_EQ(dots().size(), 2u) << "frame " << frame;
+        tick();
+    }
+}
+
 TEST_F(ParticleSystemTest, ANumberThatIsNotFiniteOrOutOfItsRangeBreaksTheDefinition) {
     define();
     ASSERT_TRUE(ParticleDef::read(folder / "p.plist"));
