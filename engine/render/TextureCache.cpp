@@ -155,10 +155,14 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
 void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     std::vector<std::pair<int, int>> sizes;
     std::vector<std::pair<int, int>> unplaced;
+    const Texture* firstUnplaced = nullptr; // for the log: what a scene did not foresee
     for (const Key& key : wanted) {
         sizes.push_back(sizeOf(key.texture, key.halvings));
-        if (!entries_.contains(key))
+        if (!entries_.contains(key)) {
             unplaced.push_back(sizes.back());
+            if (!firstUnplaced && std::ranges::find(foreseen_, key) == foreseen_.end())
+                firstUnplaced = key.texture;
+        }
     }
     // What the scene will show later counts as soon as it is known, so that it finds room when it comes.
     std::size_t usedNow = 0;
@@ -214,7 +218,8 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
     packer_ = SkylinePacker(size.first, size.second);
     work_.atlasRemade = true;
-    log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
+    log("the atlas is %d x %d for %zu pictures of %zu pixels%s%s", size.first, size.second, sizes.size(), used,
+        firstUnplaced ? ", first for " : "", firstUnplaced ? firstUnplaced->name.c_str() : "");
 }
 
 void TextureCache::letGoOfDestroyed() {
@@ -234,8 +239,13 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
     }
     for (int i = 0; i < halvings; ++i)
         image = std::move(image).expanded().halved();
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
     ++work_.decoded;
-    work_.decodedPixels += static_cast<std::size_t>(image.width) * image.height;
+    work_.decodedPixels += pixels;
+    if (pixels > work_.largestPixels) {
+        work_.largest = texture;
+        work_.largestPixels = pixels;
+    }
     return image;
 }
 

@@ -31,6 +31,9 @@ public:
         std::size_t decodedPixels = 0;
         int uploads = 0;
         bool atlasRemade = false;
+        /// The largest of those decoded, with its pixels once halved.
+        const Texture* largest = nullptr;
+        std::size_t largestPixels = 0;
     };
     /// Of the frame under way, or else the last.
     const Work& work() const { return work_; }
