@@ -153,45 +153,55 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
 }
 
 void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
-    std::vector<std::pair<int, int>> sizes;
-    std::vector<std::pair<int, int>> unplaced;
-    const Texture* firstUnplaced = nullptr; // for the log: what a scene did not foresee
-    for (const Key& key : wanted) {
-        sizes.push_back(sizeOf(key.texture, key.halvings));
-        if (!entries_.contains(key)) {
-            unplaced.push_back(sizes.back());
-            if (!firstUnplaced && std::ranges::find(foreseen_, key) == foreseen_.end())
-                firstUnplaced = key.texture;
-        }
-    }
     // What the scene will show later counts as soon as it is known, so that it finds room when it comes.
-    std::size_t usedNow = 0;
-    for (const auto& [width, height] : sizes)
-        usedNow += static_cast<std::size_t>(width + 2) * (height + 2);
+    std::vector<Key> keys = wanted;
+    const std::size_t shownNow = keys.size();
     const bool checksForesight = std::exchange(foresightIsNew_, false);
     if (checksForesight)
         foresightSizedAt_ = frame_;
-    for (const Key& key : foreseen_) {
-        if (std::ranges::find(wanted, key) != wanted.end())
-            continue;
+    for (const Key& key : foreseen_)
+        if (std::ranges::find(wanted, key) == wanted.end())
+            keys.push_back(key);
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<Key> unplaced;
+    const Texture* firstUnplaced = nullptr; // for the log: what a scene did not foresee
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
         sizes.push_back(sizeOf(key.texture, key.halvings));
-        if (checksForesight && !entries_.contains(key))
-            unplaced.push_back(sizes.back());
+        const bool hasRoom = entries_.contains(key) || reserved_.contains(key);
+        if (!hasRoom && (i < shownNow || checksForesight)) {
+            unplaced.push_back(key);
+            if (!firstUnplaced && i < shownNow && std::ranges::find(foreseen_, key) == foreseen_.end())
+                firstUnplaced = key.texture;
+        }
     }
+    std::size_t usedNow = 0;
+    for (const auto& [width, height] : std::span(sizes).first(shownNow))
+        usedNow += static_cast<std::size_t>(width + 2) * (height + 2);
     const bool holdsLeftovers =
         purged && std::ranges::any_of(entries_, [&](const auto& item) {
             return !item.second.own && item.second.placement.holder && item.second.lastDrawn < frame_;
         });
     const bool isLargest = packer_.width() == atlasSizes.back().first && packer_.height() == atlasSizes.back().second;
+    std::vector<std::pair<int, int>> unplacedSizes;
+    for (const Key& key : unplaced)
+        unplacedSizes.push_back(sizeOf(key.texture, key.halvings));
     // At its largest, what does not fit stands alone until the atlas is renewed.
-    if (!holdsLeftovers && (unplaced.empty() || (packer_.width() > 0 && (isLargest || fitsAll(packer_, unplaced)))))
+    if (!holdsLeftovers &&
+        (unplaced.empty() || (packer_.width() > 0 && (isLargest || fitsAll(packer_, unplacedSizes))))) {
+        // In the order tried, and a newly foreseen picture keeps its room, so that what comes unforeseen in between
+        // cannot take it.
+        for (const Key& key : unplaced)
+            reserve(key);
         return;
+    }
 
     // Starting over costs this frame the decoding of its small pictures again, which is far less than a scene's.
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
     const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
     unloadedForeseen_ = foreseen_; // what had been loaded early went with the atlas
+    reserved_.clear();
     destroyedSinceSubmit_ |= atlas_ != nullptr;
     atlas_.reset(); // before its successor is made
     packer_ = SkylinePacker(0, 0);
@@ -220,6 +230,18 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     work_.atlasRemade = true;
     log("the atlas is %d x %d for %zu pictures of %zu pixels%s%s", size.first, size.second, sizes.size(), used,
         firstUnplaced ? ", first for " : "", firstUnplaced ? firstUnplaced->name.c_str() : "");
+    // Placed as they were tried, which is what makes the trial true: in the order in which they come to be loaded, a
+    // skyline may pack them worse.
+    for (const Key& key : keys)
+        reserve(key);
+}
+
+void TextureCache::reserve(const Key& key) {
+    if (entries_.contains(key) || reserved_.contains(key))
+        return;
+    const auto [width, height] = sizeOf(key.texture, key.halvings);
+    if (const auto place = packer_.add(width + 2, height + 2))
+        reserved_.emplace(key, *place);
 }
 
 void TextureCache::letGoOfDestroyed() {
@@ -250,6 +272,7 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
+    auto reservation = reserved_.extract({texture, halvings});
     Image image = decode(texture, halvings);
     if (image.empty())
         return {};
@@ -257,7 +280,8 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
 
     if (packer_.width() > 0 && belongsInAtlas({image.width, image.height})) {
-        if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
+        if (const auto place =
+                reservation ? std::optional(reservation.mapped()) : packer_.add(image.width + 2, image.height + 2)) {
             // Only now: a frame under a title card may place nothing in it.
             if (!atlas_)
                 atlas_ = device_.createTexture(packer_.width(), packer_.height());
@@ -339,9 +363,8 @@ void TextureCache::loadForeseen() {
     while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() - started < foresightPerFrame) {
         const Key key = unloadedForeseen_.back();
         unloadedForeseen_.pop_back();
-        const auto [width, height] = sizeOf(key.texture, key.halvings);
-        // Where it would not fit, it would stand alone, and only what shows should.
-        if (entries_.contains(key) || !SkylinePacker(packer_).add(width + 2, height + 2))
+        // Where it found no room, it would stand alone, and only what shows should.
+        if (entries_.contains(key) || !reserved_.contains(key))
             continue;
         entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
     }
@@ -360,6 +383,10 @@ void TextureCache::renewAtlasIfStale() {
     std::erase_if(entries_, [](const auto& item) { return item.second.pixels <= largestInAtlas; });
     packer_ = SkylinePacker(packer_.width(), packer_.height());
     atlasOverflowed_ = false;
+    // What was foreseen finds its room again when the next frame begins, or the atlas is made anew for it.
+    reserved_.clear();
+    unloadedForeseen_ = foreseen_;
+    foresightIsNew_ = !foreseen_.empty();
 }
 
 } // namespace engine

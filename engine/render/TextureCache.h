@@ -70,6 +70,8 @@ private:
     /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
     /// what a purge left behind.
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
+    void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
     /// Starts decoding a large texture on a thread, unless that has begun.
@@ -94,6 +96,8 @@ private:
     std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
     std::vector<Key> foreseen_;     ///< Those that belong in the atlas, drawn whole.
     std::vector<Key> unloadedForeseen_;
+    /// Room kept in the atlas for pictures that it was sized for and that are not yet loaded.
+    std::map<Key, SkylinePacker::Place> reserved_;
     bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
     std::int64_t foresightSizedAt_ = -1; ///< The frame that did.
     Phase phase_ = Phase::Between;
