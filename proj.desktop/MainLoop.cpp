@@ -72,10 +72,11 @@ void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::ti
     const auto span = [&](std::size_t from) { return Milliseconds(steps[from + 1] - steps[from]).count(); };
     const std::string largest =
         work.largest ? ", the largest " + work.largest->name + " of " + std::to_string(work.largestPixels) : "";
-    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels%s; %d "
-                "uploads; the atlas %s %d x %d; %d draw calls), present %.1f",
+    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels%s, "
+                "%.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f ms; %d draw calls), present %.1f",
                 Milliseconds(steps[3] - steps[0]).count(), ticks, span(0), span(1), work.decoded, work.decodedPixels,
-                largest.c_str(), work.uploads, work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight,
+                largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
+                work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, work.submitting.count(),
                 drawCalls, span(2));
 }
 

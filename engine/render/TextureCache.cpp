@@ -73,6 +73,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
         hidden_.clear();
         hiddenBefore_.clear();
         decoding_.clear();
+        early_.reset();
     }
     // What the frame newly hides is wanted as much as what it draws: it is loaded soon, and the atlas is sized for it.
     std::vector<Key> wanted(drawn.begin(), drawn.end());
@@ -111,6 +112,10 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
             decodeAhead(*each);
     for (const Key& key : newlyHidden)
         decodeAhead(key);
+    // After what this frame draws, which it waits for.
+    for (const Texture* texture : soon_)
+        if (!entries_.contains({texture, 0}) && !(early_ && early_->texture == texture))
+            decodeAhead({texture, 0});
     newlyHidden_ = std::move(newlyHidden);
 }
 
@@ -246,13 +251,17 @@ void TextureCache::reserve(const Key& key) {
 
 void TextureCache::letGoOfDestroyed() {
     // What went must be gone before what comes is made, or a change of scene holds both for a moment.
-    if (std::exchange(destroyedSinceSubmit_, false))
-        device_.submit();
+    if (!std::exchange(destroyedSinceSubmit_, false))
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    device_.submit();
+    work_.submitting += std::chrono::steady_clock::now() - started;
 }
 
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
+    const auto began = std::chrono::steady_clock::now();
     auto started = decoding_.extract(texture);
     Image image = started ? started.mapped().get() : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
@@ -268,14 +277,23 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
         work_.largest = texture;
         work_.largestPixels = pixels;
     }
+    work_.decoding += std::chrono::steady_clock::now() - began;
     return image;
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
+    if (early_ && early_->texture == texture && halvings == 0)
+        return finishEarlyUpload();
     auto reservation = reserved_.extract({texture, halvings});
     Image image = decode(texture, halvings);
     if (image.empty())
         return {};
+    const auto began = std::chrono::steady_clock::now();
+    const struct Timed {
+        Work& work;
+        std::chrono::steady_clock::time_point began;
+        ~Timed() { work.uploading += std::chrono::steady_clock::now() - began; }
+    } timed{work_, began};
     const float shrink = 1 / static_cast<float>(1 << halvings);
     Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
 
@@ -314,7 +332,10 @@ void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
     // From the next frame on: the first, which found them hidden, has enough to do.
     loadOneHidden();
-    loadForeseen();
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(foresightPerFrame);
+    loadForeseen(until);
+    uploadSoon(until);
     for (const Key& key : newlyHidden_)
         if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
@@ -344,23 +365,30 @@ void TextureCache::loadOneHidden() {
     }
 }
 
-void TextureCache::foresee(std::span<const Texture* const> pictures) {
+void TextureCache::foresee(const Foresight& foresight) {
     foreseen_.clear();
-    for (const Texture* texture : pictures) {
+    for (const Texture* texture : foresight.pictures) {
         const Key key{texture, 0};
         if (texture && belongsInAtlas(sizeOf(texture, 0)) && std::ranges::find(foreseen_, key) == foreseen_.end())
             foreseen_.push_back(key);
     }
     unloadedForeseen_ = foreseen_;
     foresightIsNew_ = true;
+
+    soon_.clear();
+    for (const Texture* texture : foresight.soon)
+        if (texture && texture->decodesOnAnyThread && !belongsInAtlas(sizeOf(texture, 0)) &&
+            std::ranges::find(soon_, texture) == soon_.end())
+            soon_.push_back(texture);
+    if (early_ && std::ranges::find(soon_, early_->texture) == soon_.end())
+        early_.reset();
 }
 
-void TextureCache::loadForeseen() {
+void TextureCache::loadForeseen(std::chrono::steady_clock::time_point until) {
     // The frame that sized the atlas for them has the scene's first pictures to load.
     if (foresightSizedAt_ == frame_ || packer_.width() == 0)
         return;
-    const auto started = std::chrono::steady_clock::now();
-    while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() - started < foresightPerFrame) {
+    while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() < until) {
         const Key key = unloadedForeseen_.back();
         unloadedForeseen_.pop_back();
         // Where it found no room, it would stand alone, and only what shows should.
@@ -368,6 +396,55 @@ void TextureCache::loadForeseen() {
             continue;
         entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
     }
+}
+
+void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
+    if (foresightSizedAt_ == frame_)
+        return;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!early_) {
+            // The first whose decoding is done; the frame does not wait for one.
+            const auto ready = std::ranges::find_if(soon_, [&](const Texture* texture) {
+                const auto decoding = decoding_.find(texture);
+                return decoding != decoding_.end() &&
+                       decoding->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            });
+            if (ready == soon_.end())
+                return;
+            const Texture* texture = *ready;
+            soon_.erase(ready);
+            std::size_t ownPixels = 0;
+            for (const auto& [key, entry] : entries_)
+                ownPixels += entry.own ? entry.pixels : 0;
+            const auto [width, height] = sizeOf(texture, 0);
+            Image image = decoding_.extract(texture).mapped().get();
+            // Past the budget it would only push out what shows; broken, it is reported when it shows.
+            if (entries_.contains({texture, 0}) || ownPixels + static_cast<std::size_t>(width) * height > pixelBudget ||
+                image.width != width || image.height != height)
+                continue;
+            early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
+        }
+        EarlyUpload& early = *early_;
+        const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
+        early.own->upload(early.image.rows(early.uploadedRows, rows), 0, early.uploadedRows);
+        early.uploadedRows += rows;
+        if (early.uploadedRows == early.image.height)
+            entries_.try_emplace({early.texture, 0}, finishEarlyUpload()).first->second.lastDrawn = frame_;
+    }
+}
+
+TextureCache::Entry TextureCache::finishEarlyUpload() {
+    EarlyUpload early = std::move(*early_);
+    early_.reset();
+    const Image& image = early.image;
+    for (int top = early.uploadedRows; top < image.height; top += rowsPerUpload)
+        early.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
+    ++work_.uploads;
+    Entry entry{.placement = {early.own.get(),
+                              {.a = 1 / static_cast<float>(image.width), .d = 1 / static_cast<float>(image.height)}},
+                .own = std::move(early.own),
+                .pixels = static_cast<std::size_t>(image.width) * image.height};
+    return entry;
 }
 
 void TextureCache::renewAtlasIfStale() {

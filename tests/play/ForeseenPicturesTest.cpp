@@ -10,7 +10,7 @@ using ForeseenPictures = LevelTest;
 // picture with no sprite: unforeseen, either grew the atlas in play.
 TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
     ASSERT_TRUE(openLevel(5));
-    const auto& foreseen = director().foreseen();
+    const auto& foreseen = director().foreseen().pictures;
     const auto foresees = [&](const engine::Texture* texture) {
         return std::ranges::find(foreseen, texture) != foreseen.end();
     };

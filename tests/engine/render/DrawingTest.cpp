@@ -7,6 +7,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -311,6 +314,33 @@ TEST_F(DrawingTest, ForeseenPicturesKeepTheRoomThatTheAtlasWasSizedFor) {
     renderer.drawFrame();
     EXPECT_EQ(decoded, 4) << "none is decoded on the frame that shows it";
     EXPECT_EQ(std::ranges::count(device.calls, "make 512x512"), 0) << "nor is the atlas made anew";
+}
+
+TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600}; // too large for the atlas
+    const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
+    Sprite& shown = scene->add<Sprite>(SpriteFrame{&sheet, {{}, side}, side});
+    shown.setPosition({50, 50}).setVisible(false);
+    director().foreseeSoon({&sheet});
+    const auto uploads = [&] { return std::ranges::count(device.calls, "upload"); };
+    for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
+        renderer.drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
+    }
+    renderer.drawFrame();
+    ASSERT_EQ(decoded, 1);
+    EXPECT_GT(uploads(), 1) << "in rows, not whole";
+
+    device.calls.clear();
+    shown.setVisible(true);
+    for (int frame = 0; frame < 20; ++frame)
+        renderer.drawFrame();
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(uploads(), 0) << "whole before it showed";
+    EXPECT_EQ(device.image().at(50, 50), red);
 }
 
 // The cache makes a frame's room when the frame begins, for what it says that it draws. Called out of that order it
