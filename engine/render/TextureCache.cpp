@@ -36,6 +36,19 @@ constexpr std::size_t unforeseenShare = 4;
 /// What a frame may spend on loading foreseen pictures. One of them takes a fraction of a millisecond.
 constexpr std::chrono::duration<double, std::milli> foresightPerFrame{2};
 
+/// Adds the time from its making to its end to a sum, whichever way the scope is left.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::duration<double, std::milli>& sum) : sum_(sum) {}
+    ~Stopwatch() { sum_ += std::chrono::steady_clock::now() - started_; }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    std::chrono::duration<double, std::milli>& sum_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
 /// In pixels, once halved.
 std::pair<int, int> sizeOf(const Texture* texture, int halvings) {
     if (!texture)
@@ -253,15 +266,14 @@ void TextureCache::letGoOfDestroyed() {
     // What went must be gone before what comes is made, or a change of scene holds both for a moment.
     if (!std::exchange(destroyedSinceSubmit_, false))
         return;
-    const auto started = std::chrono::steady_clock::now();
+    const Stopwatch submitting(work_.submitting);
     device_.submit();
-    work_.submitting += std::chrono::steady_clock::now() - started;
 }
 
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
-    const auto began = std::chrono::steady_clock::now();
+    const Stopwatch decoding(work_.decoding);
     auto started = decoding_.extract(texture);
     Image image = started ? started.mapped().get() : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
@@ -277,7 +289,6 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
         work_.largest = texture;
         work_.largestPixels = pixels;
     }
-    work_.decoding += std::chrono::steady_clock::now() - began;
     return image;
 }
 
@@ -288,12 +299,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     Image image = decode(texture, halvings);
     if (image.empty())
         return {};
-    const auto began = std::chrono::steady_clock::now();
-    const struct Timed {
-        Work& work;
-        std::chrono::steady_clock::time_point began;
-        ~Timed() { work.uploading += std::chrono::steady_clock::now() - began; }
-    } timed{work_, began};
+    const Stopwatch placing(work_.uploading);
     const float shrink = 1 / static_cast<float>(1 << halvings);
     Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
 
@@ -425,15 +431,19 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
             early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
         }
         EarlyUpload& early = *early_;
-        const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
-        early.own->upload(early.image.rows(early.uploadedRows, rows), 0, early.uploadedRows);
-        early.uploadedRows += rows;
+        {
+            const Stopwatch uploading(work_.uploading);
+            const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
+            early.own->upload(early.image.rows(early.uploadedRows, rows), 0, early.uploadedRows);
+            early.uploadedRows += rows;
+        }
         if (early.uploadedRows == early.image.height)
             entries_.try_emplace({early.texture, 0}, finishEarlyUpload()).first->second.lastDrawn = frame_;
     }
 }
 
 TextureCache::Entry TextureCache::finishEarlyUpload() {
+    const Stopwatch uploading(work_.uploading);
     EarlyUpload early = std::move(*early_);
     early_.reset();
     const Image& image = early.image;
