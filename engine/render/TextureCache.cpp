@@ -309,8 +309,8 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
             // Only now: a frame under a title card may place nothing in it.
             if (!atlas_)
                 atlas_ = device_.createTexture(packer_.width(), packer_.height());
-            image = std::move(image).expanded();
-            atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
+            image.copyRegion(-1, -1, image.width + 2, image.height + 2, rowScratch_);
+            atlas_->upload(rowScratch_, place->left, place->top);
             ++work_.uploads;
             const auto width = static_cast<float>(packer_.width());
             const auto height = static_cast<float>(packer_.height());
@@ -324,8 +324,10 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     entry.own = device_.createTexture(image.width, image.height);
     ++work_.uploads;
     if (image.isPaletted()) {
-        for (int top = 0; top < image.height; top += rowsPerUpload)
-            entry.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
+        for (int top = 0; top < image.height; top += rowsPerUpload) {
+            image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
+            entry.own->upload(rowScratch_, 0, top);
+        }
     } else {
         entry.own->upload(image, 0, 0);
     }
@@ -434,7 +436,8 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
         {
             const Stopwatch uploading(work_.uploading);
             const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
-            early.own->upload(early.image.rows(early.uploadedRows, rows), 0, early.uploadedRows);
+            early.image.copyRows(early.uploadedRows, rows, rowScratch_);
+            early.own->upload(rowScratch_, 0, early.uploadedRows);
             early.uploadedRows += rows;
         }
         if (early.uploadedRows == early.image.height)
@@ -447,8 +450,10 @@ TextureCache::Entry TextureCache::finishEarlyUpload() {
     EarlyUpload early = std::move(*early_);
     early_.reset();
     const Image& image = early.image;
-    for (int top = early.uploadedRows; top < image.height; top += rowsPerUpload)
-        early.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
+    for (int top = early.uploadedRows; top < image.height; top += rowsPerUpload) {
+        image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
+        early.own->upload(rowScratch_, 0, top);
+    }
     ++work_.uploads;
     Entry entry{.placement = {early.own.get(),
                               {.a = 1 / static_cast<float>(image.width), .d = 1 / static_cast<float>(image.height)}},
