@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/Texture.h"
 
 #include <array>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -54,24 +56,28 @@ void MainLoop::playFrame() {
     }
     const Clock::time_point ticked = Clock::now();
     window_.fitFrame();
-    renderer_.drawFrame();
+    const int drawCalls = renderer_.drawFrame();
     const Clock::time_point drawn = Clock::now();
     window_.present();
     const Clock::time_point presented = Clock::now();
     if (!std::exchange(hasPresented_, true))
         engine::log("the first picture is up");
     if (presented - started > slowFrame)
-        logSlowFrame(ticks, {started, ticked, drawn, presented});
+        logSlowFrame(ticks, drawCalls, {started, ticked, drawn, presented});
 }
 
-void MainLoop::logSlowFrame(int ticks, const std::array<Clock::time_point, 4>& steps) const {
+void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 4>& steps) const {
     const engine::TextureCache::Work& work = renderer_.work();
     const auto [atlasWidth, atlasHeight] = renderer_.atlasSize();
     const auto span = [&](std::size_t from) { return Milliseconds(steps[from + 1] - steps[from]).count(); };
-    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels; %d "
-                "uploads; the atlas %s %d x %d), present %.1f",
+    const std::string largest =
+        work.largest ? ", the largest " + work.largest->name + " of " + std::to_string(work.largestPixels) : "";
+    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels%s, "
+                "%.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f ms; %d draw calls), present %.1f",
                 Milliseconds(steps[3] - steps[0]).count(), ticks, span(0), span(1), work.decoded, work.decodedPixels,
-                work.uploads, work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, span(2));
+                largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
+                work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, work.submitting.count(),
+                drawCalls, span(2));
 }
 
 double MainLoop::awaitNextFrame() {

@@ -25,7 +25,7 @@ private:
     void setInBackground(bool inBackground);
     void playFrame();
     /// Says where a slow frame's time went, between the moments that it started, ticked, drew and presented.
-    void logSlowFrame(int ticks, const std::array<Clock::time_point, 4>& steps) const;
+    void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 4>& steps) const;
     /// Returns the seconds from the last frame's start to the new one's.
     double awaitNextFrame();
 

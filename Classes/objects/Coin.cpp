@@ -4,7 +4,7 @@
 
 namespace game {
 
-Coin::Coin(Kind kind, Vec2 at) : Sprite("star.png"), value(kind == Kind::Red ? 10 : 5) {
+Coin::Coin(Kind kind, Vec2 at) : Sprite("star.png"), kind(kind), value(kind == Kind::Red ? 10 : 5) {
     // Some coins lie so close to an asteroid that its picture would cover them.
     setZ(Asteroid::usualZ + 1);
     setPosition(at).setScale(0.6f).run(act::forever(act::animate(starsAnimation(kind))));

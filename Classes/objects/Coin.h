@@ -13,6 +13,7 @@ public:
 
     static Animation starsAnimation(Kind kind);
 
+    const Kind kind;
     int value;
 };
 

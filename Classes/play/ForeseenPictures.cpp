@@ -1,8 +1,10 @@
 #include "play/ForeseenPictures.h"
 
+#include "engine/input/MenuItem.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ParticleDef.h"
 #include "engine/scene/ProgressTimer.h"
+#include "objects/Coin.h"
 
 #include <algorithm>
 
@@ -16,6 +18,12 @@ void gather(const Node& node, std::vector<const engine::Texture*>& pictures) {
     };
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
         hold(sprite->frame().texture);
+    // A coin shows its star only until its first tick; then it spins through its sheet.
+    if (const auto* coin = dynamic_cast<const Coin*>(&node))
+        for (const SpriteFrame& frame : Coin::starsAnimation(coin->kind).frames)
+            hold(frame.texture);
+    if (const auto* button = dynamic_cast<const engine::MenuItem*>(&node))
+        hold(button->normalFrame().texture);
     if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(&node))
         hold(bar->frame().texture);
     if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node))

@@ -37,8 +37,14 @@ LoadingScene::LoadingScene() {
     const Animation animation = loadingAnimation();
     add<Sprite>("loading.png").setPosition(centre).setScale(1.3f);
     add<Sprite>(animation.frames.front()).setPosition(centre).run(act::forever(act::animate(animation)));
+    sheets_ = animation.sheets();
 
     after(waitSeconds, openSelection);
+}
+
+void LoadingScene::onEnter() {
+    // The first sheet shows at once; the second, as large, halfway through the wait.
+    director().foreseeSoon(sheets_);
 }
 
 std::optional<int> LoadingScene::selectedLevel() {

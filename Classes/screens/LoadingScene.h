@@ -14,6 +14,12 @@ public:
 
     /// The global number of the level that the selection names, if any.
     static std::optional<int> selectedLevel();
+
+protected:
+    void onEnter() override;
+
+private:
+    std::vector<const Texture*> sheets_; ///< Of the animation, the first shown at once.
 };
 
 } // namespace game

@@ -93,6 +93,11 @@ void MainScreen::update() {
     fadeMusicIn(1);
 }
 
+void MainScreen::onEnter() {
+    // The flourish's sheet is the largest picture here, and the first turn comes too late for the first frame.
+    director().foreseeSoon(logoSheets_);
+}
+
 Node& MainScreen::addLogo() {
     const Rect visible = view().visibleArea();
     Node& logo = add<Sprite>("logo.png")
@@ -102,6 +107,7 @@ Node& MainScreen::addLogo() {
 
     Animation flourish = assets().animation("logo_anim.plist", "logo%d.png", 41, 0.03f);
     flourish.frames.push_back(assets().frame("logo1.png"));
+    logoSheets_ = flourish.sheets();
     every("logo", {.interval = 2, .delay = 1.5f}, [&logo, action = act::animate(flourish)] { logo.run(action); });
     return logo;
 }

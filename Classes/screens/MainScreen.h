@@ -12,6 +12,7 @@ public:
 
 protected:
     void update() override;
+    void onEnter() override;
 
 private:
     Node& addLogo();
@@ -19,6 +20,8 @@ private:
     void addStoreButton();
     void addThumbBar(Node& logo);
     void PlayGame();
+
+    std::vector<const Texture*> logoSheets_; ///< Shown from the flourish's first turn on.
 };
 
 } // namespace game

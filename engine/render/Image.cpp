@@ -20,6 +20,21 @@ void premultiply(std::span<Pixel> pixels) {
 Image::Image(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
+void Image::copyRows(int top, int count, Image& into) const {
+    into.width = width;
+    into.height = count;
+    into.indices.clear();
+    into.palette.clear();
+    into.pixels.resize(static_cast<std::size_t>(width) * count);
+    const auto first = static_cast<std::ptrdiff_t>(top) * width;
+    const auto size = static_cast<std::ptrdiff_t>(into.pixels.size());
+    if (isPaletted())
+        std::transform(indices.begin() + first, indices.begin() + first + size, into.pixels.begin(),
+                       [&](std::uint8_t index) { return palette[index]; });
+    else
+        std::copy_n(pixels.begin() + first, size, into.pixels.begin());
+}
+
 Image Image::rows(int top, int count) const {
     if (!isPaletted()) {
         Image result(width, count);
@@ -37,6 +52,33 @@ Image Image::expanded() && {
     if (!isPaletted())
         return std::move(*this);
     return rows(0, height);
+}
+
+void Image::copyRegion(int left, int top, int columns, int rows, Image& into) const {
+    into.width = columns;
+    into.height = rows;
+    into.indices.clear();
+    into.palette.clear();
+    into.pixels.resize(static_cast<std::size_t>(columns) * rows);
+    const auto colourAt = [&](std::size_t index) { return isPaletted() ? palette[indices[index]] : pixels[index]; };
+    // Only the columns beyond the edges are clamped one by one; those inside are copied a row at a time.
+    const int from = std::clamp(-left, 0, columns);
+    const int to = std::clamp(width - left, from, columns);
+    for (int y = 0; y < rows; ++y) {
+        const auto source = static_cast<std::size_t>(std::clamp(top + y, 0, height - 1)) * width;
+        Pixel* row = into.pixels.data() + static_cast<std::size_t>(y) * columns;
+        for (int x = 0; x < from; ++x)
+            row[x] = colourAt(source);
+        if (isPaletted())
+            std::transform(indices.begin() + static_cast<std::ptrdiff_t>(source + left + from),
+                           indices.begin() + static_cast<std::ptrdiff_t>(source + left + to), row + from,
+                           [&](std::uint8_t index) { return palette[index]; });
+        else
+            std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(source + left + from),
+                      pixels.begin() + static_cast<std::ptrdiff_t>(source + left + to), row + from);
+        for (int x = to; x < columns; ++x)
+            row[x] = colourAt(source + static_cast<std::size_t>(width - 1));
+    }
 }
 
 Image Image::region(int left, int top, int columns, int rows) const {

@@ -29,6 +29,9 @@ struct Image {
     bool isPaletted() const { return !indices.empty(); }
     /// These rows in pixels, whether the image keeps its palette or not.
     Image rows(int top, int count) const;
+    /// The same into `into`, whose memory is kept from call to call: a fresh block for each would cost more than
+    /// filling it.
+    void copyRows(int top, int count, Image& into) const;
     /// The same picture in pixels.
     Image expanded() &&;
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
@@ -36,6 +39,8 @@ struct Image {
 
     /// Any rectangle; what lies outside the image repeats its nearest edge.
     Image region(int left, int top, int columns, int rows) const;
+    /// The same in pixels, whether the image keeps its palette or not, into `into`, whose memory is kept.
+    void copyRegion(int left, int top, int columns, int rows, Image& into) const;
     /// Half as wide and high, rounded up.
     Image halved() const;
 };

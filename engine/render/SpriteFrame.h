@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,15 @@ struct SpriteFrame {
 struct Animation {
     std::vector<SpriteFrame> frames;
     float secondsPerFrame = 0.1f;
+
+    /// The sheets that its frames lie on, each once, in the order in which they first show.
+    std::vector<const Texture*> sheets() const {
+        std::vector<const Texture*> sheets;
+        for (const SpriteFrame& frame : frames)
+            if (frame.texture && std::ranges::find(sheets, frame.texture) == sheets.end())
+                sheets.push_back(frame.texture);
+        return sheets;
+    }
 };
 
 } // namespace engine

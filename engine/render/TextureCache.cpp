@@ -36,6 +36,19 @@ constexpr std::size_t unforeseenShare = 4;
 /// What a frame may spend on loading foreseen pictures. One of them takes a fraction of a millisecond.
 constexpr std::chrono::duration<double, std::milli> foresightPerFrame{2};
 
+/// Adds the time from its making to its end to a sum, whichever way the scope is left.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::duration<double, std::milli>& sum) : sum_(sum) {}
+    ~Stopwatch() { sum_ += std::chrono::steady_clock::now() - started_; }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    std::chrono::duration<double, std::milli>& sum_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
 /// In pixels, once halved.
 std::pair<int, int> sizeOf(const Texture* texture, int halvings) {
     if (!texture)
@@ -73,6 +86,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
         hidden_.clear();
         hiddenBefore_.clear();
         decoding_.clear();
+        early_.reset();
     }
     // What the frame newly hides is wanted as much as what it draws: it is loaded soon, and the atlas is sized for it.
     std::vector<Key> wanted(drawn.begin(), drawn.end());
@@ -111,6 +125,10 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
             decodeAhead(*each);
     for (const Key& key : newlyHidden)
         decodeAhead(key);
+    // After what this frame draws, which it waits for.
+    for (const Texture* texture : soon_)
+        if (!entries_.contains({texture, 0}) && !(early_ && early_->texture == texture))
+            decodeAhead({texture, 0});
     newlyHidden_ = std::move(newlyHidden);
 }
 
@@ -153,41 +171,55 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
 }
 
 void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
-    std::vector<std::pair<int, int>> sizes;
-    std::vector<std::pair<int, int>> unplaced;
-    for (const Key& key : wanted) {
-        sizes.push_back(sizeOf(key.texture, key.halvings));
-        if (!entries_.contains(key))
-            unplaced.push_back(sizes.back());
-    }
     // What the scene will show later counts as soon as it is known, so that it finds room when it comes.
-    std::size_t usedNow = 0;
-    for (const auto& [width, height] : sizes)
-        usedNow += static_cast<std::size_t>(width + 2) * (height + 2);
+    std::vector<Key> keys = wanted;
+    const std::size_t shownNow = keys.size();
     const bool checksForesight = std::exchange(foresightIsNew_, false);
     if (checksForesight)
         foresightSizedAt_ = frame_;
-    for (const Key& key : foreseen_) {
-        if (std::ranges::find(wanted, key) != wanted.end())
-            continue;
+    for (const Key& key : foreseen_)
+        if (std::ranges::find(wanted, key) == wanted.end())
+            keys.push_back(key);
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<Key> unplaced;
+    const Texture* firstUnplaced = nullptr; // for the log: what a scene did not foresee
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
         sizes.push_back(sizeOf(key.texture, key.halvings));
-        if (checksForesight && !entries_.contains(key))
-            unplaced.push_back(sizes.back());
+        const bool hasRoom = entries_.contains(key) || reserved_.contains(key);
+        if (!hasRoom && (i < shownNow || checksForesight)) {
+            unplaced.push_back(key);
+            if (!firstUnplaced && i < shownNow && std::ranges::find(foreseen_, key) == foreseen_.end())
+                firstUnplaced = key.texture;
+        }
     }
+    std::size_t usedNow = 0;
+    for (const auto& [width, height] : std::span(sizes).first(shownNow))
+        usedNow += static_cast<std::size_t>(width + 2) * (height + 2);
     const bool holdsLeftovers =
         purged && std::ranges::any_of(entries_, [&](const auto& item) {
             return !item.second.own && item.second.placement.holder && item.second.lastDrawn < frame_;
         });
     const bool isLargest = packer_.width() == atlasSizes.back().first && packer_.height() == atlasSizes.back().second;
+    std::vector<std::pair<int, int>> unplacedSizes;
+    for (const Key& key : unplaced)
+        unplacedSizes.push_back(sizeOf(key.texture, key.halvings));
     // At its largest, what does not fit stands alone until the atlas is renewed.
-    if (!holdsLeftovers && (unplaced.empty() || (packer_.width() > 0 && (isLargest || fitsAll(packer_, unplaced)))))
+    if (!holdsLeftovers &&
+        (unplaced.empty() || (packer_.width() > 0 && (isLargest || fitsAll(packer_, unplacedSizes))))) {
+        // In the order tried, and a newly foreseen picture keeps its room, so that what comes unforeseen in between
+        // cannot take it.
+        for (const Key& key : unplaced)
+            reserve(key);
         return;
+    }
 
     // Starting over costs this frame the decoding of its small pictures again, which is far less than a scene's.
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more.
     const std::size_t area = holdsLeftovers ? 0 : static_cast<std::size_t>(packer_.width()) * packer_.height();
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
     unloadedForeseen_ = foreseen_; // what had been loaded early went with the atlas
+    reserved_.clear();
     destroyedSinceSubmit_ |= atlas_ != nullptr;
     atlas_.reset(); // before its successor is made
     packer_ = SkylinePacker(0, 0);
@@ -214,18 +246,34 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     const auto size = chosen == atlasSizes.end() ? atlasSizes.back() : *chosen;
     packer_ = SkylinePacker(size.first, size.second);
     work_.atlasRemade = true;
-    log("the atlas is %d x %d for %zu pictures of %zu pixels", size.first, size.second, sizes.size(), used);
+    log("the atlas is %d x %d for %zu pictures of %zu pixels%s%s", size.first, size.second, sizes.size(), used,
+        firstUnplaced ? ", first for " : "", firstUnplaced ? firstUnplaced->name.c_str() : "");
+    // Placed as they were tried, which is what makes the trial true: in the order in which they come to be loaded, a
+    // skyline may pack them worse.
+    for (const Key& key : keys)
+        reserve(key);
+}
+
+void TextureCache::reserve(const Key& key) {
+    if (entries_.contains(key) || reserved_.contains(key))
+        return;
+    const auto [width, height] = sizeOf(key.texture, key.halvings);
+    if (const auto place = packer_.add(width + 2, height + 2))
+        reserved_.emplace(key, *place);
 }
 
 void TextureCache::letGoOfDestroyed() {
     // What went must be gone before what comes is made, or a change of scene holds both for a moment.
-    if (std::exchange(destroyedSinceSubmit_, false))
-        device_.submit();
+    if (!std::exchange(destroyedSinceSubmit_, false))
+        return;
+    const Stopwatch submitting(work_.submitting);
+    device_.submit();
 }
 
 Image TextureCache::decode(const Texture* texture, int halvings) {
     if (!texture)
         return {1, 1, {255, 255, 255, 255}};
+    const Stopwatch decoding(work_.decoding);
     auto started = decoding_.extract(texture);
     Image image = started ? started.mapped().get() : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
@@ -234,25 +282,35 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
     }
     for (int i = 0; i < halvings; ++i)
         image = std::move(image).expanded().halved();
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
     ++work_.decoded;
-    work_.decodedPixels += static_cast<std::size_t>(image.width) * image.height;
+    work_.decodedPixels += pixels;
+    if (pixels > work_.largestPixels) {
+        work_.largest = texture;
+        work_.largestPixels = pixels;
+    }
     return image;
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
+    if (early_ && early_->texture == texture && halvings == 0)
+        return finishEarlyUpload();
+    auto reservation = reserved_.extract({texture, halvings});
     Image image = decode(texture, halvings);
     if (image.empty())
         return {};
+    const Stopwatch placing(work_.uploading);
     const float shrink = 1 / static_cast<float>(1 << halvings);
     Entry entry{.pixels = static_cast<std::size_t>(image.width) * image.height};
 
     if (packer_.width() > 0 && belongsInAtlas({image.width, image.height})) {
-        if (const auto place = packer_.add(image.width + 2, image.height + 2)) {
+        if (const auto place =
+                reservation ? std::optional(reservation.mapped()) : packer_.add(image.width + 2, image.height + 2)) {
             // Only now: a frame under a title card may place nothing in it.
             if (!atlas_)
                 atlas_ = device_.createTexture(packer_.width(), packer_.height());
-            image = std::move(image).expanded();
-            atlas_->upload(image.region(-1, -1, image.width + 2, image.height + 2), place->left, place->top);
+            image.copyRegion(-1, -1, image.width + 2, image.height + 2, rowScratch_);
+            atlas_->upload(rowScratch_, place->left, place->top);
             ++work_.uploads;
             const auto width = static_cast<float>(packer_.width());
             const auto height = static_cast<float>(packer_.height());
@@ -266,8 +324,10 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     entry.own = device_.createTexture(image.width, image.height);
     ++work_.uploads;
     if (image.isPaletted()) {
-        for (int top = 0; top < image.height; top += rowsPerUpload)
-            entry.own->upload(image.rows(top, std::min(rowsPerUpload, image.height - top)), 0, top);
+        for (int top = 0; top < image.height; top += rowsPerUpload) {
+            image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
+            entry.own->upload(rowScratch_, 0, top);
+        }
     } else {
         entry.own->upload(image, 0, 0);
     }
@@ -280,7 +340,10 @@ void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
     // From the next frame on: the first, which found them hidden, has enough to do.
     loadOneHidden();
-    loadForeseen();
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(foresightPerFrame);
+    loadForeseen(until);
+    uploadSoon(until);
     for (const Key& key : newlyHidden_)
         if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
@@ -310,31 +373,93 @@ void TextureCache::loadOneHidden() {
     }
 }
 
-void TextureCache::foresee(std::span<const Texture* const> pictures) {
+void TextureCache::foresee(const Foresight& foresight) {
     foreseen_.clear();
-    for (const Texture* texture : pictures) {
+    for (const Texture* texture : foresight.pictures) {
         const Key key{texture, 0};
         if (texture && belongsInAtlas(sizeOf(texture, 0)) && std::ranges::find(foreseen_, key) == foreseen_.end())
             foreseen_.push_back(key);
     }
     unloadedForeseen_ = foreseen_;
     foresightIsNew_ = true;
+
+    soon_.clear();
+    for (const Texture* texture : foresight.soon)
+        if (texture && texture->decodesOnAnyThread && !belongsInAtlas(sizeOf(texture, 0)) &&
+            std::ranges::find(soon_, texture) == soon_.end())
+            soon_.push_back(texture);
+    if (early_ && std::ranges::find(soon_, early_->texture) == soon_.end())
+        early_.reset();
 }
 
-void TextureCache::loadForeseen() {
+void TextureCache::loadForeseen(std::chrono::steady_clock::time_point until) {
     // The frame that sized the atlas for them has the scene's first pictures to load.
     if (foresightSizedAt_ == frame_ || packer_.width() == 0)
         return;
-    const auto started = std::chrono::steady_clock::now();
-    while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() - started < foresightPerFrame) {
+    while (!unloadedForeseen_.empty() && std::chrono::steady_clock::now() < until) {
         const Key key = unloadedForeseen_.back();
         unloadedForeseen_.pop_back();
-        const auto [width, height] = sizeOf(key.texture, key.halvings);
-        // Where it would not fit, it would stand alone, and only what shows should.
-        if (entries_.contains(key) || !SkylinePacker(packer_).add(width + 2, height + 2))
+        // Where it found no room, it would stand alone, and only what shows should.
+        if (entries_.contains(key) || !reserved_.contains(key))
             continue;
         entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
     }
+}
+
+void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
+    if (foresightSizedAt_ == frame_)
+        return;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!early_) {
+            // The first whose decoding is done; the frame does not wait for one.
+            const auto ready = std::ranges::find_if(soon_, [&](const Texture* texture) {
+                const auto decoding = decoding_.find(texture);
+                return decoding != decoding_.end() &&
+                       decoding->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            });
+            if (ready == soon_.end())
+                return;
+            const Texture* texture = *ready;
+            soon_.erase(ready);
+            std::size_t ownPixels = 0;
+            for (const auto& [key, entry] : entries_)
+                ownPixels += entry.own ? entry.pixels : 0;
+            const auto [width, height] = sizeOf(texture, 0);
+            Image image = decoding_.extract(texture).mapped().get();
+            // Past the budget it would only push out what shows; broken, it is reported when it shows.
+            if (entries_.contains({texture, 0}) || ownPixels + static_cast<std::size_t>(width) * height > pixelBudget ||
+                image.width != width || image.height != height)
+                continue;
+            early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
+        }
+        EarlyUpload& early = *early_;
+        {
+            const Stopwatch uploading(work_.uploading);
+            const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
+            early.image.copyRows(early.uploadedRows, rows, rowScratch_);
+            early.own->upload(rowScratch_, 0, early.uploadedRows);
+            early.uploadedRows += rows;
+        }
+        if (early.uploadedRows == early.image.height)
+            entries_.try_emplace({early.texture, 0}, finishEarlyUpload()).first->second.lastDrawn = frame_;
+    }
+}
+
+TextureCache::Entry TextureCache::finishEarlyUpload() {
+    const Stopwatch uploading(work_.uploading);
+    EarlyUpload early = std::move(*early_);
+    early_.reset();
+    const Image& image = early.image;
+    for (int top = early.uploadedRows; top < image.height; top += rowsPerUpload) {
+        image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
+        early.own->upload(rowScratch_, 0, top);
+    }
+    ++work_.uploads;
+    Entry entry{.placement = {early.own.get(),
+                              {.a = 1 / static_cast<float>(image.width), .d = 1 / static_cast<float>(image.height)}},
+                .own = std::move(early.own),
+                .pixels = static_cast<std::size_t>(image.width) * image.height};
+    return entry;
 }
 
 void TextureCache::renewAtlasIfStale() {
@@ -350,6 +475,10 @@ void TextureCache::renewAtlasIfStale() {
     std::erase_if(entries_, [](const auto& item) { return item.second.pixels <= largestInAtlas; });
     packer_ = SkylinePacker(packer_.width(), packer_.height());
     atlasOverflowed_ = false;
+    // What was foreseen finds its room again when the next frame begins, or the atlas is made anew for it.
+    reserved_.clear();
+    unloadedForeseen_ = foreseen_;
+    foresightIsNew_ = !foreseen_.empty();
 }
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/Foresight.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SkylinePacker.h"
 
+#include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -31,6 +34,12 @@ public:
         std::size_t decodedPixels = 0;
         int uploads = 0;
         bool atlasRemade = false;
+        /// Waiting for pictures, decoding and halving them; placing and uploading them; and handing the device the
+        /// frame so far, so that it lets go of what was destroyed.
+        std::chrono::duration<double, std::milli> decoding{}, uploading{}, submitting{};
+        /// The largest of those decoded, with its pixels once halved.
+        const Texture* largest = nullptr;
+        std::size_t largestPixels = 0;
     };
     /// Of the frame under way, or else the last.
     const Work& work() const { return work_; }
@@ -48,8 +57,9 @@ public:
     /// The pictures that the scene will show in play, as a whole. The atlas is sized for those that belong in it
     /// when the next frame begins, and they are loaded in the frames after, a little each frame, so that none of
     /// them grows the atlas or is decoded on the frame that first shows it. Those that stand alone are not held early,
-    /// as their budget is for what shows.
-    void foresee(std::span<const Texture* const> pictures);
+    /// as their budget is for what shows, unless the scene says that they show soon: those are decoded on a thread
+    /// and uploaded a few rows a frame, within the budget.
+    void foresee(const Foresight& foresight);
 
 private:
     using Key = TextureUse;
@@ -67,6 +77,8 @@ private:
     /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
     /// what a purge left behind.
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
+    void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
     /// Starts decoding a large texture on a thread, unless that has begun.
@@ -75,7 +87,11 @@ private:
     Entry load(const Texture* texture, int halvings);
     void loadOneHidden();
     /// Loads foreseen pictures into the atlas's free room until the frame has spent its share of time on them.
-    void loadForeseen();
+    void loadForeseen(std::chrono::steady_clock::time_point until);
+    /// Uploads the rows of large pictures that show soon, once decoded, until then.
+    void uploadSoon(std::chrono::steady_clock::time_point until);
+    /// Uploads what is left of the picture under way and holds it.
+    Entry finishEarlyUpload();
     void renewAtlasIfStale();
 
     RenderDevice& device_;
@@ -91,6 +107,18 @@ private:
     std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
     std::vector<Key> foreseen_;     ///< Those that belong in the atlas, drawn whole.
     std::vector<Key> unloadedForeseen_;
+    /// Large pictures that show soon, not yet held, and the one that is being uploaded.
+    std::vector<const Texture*> soon_;
+    struct EarlyUpload {
+        const Texture* texture = nullptr;
+        Image image;
+        std::unique_ptr<DeviceTexture> own;
+        int uploadedRows = 0;
+    };
+    std::optional<EarlyUpload> early_;
+    Image rowScratch_; ///< Pixels on their way to the device, in memory kept from one upload to the next.
+    /// Room kept in the atlas for pictures that it was sized for and that are not yet loaded.
+    std::map<Key, SkylinePacker::Place> reserved_;
     bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
     std::int64_t foresightSizedAt_ = -1; ///< The frame that did.
     Phase phase_ = Phase::Between;

@@ -92,7 +92,12 @@ void Director::settle() {
 }
 
 void Director::foresee(std::vector<const Texture*> pictures) {
-    foreseen_ = std::move(pictures);
+    foreseen_.pictures = std::move(pictures);
+    ++foresights_;
+}
+
+void Director::foreseeSoon(std::vector<const Texture*> pictures) {
+    foreseen_.soon = std::move(pictures);
     ++foresights_;
 }
 
@@ -109,8 +114,10 @@ void Director::changeScene(Change change) {
     } else {
         discard(std::move(old));
     }
-    if (!foreseen_.empty())
-        foresee({});
+    if (!foreseen_.pictures.empty() || !foreseen_.soon.empty()) {
+        foreseen_ = {};
+        ++foresights_;
+    }
     if (scene_) {
         scene_->enter();
         if (!isCrossFading())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Foresight.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cstdint>
@@ -48,7 +49,9 @@ public:
     /// that a renderer makes room for all of them before the scene's first frame rather than while it plays. A new
     /// scene starts with none; one that says nothing is served as its frames come.
     void foresee(std::vector<const Texture*> pictures);
-    const std::vector<const Texture*>& foreseen() const { return foreseen_; }
+    /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`).
+    void foreseeSoon(std::vector<const Texture*> pictures);
+    const Foresight& foreseen() const { return foreseen_; }
     /// Changes whenever `foreseen` does, for a renderer that watches.
     int foresights() const { return foresights_; }
 
@@ -92,7 +95,7 @@ private:
     std::optional<Change> next_;
     Fade fade_;
     std::vector<std::unique_ptr<Node>> discarded_;
-    std::vector<const Texture*> foreseen_;
+    Foresight foreseen_;
     std::int64_t ticks_ = 0;
     int foresights_ = 0;
     int holds_ = 0;

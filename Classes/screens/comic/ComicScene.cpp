@@ -2,6 +2,7 @@
 
 #include "app/CommonAudio.h"
 #include "app/Player.h"
+#include "play/ForeseenPictures.h"
 #include "screens/LoadingCurtain.h"
 #include "screens/comic/zibComic.h"
 
@@ -14,8 +15,16 @@ ComicScene::ComicScene() {
     });
 }
 
+void ComicScene::onEnter() {
+    // The first page and the sky below it are large, and decoded behind the curtain they cost its last frame nothing.
+    director().foreseeSoon(
+        {assets().picture("comic_background.png").texture, assets().picture("comic_background_2.png").texture});
+}
+
 void ComicScene::startComic() {
-    add<zibComic>();
+    // Said a moment after the comic's first frame, which has its first page to upload, so that the atlas is made
+    // anew for the panels while little is drawn from it.
+    after(0.1f, [&comic = add<zibComic>()] { director().foresee(picturesHeldBy(comic)); });
 
     preloadButtonSound();
     audio().stopEffects();

@@ -13,6 +13,7 @@ public:
 
 protected:
     void update() override;
+    void onEnter() override;
 
 private:
     void startComic();

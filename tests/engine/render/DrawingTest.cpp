@@ -7,6 +7,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -279,6 +282,65 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
     EXPECT_EQ(made(), 0) << "the atlas had room for them";
     EXPECT_EQ(device.image().at(50, 50), red);
     EXPECT_EQ(device.image().at(5, 94), blue);
+}
+
+TEST_F(DrawingTest, ForeseenPicturesKeepTheRoomThatTheAtlasWasSizedFor) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
+    scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
+    // Packed in this order they fill the smallest atlas; in the order in which they come to be loaded, one would not
+    // fit.
+    int decoded = 0;
+    std::vector<Texture> textures;
+    for (const Size side : {Size{200, 60}, {140, 240}, {440, 220}, {60, 180}})
+        textures.push_back({"tile", side, [&decoded, side] {
+                                ++decoded;
+                                return Image(static_cast<int>(side.width), static_cast<int>(side.height), red);
+                            }});
+    std::vector<const Texture*> shownLater{&small};
+    for (const Texture& texture : textures) {
+        shownLater.push_back(&texture);
+        scene->add<Sprite>(SpriteFrame{&texture, {{}, texture.size}, texture.size}).setVisible(false);
+    }
+    director().foresee(shownLater);
+    for (int frame = 0; frame < 10; ++frame)
+        renderer.drawFrame();
+    EXPECT_EQ(decoded, 4);
+
+    device.calls.clear();
+    for (const auto& child : scene->children())
+        child->setVisible(true);
+    renderer.drawFrame();
+    EXPECT_EQ(decoded, 4) << "none is decoded on the frame that shows it";
+    EXPECT_EQ(std::ranges::count(device.calls, "make 512x512"), 0) << "nor is the atlas made anew";
+}
+
+TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600}; // too large for the atlas
+    const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
+    Sprite& shown = scene->add<Sprite>(SpriteFrame{&sheet, {{}, side}, side});
+    shown.setPosition({50, 50}).setVisible(false);
+    director().foreseeSoon({&sheet});
+    const auto uploads = [&] { return std::ranges::count(device.calls, "upload"); };
+    for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
+        renderer.drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
+    }
+    renderer.drawFrame();
+    ASSERT_EQ(decoded, 1);
+    EXPECT_GT(uploads(), 1) << "in rows, not whole";
+
+    device.calls.clear();
+    shown.setVisible(true);
+    for (int frame = 0; frame < 20; ++frame)
+        renderer.drawFrame();
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(uploads(), 0) << "whole before it showed";
+    EXPECT_EQ(device.image().at(50, 50), red);
 }
 
 // The cache makes a frame's room when the frame begins, for what it says that it draws. Called out of that order it

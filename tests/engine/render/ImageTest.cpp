@@ -1,0 +1,50 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+/// 5 x 3, every pixel its own colour, kept with its palette or in pixels.
+Image numbered(bool paletted) {
+    Image image(5, 3);
+    for (int i = 0; i < 15; ++i) {
+        const Pixel colour{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(2 * i), 0, 255};
+        image.pixels[static_cast<std::size_t>(i)] = colour;
+        image.palette.push_back(colour);
+        image.indices.push_back(static_cast<std::uint8_t>(i));
+    }
+    if (paletted) {
+        image.pixels.clear();
+    } else {
+        image.indices.clear();
+        image.palette.clear();
+    }
+    return image;
+}
+
+// Copied into memory that is kept, an image's rows and regions must be what a fresh copy gives, edges repeated
+// and palette or none, whatever the memory held before.
+TEST(ImageTest, CopiesIntoKeptMemoryMatchFreshOnes) {
+    struct Region {
+        int left, top, columns, rows;
+    };
+    Image kept(40, 40, {9, 9, 9, 9});
+    for (const bool paletted : {false, true}) {
+        const Image image = numbered(paletted);
+        const Image plain = numbered(false);
+        for (const Region r : {Region{-1, -1, 7, 5}, {0, 0, 5, 3}, {2, 1, 2, 1}, {-3, 2, 2, 3}, {4, -2, 4, 2}}) {
+            image.copyRegion(r.left, r.top, r.columns, r.rows, kept);
+            const Image fresh = plain.region(r.left, r.top, r.columns, r.rows);
+            EXPECT_EQ(kept.width, fresh.width);
+            EXPECT_EQ(kept.height, fresh.height);
+            EXPECT_EQ(kept.pixels, fresh.pixels) << paletted << " " << r.left << "," << r.top;
+            EXPECT_FALSE(kept.isPaletted());
+        }
+        image.copyRows(1, 2, kept);
+        EXPECT_EQ(kept.pixels, plain.rows(1, 2).pixels) << paletted;
+    }
+}
+
+} // namespace
+} // namespace engine
