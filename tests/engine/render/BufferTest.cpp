@@ -3,6 +3,7 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <array>
 #include <functional>
 
 namespace engine {
@@ -116,6 +117,29 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
     // The star's two tiles of sixteen, the sky within them, the star, the laid buffer and the ship.
     EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
+}
+
+TEST_F(BufferTest, ScenesThatEachHoldOneCrossFadeAsIfTheirBuffersWereDrawnDirectly) {
+    drawn();
+    drawn();
+    auto next = std::make_unique<Layer>();
+    Node& nextFar = next->add<Node>().setBuffersChildren(true);
+    nextFar.add<Sprite>("sky.png").setPosition({50, 50}).setRotation(90);
+    Node& drifting = nextFar.add<Sprite>("star.png");
+    director().crossFadeTo(std::move(next), 0.1f);
+    // The old scene's buffer is kept from before. The new scene's first frame draws its pictures directly; then its
+    // buffer is drawn whole, kept, and drawn again in part.
+    const std::array xs{40.0f, 40.0f, 40.0f, 45.0f};
+    for (std::size_t frame = 0; frame < xs.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        drifting.setPosition({xs[frame], 40});
+        tick();
+        const Image& buffered = drawn();
+        EXPECT_EQ(renderer.buffers().drawn + renderer.buffers().kept, frame == 0 ? 1 : 2);
+        nextFar.setBuffersChildren(false);
+        EXPECT_EQ(buffered.pixels, drawnDirectly().pixels);
+        nextFar.setBuffersChildren(true);
+    }
 }
 
 // What a tile shows depends on more than where its pictures lie and how they are tinted: on the clips around them, and
