@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <utility>
 
@@ -33,6 +34,17 @@ TexelRect storedPart(const SpriteFrame& frame) {
 Affine texelToFrame(const TexelRect& pixels, Size size) {
     const float across = size.width / pixels.size.width, down = size.height / pixels.size.height;
     return {across, 0, 0, -down, -pixels.left() * across, size.height + pixels.top() * down};
+}
+
+/// Tells one part of a frame from another: any change of a corner changes it.
+std::uint64_t digestOf(std::span<const Vec2> corners) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (const Vec2 corner : corners)
+        for (const float coordinate : {corner.x, corner.y}) {
+            digest ^= std::bit_cast<std::uint32_t>(coordinate);
+            digest *= 1099511628211u;
+        }
+    return digest;
 }
 
 } // namespace
@@ -85,7 +97,8 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
         return;
     const int halvings = halvingsFor(frame, size, toScene);
     if (openBuffer_)
-        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds);
+        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds,
+                     digestOf(corners));
     addPart(frame, size, corners, toScene, color, halvings);
 }
 
@@ -352,8 +365,9 @@ void Canvas::endBuffer() {
 }
 
 void Canvas::noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene,
-                          const Rect& bounds) {
-    buffered_.push_back({texture, halvings, color, texelToScene, overlap(bounds, clips_.back())});
+                          const Rect& bounds, std::uint64_t part) {
+    const Rect& clip = clips_.back();
+    buffered_.push_back({texture, halvings, color, texelToScene, overlap(bounds, clip), clip, part});
 }
 
 void Canvas::beginGroup() {

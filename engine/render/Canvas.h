@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -94,6 +95,9 @@ struct BufferedPicture {
     Pixel color;
     Affine texelToScene; ///< From the texture's full-size pixels, y down; for a plain shape, from its unit square.
     Rect bounds;         ///< In scene points, within the visible area.
+    Rect clip;           ///< What it is cut to, in scene points: a clip that moves changes what shows of it.
+    /// Which part of its frame is drawn, as a digest of the part's corners; 0 for the whole frame.
+    std::uint64_t part = 0;
 };
 
 /// One step of a frame, for a renderer to carry out.
@@ -208,8 +212,8 @@ private:
     void cutCorners(const Outline& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
     /// Notes what is drawn into an open buffer.
-    void noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene,
-                      const Rect& bounds);
+    void noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene, const Rect& bounds,
+                      std::uint64_t part = 0);
 
     /// Of `texture` drawn with `halvings`, if its file said; on any device, as what it hides is left out on all.
     const Shape* shapeOf(const Texture* texture, int halvings) const;

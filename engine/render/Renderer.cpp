@@ -63,6 +63,12 @@ float largestShift(const BufferedPicture& from, const BufferedPicture& to, const
     return largest;
 }
 
+/// The farthest that an edge of one rectangle lies from the same edge of the other.
+float largestShift(const Rect& a, const Rect& b) {
+    return std::max({std::abs(a.left() - b.left()), std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom()),
+                     std::abs(a.top() - b.top())});
+}
+
 bool tintDiffers(Pixel a, Pixel b) {
     const auto apart = [&](std::uint8_t Pixel::*channel) { return std::abs(a.*channel - b.*channel) >= visibleTint; };
     return apart(&Pixel::r) || apart(&Pixel::g) || apart(&Pixel::b) || apart(&Pixel::a);
@@ -223,7 +229,10 @@ bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const Buff
         const bool wasHere = was.bounds.intersects(area), isHere = is.bounds.intersects(area);
         if (!wasHere && !isHere)
             continue;
-        if (wasHere != isHere || tintDiffers(was.color, is.color))
+        if (wasHere != isHere || tintDiffers(was.color, is.color) || was.part != is.part)
+            return false;
+        // What shows of a picture that stands still changes with the clip that cuts it.
+        if (largestShift(overlap(was.clip, area), overlap(is.clip, area)) >= visibleInPoints)
             return false;
         if (!sameMapping(was.texelToScene, is.texelToScene) &&
             std::max(largestShift(was, is, area), largestShift(is, was, area)) >= visibleInPoints)

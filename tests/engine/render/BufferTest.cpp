@@ -1,11 +1,22 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
+#include "engine/scene/ProgressTimer.h"
 
+#include <array>
 #include <functional>
 
 namespace engine {
 namespace {
+
+/// Cuts what it holds to its own rectangle, from the bottom-left corner of the scene.
+class Window : public Node {
+public:
+    explicit Window(Size size) {
+        setSize(size);
+        clipChildren();
+    }
+};
 
 /// A sky and a star drawn from a buffer, and a ship over them drawn every frame, on one renderer from frame to frame
 /// as in the window.
@@ -106,6 +117,70 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
     // The star's two tiles of sixteen, the sky within them, the star, the laid buffer and the ship.
     EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
+}
+
+TEST_F(BufferTest, ScenesThatEachHoldOneCrossFadeAsIfTheirBuffersWereDrawnDirectly) {
+    drawn();
+    drawn();
+    auto next = std::make_unique<Layer>();
+    Node& nextFar = next->add<Node>().setBuffersChildren(true);
+    nextFar.add<Sprite>("sky.png").setPosition({50, 50}).setRotation(90);
+    Node& drifting = nextFar.add<Sprite>("star.png");
+    director().crossFadeTo(std::move(next), 0.1f);
+    // The old scene's buffer is kept from before. The new scene's first frame draws its pictures directly; then its
+    // buffer is drawn whole, kept, and drawn again in part.
+    const std::array xs{40.0f, 40.0f, 40.0f, 45.0f};
+    for (std::size_t frame = 0; frame < xs.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        drifting.setPosition({xs[frame], 40});
+        tick();
+        const Image& buffered = drawn();
+        EXPECT_EQ(renderer.buffers().drawn + renderer.buffers().kept, frame == 0 ? 1 : 2);
+        nextFar.setBuffersChildren(false);
+        EXPECT_EQ(buffered.pixels, drawnDirectly().pixels);
+        nextFar.setBuffersChildren(true);
+    }
+}
+
+// What a tile shows depends on more than where its pictures lie and how they are tinted: on the clips around them, and
+// on the part of a picture that is drawn.
+TEST_F(BufferTest, AClipOrAPartThatGrowsIsDrawnAgain) {
+    far->setVisible(false);
+    Node& clipped = scene->add<Window>(Size{60, 100});
+    Node& buffered = clipped.add<Node>().setBuffersChildren(true);
+    buffered.add<Sprite>("sky.png").setPosition({50, 50});
+    Node& inner = buffered.add<Window>(Size{30, 30});
+    inner.add<Sprite>("star.png").setScale(20);
+    auto& bar = buffered.add<ProgressTimer>("ship.png", ProgressTimer::Kind::Bar);
+    bar.setPosition({45, 50});
+
+    struct Change {
+        const char* what;
+        std::function<void(bool grown)> make;
+    };
+    const std::vector<Change> changes{
+        {"the clip around the buffer",
+         [&](bool grown) {
+             clipped.setSize({grown ? 90.0f : 60.0f, 100});
+         }},
+        {"a clip within it",
+         [&](bool grown) {
+             inner.setSize({grown ? 45.0f : 30.0f, 30});
+         }},
+        {"the part of a bar that shows", [&](bool grown) { bar.setPercentage(grown ? 100 : 50); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const Change& each : changes)
+            each.make(false);
+        tick();
+        drawn();
+        drawn();
+        change.make(true);
+        tick();
+        EXPECT_EQ(drawn().pixels, Screenshot::take().image.pixels);
+        EXPECT_EQ(renderer.buffers().drawn, 1);
+    }
 }
 
 } // namespace
