@@ -71,8 +71,12 @@ void ParticleSystem::onEnter() {
     startTick_ = director().ticks();
 }
 
+void ParticleSystem::onExit() {
+    ageAtExit_ = static_cast<double>(director().ticks() - startTick_) / ticksPerSecond;
+}
+
 double ParticleSystem::age() const {
-    return isRunning() ? static_cast<double>(director().ticks() - startTick_) / ticksPerSecond : 0;
+    return isRunning() ? static_cast<double>(director().ticks() - startTick_) / ticksPerSecond : ageAtExit_;
 }
 
 void ParticleSystem::scheduleRemoval() {

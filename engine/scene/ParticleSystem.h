@@ -33,6 +33,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     void draw(Canvas& canvas, const Affine& toScene, float opacity) const override;
 
 private:
@@ -47,6 +48,8 @@ private:
     ParticleSpace space_;
     std::int64_t startTick_ = 0;
     double stoppedAt_ = INFINITY; ///< An age.
+    /// Where it stood when it left the running scene: a scene that fades out is still drawn, as it stood.
+    double ageAtExit_ = 0;
     bool removesItself_ = false;
 
     // Only drawing touches these.

@@ -118,6 +118,17 @@ TEST_F(ParticleSystemTest, CopiesRebornAsTheyDieAreAllDrawnInEveryFrame) {
     }
 }
 
+TEST_F(ParticleSystemTest, ASceneThatFadesOutKeepsItsParticlesAsTheyWere) {
+    define();
+    scene->add<ParticleSystem>("p.plist").setPosition({10, 10});
+    tick(60);
+    const std::size_t shown = dots().size();
+    ASSERT_GT(shown, 0u);
+    director().crossFadeTo(std::make_unique<Layer>(), 1);
+    tick(5);
+    EXPECT_EQ(dots().size(), shown);
+}
+
 TEST_F(ParticleSystemTest, ANumberThatIsNotFiniteOrOutOfItsRangeBreaksTheDefinition) {
     define();
     ASSERT_TRUE(ParticleDef::read(folder / "p.plist"));
