@@ -348,6 +348,7 @@ void TextureCache::endFrame() {
         if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
     newlyHidden_.clear();
+    letGoOfUnwantedDecodes();
     evictLarge(0, forgottenFrames, false);
     renewAtlasIfStale();
     phase_ = Phase::Between;
@@ -371,6 +372,17 @@ void TextureCache::loadOneHidden() {
         entries_.try_emplace(key, load(key.texture, key.halvings)).first->second.lastDrawn = frame_;
         return;
     }
+}
+
+void TextureCache::letGoOfUnwantedDecodes() {
+    // A scene that went before its soon pictures showed leaves their decoding behind. Waiting for one that is under
+    // way would stall this frame, so it goes once done; until then, a scene that wants it again takes it over.
+    std::erase_if(decoding_, [&](auto& decoding) {
+        const Texture* texture = decoding.first;
+        const bool wanted = std::ranges::find(soon_, texture) != soon_.end() ||
+                            std::ranges::any_of(hidden_, [&](const Key& key) { return key.texture == texture; });
+        return !wanted && decoding.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void TextureCache::foresee(const Foresight& foresight) {

@@ -8,6 +8,7 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace engine {
@@ -340,6 +341,40 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
         renderer.drawFrame();
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(uploads(), 0) << "whole before it showed";
+    EXPECT_EQ(device.image().at(50, 50), red);
+}
+
+// A scene may go while its soon pictures are still decoding, as when the title is left before its flourish turns.
+// Waiting for the decoding would stall that frame, and keeping what it gives would hold a large picture's pixels for
+// as long as nothing shows it.
+TEST_F(DrawingTest, APictureThatAReplacedSceneForesawIsNotKeptDecoded) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600}; // too large for the atlas
+    const Texture sheet{"sheet", side, [&, opened] { return opened.wait(), ++decoded, Image(600, 600, red); }, true};
+    director().foreseeSoon({&sheet});
+    renderer.drawFrame();
+
+    auto replacing = std::make_unique<Layer>();
+    Layer& following = *replacing;
+    director().replaceScene(std::move(replacing));
+    renderer.drawFrame();
+    gate.set_value();
+    for (int frame = 0; frame < 50 && decoded == 0; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(decoded, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the thread to hand its result over
+        renderer.drawFrame();
+    }
+    EXPECT_EQ(std::ranges::count(device.calls, "make 600x600"), 0);
+
+    following.add<Sprite>(SpriteFrame{&sheet, {{}, side}, side}).setPosition({50, 50});
+    renderer.drawFrame();
+    EXPECT_EQ(decoded, 2) << "decoded again when it shows, as the pixels from before were let go of";
     EXPECT_EQ(device.image().at(50, 50), red);
 }
 
