@@ -86,6 +86,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
         hidden_.clear();
         hiddenBefore_.clear();
         decoding_.clear();
+        destroyedSinceSubmit_ |= early_.has_value();
         early_.reset();
     }
     // What the frame newly hides is wanted as much as what it draws: it is loaded soon, and the atlas is sized for it.
@@ -134,6 +135,9 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
 
 void TextureCache::decodeAhead(const Key& key) {
     const Texture* texture = key.texture;
+    // One that shows while it is being uploaded has its pixels already.
+    if (early_ && early_->texture == texture && key.halvings == 0)
+        return;
     const bool worthAThread =
         texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
     if (worthAThread && !decoding_.contains(texture))
@@ -348,6 +352,7 @@ void TextureCache::endFrame() {
         if (std::ranges::find(hidden_, key) == hidden_.end())
             hidden_.push_back(key);
     newlyHidden_.clear();
+    letGoOfUnwantedDecodes();
     evictLarge(0, forgottenFrames, false);
     renewAtlasIfStale();
     phase_ = Phase::Between;
@@ -373,6 +378,17 @@ void TextureCache::loadOneHidden() {
     }
 }
 
+void TextureCache::letGoOfUnwantedDecodes() {
+    // A scene that went before its soon pictures showed leaves their decoding behind. Waiting for one that is under
+    // way would stall this frame, so it goes once done; until then, a scene that wants it again takes it over.
+    std::erase_if(decoding_, [&](auto& decoding) {
+        const Texture* texture = decoding.first;
+        const bool wanted = std::ranges::find(soon_, texture) != soon_.end() ||
+                            std::ranges::any_of(hidden_, [&](const Key& key) { return key.texture == texture; });
+        return !wanted && decoding.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
 void TextureCache::foresee(const Foresight& foresight) {
     foreseen_.clear();
     for (const Texture* texture : foresight.pictures) {
@@ -388,8 +404,11 @@ void TextureCache::foresee(const Foresight& foresight) {
         if (texture && texture->decodesOnAnyThread && !belongsInAtlas(sizeOf(texture, 0)) &&
             std::ranges::find(soon_, texture) == soon_.end())
             soon_.push_back(texture);
-    if (early_ && std::ranges::find(soon_, early_->texture) == soon_.end())
+    // Its scene went, and the device must let go of it before the next scene's pictures are made.
+    if (early_ && std::ranges::find(soon_, early_->texture) == soon_.end()) {
         early_.reset();
+        destroyedSinceSubmit_ = true;
+    }
 }
 
 void TextureCache::loadForeseen(std::chrono::steady_clock::time_point until) {

@@ -92,6 +92,8 @@ private:
     void uploadSoon(std::chrono::steady_clock::time_point until);
     /// Uploads what is left of the picture under way and holds it.
     Entry finishEarlyUpload();
+    /// Drops the decoded pictures that neither a soon picture nor a hidden one waits for any more.
+    void letGoOfUnwantedDecodes();
     void renewAtlasIfStale();
 
     RenderDevice& device_;

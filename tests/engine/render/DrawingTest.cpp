@@ -8,6 +8,7 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace engine {
@@ -57,6 +58,28 @@ private:
         RecordingDevice& device;
         std::string size;
         std::size_t pixels;
+    };
+};
+
+// Each upload takes a millisecond, so that the frame's share of time ends with the picture half uploaded.
+class SlowDevice : public RecordingDevice {
+public:
+    using RecordingDevice::RecordingDevice;
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Slow>(RecordingDevice::createTexture(width, height));
+    }
+    void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
+        RecordingDevice::draw(*static_cast<const Slow&>(texture).inner, triangles);
+    }
+
+private:
+    struct Slow : DeviceTexture {
+        explicit Slow(std::unique_ptr<DeviceTexture> texture) : inner(std::move(texture)) {}
+        void write(const Image& image, int left, int top) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            inner->upload(image, left, top);
+        }
+        std::unique_ptr<DeviceTexture> inner;
     };
 };
 
@@ -326,11 +349,11 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
     shown.setPosition({50, 50}).setVisible(false);
     director().foreseeSoon({&sheet});
     const auto uploads = [&] { return std::ranges::count(device.calls, "upload"); };
-    for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
+    // Each of the ten parts of 64 rows is uploaded before it shows, however slowly this machine uploads.
+    for (int frame = 0; frame < 200 && uploads() < 10; ++frame) {
         renderer.drawFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
     }
-    renderer.drawFrame();
     ASSERT_EQ(decoded, 1);
     EXPECT_GT(uploads(), 1) << "in rows, not whole";
 
@@ -341,6 +364,92 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(uploads(), 0) << "whole before it showed";
     EXPECT_EQ(device.image().at(50, 50), red);
+}
+
+// A scene may go while its soon pictures are still decoding, as when the title is left before its flourish turns.
+// Waiting for the decoding would stall that frame, and keeping what it gives would hold a large picture's pixels for
+// as long as nothing shows it.
+TEST_F(DrawingTest, APictureThatAReplacedSceneForesawIsNotKeptDecoded) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600}; // too large for the atlas
+    const Texture sheet{"sheet", side, [&, opened] { return opened.wait(), ++decoded, Image(600, 600, red); }, true};
+    director().foreseeSoon({&sheet});
+    renderer.drawFrame();
+
+    auto replacing = std::make_unique<Layer>();
+    Layer& following = *replacing;
+    director().replaceScene(std::move(replacing));
+    renderer.drawFrame();
+    gate.set_value();
+    for (int frame = 0; frame < 50 && decoded == 0; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(decoded, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the thread to hand its result over
+        renderer.drawFrame();
+    }
+    EXPECT_EQ(std::ranges::count(device.calls, "make 600x600"), 0);
+
+    following.add<Sprite>(SpriteFrame{&sheet, {{}, side}, side}).setPosition({50, 50});
+    renderer.drawFrame();
+    EXPECT_EQ(decoded, 2) << "decoded again when it shows, as the pixels from before were let go of";
+    EXPECT_EQ(device.image().at(50, 50), red);
+}
+
+// Shown before the frames before it have uploaded all of it, a picture is finished from the pixels that it has.
+TEST_F(DrawingTest, APictureThatShowsWhileItIsUploadedIsNotDecodedAgain) {
+    SlowDevice device(100, 100);
+    Renderer renderer(device);
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600};
+    const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
+    Sprite& shown = scene->add<Sprite>(SpriteFrame{&sheet, {{}, side}, side});
+    shown.setPosition({50, 50}).setVisible(false);
+    director().foreseeSoon({&sheet});
+    for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
+        renderer.drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
+    }
+    ASSERT_LT(std::ranges::count(device.calls, "upload"), 10);
+
+    shown.setVisible(true);
+    renderer.drawFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a decoding begun on a thread has counted by then
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(device.image().at(50, 50), red);
+}
+
+// A picture half uploaded when its scene goes is dropped with it, and the device must let go of it before the next
+// scene's pictures are made, or a change of scene holds both for a moment.
+TEST_F(DrawingTest, APictureHalfUploadedWhenItsSceneGoesIsLetGoOfBeforeTheNextIsMade) {
+    SlowDevice device(100, 100);
+    Renderer renderer(device);
+    std::atomic<int> decoded = 0;
+    const Size side{600, 600}; // too large for the atlas, and uploaded in ten parts
+    const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
+    director().foreseeSoon({&sheet});
+    for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
+        renderer.drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
+    }
+    ASSERT_EQ(std::ranges::count(device.calls, "make 600x600"), 1);
+    ASSERT_LT(std::ranges::count(device.calls, "upload"), 10);
+
+    device.calls.clear();
+    auto replacing = std::make_unique<Layer>();
+    const Texture page{"page", {500, 500}, [] { return Image(500, 500, blue); }};
+    replacing->add<Sprite>(SpriteFrame{&page, {{}, page.size}, page.size}).setPosition({50, 50});
+    director().replaceScene(std::move(replacing));
+    renderer.drawFrame();
+    const auto dropped = std::ranges::find(device.calls, "drop 600x600");
+    ASSERT_NE(dropped, device.calls.end());
+    const auto made = std::ranges::find(dropped, device.calls.end(), "make 500x500");
+    ASSERT_NE(made, device.calls.end());
+    EXPECT_NE(std::find(dropped, made, "submit"), made);
 }
 
 // The cache makes a frame's room when the frame begins, for what it says that it draws. Called out of that order it
