@@ -90,6 +90,7 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     constexpr Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr bool operator==(const Affine&) const = default;
     /// `inner` first, then this.
     Affine operator*(const Affine& inner) const;
     /// A transform that flattens the plane has no inverse; the result then maps every point far away.

@@ -47,10 +47,6 @@ constexpr float visibleShift = 1;
 constexpr int visibleTint = 2;
 constexpr int tileColumns = 4;
 
-bool sameMapping(const Affine& a, const Affine& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-
 /// The farthest that a point where `from` shows within `within` moves in scene points, when `from` becomes `to`.
 /// The move is affine, so it is farthest at a corner.
 float largestShift(const BufferedPicture& from, const BufferedPicture& to, const Rect& within) {
@@ -166,19 +162,18 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         buffer.target = device_.createTarget(static_cast<int>(output.width), static_cast<int>(output.height));
         buffer.size = output;
         // Square tiles, about a quarter of the width across.
-        buffer.columns = tileColumns;
         buffer.rows = std::max(1, static_cast<int>(std::lround(output.height / output.width * tileColumns)));
-        buffer.tiles.assign(static_cast<std::size_t>(buffer.columns * buffer.rows), {});
+        buffer.tiles.assign(static_cast<std::size_t>(tileColumns * buffer.rows), {});
         buffer.fresh = true;
     }
     const auto pictures = canvas_.bufferedPictures().subspan(command.firstPicture, command.pictureCount);
     const Rect& visible = canvas_.visibleArea();
-    const Size tile{visible.size.width / static_cast<float>(buffer.columns),
+    const Size tile{visible.size.width / static_cast<float>(tileColumns),
                     visible.size.height / static_cast<float>(buffer.rows)};
     redrawn_.clear();
     for (int row = 0; row < buffer.rows; ++row) {
-        for (int column = 0; column < buffer.columns; ++column) {
-            auto& held = buffer.tiles[static_cast<std::size_t>(row * buffer.columns + column)];
+        for (int column = 0; column < tileColumns; ++column) {
+            auto& held = buffer.tiles[static_cast<std::size_t>(row * tileColumns + column)];
             const Rect area{{visible.left() + tile.width * static_cast<float>(column),
                              visible.top() - tile.height * static_cast<float>(row + 1)},
                             tile};
@@ -188,12 +183,12 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
             // Neighbours in a row are drawn again as one.
             const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
             const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
-            if (!redrawn_.empty() && column > 0 && redrawn_.back().second == row * buffer.columns + column - 1) {
+            if (!redrawn_.empty() && column > 0 && redrawn_.back().second == row * tileColumns + column - 1) {
                 redrawn_.back().first.size.width = bottomRight.x - redrawn_.back().first.origin.x;
-                redrawn_.back().second = row * buffer.columns + column;
+                redrawn_.back().second = row * tileColumns + column;
             } else {
                 redrawn_.push_back(
-                    {{topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}}, row * buffer.columns + column});
+                    {{topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}}, row * tileColumns + column});
             }
         }
     }
@@ -234,7 +229,7 @@ bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const Buff
         // What shows of a picture that stands still changes with the clip that cuts it.
         if (largestShift(overlap(was.clip, area), overlap(is.clip, area)) >= visibleInPoints)
             return false;
-        if (!sameMapping(was.texelToScene, is.texelToScene) &&
+        if (was.texelToScene != is.texelToScene &&
             std::max(largestShift(was, is, area), largestShift(is, was, area)) >= visibleInPoints)
             return false;
     }

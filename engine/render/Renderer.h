@@ -44,7 +44,7 @@ private:
     struct Buffer {
         std::unique_ptr<DeviceTexture> target;
         Size size;
-        int columns = 0, rows = 0;
+        int rows = 0;                                    ///< Of tiles, which are about square.
         std::vector<std::vector<BufferedPicture>> tiles; ///< What each holds, row by row from the top.
         bool firstFrame = true;                          ///< It has not been drawn from yet.
         bool fresh = true;                               ///< Holding nothing yet.
