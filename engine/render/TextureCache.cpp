@@ -21,6 +21,9 @@ constexpr std::array<std::pair<int, int>, 8> atlasSizes{
     {{512, 512}, {1024, 512}, {1024, 1024}, {1536, 1024}, {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}}};
 constexpr std::size_t largestInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 512;
+/// A picture that the frame draws new is decoded on a thread of its own from this size, side by side with the others:
+/// the first frame of a menu decodes a score of them. Below it, a thread costs more than it saves.
+constexpr std::size_t smallestDecodedAside = 128 * 128;
 /// Textures that stand alone may take this many pixels (28 MiB) before those that are not being drawn have to go. Level
 /// 230's fall past the Earth draws 28 MiB of them in one frame; more room only holds pictures gone by.
 constexpr std::size_t pixelBudget = std::size_t{7} << 20;
@@ -123,23 +126,25 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     // What is drawn first, from the top down, as the pictures on top may hide the others.
     for (auto each = fresh.rbegin(); each != fresh.rend(); ++each)
         if (std::ranges::find(newlyHidden, *each) == newlyHidden.end())
-            decodeAhead(*each);
+            decodeAhead(*each, smallestDecodedAside);
+    // Those that wait for later frames hold their pixels until then, so only the large ones, which would be decoded
+    // on a thread anyway.
     for (const Key& key : newlyHidden)
-        decodeAhead(key);
+        decodeAhead(key, largestInAtlas + 1);
     // After what this frame draws, which it waits for.
     for (const Texture* texture : soon_)
         if (!entries_.contains({texture, 0}) && !(early_ && early_->texture == texture))
-            decodeAhead({texture, 0});
+            decodeAhead({texture, 0}, largestInAtlas + 1);
     newlyHidden_ = std::move(newlyHidden);
 }
 
-void TextureCache::decodeAhead(const Key& key) {
+void TextureCache::decodeAhead(const Key& key, std::size_t smallest) {
     const Texture* texture = key.texture;
     // One that shows while it is being uploaded has its pixels already.
     if (early_ && early_->texture == texture && key.halvings == 0)
         return;
-    const bool worthAThread =
-        texture && texture->decodesOnAnyThread && texture->size.width * texture->size.height > largestInAtlas;
+    const bool worthAThread = texture && texture->decodesOnAnyThread &&
+                              static_cast<std::size_t>(texture->size.width * texture->size.height) >= smallest;
     if (worthAThread && !decoding_.contains(texture))
         decoding_.emplace(texture, std::async(std::launch::async | std::launch::deferred, texture->decode));
 }

@@ -46,8 +46,8 @@ public:
     /// The atlas's size in pixels; 0 by 0 before it is first needed.
     std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
 
-    /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then its
-    /// new large pictures are decoded side by side. What it newly hides, most of which shows soon, as a title card
+    /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then the
+    /// pictures new to it are decoded side by side. What it newly hides, most of which shows soon, as a title card
     /// goes, is loaded one picture a frame in the frames after, within the budget.
     void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
     /// Good until the frame ends. A null texture is plain white.
@@ -81,8 +81,8 @@ private:
     void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
-    /// Starts decoding a large texture on a thread, unless that has begun.
-    void decodeAhead(const Key& key);
+    /// Starts decoding a texture of at least `smallest` pixels on a thread, unless that has begun.
+    void decodeAhead(const Key& key, std::size_t smallest);
     Image decode(const Texture* texture, int halvings);
     Entry load(const Texture* texture, int halvings);
     void loadOneHidden();

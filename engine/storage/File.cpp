@@ -52,13 +52,26 @@ File::~File() {
 }
 
 std::string File::readAll(std::size_t most) {
-    std::string bytes;
-    std::array<char, 4096> block{};
-    while (const ssize_t count = checked([&] { return ::read(descriptor_, block.data(), block.size()); })) {
-        bytes.append(block.data(), count);
-        if (bytes.size() > most)
+    // Sized from the file at once: grown a block at a time, a tune of a megabyte was copied and faulted in over and
+    // over, some milliseconds on the frame that started it. A file that grows meanwhile is still read to its end.
+    struct stat status {};
+    const std::size_t expected = ::fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    if (expected > most)
+        throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    std::string bytes(expected + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, most + 1));
+        const ssize_t count =
+            checked([&] { return ::read(descriptor_, bytes.data() + filled, bytes.size() - filled); });
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+        if (filled > most)
             throw std::system_error(std::make_error_code(std::errc::file_too_large));
     }
+    bytes.resize(filled);
     return bytes;
 }
 

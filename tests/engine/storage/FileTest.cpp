@@ -1,0 +1,35 @@
+#include "engine/storage/File.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+// A file is read whole up to its limit and refused beyond it, whatever its size against the blocks it is read in.
+TEST(FileTest, ReadsAWholeFileUpToItsLimit) {
+    const TemporaryFolder temporary;
+    const auto file = temporary.path() / "bytes";
+    for (const std::size_t size : {0uz, 1uz, 4095uz, 4097uz, 300'000uz}) {
+        std::string written(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            written[i] = static_cast<char>(i * 7 + i / 251);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
+        EXPECT_EQ(File(file, File::Mode::Read).readAll(size), written) << size;
+        if (size > 0)
+            EXPECT_THROW(File(file, File::Mode::Read).readAll(size - 1), std::system_error) << size;
+    }
+}
+
+// A file whose size the system gives as nothing, as its own status files do, is still read to its end.
+TEST(FileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadToItsEnd) {
+    const std::string status = File("/proc/self/status", File::Mode::Read).readAll(1 << 20);
+    EXPECT_NE(status.find("VmHWM"), std::string::npos);
+    EXPECT_THROW(File("/proc/self/status", File::Mode::Read).readAll(16), std::system_error);
+}
+
+} // namespace
+} // namespace engine
