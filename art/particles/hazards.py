@@ -1,8 +1,8 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
-from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, lit,
-                               scaled_on_small_set, steady, stream)
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, scaled_on_small_set,
+                               steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
 
 
@@ -13,13 +13,13 @@ def barrier(name, length):
     travel = 1.6
     return effect(
         name,
-        lit(f"line{length}", width, "#2f8cff", 1.66, **middle),
-        lit(f"line{length}", width, WHITE, 0.26, **middle),
+        steady(f"line{length}", width, "#2f8cff", 1.9, **middle),
+        steady(f"line{length}", width, WHITE, 0.3, **middle),
         stream("streak", length // 80 + 3, travel, (height * 1.8,) * 2, (WHITE, FROST), (0.9, 0.6), angle=0,
                angle_var=0, radius=height, speed=(length - 2 * height) / travel, fade_in=0.05, prewarm=True),
         stream("dot", length // 30, 0.8, (height / 5, height / 12), (FROST, ICE), spread=(length / 2, 2),
                speed=height * 0.55, prewarm=True, life_var=0.3, **middle),
-        *(lit("dot", height * 1.1, FROST, 1.17, offset=(x, 0)) for x in (0, length)))
+        *(steady("dot", height * 1.1, FROST, 1.5, count=4, offset=(x, 0)) for x in (0, length)))
 
 
 SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
@@ -79,7 +79,7 @@ def corona():
     """The sun's limb is 86 points out in a level and 120 on the star map."""
     return effect(
         "sun_new",
-        lit("glow", 480, FIRE, 0.875),
+        steady("glow", 480, FIRE, 1.0, life=3.0),
         stream("smoke", 22, 2.2, (90, 130), (GOLD, CINDER), (0.5, 0), radius=78, speed=26, speed_var=10, fade_in=0.3,
                rotation_var=180, spin_var=25, prewarm=True),
         stream("flame", 26, 1.6, (80, 60), (GOLD, FIRE), (0.7, 0), radius=92, speed=30, speed_var=12, align=True,

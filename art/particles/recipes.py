@@ -1,7 +1,6 @@
 """Shorthand for emitters, and the few that many effects are made of."""
 
 import dataclasses
-import math
 
 from kit.assets import FOLDERS, Emitter, Particles
 
@@ -13,8 +12,6 @@ SOOT = "#3a2c34"
 FROST = "#c8f0ff"
 DEEP_BLUE = "#2458ff"
 VIOLET = "#8f5cff"
-
-LIT_LIFE = 600.0  # seconds; a copy that stays lit is replaced by its twin at the same place, which nobody can see
 
 
 def rgba(colour, alpha):
@@ -37,16 +34,6 @@ def steady(shape, size, colour, strength=1.0, count=6, life=1.2, **fields):
     alpha = min(1, 3 * strength / count)
     return stream(shape, count, life, (size, size), (colour, colour), (alpha, 0),
                   **{"fade_in": 0.5, "prewarm": True, **fields})
-
-
-def lit(shape, size, colour, opacity, **fields):
-    """One shape that stands still and stays lit, as bright as `opacity` (above 1 for a shape brighter than one copy
-    can show). Added light sums, so a stack of faded copies at one place shows no more than one copy of their summed
-    opacity: this draws as few copies as carry it, each for as long as its system runs. It does not fade when its
-    system stops, so it is for what never goes out."""
-    copies = math.ceil(opacity)
-    alpha = opacity / copies
-    return stream(shape, copies, LIT_LIFE, (size, size), (colour, colour), (alpha, alpha), prewarm=True, **fields)
 
 
 def flash(size, colour, life=0.25, **fields):

@@ -12,8 +12,6 @@ from kit.assets import Picture
 FULL_BARRIER = 1200
 SHORT_BARRIER = 320
 
-FAINTEST = {"swirl": 8, "glow": 3}
-
 
 def edge(inside, softness):
     """0 outside a shape and 1 inside it, from a signed distance that is positive inside."""
@@ -109,13 +107,10 @@ def line(aspect, x, y):
     return edge(0.16 - distance, 0.1) + 0.42 * bell(distance, 0.5) * np.clip((1 - distance) * 4, 0, 1)
 
 
-def paint(shape, size, faintest=0.0):
-    """`faintest` is the least opacity, out of 255, that is kept: below it a texel is left clear, so that the game
-    cuts the picture closer round what shows."""
+def paint(shape, size):
     x, y = np.meshgrid(np.linspace(-1, 1, size[0]), np.linspace(-1, 1, size[1]))
     pixels = np.full((size[1], size[0], 4), 255, np.uint8)
-    alpha = np.clip(shape(x, y), 0, 1) * 255
-    pixels[..., 3] = np.where(alpha >= faintest, alpha, 0)
+    pixels[..., 3] = np.clip(shape(x, y), 0, 1) * 255
     return Image.fromarray(pixels)
 
 
@@ -134,4 +129,4 @@ def assets():
         width, height = line_size(length)
         shapes[f"line{length}"] = partial(line, width / height), (width * 2, height * 2)
     for name, (shape, size) in shapes.items():
-        yield Picture(f"particle_{name}.png", size, partial(paint, shape, size, FAINTEST.get(name, 0)))
+        yield Picture(f"particle_{name}.png", size, partial(paint, shape, size))

@@ -107,8 +107,8 @@ TEST_F(ParticleSystemTest, StoppingLetsParticlesLiveOutAndRestartingBeginsAfresh
     EXPECT_TRUE(dots().empty());
 }
 
-// A light that stands for a stack of faded copies is a few copies, each reborn as it dies: no frame may lack one or
-// hold one too many. Two copies, half a life apart, are reborn in turn.
+// A steady emitter keeps its shape lit by several copies, each reborn as it dies: no frame may lack one or hold one
+// too many, or the shape flickers. Two copies, half a life apart, are reborn in turn.
 TEST_F(ParticleSystemTest, CopiesRebornAsTheyDieAreAllDrawnInEveryFrame) {
     define({{"count", 2}, {"life", 0.7f}}, true);
     scene->add<ParticleSystem>("p.plist");
