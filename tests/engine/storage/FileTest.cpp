@@ -2,6 +2,7 @@
 
 #include "support/TemporaryFolder.h"
 
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <system_error>
@@ -13,14 +14,15 @@ namespace {
 TEST(FileTest, ReadsAWholeFileUpToItsLimit) {
     const TemporaryFolder temporary;
     const auto file = temporary.path() / "bytes";
-    for (const std::size_t size : {0uz, 1uz, 4095uz, 4097uz, 300'000uz}) {
+    for (const std::size_t size : std::array<std::size_t, 5>{0, 1, 4095, 4097, 300'000}) {
         std::string written(size, '\0');
         for (std::size_t i = 0; i < size; ++i)
             written[i] = static_cast<char>(i * 7 + i / 251);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
         EXPECT_EQ(File(file, File::Mode::Read).readAll(size), written) << size;
-        if (size > 0)
+        if (size > 0) {
             EXPECT_THROW(File(file, File::Mode::Read).readAll(size - 1), std::system_error) << size;
+        }
     }
 }
 
