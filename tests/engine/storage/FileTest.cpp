@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -26,10 +27,13 @@ TEST(FileTest, ReadsAWholeFileUpToItsLimit) {
     }
 }
 
-// A file whose size the system gives as nothing, as its own status files do, is still read to its end.
+// A file whose size the system gives as nothing, as its own status files do, is still read to its end, with or
+// without a limit.
 TEST(FileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadToItsEnd) {
-    const std::string status = File("/proc/self/status", File::Mode::Read).readAll(1 << 20);
-    EXPECT_NE(status.find("VmHWM"), std::string::npos);
+    for (const std::size_t most : {std::size_t{1} << 20, std::numeric_limits<std::size_t>::max()}) {
+        const std::string status = File("/proc/self/status", File::Mode::Read).readAll(most);
+        EXPECT_NE(status.find("VmHWM"), std::string::npos) << most;
+    }
     EXPECT_THROW(File("/proc/self/status", File::Mode::Read).readAll(16), std::system_error);
 }
 
