@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -58,11 +59,14 @@ std::string File::readAll(std::size_t most) {
     const std::size_t expected = ::fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
     if (expected > most)
         throw std::system_error(std::make_error_code(std::errc::file_too_large));
+    // A byte past the limit tells a file of `most` bytes from a longer one; no file is longer than a limit of all
+    // that memory can hold, which has no byte past it.
+    const std::size_t room = most == std::numeric_limits<std::size_t>::max() ? most : most + 1;
     std::string bytes(expected + 1, '\0');
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size())
-            bytes.resize(std::min(bytes.size() * 2, most + 1));
+            bytes.resize(std::min(bytes.size() * 2, room));
         const ssize_t count =
             checked([&] { return ::read(descriptor_, bytes.data() + filled, bytes.size() - filled); });
         if (count == 0)

@@ -8,7 +8,9 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -238,6 +240,40 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
     renderer.drawFrame();
     EXPECT_EQ(device.image().at(50, 50), (Pixel{127, 0, 128, 255}));
     EXPECT_EQ(decodedUnder, 1);
+}
+
+// A screen's first frame decodes its new pictures for the atlas side by side, as it does the large ones: here each
+// waits for all to have begun, which one after another they would not.
+TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device);
+    std::mutex mutex;
+    std::condition_variable begunMore;
+    int begun = 0;
+    int sawAllBegun = 0;
+    const Size side{200, 200}; // for the atlas, and worth a thread
+    const std::array colors{red, green, blue};
+    std::vector<Texture> textures;
+    for (const Pixel color : colors)
+        textures.push_back(
+            {"tile", side,
+             [&, color] {
+                 std::unique_lock lock(mutex);
+                 ++begun;
+                 begunMore.notify_all();
+                 if (begunMore.wait_for(lock, std::chrono::seconds(2), [&] { return begun == std::ssize(colors); }))
+                     ++sawAllBegun;
+                 return Image(200, 200, color);
+             },
+             true});
+    for (std::size_t i = 0; i < textures.size(); ++i)
+        scene->add<Sprite>(SpriteFrame{&textures[i], {{}, side}, side})
+            .setPosition({20 + 30 * static_cast<float>(i), 50})
+            .setScale(0.1f);
+    renderer.drawFrame();
+    EXPECT_EQ(sawAllBegun, std::ssize(colors));
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        EXPECT_EQ(device.image().at(20 + 30 * static_cast<int>(i), 50), colors[i]) << i;
 }
 
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {

@@ -2,8 +2,10 @@
 
 #include "support/TemporaryFolder.h"
 
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -13,21 +15,25 @@ namespace {
 TEST(FileTest, ReadsAWholeFileUpToItsLimit) {
     const TemporaryFolder temporary;
     const auto file = temporary.path() / "bytes";
-    for (const std::size_t size : {0uz, 1uz, 4095uz, 4097uz, 300'000uz}) {
+    for (const std::size_t size : std::array<std::size_t, 5>{0, 1, 4095, 4097, 300'000}) {
         std::string written(size, '\0');
         for (std::size_t i = 0; i < size; ++i)
             written[i] = static_cast<char>(i * 7 + i / 251);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
         EXPECT_EQ(File(file, File::Mode::Read).readAll(size), written) << size;
-        if (size > 0)
+        if (size > 0) {
             EXPECT_THROW(File(file, File::Mode::Read).readAll(size - 1), std::system_error) << size;
+        }
     }
 }
 
-// A file whose size the system gives as nothing, as its own status files do, is still read to its end.
+// A file whose size the system gives as nothing, as its own status files do, is still read to its end, with or
+// without a limit.
 TEST(FileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadToItsEnd) {
-    const std::string status = File("/proc/self/status", File::Mode::Read).readAll(1 << 20);
-    EXPECT_NE(status.find("VmHWM"), std::string::npos);
+    for (const std::size_t most : {std::size_t{1} << 20, std::numeric_limits<std::size_t>::max()}) {
+        const std::string status = File("/proc/self/status", File::Mode::Read).readAll(most);
+        EXPECT_NE(status.find("VmHWM"), std::string::npos) << most;
+    }
     EXPECT_THROW(File("/proc/self/status", File::Mode::Read).readAll(16), std::system_error);
 }
 
