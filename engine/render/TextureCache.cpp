@@ -104,17 +104,16 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
 
     announced_.clear();
     std::vector<Key> wantedInAtlas;
-    std::vector<Key> fresh;
+    std::vector<Key> announced;
     std::size_t incomingPixels = 0;
     for (const Key& key : wanted) {
         if (!announced_.insert(key).second)
             continue;
+        announced.push_back(key);
         const auto size = sizeOf(key.texture, key.halvings);
         const auto held = entries_.find(key);
         if (held != entries_.end())
             held->second.lastDrawn = frame_;
-        else
-            fresh.push_back(key);
         if (belongsInAtlas(size))
             wantedInAtlas.push_back(key);
         else if (held == entries_.end())
@@ -123,9 +122,10 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     evictLarge(incomingPixels, std::numeric_limits<std::int64_t>::max(), purged);
     fitAtlas(wantedInAtlas, purged);
     letGoOfDestroyed();
-    // What is drawn first, from the top down, as the pictures on top may hide the others.
-    for (auto each = fresh.rbegin(); each != fresh.rend(); ++each)
-        if (std::ranges::find(newlyHidden, *each) == newlyHidden.end())
+    // Only now, since an atlas made anew lets go of what it held, and the frame places that again. What is drawn
+    // first, from the top down, as the pictures on top may hide the others.
+    for (auto each = announced.rbegin(); each != announced.rend(); ++each)
+        if (!entries_.contains(*each) && std::ranges::find(newlyHidden, *each) == newlyHidden.end())
             decodeAhead(*each, smallestDecodedAside);
     // Those that wait for later frames hold their pixels until then, so only the large ones, which would be decoded
     // on a thread anyway.

@@ -47,8 +47,9 @@ public:
     std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
 
     /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then the
-    /// pictures new to it are decoded side by side. What it newly hides, most of which shows soon, as a title card
-    /// goes, is loaded one picture a frame in the frames after, within the budget.
+    /// pictures new to it are decoded side by side, each from a file of 128 by 128 texels or more on a thread. What it
+    /// newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in the frames after,
+    /// within the budget.
     void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);

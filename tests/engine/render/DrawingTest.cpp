@@ -274,6 +274,21 @@ TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
     EXPECT_EQ(sawAllBegun, std::ssize(colors));
     for (std::size_t i = 0; i < colors.size(); ++i)
         EXPECT_EQ(device.image().at(20 + 30 * static_cast<int>(i), 50), colors[i]) << i;
+
+    // Pictures that the atlas has no room for make it anew, and what it held is decoded again, side by side too.
+    begun = sawAllBegun = 0;
+    const std::vector large(2, Texture{"large", {400, 400}, [] { return Image(400, 400, white); }});
+    for (std::size_t i = 0; i < large.size();
+         ++i) // at a texel a pixel, so that neither is halved, each half the screen
+        scene->add<Sprite>(SpriteFrame{&large[i], {{}, {400, 400}}, {400, 400}})
+            .setPosition({i == 0 ? -150.0f : 250.0f, 50})
+            .setZ(-1);
+    renderer.drawFrame();
+    ASSERT_GT(renderer.atlasSize().first, 512);
+    EXPECT_EQ(sawAllBegun, std::ssize(colors));
+    EXPECT_EQ(device.image().at(20, 50), red);
+    EXPECT_EQ(device.image().at(2, 98), white);
+    EXPECT_EQ(device.image().at(98, 98), white);
 }
 
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// A file is read whole up to its limit and refused beyond it, whatever its size against the blocks it is read in.
+// A file is read whole up to its limit and refused beyond it, whether it is empty, small or large.
 TEST(FileTest, ReadsAWholeFileUpToItsLimit) {
     const TemporaryFolder temporary;
     const auto file = temporary.path() / "bytes";
