@@ -360,6 +360,10 @@ void TextureCache::endFrame() {
     letGoOfUnwantedDecodes();
     evictLarge(0, forgottenFrames, false);
     renewAtlasIfStale();
+    // The scratch is for the frames that load one picture after another; once a scene has all that it waits for, its
+    // megabyte goes back, and a label that changes later takes only what its glyphs need.
+    if (work_.uploads == 0 && hidden_.empty() && unloadedForeseen_.empty() && soon_.empty() && !early_)
+        rowScratch_ = {};
     phase_ = Phase::Between;
     ++frame_;
 }

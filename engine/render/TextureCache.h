@@ -119,7 +119,7 @@ private:
         int uploadedRows = 0;
     };
     std::optional<EarlyUpload> early_;
-    Image rowScratch_; ///< Pixels on their way to the device, in memory kept from one upload to the next.
+    Image rowScratch_; ///< Pixels on their way to the device, kept from one upload to the next while a scene loads.
     /// Room kept in the atlas for pictures that it was sized for and that are not yet loaded.
     std::map<Key, SkylinePacker::Place> reserved_;
     bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
