@@ -333,10 +333,8 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     entry.own = device_.createTexture(image.width, image.height);
     ++work_.uploads;
     if (image.isPaletted()) {
-        for (int top = 0; top < image.height; top += rowsPerUpload) {
-            image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
-            entry.own->upload(rowScratch_, 0, top);
-        }
+        for (int top = 0; top < image.height;)
+            top += uploadRows(image, *entry.own, top);
     } else {
         entry.own->upload(image, 0, 0);
     }
@@ -368,17 +366,22 @@ void TextureCache::endFrame() {
     ++frame_;
 }
 
-void TextureCache::loadOneHidden() {
-    std::size_t ownPixels = 0;
+std::size_t TextureCache::ownPixels() const {
+    std::size_t pixels = 0;
     for (const auto& [key, entry] : entries_)
-        ownPixels += entry.own ? entry.pixels : 0;
+        pixels += entry.own ? entry.pixels : 0;
+    return pixels;
+}
+
+void TextureCache::loadOneHidden() {
+    const std::size_t held = ownPixels();
     while (!hidden_.empty()) {
         const Key key = hidden_.front();
         hidden_.erase(hidden_.begin());
         const auto size = sizeOf(key.texture, key.halvings);
         const std::size_t pixels = static_cast<std::size_t>(size.first) * size.second;
         // Past the budget it would only push out what shows.
-        if (entries_.contains(key) || (!belongsInAtlas(size) && ownPixels + pixels > pixelBudget)) {
+        if (entries_.contains(key) || (!belongsInAtlas(size) && held + pixels > pixelBudget)) {
             decoding_.erase(key.texture);
             continue;
         }
@@ -449,28 +452,30 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
                 return;
             const Texture* texture = *ready;
             soon_.erase(ready);
-            std::size_t ownPixels = 0;
-            for (const auto& [key, entry] : entries_)
-                ownPixels += entry.own ? entry.pixels : 0;
             const auto [width, height] = sizeOf(texture, 0);
             Image image = decoding_.extract(texture).mapped().get();
             // Past the budget it would only push out what shows; broken, it is reported when it shows.
-            if (entries_.contains({texture, 0}) || ownPixels + static_cast<std::size_t>(width) * height > pixelBudget ||
-                image.width != width || image.height != height)
+            if (entries_.contains({texture, 0}) ||
+                ownPixels() + static_cast<std::size_t>(width) * height > pixelBudget || image.width != width ||
+                image.height != height)
                 continue;
             early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
         }
         EarlyUpload& early = *early_;
         {
             const Stopwatch uploading(work_.uploading);
-            const int rows = std::min(rowsPerUpload, early.image.height - early.uploadedRows);
-            early.image.copyRows(early.uploadedRows, rows, rowScratch_);
-            early.own->upload(rowScratch_, 0, early.uploadedRows);
-            early.uploadedRows += rows;
+            early.uploadedRows += uploadRows(early.image, *early.own, early.uploadedRows);
         }
         if (early.uploadedRows == early.image.height)
             entries_.try_emplace({early.texture, 0}, finishEarlyUpload()).first->second.lastDrawn = frame_;
     }
+}
+
+int TextureCache::uploadRows(const Image& image, DeviceTexture& to, int top) {
+    const int rows = std::min(rowsPerUpload, image.height - top);
+    image.copyRows(top, rows, rowScratch_);
+    to.upload(rowScratch_, 0, top);
+    return rows;
 }
 
 TextureCache::Entry TextureCache::finishEarlyUpload() {
@@ -478,10 +483,8 @@ TextureCache::Entry TextureCache::finishEarlyUpload() {
     EarlyUpload early = std::move(*early_);
     early_.reset();
     const Image& image = early.image;
-    for (int top = early.uploadedRows; top < image.height; top += rowsPerUpload) {
-        image.copyRows(top, std::min(rowsPerUpload, image.height - top), rowScratch_);
-        early.own->upload(rowScratch_, 0, top);
-    }
+    for (int top = early.uploadedRows; top < image.height;)
+        top += uploadRows(image, *early.own, top);
     ++work_.uploads;
     Entry entry{.placement = {early.own.get(),
                               {.a = 1 / static_cast<float>(image.width), .d = 1 / static_cast<float>(image.height)}},

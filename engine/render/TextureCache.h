@@ -93,6 +93,11 @@ private:
     void uploadSoon(std::chrono::steady_clock::time_point until);
     /// Uploads what is left of the picture under way and holds it.
     Entry finishEarlyUpload();
+    /// Hands the device the next rows of a paletted picture from `top`, as many as go at once, in full colour through
+    /// the scratch; says how many.
+    int uploadRows(const Image& image, DeviceTexture& to, int top);
+    /// The pixels of the pictures that stand alone.
+    std::size_t ownPixels() const;
     /// Drops the decoded pictures that neither a soon picture nor a hidden one waits for any more.
     void letGoOfUnwantedDecodes();
     void renewAtlasIfStale();
