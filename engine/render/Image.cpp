@@ -36,15 +36,8 @@ void Image::copyRows(int top, int count, Image& into) const {
 }
 
 Image Image::rows(int top, int count) const {
-    if (!isPaletted()) {
-        Image result(width, count);
-        std::copy_n(&at(0, top), result.pixels.size(), result.pixels.data());
-        return result;
-    }
-    Image result(width, count);
-    const auto first = indices.begin() + static_cast<std::ptrdiff_t>(top) * width;
-    std::transform(first, first + static_cast<std::ptrdiff_t>(result.pixels.size()), result.pixels.begin(),
-                   [&](std::uint8_t index) { return palette[index]; });
+    Image result;
+    copyRows(top, count, result);
     return result;
 }
 
@@ -79,14 +72,6 @@ void Image::copyRegion(int left, int top, int columns, int rows, Image& into) co
         for (int x = to; x < columns; ++x)
             row[x] = colourAt(source + static_cast<std::size_t>(width - 1));
     }
-}
-
-Image Image::region(int left, int top, int columns, int rows) const {
-    Image result(columns, rows);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x)
-            result.at(x, y) = at(std::clamp(left + x, 0, width - 1), std::clamp(top + y, 0, height - 1));
-    return result;
 }
 
 Image Image::halved() const {

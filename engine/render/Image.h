@@ -37,9 +37,8 @@ struct Image {
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Any rectangle; what lies outside the image repeats its nearest edge.
-    Image region(int left, int top, int columns, int rows) const;
-    /// The same in pixels, whether the image keeps its palette or not, into `into`, whose memory is kept.
+    /// Any rectangle, in pixels whether the image keeps its palette or not, into `into`, whose memory is kept; what
+    /// lies outside the image repeats its nearest edge.
     void copyRegion(int left, int top, int columns, int rows, Image& into) const;
     /// Half as wide and high, rounded up.
     Image halved() const;

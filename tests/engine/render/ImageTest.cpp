@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -23,6 +24,16 @@ Image numbered(bool paletted) {
     return image;
 }
 
+/// A rectangle of an image in pixels, each clamped to the nearest edge: what a copy must give.
+Image clampedRegion(const Image& image, int left, int top, int columns, int rows) {
+    Image result(columns, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            result.at(x, y) =
+                image.at(std::clamp(left + x, 0, image.width - 1), std::clamp(top + y, 0, image.height - 1));
+    return result;
+}
+
 // Copied into memory that is kept, an image's rows and regions must be what a fresh copy gives, edges repeated
 // and palette or none, whatever the memory held before.
 TEST(ImageTest, CopiesIntoKeptMemoryMatchFreshOnes) {
@@ -35,7 +46,7 @@ TEST(ImageTest, CopiesIntoKeptMemoryMatchFreshOnes) {
         const Image plain = numbered(false);
         for (const Region r : {Region{-1, -1, 7, 5}, {0, 0, 5, 3}, {2, 1, 2, 1}, {-3, 2, 2, 3}, {4, -2, 4, 2}}) {
             image.copyRegion(r.left, r.top, r.columns, r.rows, kept);
-            const Image fresh = plain.region(r.left, r.top, r.columns, r.rows);
+            const Image fresh = clampedRegion(plain, r.left, r.top, r.columns, r.rows);
             EXPECT_EQ(kept.width, fresh.width);
             EXPECT_EQ(kept.height, fresh.height);
             EXPECT_EQ(kept.pixels, fresh.pixels) << paletted << " " << r.left << "," << r.top;
