@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -63,6 +64,18 @@ float largestShift(const BufferedPicture& from, const BufferedPicture& to, const
 float largestShift(const Rect& a, const Rect& b) {
     return std::max({std::abs(a.left() - b.left()), std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom()),
                      std::abs(a.top() - b.top())});
+}
+
+/// A texel from the picture's corner in its holder as a share of the holder. It is first rounded to a 256th of a
+/// texel, as finely as filtering weighs texels, to which the corner, a whole texel, adds exactly: so a device that
+/// takes the share back to texels finds a picture's pixels at the same fraction of a texel wherever the atlas lays
+/// it, and a picture filters the same in an atlas of any size.
+Vec2 shareOf(const TextureCache::Placement& place, Vec2 texel) {
+    const auto snapped = [](float along) { return std::round(along * 256) / 256; };
+    const Vec2 share{(place.corner.x + snapped(texel.x)) / place.holderSize.width,
+                     (place.corner.y + snapped(texel.y)) / place.holderSize.height};
+    // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
+    return {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)};
 }
 
 bool tintDiffers(Pixel a, Pixel b) {
@@ -255,23 +268,20 @@ void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneTo
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
                             std::span<const Vertex> vertices, const Affine& sceneToOutput) {
-    const auto [holder, texelToShare] = placement;
-    if (!holder)
+    if (!placement.holder)
         return;
-    if (holder != batchTexture_ || command.opaque != batchOpaque_)
+    if (placement.holder != batchTexture_ || command.opaque != batchOpaque_)
         flush();
-    batchTexture_ = holder;
+    batchTexture_ = placement.holder;
     batchOpaque_ = command.opaque;
     const std::size_t first = batch_.size();
-    for (const Vertex& vertex : vertices) {
-        // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
-        const Vec2 share = texelToShare(vertex.texel);
-        batch_.push_back({sceneToOutput(vertex.position),
-                          vertex.color,
-                          {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)}});
-    }
+    // Texels from the picture's corner until they are cut, which must not depend on where the picture lies either.
+    for (const Vertex& vertex : vertices)
+        batch_.push_back({sceneToOutput(vertex.position), vertex.color, vertex.texel * placement.shrink});
     if (!redrawn_.empty())
         cutToRedrawn(first);
+    for (Vertex& vertex : std::span(batch_).subspan(first))
+        vertex.texel = shareOf(placement, vertex.texel);
     // Premultiplied colour with no alpha adds light. Pictures drawn both ways share a command.
     std::array<double, 3> areas{};
     for (std::size_t i = first; i + 2 < batch_.size(); i += 3) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -19,13 +20,24 @@ struct MemoryTexture : DeviceTexture {
     Image pixels;
 };
 
-Pixel sample(const Image& image, Vec2 share) {
-    // In 256ths of a pixel from the first pixel's centre.
-    const auto fixed = [](float along, int side) {
-        return std::clamp(static_cast<int>(along * static_cast<float>(side) * 256 - 127.5f), 0, (side - 1) * 256);
+/// A point of a texture in 256ths of a texel.
+struct Fixed {
+    int x = 0, y = 0;
+};
+
+/// From the texture's top left. The renderer rounds texels to 256ths, so a share that it gives comes back exactly,
+/// for any texture that a device can hold.
+Fixed fixedTexel(const Image& image, Vec2 share) {
+    const auto along = [](float part, int side) {
+        return static_cast<int>(std::lround(static_cast<double>(part) * side * 256));
     };
-    const int u = fixed(share.x, image.width);
-    const int v = fixed(share.y, image.height);
+    return {along(share.x, image.width), along(share.y, image.height)};
+}
+
+/// `at` is measured from the first texel's centre.
+Pixel sample(const Image& image, Fixed at) {
+    const int u = std::clamp(at.x, 0, (image.width - 1) * 256);
+    const int v = std::clamp(at.y, 0, (image.height - 1) * 256);
     const int x = u / 256, right = u % 256;
     const int y = v / 256, down = v % 256;
     const Pixel* upper = &image.at(x, y);
@@ -66,8 +78,16 @@ Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    // Texels are mapped from the whole texel before the first corner's, and the whole texels added after: the
+    // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
+    const Fixed fixedA = fixedTexel(texture, a.texel), fixedB = fixedTexel(texture, b.texel),
+                fixedC = fixedTexel(texture, c.texel);
+    const Fixed whole{fixedA.x / 256 * 256, fixedA.y / 256 * 256};
+    const auto near = [&](Fixed texel) {
+        return Vec2{static_cast<float>(texel.x - whole.x) / 256, static_cast<float>(texel.y - whole.y) / 256};
+    };
     const Affine pixelToTexel =
-        spanning(a.texel, b.texel, c.texel) * spanning(a.position, b.position, c.position).inverse();
+        spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
     std::array corners{a.position, b.position, c.position};
     std::ranges::sort(corners, {}, &Vec2::y);
     const auto [top, middle, bottom] = corners;
@@ -77,9 +97,13 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
         const float longSide = edgeAt(top, bottom, y);
         const float shortSide = y < middle.y ? edgeAt(top, middle, y) : edgeAt(middle, bottom, y);
         const int last = pixelFrom(std::max(longSide, shortSide), target.width);
-        for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column)
-            blend(target.at(column, row), sample(texture, pixelToTexel({static_cast<float>(column) + 0.5f, y})),
-                  a.color);
+        for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column) {
+            const Vec2 texel = pixelToTexel({static_cast<float>(column) + 0.5f, y});
+            // From the first texel's centre, to the nearer 256th.
+            const Fixed at{whole.x + static_cast<int>(std::floor(texel.x * 256 - 127.5f)),
+                           whole.y + static_cast<int>(std::floor(texel.y * 256 - 127.5f))};
+            blend(target.at(column, row), sample(texture, at), a.color);
+        }
     }
 }
 

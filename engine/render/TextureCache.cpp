@@ -75,6 +75,11 @@ bool fitsAll(SkylinePacker packer, const std::vector<std::pair<int, int>>& sizes
                                [&](auto size) { return packer.add(size.first + 2, size.second + 2).has_value(); });
 }
 
+/// Of a texture that has a holder of its own, the size of `image`.
+TextureCache::Placement standingAlone(const DeviceTexture& holder, const Image& image, float shrink) {
+    return {&holder, shrink, {}, {static_cast<float>(image.width), static_cast<float>(image.height)}};
+}
+
 } // namespace
 
 TextureCache::TextureCache(RenderDevice& device) : device_(device) {}
@@ -321,11 +326,10 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
             image.copyRegion(-1, -1, image.width + 2, image.height + 2, rowScratch_);
             atlas_->upload(rowScratch_, place->left, place->top);
             ++work_.uploads;
-            const auto width = static_cast<float>(packer_.width());
-            const auto height = static_cast<float>(packer_.height());
             entry.placement = {atlas_.get(),
-                               {shrink / width, 0, 0, shrink / height, static_cast<float>(place->left + 1) / width,
-                                static_cast<float>(place->top + 1) / height}};
+                               shrink,
+                               {static_cast<float>(place->left + 1), static_cast<float>(place->top + 1)},
+                               {static_cast<float>(packer_.width()), static_cast<float>(packer_.height())}};
             return entry;
         }
         atlasOverflowed_ = true;
@@ -338,8 +342,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     } else {
         entry.own->upload(image, 0, 0);
     }
-    entry.placement = {entry.own.get(),
-                       {.a = shrink / static_cast<float>(image.width), .d = shrink / static_cast<float>(image.height)}};
+    entry.placement = standingAlone(*entry.own, image, shrink);
     return entry;
 }
 
@@ -486,8 +489,7 @@ TextureCache::Entry TextureCache::finishEarlyUpload() {
     for (int top = early.uploadedRows; top < image.height;)
         top += uploadRows(image, *early.own, top);
     ++work_.uploads;
-    Entry entry{.placement = {early.own.get(),
-                              {.a = 1 / static_cast<float>(image.width), .d = 1 / static_cast<float>(image.height)}},
+    Entry entry{.placement = standingAlone(*early.own, image, 1),
                 .own = std::move(early.own),
                 .pixels = static_cast<std::size_t>(image.width) * image.height};
     return entry;

@@ -23,7 +23,12 @@ class TextureCache {
 public:
     struct Placement {
         const DeviceTexture* holder = nullptr; ///< Null if the texture is broken.
-        Affine texelToShare;                   ///< From the texture's pixels to shares of the holder.
+        /// The holder's texels to each of the texture's pixels: fewer where it is stored halved.
+        float shrink = 1;
+        /// Where the texture's top left pixel lies in the holder, a whole texel from its top left, and the holder's
+        /// size, both in its texels.
+        Vec2 corner;
+        Size holderSize;
     };
 
     explicit TextureCache(RenderDevice& device);

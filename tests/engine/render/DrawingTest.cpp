@@ -108,6 +108,41 @@ TEST_F(DrawingTest, ATurnedTranslucentPictureHasNoSeamAndTakesNothingFromItsAtla
     EXPECT_EQ(Screenshot::take().image.pixels, Image(100, 100, {255, 100, 100, 255}).pixels);
 }
 
+TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
+    // Hard edges, enlarged and turned, so that nearly every edge pixel mixes texels in its own proportion.
+    const Texture ring{"ring", {9, 7}, [] {
+                           Image image(9, 7);
+                           for (int y = 0; y < 7; ++y)
+                               for (int x = 0; x < 9; ++x)
+                                   if (std::abs((x - 4) * (x - 4) + (y - 3) * (y - 3) - 8) < 5)
+                                       image.at(x, y) = Pixel{255, 200, 40, 255};
+                           return image;
+                       }};
+    scene->add<Sprite>(SpriteFrame{&ring, {{}, {9, 7}}, {9, 7}}).setPosition({40, 45}).setScale(3.7f).setRotation(17);
+    const auto drawn = [] {
+        RecordingDevice device(100, 100);
+        Renderer renderer(device);
+        renderer.drawFrame();
+        return std::pair{device.calls.front(), device.image()};
+    };
+    const auto [alone, pixelsAlone] = drawn();
+
+    // Placed first, and showing only in the top right corner, these lay the ring elsewhere in a larger atlas.
+    std::vector<Texture> others;
+    for (const Size size : {Size{300, 170}, Size{90, 333}, Size{257, 260}, Size{31, 45}})
+        others.push_back({"other", size,
+                          [size] { return Image(static_cast<int>(size.width), static_cast<int>(size.height), blue); }});
+    for (const Texture& other : others)
+        scene->add<Sprite>(SpriteFrame{&other, {{}, other.size}, other.size})
+            .setPosition({95 + other.size.width / 2, 95 + other.size.height / 2})
+            .setZ(-1);
+    const auto [crowded, pixelsCrowded] = drawn();
+    ASSERT_NE(alone, crowded) << "atlases of two sizes";
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 90; ++x)
+            ASSERT_EQ(pixelsAlone.at(x, y), pixelsCrowded.at(x, y)) << "at " << x << ", " << y;
+}
+
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
     writePicture("a.png", {10, 10, white});
     const SpriteFrame frame = assets().picture("a.png");
