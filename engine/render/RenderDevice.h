@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// How finely a device tells where in a texel a pixel samples it: the renderer rounds each texel that it hands a device
+/// to this many parts of one.
+constexpr int texelParts = 256;
+
 /// Pixels where a device can draw from them. It must not outlive its device.
 class DeviceTexture {
 public:
@@ -45,8 +49,8 @@ public:
     /// keep the textures that the last frame drew, destroyed or not, until this frame reaches it; after destroying
     /// textures, this lets go of them before others are made.
     virtual void submit() {}
-    /// Positions are output pixels and texels are shares of the texture, both from the top left. A share stands for
-    /// a whole number of 256ths of a texel, to which the renderer rounds texels.
+    /// Positions are output pixels and texels are shares of the texture, both from the top left; a share stands for
+    /// a whole number of `texelParts`.
     /// A triangle has the colour of its first vertex.
     virtual void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) = 0;
     /// The same for triangles whose pixels are all opaque, which a device may lay down without blending.

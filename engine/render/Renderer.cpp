@@ -66,14 +66,14 @@ float largestShift(const Rect& a, const Rect& b) {
                      std::abs(a.top() - b.top())});
 }
 
-/// A texel from the picture's corner in its holder as a share of the holder. It is first rounded to a 256th of a
-/// texel, as finely as filtering weighs texels, to which the corner, a whole texel, adds exactly: so a device that
+/// A texel from the picture's corner in its holder, as a share of the holder. It is rounded to `texelParts` first,
+/// as finely as a device filters, and the corner, a whole number of texels, then adds to it exactly: so a device that
 /// takes the share back to texels finds a picture's pixels at the same fraction of a texel wherever the atlas lays
-/// it, and a picture filters the same in an atlas of any size.
+/// it, and in an atlas of any size.
 Vec2 shareOf(const TextureCache::Placement& place, Vec2 texel) {
-    const auto snapped = [](float along) { return std::round(along * 256) / 256; };
-    const Vec2 share{(place.corner.x + snapped(texel.x)) / place.holderSize.width,
-                     (place.corner.y + snapped(texel.y)) / place.holderSize.height};
+    const auto rounded = [](float along) { return std::round(along * texelParts) / texelParts; };
+    const Vec2 share{(place.corner.x + rounded(texel.x)) / place.holderSize.width,
+                     (place.corner.y + rounded(texel.y)) / place.holderSize.height};
     // SDL refuses a whole batch if rounding leaves one texel a hair outside its texture.
     return {std::clamp(share.x, 0.0f, 1.0f), std::clamp(share.y, 0.0f, 1.0f)};
 }
@@ -253,9 +253,9 @@ void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneTo
     flush();
     const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
     const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
-    const auto corner = [&](float x, float y) {
-        return Vertex{{x, y}, {255, 255, 255, 255}, {x / buffer.size.width, y / buffer.size.height}};
-    };
+    // A pixel of the output is a texel of the buffer.
+    const TextureCache::Placement whole{.holder = buffer.target.get(), .holderSize = buffer.size};
+    const auto corner = [&](float x, float y) { return Vertex{{x, y}, {255, 255, 255, 255}, shareOf(whole, {x, y})}; };
     const std::array quad{corner(topLeft.x, topLeft.y),         corner(bottomRight.x, topLeft.y),
                           corner(bottomRight.x, bottomRight.y), corner(topLeft.x, topLeft.y),
                           corner(bottomRight.x, bottomRight.y), corner(topLeft.x, bottomRight.y)};
@@ -275,7 +275,8 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
     batchTexture_ = placement.holder;
     batchOpaque_ = command.opaque;
     const std::size_t first = batch_.size();
-    // Texels from the picture's corner until they are cut, which must not depend on where the picture lies either.
+    // Texels stay measured from the picture's corner through the cutting, so that where the cuts fall does not depend
+    // on where the atlas lays the picture either; they become shares after.
     for (const Vertex& vertex : vertices)
         batch_.push_back({sceneToOutput(vertex.position), vertex.color, vertex.texel * placement.shrink});
     if (!redrawn_.empty())

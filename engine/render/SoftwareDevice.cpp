@@ -20,33 +20,35 @@ struct MemoryTexture : DeviceTexture {
     Image pixels;
 };
 
-/// A point of a texture in 256ths of a texel.
+/// A point of a texture in `texelParts`: from its top left corner as a share comes back, and from the centre of its
+/// first texel where it is sampled, which is a whole number of texels away.
 struct Fixed {
     int x = 0, y = 0;
 };
 
-/// From the texture's top left. The renderer rounds texels to 256ths, so a share that it gives comes back exactly,
-/// for any texture that a device can hold.
+/// The renderer rounds texels to `texelParts`, so a share that it gives comes back exactly for any texture that a
+/// device can hold.
 Fixed fixedTexel(const Image& image, Vec2 share) {
     const auto along = [](float part, int side) {
-        return static_cast<int>(std::lround(static_cast<double>(part) * side * 256));
+        return static_cast<int>(std::lround(static_cast<double>(part) * side * texelParts));
     };
     return {along(share.x, image.width), along(share.y, image.height)};
 }
 
-/// `at` is measured from the first texel's centre.
+/// `at` is measured from the centre of the first texel.
 Pixel sample(const Image& image, Fixed at) {
-    const int u = std::clamp(at.x, 0, (image.width - 1) * 256);
-    const int v = std::clamp(at.y, 0, (image.height - 1) * 256);
-    const int x = u / 256, right = u % 256;
-    const int y = v / 256, down = v % 256;
+    constexpr int part = texelParts;
+    const int u = std::clamp(at.x, 0, (image.width - 1) * part);
+    const int v = std::clamp(at.y, 0, (image.height - 1) * part);
+    const int x = u / part, right = u % part;
+    const int y = v / part, down = v % part;
     const Pixel* upper = &image.at(x, y);
     const Pixel* lower = down ? upper + image.width : upper;
     const int next = right ? 1 : 0;
     const auto mixed = [&](std::uint8_t Pixel::*channel) {
-        const int above = upper[0].*channel * (256 - right) + upper[next].*channel * right;
-        const int below = lower[0].*channel * (256 - right) + lower[next].*channel * right;
-        return static_cast<std::uint8_t>((above * (256 - down) + below * down + 32768) / 65536);
+        const int above = upper[0].*channel * (part - right) + upper[next].*channel * right;
+        const int below = lower[0].*channel * (part - right) + lower[next].*channel * right;
+        return static_cast<std::uint8_t>((above * (part - down) + below * down + part * part / 2) / (part * part));
     };
     return {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), mixed(&Pixel::a)};
 }
@@ -82,9 +84,10 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
     // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
     const Fixed fixedA = fixedTexel(texture, a.texel), fixedB = fixedTexel(texture, b.texel),
                 fixedC = fixedTexel(texture, c.texel);
-    const Fixed whole{fixedA.x / 256 * 256, fixedA.y / 256 * 256};
+    const Fixed whole{fixedA.x / texelParts * texelParts, fixedA.y / texelParts * texelParts};
     const auto near = [&](Fixed texel) {
-        return Vec2{static_cast<float>(texel.x - whole.x) / 256, static_cast<float>(texel.y - whole.y) / 256};
+        return Vec2{static_cast<float>(texel.x - whole.x) / texelParts,
+                    static_cast<float>(texel.y - whole.y) / texelParts};
     };
     const Affine pixelToTexel =
         spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
@@ -99,9 +102,10 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
         const int last = pixelFrom(std::max(longSide, shortSide), target.width);
         for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column) {
             const Vec2 texel = pixelToTexel({static_cast<float>(column) + 0.5f, y});
-            // From the first texel's centre, to the nearer 256th.
-            const Fixed at{whole.x + static_cast<int>(std::floor(texel.x * 256 - 127.5f)),
-                           whole.y + static_cast<int>(std::floor(texel.y * 256 - 127.5f))};
+            // From the first texel's centre, half a texel in, to the nearer part.
+            constexpr float toCentre = texelParts / 2.0f - 0.5f;
+            const Fixed at{whole.x + static_cast<int>(std::floor(texel.x * texelParts - toCentre)),
+                           whole.y + static_cast<int>(std::floor(texel.y * texelParts - toCentre))};
             blend(target.at(column, row), sample(texture, at), a.color);
         }
     }

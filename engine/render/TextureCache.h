@@ -25,8 +25,8 @@ public:
         const DeviceTexture* holder = nullptr; ///< Null if the texture is broken.
         /// The holder's texels to each of the texture's pixels: fewer where it is stored halved.
         float shrink = 1;
-        /// Where the texture's top left pixel lies in the holder, a whole texel from its top left, and the holder's
-        /// size, both in its texels.
+        /// Where the texture's top left pixel lies in the holder, a whole number of texels from the holder's top
+        /// left, and the holder's size, both in the holder's texels.
         Vec2 corner;
         Size holderSize;
     };

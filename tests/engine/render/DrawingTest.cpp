@@ -118,7 +118,10 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
                                        image.at(x, y) = Pixel{255, 200, 40, 255};
                            return image;
                        }};
-    scene->add<Sprite>(SpriteFrame{&ring, {{}, {9, 7}}, {9, 7}}).setPosition({40, 45}).setScale(3.7f).setRotation(17);
+    // Its corners lie half way between the parts of a texel that a device tells apart, where rounding that depends on
+    // the place could go either way.
+    const TexelRect cut{{1.5f / texelParts, 0.5f / texelParts}, {8 + 99.0f / texelParts, 6 + 60.0f / texelParts}};
+    scene->add<Sprite>(SpriteFrame{&ring, cut, cut.size}).setPosition({40, 45}).setScale(3.7f).setRotation(17);
     const auto drawn = [] {
         RecordingDevice device(100, 100);
         Renderer renderer(device);
@@ -126,21 +129,35 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
         return std::pair{device.calls.front(), device.image()};
     };
     const auto [alone, pixelsAlone] = drawn();
+    ASSERT_GT(std::ranges::count_if(pixelsAlone.pixels, [](Pixel p) { return p.g > 0 && p.g < 200; }), 100)
+        << "edges to compare";
 
-    // Placed first, and showing only in the top right corner, these lay the ring elsewhere in a larger atlas.
-    std::vector<Texture> others;
-    for (const Size size : {Size{300, 170}, Size{90, 333}, Size{257, 260}, Size{31, 45}})
-        others.push_back({"other", size,
-                          [size] { return Image(static_cast<int>(size.width), static_cast<int>(size.height), blue); }});
-    for (const Texture& other : others)
-        scene->add<Sprite>(SpriteFrame{&other, {{}, other.size}, other.size})
-            .setPosition({95 + other.size.width / 2, 95 + other.size.height / 2})
-            .setZ(-1);
-    const auto [crowded, pixelsCrowded] = drawn();
-    ASSERT_NE(alone, crowded) << "atlases of two sizes";
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 90; ++x)
-            ASSERT_EQ(pixelsAlone.at(x, y), pixelsCrowded.at(x, y)) << "at " << x << ", " << y;
+    // Placed first, and showing only in the top right corner, these lay the ring elsewhere in the atlas: below a
+    // wide one, beside others in an atlas twice as wide, in one three times as wide.
+    const std::vector<std::vector<Size>> crowds{
+        {{510, 100}}, {{300, 170}, {90, 333}, {257, 260}, {31, 45}}, std::vector(5, Size{380, 380})};
+    std::vector<std::vector<Texture>> held; // until the removed sprites are gone too
+    for (const std::vector<Size>& crowd : crowds) {
+        std::vector<Node*> last;
+        for (const auto& child : scene->children())
+            if (child->z() < 0)
+                last.push_back(child.get());
+        for (Node* child : last)
+            child->remove();
+        std::vector<Texture>& others = held.emplace_back();
+        for (const Size size : crowd)
+            others.push_back({"other", size, [size] {
+                                  return Image(static_cast<int>(size.width), static_cast<int>(size.height), blue);
+                              }});
+        for (const Texture& other : others)
+            scene->add<Sprite>(SpriteFrame{&other, {{}, other.size}, other.size})
+                .setPosition({95 + other.size.width / 2, 95 + other.size.height / 2})
+                .setZ(-1);
+        const auto [atlas, pixels] = drawn();
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 90; ++x)
+                ASSERT_EQ(pixelsAlone.at(x, y), pixels.at(x, y)) << "at " << x << ", " << y << " in an atlas " << atlas;
+    }
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
