@@ -53,7 +53,7 @@ TEST(ImageTest, CopiesIntoKeptMemoryMatchFreshOnes) {
             EXPECT_FALSE(kept.isPaletted());
         }
         image.copyRows(1, 2, kept);
-        EXPECT_EQ(kept.pixels, plain.rows(1, 2).pixels) << paletted;
+        EXPECT_EQ(kept.pixels, clampedRegion(plain, 0, 1, plain.width, 2).pixels) << paletted;
     }
 }
 
