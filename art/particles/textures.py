@@ -133,6 +133,7 @@ def assets():
     shapes = {shape.__name__: (shape, (side, side)) for shape, side in sizes.items()}
     shapes["streak"] = streak, (160, 32)
     shapes["band"] = band, (192, 40)
+    shapes["haze"] = glow, (256, 128)  # a glow twice as wide as it is high, as over a fire that spreads
     for length in (FULL_BARRIER, SHORT_BARRIER):
         width, height = line_size(length)
         shapes[f"line{length}"] = partial(line, width / height), (width * 2, height * 2)
