@@ -80,7 +80,7 @@ def corona():
     return effect(
         "sun_new",
         lasting("corona", 480, FIRE, spin=-4),
-        stream("smoke", 13, 2.2, (90, 130), (GOLD, CINDER), (0.7, 0), radius=78, speed=26, speed_var=10, fade_in=0.3,
+        stream("smoke", 16, 2.2, (90, 130), (GOLD, CINDER), (0.62, 0), radius=78, speed=26, speed_var=10, fade_in=0.3,
                rotation_var=180, spin_var=25, prewarm=True),
         stream("flame", 26, 1.6, (80, 60), (GOLD, FIRE), (0.7, 0), radius=92, speed=30, speed_var=12, align=True,
                fade_in=0.35, size_var=0.3, prewarm=True))
