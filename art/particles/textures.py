@@ -128,8 +128,8 @@ def line_size(length):
 
 
 def assets():
-    sizes = {glow: 128, corona: 256, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128, shard: 64,
-             swirl: 512}
+    sizes = {glow: 128, corona: 256, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128,
+             shard: 64, swirl: 512}
     shapes = {shape.__name__: (shape, (side, side)) for shape, side in sizes.items()}
     shapes["streak"] = streak, (160, 32)
     shapes["band"] = band, (192, 40)
