@@ -59,7 +59,7 @@ def assets():
     rising = dict(spread=(230, 30), fade_in=0.25, prewarm=True)
     yield effect(
         "fire",
-        lasting("haze", 800, FIRE, 0.6, offset=(0, 20)),
+        lasting("haze", 800, FIRE, 0.5, offset=(0, 20)),
         stream("flame", 40, 1.0, (135, 60), (FIRE, CINDER), (0.85, 0), angle_var=10, speed=95, speed_var=40,
                align=True, size_var=0.35, **rising),
         stream("dot", 20, 2.4, (12, 4), (FIRE_CORE, FIRE), angle_var=28, speed=130, speed_var=60, **rising))
