@@ -1,8 +1,8 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
-from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, scaled_on_small_set,
-                               steady, stream)
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, lasting,
+                               scaled_on_small_set, steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
 
 
@@ -79,8 +79,8 @@ def corona():
     """The sun's limb is 86 points out in a level and 120 on the star map."""
     return effect(
         "sun_new",
-        steady("glow", 480, FIRE, 1.0, life=3.0),
-        stream("smoke", 22, 2.2, (90, 130), (GOLD, CINDER), (0.5, 0), radius=78, speed=26, speed_var=10, fade_in=0.3,
+        lasting("corona", 480, FIRE, spin=-4),
+        stream("smoke", 16, 2.2, (90, 130), (GOLD, CINDER), (0.62, 0), radius=78, speed=26, speed_var=10, fade_in=0.3,
                rotation_var=180, spin_var=25, prewarm=True),
         stream("flame", 26, 1.6, (80, 60), (GOLD, FIRE), (0.7, 0), radius=92, speed=30, speed_var=12, align=True,
                fade_in=0.35, size_var=0.3, prewarm=True))

@@ -36,6 +36,21 @@ def steady(shape, size, colour, strength=1.0, count=6, life=1.2, **fields):
                   **{"fade_in": 0.5, "prewarm": True, **fields})
 
 
+# What the copies of `steady` add up to, over their strength: each rises over the first half of its life and fades
+# over all of it, so at any moment four or more sum to this within a few hundredths.
+STEADY_SUM = 0.875
+
+
+def lasting(shape, size, colour, strength=1.0, spin=0.0, **fields):
+    """The light of `steady` as one copy that is never reborn, at the opacity that its copies sum to: the pixels of one
+    where the stack drew four or six, and a picture with any unevenness can turn, since nothing fades under it."""
+    alpha = STEADY_SUM * strength
+    if alpha > 1:
+        raise ValueError(f"one copy cannot add light {alpha:.2f}; use steady")
+    forever = 1e6
+    return stream(shape, 1, forever, (size, size), (colour, colour), (alpha, alpha), angle_var=0, spin=spin, **fields)
+
+
 def flash(size, colour, life=0.25, **fields):
     """Added light soon burns out to a flat white disc, so this is one layer, and warm from the start."""
     return burst("glow", 1, life, (size * 0.7, size), (FIRE_CORE, colour), **fields)

@@ -1,8 +1,8 @@
 """Particles of the backdrops, the star map, the comic and the level-cleared panel."""
 
 from kit.style import EMBER, GOLD, ICE, MINT, TEAL
-from particles.recipes import (CINDER, FIRE, FIRE_CORE, FROST, SOOT, VIOLET, WHITE, burst, effect, flash, shock_wave,
-                               steady, stream)
+from particles.recipes import (CINDER, FIRE, FIRE_CORE, FROST, SOOT, VIOLET, WHITE, burst, effect, flash, lasting,
+                               shock_wave, steady, stream)
 
 
 def galaxy():
@@ -10,7 +10,7 @@ def galaxy():
     return effect(
         "galaxy_particles",
         stream("swirl", 1, 3600, (300, 300), (VIOLET, VIOLET), (0.3, 0.3), duration=0, spin=4),
-        steady("glow", 70, FROST, 0.22, count=4, life=4.0),
+        lasting("glow", 70, FROST, 0.22),
         stream("dot", 60, 7.0, (5, 2), (FROST, VIOLET), (0.9, 0), radius=70, radius_var=60, speed=3, orbit=7,
                fade_in=0.3, life_var=2, size_var=0.5, prewarm=True))
 
@@ -54,12 +54,12 @@ def assets():
     billowing = dict(fade_in=0.25, rotation_var=180, spin_var=22, size_var=0.3, additive=False, prewarm=True)
     yield effect(
         "smoke",
-        stream("smoke", 18, 4.0, (150, 330), ("#7a4a44", SOOT), (0.55, 0), spread=(220, 20), angle_var=14, speed=70,
+        stream("smoke", 8, 4.0, (150, 330), ("#7a4a44", SOOT), (0.8, 0), spread=(220, 20), angle_var=14, speed=70,
                speed_var=20, gravity=(6, 0), **billowing))
     rising = dict(spread=(230, 30), fade_in=0.25, prewarm=True)
     yield effect(
         "fire",
-        stream("glow", 8, 1.8, (300, 360), (FIRE, CINDER), (0.3, 0), **rising),
+        lasting("haze", 800, FIRE, 0.5, offset=(0, 20)),
         stream("flame", 40, 1.0, (135, 60), (FIRE, CINDER), (0.85, 0), angle_var=10, speed=95, speed_var=40,
                align=True, size_var=0.35, **rising),
         stream("dot", 20, 2.4, (12, 4), (FIRE_CORE, FIRE), angle_var=28, speed=130, speed_var=60, **rising))

@@ -37,6 +37,14 @@ def glow(x, y):
     return bell(np.hypot(x, y), 0.48) * vignette(x, y)
 
 
+def corona(x, y):
+    """A glow whose reach swells and shrinks round it in soft flares, so that it can be seen to turn."""
+    random = np.random.default_rng(11)
+    heading = np.arctan2(y, x)
+    flares = sum(np.cos(lobes * heading + random.uniform(0, 2 * np.pi)) / lobes ** 0.7 for lobes in range(4, 12))
+    return bell(np.hypot(x, y), 0.48 * (1 + 0.09 * flares)) * vignette(x, y)
+
+
 def dot(x, y):
     r = np.hypot(x, y)
     return (edge(0.36 - r, 0.2) + 0.45 * bell(r, 0.55)) * vignette(x, y)
@@ -120,11 +128,12 @@ def line_size(length):
 
 
 def assets():
-    sizes = {glow: 128, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128, shard: 64,
-             swirl: 512}
+    sizes = {glow: 128, corona: 256, dot: 64, spark: 128, star: 96, flake: 96, ring: 384, smoke: 160, flame: 128,
+             shard: 64, swirl: 512}
     shapes = {shape.__name__: (shape, (side, side)) for shape, side in sizes.items()}
     shapes["streak"] = streak, (160, 32)
     shapes["band"] = band, (192, 40)
+    shapes["haze"] = glow, (256, 128)  # a glow twice as wide as it is high, as over a fire that spreads
     for length in (FULL_BARRIER, SHORT_BARRIER):
         width, height = line_size(length)
         shapes[f"line{length}"] = partial(line, width / height), (width * 2, height * 2)

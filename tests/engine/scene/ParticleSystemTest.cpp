@@ -118,6 +118,21 @@ TEST_F(ParticleSystemTest, CopiesRebornAsTheyDieAreAllDrawnInEveryFrame) {
     }
 }
 
+// A glow that stands still can be one copy that outlives any scene: it must show from the first frame, and be that
+// same copy ten minutes on, however many of the frames between were drawn.
+TEST_F(ParticleSystemTest, ACopyThatOutlivesTheSceneIsBornOnceAndDrawnInEveryFrame) {
+    define({{"count", 1}, {"life", 1e6f}, {"speed", 0.01f}});
+    scene->add<ParticleSystem>("p.plist");
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_EQ(dots().size(), 1u) << "frame " << frame;
+        tick();
+    }
+    tick(36000);
+    const std::vector<Vec2> seen = dots();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NEAR(seen.front().x, 0.01f * 36120 / 60, 1e-3f) << "born again";
+}
+
 TEST_F(ParticleSystemTest, ASceneThatFadesOutKeepsItsParticlesAsTheyWere) {
     define();
     scene->add<ParticleSystem>("p.plist").setPosition({10, 10});
