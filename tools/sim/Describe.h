@@ -12,6 +12,10 @@ namespace sim {
 /// Needs a sandbox. Throws `std::runtime_error` if there is no such level.
 nlohmann::ordered_json describe(int number);
 
+/// The whole scene tree of the level of that global number, before its first tick, in the form of `describeTree`.
+/// Needs a sandbox. Throws `std::runtime_error` if there is no such level.
+nlohmann::ordered_json describeLevelTree(int number);
+
 /// Every node below `root`, as a tree: its class, what it shows (`picture`, the picture or frame file; `particles`,
 /// the definition; or `text`, with its `fontSize`), `at` (its position in its parent), `scale` and `z`, and of every
 /// sliding or scrolling layer its `content` [w, h] and `view` [x, y, w, h] in its parent.
