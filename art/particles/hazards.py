@@ -34,7 +34,7 @@ def slowing_field():
     rising = dict(angle=90, angle_var=25, **along)
     return effect(
         "gravity_field_red",
-        stream("band", 5, 6.0, (240, 280), (SYRUP_FOAM, SYRUP), (0.75, 0), spread=(200, 8), angle=0, speed=5, **along),
+        stream("band", 10, 6.0, (250, 290), (SYRUP_FOAM, SYRUP), (1, 0), spread=(210, 10), angle=0, speed=5, **along),
         stream("dot", 12, 3.2, (7, 4), (SYRUP_FOAM, SYRUP), (0.85, 0), spread=(275, 30), speed=8, speed_var=5,
                size_var=0.4, **rising),
         stream("ring", 6, 3.6, (14, 22), (SYRUP_FOAM, SYRUP), (0.8, 0), spread=(275, 26), speed=7, speed_var=4,
