@@ -115,6 +115,7 @@ Json describeNode(const Node& node) {
     else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         entry["text"] = label->text();
         entry["fontSize"] = tidy(label->style().size);
+        entry["size"] = toJson(label->size());
     } else if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
         // What a button shows in each of its states; the normal picture stands in for a state without its own.
         entry["picture"] = pictureOf(item->normalFrame());
