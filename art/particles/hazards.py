@@ -26,10 +26,10 @@ SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
 
 
 def slowing_field():
-    """Red syrup in a band from the emitter along +x: a few long soft streaks that drift to and fro in it, which show
-    the band even where no picture is drawn with it, and bubbles that rise and hang. They are blended, not added, so
-    that the band never glows like something hot, and few and thin, since levels draw them at 2 to 2.5 times this
-    size across the whole screen. Nothing in it streaks fast."""
+    """Red syrup in a band from the emitter along +x: long soft streaks that drift to and fro in it, close enough to
+    show the band at a glance where no picture is drawn with it, as on the red lesson backdrop, and bubbles that rise
+    and hang. They are blended, not added, so that the band never glows like something hot, and soft, since levels
+    draw them at 2 to 2.5 times this size across the whole screen. Nothing in it streaks fast."""
     along = dict(offset=(245, 0), fade_in=0.5, prewarm=True, additive=False)
     rising = dict(angle=90, angle_var=25, **along)
     return effect(
