@@ -7,10 +7,10 @@
 namespace game {
 namespace {
 
-constexpr Size plateSize{900, 230};
+constexpr Size plateSize{960, 230};
 /// Where the lines go on the plate: right of its badge.
-constexpr float textLeft = 195;
-constexpr float textRight = 812;
+constexpr float textLeft = 169;
+constexpr float textRight = 916;
 constexpr float titleAboveMiddle = 30;
 constexpr float reasonBelowMiddle = 34;
 constexpr float titleSize = 52;
@@ -19,8 +19,8 @@ constexpr Color titleColour{255, 214, 92};
 constexpr Color reasonColour{212, 244, 255};
 /// Below the screen's top edge, clear of its rounded corners.
 constexpr float marginAbove = 24;
-/// What the plate may take of the screen's width.
-constexpr float widestShare = 0.94f;
+/// The plate spans the screen, so that nothing of what it stands over shows at its ends.
+constexpr float widestShare = 1;
 
 constexpr float fadeInSeconds = 0.3f;
 /// Long enough to read both lines twice; no longer, since it stands over play.

@@ -36,7 +36,8 @@ std::unique_ptr<Panel> Panel::paused(const PanelSkin& skin, const Actions& actio
 
 std::unique_ptr<Panel> Panel::cleared(const PanelSkin& skin, const Actions& actions, Tally tally, int bestScore,
                                       bool leadsOn) {
-    const ButtonLook nextLook{.normal = skin.nextButton, .disabled = "next_disabled.png"};
+    // After the last level it has nowhere to lead: its own picture, dimmed.
+    const ButtonLook nextLook{.normal = skin.nextButton, .disabledOpacity = 90};
     auto panel = std::make_unique<Panel>(skin.clearedFrame, skin, nextLook, actions);
     panel->onwardItem_->setEnabled(leadsOn);
     panel->addTitle(skin.clearedTitle);

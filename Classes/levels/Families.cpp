@@ -170,12 +170,14 @@ LevelRules deepTurbulentRules() {
 
 LevelRules solarRules() {
     const Rect visible = view().visibleArea();
+    const bool tall = Utils::GetIsiPhone5();
     LevelRules rules{.space = Space::Solar, .backdrop = Backdrop::Solar};
     rules.gates = {.heroStart = {visible.right() / 2, visible.bottom() + 80},
                    .entranceY = visible.bottom() + 55,
-                   .scale = Utils::GetIsiPhone5() ? 0.9f : 1.0f,
+                   .scale = tall ? 0.9f : 1.0f,
                    .heroZ = 10,
-                   .exitZ = 3};
+                   .exitZ = 3,
+                   .sliceX = visible.right() / 2 + (tall ? 35.0f : 0.0f)};
     rules.camera.near = CameraRules::Near::Always;
     rules.margins.aboveExit = 700;
     rules.beams.burstDelay = 0.1f;

@@ -26,9 +26,8 @@ constexpr std::array<Warning, 3> warnings{{{200, {100, 20, 40}}, {100, {150, 20,
 
 Drone::Drone(int tag, b2World& world, Vec2 at) : Actor("drone.png") {
     setPosition(at).setScale(0.7f).setTag(tag);
+    // Untinted, and wider than the drone, whose width is its body's: it keeps the edge in sight as the drone darkens.
     add<Sprite>("drone_halo.png").setPosition(size().centre()).setZ(-1);
-    // Untinted, so that only the drone's plate and field redden as its charge runs down.
-    add<Sprite>("drone_top.png").setPosition(size().centre());
     for (const Vent& vent : vents)
         add<ParticleSystem>("drone_smoke.plist")
             .setPosition(size().centre() + vent.offset)

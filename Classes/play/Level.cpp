@@ -69,7 +69,7 @@ Gate& Level::placeGates(float exitY) {
     exitGate_->setScale(gates.scale).setZ(gates.exitZ);
     exitGate_->AllowForce(true);
     if (rules.space == Space::Solar)
-        stage.add<GateSlice>(exitGate_->position() + Vec2{0, 1}).setScale(gates.scale).setZ(gates.sliceZ);
+        stage.add<GateSlice>(Vec2{gates.sliceX, exitGate_->y() + 1}).setScale(gates.scale).setZ(gates.sliceZ);
     return *exitGate_;
 }
 

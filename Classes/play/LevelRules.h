@@ -17,6 +17,9 @@ struct GateRules {
     int heroZ = 0;
     int exitZ = 999;
     int sliceZ = -1500; ///< The far side of a Solar exit.
+    /// Where the far side of a Solar exit stands across. It is placed by the screen's right edge, not centred as the
+    /// gate centres itself, so on a tall phone it stands a little to one side of the gate.
+    float sliceX = 0;
 };
 
 struct OpeningRules {

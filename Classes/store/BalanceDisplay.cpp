@@ -15,8 +15,6 @@ float plateScale() {
 constexpr const char* shownKey = "tempcoins";
 constexpr const char* countTimer = "count";
 constexpr float secondsPerStep = 0.04f;
-/// The digits start at the plate's pale left end and stop short of its coin, as a share of the plate's width.
-constexpr float roomForDigits = 0.58f;
 
 TextStyle digits() {
     return {.font = "Marker Felt", .size = Utils::isSmallScreen() ? 80.0f : 30.0f};
@@ -29,7 +27,6 @@ BalanceDisplay::BalanceDisplay() : Sprite("coins_bg.png"), label_(add<Label>(std
     setPosition({visible.right() - width() / 2 - 0.09f * visible.right(), visible.top() - height() / 2 - 50});
     setScale(plateScale());
     label_.setAnchor({0, 0.5f}).setPosition({0.03f * width() * scaleX(), height() / 2}).setColor({0, 0, 0});
-    fitDigits();
 }
 
 void BalanceDisplay::countDown(int spent) {
@@ -45,15 +42,8 @@ void BalanceDisplay::countDown(int spent) {
 void BalanceDisplay::show(int coins) {
     settings().setInt(shownKey, coins);
     label_.setText(std::to_string(coins));
-    fitDigits();
     if (coins == coinBalance())
         cancel(countTimer);
-}
-
-void BalanceDisplay::fitDigits() {
-    // A balance of ten digits, which the largest that can be stored has, would otherwise run under the coin.
-    const float room = roomForDigits * width();
-    label_.setScale(label_.width() > room ? room / label_.width() : 1);
 }
 
 } // namespace game

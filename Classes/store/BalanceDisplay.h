@@ -15,7 +15,6 @@ public:
 
 private:
     void show(int coins);
-    void fitDigits();
 
     Label& label_;
 };

@@ -9,7 +9,15 @@ namespace game {
 namespace {
 
 constexpr Color hintOutline{11, 13, 42};
-constexpr Vec2 hintShadeMargin{150, 130};
+
+/// How far the box must move to lie within the area, on each axis; nothing where it already does.
+Vec2 inside(const Rect& box, const Rect& area) {
+    const auto shift = [](float low, float high, float from, float to) {
+        return low < from ? from - low : high > to ? to - high : 0.0f;
+    };
+    return {shift(box.left(), box.right(), area.left(), area.right()),
+            shift(box.bottom(), box.top(), area.bottom(), area.top())};
+}
 
 } // namespace
 
@@ -46,27 +54,26 @@ Node& Demonstration::addPlanet(const PlanetDef& def, Space space) {
 }
 
 void Demonstration::addHint(const HintDef& def) {
-    // On a narrow screen the columns of text move closer together, so they shrink with it.
-    const float fit = visible.size.width / w;
     const auto lettering = [&](Vec2 offset) -> Node& {
         return add<Label>(def.text, TextStyle{.font = displayFont, .size = def.fontSize})
             .setPosition(def.at + offset)
-            .setScale(def.scale * fit)
+            .setScale(def.scale)
             .setZ(depth::hints);
     };
-    // The hero and its dots pass behind the words; an outline and a shade keep them legible.
+    // The hero and its dots pass behind the words, which an outline keeps legible without hiding the hero.
+    std::vector<Node*> outline;
     for (const Vec2 offset : {Vec2{-2, 2}, {2, 2}, {-2, -3}, {2, -3}})
-        lettering(offset).setColor(hintOutline);
-    const Node& text = lettering({});
-
-    const Size box = text.boundingBox().size;
-    Node& shade = add<Sprite>("help_shade.png").setPosition(def.at).setZ(depth::hintShade);
-    shade.setScale((box.width + hintShadeMargin.x) / shade.width(), (box.height + hintShadeMargin.y) / shade.height());
+        outline.push_back(&lettering(offset).setColor(hintOutline));
+    Node& text = lettering({});
+    // A column laid out for a wide screen may reach past a narrow one's edge: it moves in, whole, with its icon.
+    const Vec2 shift = inside(text.boundingBox(), visible);
+    for (Node* node : outline)
+        node->setPosition(node->position() + shift);
+    text.setPosition(def.at + shift);
 
     if (def.icon)
         add<Sprite>(def.icon)
-            .setPosition(def.at + Vec2{0, text.height() * def.iconRise * fit})
-            .setScale(fit)
+            .setPosition(text.position() + Vec2{0, text.height() * def.iconRise})
             .setZ(depth::hints)
             .run(act::loop({act::fadeIn(1), act::fadeOut(1)}));
 }

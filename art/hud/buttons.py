@@ -57,15 +57,9 @@ def disabled_skip_button():
     return dimmed(skip_face(DISABLED, tag))
 
 
-def disabled_next_button():
-    """After the last level there is nowhere to go on to, in either theme."""
-    return dimmed(round_button(ONWARD, DISABLED, glyphs.NEXT))
-
-
 def assets():
     for name, (size, theme, glyph) in ROUND_BUTTONS.items():
         yield Picture(name, (size, size), partial(round_button, size, theme, glyph))
     for name, (theme, price) in SKIP_BUTTONS.items():
         yield Picture(name, (SKIP, SKIP), partial(skip_button, theme, price))
     yield Picture("skip_disabled.png", (SKIP, SKIP), disabled_skip_button)
-    yield Picture("next_disabled.png", (ONWARD, ONWARD), disabled_next_button)

@@ -9,8 +9,12 @@ from kit.assets import Picture
 from kit.paint import place
 from kit.widgets import GOLD, VOID
 
-SIZE = (900, 230)
-PLATE = (30, 30, SIZE[0] - 60, SIZE[1] - 60)  # the panel glows 30 beyond
+# As wide as the design, which the game shrinks it to fit: it stands over the top of the screen, and covers what lies
+# there from edge to edge, the title's open icon bar too, with corners barely rounded. The panel glows 30 above and
+# below.
+SIZE = (960, 230)
+PLATE = (4, 30, SIZE[0] - 8, SIZE[1] - 60)
+CORNER = 34
 BADGE_RADIUS = 60
 BADGE = (PLATE[0] + PLATE[3] / 2, SIZE[1] / 2)
 TEXT_LEFT, TEXT_RIGHT = BADGE[0] + BADGE_RADIUS + 20, PLATE[0] + PLATE[2] - 40
@@ -23,7 +27,7 @@ DISK = (glyphs.outlined(solids="M-28-32H16L30-18V32H-28Z")
 
 def plate():
     x, y, width, height = PLATE
-    return (widgets.panel(x, y, width, height, VOID, height / 2, 8)
+    return (widgets.panel(x, y, width, height, VOID, CORNER, 8)
             + widgets.round_button(*BADGE, BADGE_RADIUS, GOLD, place(DISK, 0, 0, 0.9)))
 
 

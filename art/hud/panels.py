@@ -8,7 +8,7 @@ import random
 from functools import partial
 
 from kit import glyphs, style, svg, widgets
-from kit.assets import Picture
+from kit.assets import Picture, Storage
 from kit.paint import place
 from kit.widgets import GOLD, TURBULENT, VOID, heading
 
@@ -18,6 +18,9 @@ PAUSED_TITLE = (560, 170)
 GAME_OVER_TITLE = (620, 760)
 ROW = (880, 140)
 STAR = (400, 480)
+# A star earned drops onto the panel from ten times its size. The small set holds so few of its pixels that it would be
+# blocky then, so it keeps ten texels to each.
+STAR_STORAGE = Storage(finer={"small": 10})
 DIMMER = (800, 1200)  # drawn at 1.4; must cover the tall phone too, where all pictures come out a ninth smaller
 
 PLATE_TOP = 190  # the stars' sockets stand out above it
@@ -102,7 +105,7 @@ def assets():
         yield Picture(blue, size, partial(draw, VOID))
         yield Picture(red, size, partial(draw, TURBULENT))
     for name in STARS:
-        yield Picture(name, STAR, partial(star, name))
+        yield Picture(name, STAR, partial(star, name), STAR_STORAGE)
 
     pile = widgets.coin(-15, 10, 32) + widgets.coin(17, 12, 32) + widgets.coin(0, -12, 34)
     yield Picture("starslbl.png", ROW, partial(row, "SCORE", widgets.coin(0, 0, 44), GOLD.light))

@@ -95,10 +95,20 @@ class Storage:
     # Texels stored for each of those pixels, below 1 for a picture so soft (haze, dust, a gradient; not stars or an
     # edge) that fewer show the same. Its file says how many pixels it stands for, so it measures as it would.
     texels: float = 1.0
+    # Texels stored for each pixel in these folders, above 1 for a picture that the game draws there at many times its
+    # size for a while: it measures as before, and holds the detail that the scale needs.
+    finer: dict = dataclasses.field(default_factory=dict)
 
     @property
     def densities(self):
         return FOLDERS | self.own_densities
+
+    @property
+    def drawn_densities(self):
+        return {folder: density * self.finer.get(folder, 1) for folder, density in self.densities.items()}
+
+    def texels_in(self, folder):
+        return self.finer.get(folder, self.texels)
 
 
 PALETTED = Storage(png.ANY)
@@ -113,8 +123,9 @@ class Picture:
     small: Drawing = None  # a drawing of its own for the "small" folder; see `render`
 
     def build(self, out):
-        for folder, image in render(self.draw, self.size, self.storage.densities, self.small).items():
-            png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels, trims=True)
+        for folder, image in render(self.draw, self.size, self.storage.drawn_densities, self.small).items():
+            png.save(image, out / folder / self.name, self.storage.tolerance, self.storage.texels_in(folder), trims=True,
+                     stands_for=pixel_size(self.size, self.storage.densities[folder]))
 
 
 @dataclasses.dataclass

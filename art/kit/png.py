@@ -50,9 +50,9 @@ def _kept(image):
     return left, top, right, bottom
 
 
-def save(image, path, tolerance, texels=1.0, trims=False):
+def save(image, path, tolerance, texels=1.0, trims=False, stands_for=None):
     """With a palette if that keeps the error within `tolerance`, else in full colour; at `texels` of its pixels
-    across and down, where a picture is soft enough, with the size that it stands for; and if it `trims`, at full
+    across and down, where a picture is soft enough or, above 1, drawn that much finer, with the size that it stands for; and if it `trims`, at full
     density, and has wide clear margins, as only the part that shows, with where that lies. It says where its pixels
     show, so that the game need not find out."""
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -61,6 +61,9 @@ def save(image, path, tolerance, texels=1.0, trims=False):
         info.add_text(MEASURED, "%dx%d" % image.size)
         stored = tuple(max(1, round(side * texels)) for side in image.size)
         image = image.convert("RGBa").resize(stored, Image.LANCZOS).convert("RGBA")
+    elif texels > 1:
+        # Drawn at that many times the density already: it stands for the pixels that it would have had.
+        info.add_text(MEASURED, "%dx%d" % stands_for)
     kept = _kept(image) if trims and texels == 1 else None
     if kept:
         info.add_text(MEASURED, "%dx%d+%d+%d" % (*image.size, *kept[:2]))

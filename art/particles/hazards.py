@@ -26,15 +26,15 @@ SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
 
 
 def slowing_field():
-    """Red syrup in a band from the emitter along +x: a few long soft streaks that drift to and fro in it, which show
-    the band even where no picture is drawn with it, and bubbles that rise and hang. They are blended, not added, so
-    that the band never glows like something hot, and few and thin, since levels draw them at 2 to 2.5 times this
-    size across the whole screen. Nothing in it streaks fast."""
+    """Red syrup in a band from the emitter along +x: long soft streaks that drift to and fro in it, close enough to
+    show the band at a glance where no picture is drawn with it, as on the red lesson backdrop, and bubbles that rise
+    and hang. They are blended, not added, so that the band never glows like something hot, and soft, since levels
+    draw them at 2 to 2.5 times this size across the whole screen. Nothing in it streaks fast."""
     along = dict(offset=(245, 0), fade_in=0.5, prewarm=True, additive=False)
     rising = dict(angle=90, angle_var=25, **along)
     return effect(
         "gravity_field_red",
-        stream("band", 5, 6.0, (240, 280), (SYRUP_FOAM, SYRUP), (0.75, 0), spread=(200, 8), angle=0, speed=5, **along),
+        stream("band", 10, 6.0, (250, 290), (SYRUP_FOAM, SYRUP), (1, 0), spread=(210, 10), angle=0, speed=5, **along),
         stream("dot", 12, 3.2, (7, 4), (SYRUP_FOAM, SYRUP), (0.85, 0), spread=(275, 30), speed=8, speed_var=5,
                size_var=0.4, **rising),
         stream("ring", 6, 3.6, (14, 22), (SYRUP_FOAM, SYRUP), (0.8, 0), spread=(275, 26), speed=7, speed_var=4,

@@ -14,10 +14,10 @@ DRONE_JETS = [(150, 60), (15, 150), (-145, 60), (-95, -140), (140, -90)]
 BEDROCK = ("#b5d2cc", "#587f8a", "#1d3148")
 
 
-def _drone(tinted):
-    """The hoop is the edge of the body. The game tints the drone darker and redder as its charge runs down. What the
-    tint reaches is only the field and a plate of plain white, so that it turns clean crimson and then red; the rest
-    lies in a top picture that the tint leaves alone, and keeps the drone's outline, lens and shading crisp."""
+def drone():
+    """The hoop is the edge of the body. The game tints the whole drone darker and redder as its charge runs down; its
+    plate is plain white under see-through shading, so that it turns clean crimson and then red, and its outline is
+    ink, which the tint leaves dark."""
     jet = (solid(rounded([(112, -22), (168, -30), (168, 30), (112, 22)], 9), paint.PEARL,
                  cord("M146,-40V40", TEAL, 9, 2), 5) + flat(ellipse(167, 0, 7, 23), "#aef3ff", 4))
     jets = "".join(place(jet, turn=-math.degrees(math.atan2(y, x))) for x, y in DRONE_JETS)
@@ -34,17 +34,7 @@ def _drone(tinted):
             + paint.radial(circle(0, 0, 56), (0.3, "#e6fffa"), (0.62, TEAL), (1, "#0b5f80"))
             + line(circle(0, 0, 56), INK, 4) + line(circle(0, 0, 41), "#ffffff", 3, 0.6, (12, 9.46))
             + fill(circle(0, 0, 25), INK) + fill(circle(-14, -16, 11) + circle(13, 13, 4.5), "#ffffff"))
-    if tinted:
-        return field + hoop + jets + paint.radial(plate, (0, "#ffffff"), (1, "#eef1fb")) + finish + lens
-    return hoop + jets + finish + lens
-
-
-def drone():
-    return _drone(True)
-
-
-def drone_top():
-    return _drone(False)
+    return field + hoop + jets + paint.radial(plate, (0, "#ffffff"), (1, "#eef1fb")) + finish + lens
 
 
 def drone_halo():
@@ -98,7 +88,6 @@ def beacon_mount():
 
 def assets():
     yield paint.picture("drone.png", sizes.DRONE, drone)
-    yield paint.picture("drone_top.png", sizes.DRONE, drone_top)
     yield paint.picture("drone_halo.png", (430, 430), drone_halo)
     yield paint.picture("stone_cannon.png", sizes.STONE_CANNON, stone_cannon)
     yield paint.picture("cannon_gate_slice.png", sizes.STONE_CANNON, _stone_cannon_mouth)

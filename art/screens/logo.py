@@ -14,10 +14,14 @@ from kit.trimmed import TrimmedSheet
 from play import asteroids, pilots
 from screens import cast, scenery
 
-# The title hangs the logo 300 below its top and drops it by 800 while the thumb bar is down. All that it draws lies
-# from 42 to 210 below the picture's top edge, so that at home it clears the bar's thumb and, dropped, stands between
-# the play button and the pilots on the moonscape, on the tablet too.
+# The title hangs the logo 300 below its top and drops it by 800 while the thumb bar is down. All that it draws is
+# drawn at COMPACT about (the picture's middle, TOP), and lies from about 36 to 160 below the picture's top edge, so
+# that at home it clears the bar's thumb and, dropped on the tablet, whose moonscape rises highest on the screen, the
+# word stands clear above the ridge and the flourish ends well short of the store button.
 SIZE = (660, 380)
+TOP = 42
+COMPACT = 0.8
+LIFT = 6
 NAME = "QUORVANE"
 TYPE_SIZE = 92
 LEFT = 34  # the word keeps to the left, and leaves the right end to the hero
@@ -71,12 +75,13 @@ def logo(phase=0.0):
     pose = pilots.Pose(look=(0, -cheer), mouth="grin" if cheer > 0.15 else "smile", blink=0.84 < phase < 0.95,
                        sway=math.sin(4 * math.pi * phase))
     # The hero has swung round the O, under the word, and flies off past its end.
-    swing = "M208,72C178,44 132,56 132,96C132,150 300,208 440,198C510,192 545,165 570,140"
+    swing = "M208,72C178,44 132,56 132,96C132,150 300,192 440,184C510,178 545,158 570,140"
     hero = place(cast.flying(pose, 46 + 25 * cheer), 606, 126 - 8 * cheer, 0.44,
                  40 + 11 * math.sin(2 * math.pi * phase) * cheer)
     sparks = "".join(paint.glint(x, y, radius * (1 + 0.7 * cheer * math.sin(phase * 12 + x)), colour) for
-                     x, y, radius, colour in ((640, 62, 14, "#fff"), (380, 200, 11, GOLD), (40, 192, 10, "#fff")))
-    return scenery.dotted(swing, "#bfefff") + _word(phase) + hero + sparks
+                     x, y, radius, colour in ((640, 62, 14, "#fff"), (380, 186, 11, GOLD), (40, 192, 10, "#fff")))
+    drawing = scenery.dotted(swing, "#bfefff") + _word(phase) + hero + sparks
+    return place(drawing, SIZE[0] / 2 * (1 - COMPACT), TOP * (1 - COMPACT) - LIFT, COMPACT)
 
 
 def assets():

@@ -28,11 +28,6 @@ def tick():
     return solid(circle(0, 0, 31), paint.LIME, depth=4) + place(glyphs.TICK, scale=0.58)
 
 
-def shade():
-    """Stretched to lie behind a hint."""
-    return paint.blurred(paint.fill(box(-58, -36, 58, 36, 14), "#05061a", 0.55), 7)
-
-
 def small_flask(grows):
     return place(flasks.flask(grows), scale=0.6)
 
@@ -44,7 +39,6 @@ def assets():
     yield paint.picture("exclamation.png", ICON, exclamation, paint.BRASS, INK)
     yield paint.picture("exclamation_red.png", ICON, exclamation, paint.CRIMSON, "#ffffff")
     yield paint.picture("tick_red.png", ICON, tick)
-    yield paint.picture("help_shade.png", (160, 116), shade)
     yield paint.picture("help_shrink.png", (112, 136), small_flask, False)
     yield paint.picture("help_expand.png", (112, 136), small_flask, True)
     yield paint.picture("help_okicon_red.png", (170, 170), widgets.round_button, 0, 0, 170 / 2.3, widgets.TURBULENT,

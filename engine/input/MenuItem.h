@@ -23,6 +23,9 @@ public:
 
     void setLook(const ButtonLook& look);
     const SpriteFrame& normalFrame() const { return normalFrame_; }
+    /// The pictures shown while pressed and while disabled; none where the normal one stands in.
+    const std::optional<SpriteFrame>& pressedFrame() const { return pressedFrame_; }
+    const std::optional<SpriteFrame>& disabledFrame() const { return disabledFrame_; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     void setPressed(bool pressed) { pressed_ = pressed; }

@@ -276,9 +276,12 @@ TEST_F(Skeleton, TheDirectCameraTrailsADraggedHeroButNotOnAFirstDragInSightOfThe
 }
 
 TEST_F(Skeleton, TheFarSideOfASolarExitCoversItsGateOnEveryScreen) {
-    // A tall phone shrinks both, and the gate stays in the middle of what is seen.
-    for (const auto& [frame, scale] :
-         {std::pair{Size{960, 1440}, 1.0f}, {Size{640, 1136}, 0.9f}, {Size{768, 1024}, 1.0f}, {Size{320, 480}, 1.0f}}) {
+    // A tall phone shrinks both. The gate stays in the middle of what is seen; the far side stands by the right edge,
+    // a little aside, but not so far that the two read apart.
+    for (const auto& [frame, scale, aside] : {std::tuple{Size{960, 1440}, 1.0f, 0.0f},
+                                              {Size{640, 1136}, 0.9f, 35.0f},
+                                              {Size{768, 1024}, 1.0f, 0.0f},
+                                              {Size{320, 480}, 1.0f, 0.0f}}) {
         SCOPED_TRACE(frame.height);
         restart(frame);
         play(125);
@@ -286,10 +289,12 @@ TEST_F(Skeleton, TheFarSideOfASolarExitCoversItsGateOnEveryScreen) {
         const GateSlice& slice = *find<GateSlice>();
         EXPECT_FLOAT_EQ(exit.x(), view().visibleArea().centre().x);
         EXPECT_FLOAT_EQ(exit.scaleX(), scale);
+        EXPECT_FLOAT_EQ(slice.x(), view().visibleArea().right() / 2 + aside);
         const Rect gate = exit.boundingBox();
         const Rect farSide = slice.boundingBox();
-        EXPECT_FLOAT_EQ(farSide.left(), gate.left());
-        EXPECT_FLOAT_EQ(farSide.right(), gate.right());
+        constexpr float apart = 3;
+        EXPECT_NEAR(farSide.left(), gate.left(), apart);
+        EXPECT_NEAR(farSide.right(), gate.right(), apart);
         EXPECT_FLOAT_EQ(farSide.centre().y, gate.centre().y + 1);
     }
 }

@@ -60,12 +60,13 @@ void expectNear(const Json& actual, const Json& expected, const std::string& wha
 struct Frame {
     float L, B, R, T, Ww, Wh;
     bool small; ///< Resolution type 0, the small set, whose resource height is 480.
+    bool tall;  ///< The tall phone.
 };
 
 /// A value that a screen's layout states, for one frame.
 struct Stated {
-    std::string screen;
-    std::string key; ///< "picture", "particles" or "class"
+    std::string screen; ///< Or a level's global number, for its whole tree.
+    std::string key;    ///< "picture", "particles" or "class"
     std::string value;
     std::string field; ///< "at", "scale", "z", "content" or "view", or a pointer below the entry
     std::function<Json(const Frame&)> expected;
@@ -171,9 +172,18 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
         {"MainScreen", "picture", "logo.png", "at",
          at([](const Frame& f) { return pair((f.L + f.R) / 2, f.T - 300); })},
         {"MainScreen", "picture", "logo.png", "z", constant(6)},
+        // The balance's digits keep their own size on every set, whatever the count.
+        {"QuorvaneStore", "picture", "coins_bg.png", "/children/0/scale", constant(1)},
+        {"BuyItemsScene", "picture", "coins_bg.png", "/children/0/scale", constant(1)},
+        // A Solar exit's far side, by the screen's right edge rather than the gate's centre, a point above the exit
+        // that this level places at h + 1500.
+        {"121", "class", "GateSlice", "at",
+         at([](const Frame& f) { return pair(f.R / 2 + (f.tall ? 35 : 0), f.T + 1501); })},
+        {"121", "class", "GateSlice", "scale", at([](const Frame& f) { return f.tall ? 0.9 : 1; })},
     };
 
-    Sandbox sandbox({.frame = GetParam(), .resources = RESOURCES_DIR});
+    // Six digits, which a shrinking balance would show smaller than its font.
+    Sandbox sandbox({.frame = GetParam(), .settings = {"totalstars=123456"}, .resources = RESOURCES_DIR});
     const Rect visible = engine::view().visibleArea();
     const engine::Size window = engine::view().windowSize();
     const Frame frame{visible.left(),
@@ -182,15 +192,51 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
                       visible.top(),
                       window.width,
                       window.height,
-                      game::Utils::getResourceResSize().y == 480};
+                      game::Utils::getResourceResSize().y == 480,
+                      game::Utils::GetIsiPhone5()};
     std::map<std::string, Json> described;
     for (const Stated& value : table) {
         if (!described.contains(value.screen))
-            described[value.screen] = describeScreen(sandbox, value.screen);
+            described[value.screen] = std::isdigit(value.screen.front()) ? describeLevelTree(std::stoi(value.screen))
+                                                                         : describeScreen(sandbox, value.screen);
         const Json entry = only(described[value.screen], value.key, value.value);
         const Json::json_pointer field(value.field.starts_with('/') ? value.field : "/" + value.field);
         if (!entry.is_null())
             expectNear(entry.at(field), value.expected(frame), value.screen + " " + value.value + " " + value.field);
+    }
+
+    // A tutorial's hint at its own size, and its blinking icon above it by a share of the text's unscaled height.
+    struct Hint {
+        std::string screen, text, icon;
+        std::function<Json(const Frame&)> at;
+        float scale, rise;
+    };
+    const Hint hints[] = {
+        {"FirstTutorial-2", "Avoid The \n Radiation\n and Reach \nThe Top", "exclamation.png",
+         at([](const Frame& f) { return pair(f.L + 150, f.Wh / 2 + 300); }), 0.8f, 1 / 1.5f},
+        {"FirstTutorial-5", "Gravity Belts \n Slows Down \n Zib ", "exclamation_red.png",
+         at([](const Frame& f) { return pair(f.L + (f.small ? 150 : 130), f.Wh / 2 + 300); }), 1, 1 / 1.3f},
+        {"FirstTutorial-13", "Avoid! \n being hit  \n by Drone laser", "exclamation.png",
+         at([](const Frame& f) { return pair(f.L + 400, f.T / 2 + 100); }), 1, 1 / 1.3f},
+    };
+    for (const Hint& hint : hints) {
+        const Json tree = describeScreen(sandbox, hint.screen);
+        const Json expected = hint.at(frame);
+        // The text's outline is four more copies of it, a little aside.
+        const std::vector<Json> copies = entries(tree, "text", hint.text);
+        const auto text = std::ranges::find_if(copies, [&](const Json& copy) {
+            return std::abs(copy.at("at").at(0).get<double>() - expected.at(0).get<double>()) < 0.01 &&
+                   std::abs(copy.at("at").at(1).get<double>() - expected.at(1).get<double>()) < 0.01;
+        });
+        ASSERT_NE(text, copies.end()) << hint.screen << " has no text at " << expected;
+        expectNear(text->at("scale"), hint.scale, hint.screen + " text scale");
+        const double rise = text->at("size").at(1).get<double>() * hint.rise;
+        const Json icon = only(tree, "picture", hint.icon);
+        if (!icon.is_null()) {
+            expectNear(icon.at("at"), pair(expected.at(0), expected.at(1).get<float>() + static_cast<float>(rise)),
+                       hint.screen + " icon");
+            expectNear(icon.at("scale"), 1, hint.screen + " icon scale");
+        }
     }
 
     // The gravity page's buttons: all enlarged on the medium set, but on the small one only those of its seven lowest.
@@ -215,7 +261,8 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DescribeScreensTest,
-                         testing::Values(engine::Size{960, 1440}, engine::Size{640, 1136}, engine::Size{320, 480}),
+                         testing::Values(engine::Size{960, 1440}, engine::Size{640, 1136}, engine::Size{768, 1024},
+                                         engine::Size{320, 480}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

@@ -79,20 +79,24 @@ private:
     const StorePage* page_ = nullptr;
 };
 
-TEST_F(StoreTest, TheLargestBalanceFitsItsPlateShortOfTheCoin) {
-    for (const Size frame : frames) {
-        SCOPED_TRACE(frame.height);
-        restart(frame);
-        settings().setInt(keys::coins, std::numeric_limits<int>::max());
-        open<QuorvaneStore>();
-        BalanceDisplay& plate = *find<BalanceDisplay>();
-        const Label& digits = *findAll<Label>(&plate).at(0);
-        EXPECT_EQ(digits.text(), "2147483647");
-        // The plate's coin begins at 0.64 of its width.
-        const Vec2 end = digits.toScene()({digits.width(), 0});
-        EXPECT_LT(end.x, plate.toScene()({0.64f * plate.width(), 0}).x);
-        EXPECT_GT(end.x, plate.toScene()({0.5f * plate.width(), 0}).x) << "shrunk more than it need be";
-    }
+TEST_F(StoreTest, SixDigitsFitThePlatesWindowAtTheirOwnSize) {
+    for (const Size frame : frames)
+        for (const int coins : {0, 999999}) {
+            SCOPED_TRACE(testing::Message() << frame.height << " " << coins);
+            restart(frame);
+            settings().setInt(keys::coins, coins);
+            open<QuorvaneStore>();
+            BalanceDisplay& plate = *find<BalanceDisplay>();
+            const Label& digits = *findAll<Label>(&plate).at(0);
+            EXPECT_EQ(digits.scaleX(), 1);
+            // The plate's pale window ends where its coin begins, at 0.68 of its width.
+            const Rect window = plate.toScene().bounds(
+                Rect{{0, 0.1f * plate.height()}, {0.68f * plate.width(), 0.8f * plate.height()}});
+            const Rect shown = digits.toScene().bounds(Rect{{}, digits.size()});
+            EXPECT_LT(shown.right(), window.right());
+            EXPECT_GT(shown.bottom(), window.bottom());
+            EXPECT_LT(shown.top(), window.top());
+        }
 }
 
 TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {

@@ -2,6 +2,7 @@
 
 #include "SceneSearch.h"
 #include "Screens.h"
+#include "engine/input/MenuItem.h"
 #include "engine/input/ScrollView.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/Texture.h"
@@ -114,6 +115,14 @@ Json describeNode(const Node& node) {
     else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         entry["text"] = label->text();
         entry["fontSize"] = tidy(label->style().size);
+        entry["size"] = toJson(label->size());
+    } else if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
+        // What a button shows in each of its states; the normal picture stands in for a state without its own.
+        entry["picture"] = pictureOf(item->normalFrame());
+        entry["selected"] = pictureOf(item->pressedFrame().value_or(item->normalFrame()));
+        entry["disabled"] = pictureOf(item->disabledFrame().value_or(item->normalFrame()));
+        if (!item->isEnabled())
+            entry["enabled"] = false;
     }
     entry["at"] = toJson(node.position());
     if (node.scaleX() == node.scaleY())
@@ -121,6 +130,7 @@ Json describeNode(const Node& node) {
     else
         entry["scale"] = {tidy(node.scaleX()), tidy(node.scaleY())};
     entry["z"] = node.z();
+    entry["opacity"] = tidy(node.opacity());
     if (const auto* sliding = dynamic_cast<const SlidingLayer*>(&node)) {
         entry["content"] = toJson(sliding->size());
         entry["view"] = toJson(sliding->window());
@@ -155,11 +165,24 @@ Json describeScreen(Sandbox& sandbox, std::string_view name) {
     return describeTree(*director().scene());
 }
 
-Json describe(int number) {
+namespace {
+
+const Catalogue::Entry& entryOf(int number) {
     const auto entry = Catalogue::entries().find(number);
     if (entry == Catalogue::entries().end())
         throw std::runtime_error("there is no level " + std::to_string(number));
-    const std::unique_ptr<Level> level = entry->second.make();
+    return entry->second;
+}
+
+} // namespace
+
+Json describeLevelTree(int number) {
+    return describeTree(*entryOf(number).make());
+}
+
+Json describe(int number) {
+    const Catalogue::Entry& entry = entryOf(number);
+    const std::unique_ptr<Level> level = entry.make();
 
     Json coins = Json::array();
     for (const Coin* coin : level->coins.all())
@@ -171,7 +194,7 @@ Json describe(int number) {
                              {"reach", tidy(well.def.reach)},
                              {"force", tidy(well.def.force)}});
 
-    return {{"class", entry->second.className},
+    return {{"class", entry.className},
             {"starKey", level->id().starKey()},
             {"exitY", tidy(level->exitY())},
             {"hero", toJson(level->hero.position())},

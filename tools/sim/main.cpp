@@ -69,10 +69,12 @@ void addDescribe(CLI::App& app) {
     struct Options {
         SandboxDef sandbox;
         std::string scene;
+        bool tree = false;
     };
     const auto options = std::make_shared<Options>();
     CLI::App& command = *app.add_subcommand("describe", "List what stands where in a level or on a screen");
     command.add_option("scene", options->scene, sceneHelp())->required();
+    command.add_flag("--tree", options->tree, "A level's whole scene tree, in the same form as a screen's");
     addSandboxOptions(command, options->sandbox);
     command.callback([options] {
         Sandbox sandbox(options->sandbox);
@@ -80,7 +82,10 @@ void addDescribe(CLI::App& app) {
         const auto [end, error] =
             std::from_chars(options->scene.data(), options->scene.data() + options->scene.size(), number);
         const bool isLevel = error == std::errc{} && end == options->scene.data() + options->scene.size();
-        std::cout << (isLevel ? describe(number) : describeScreen(sandbox, options->scene)) << '\n';
+        if (!isLevel)
+            std::cout << describeScreen(sandbox, options->scene) << '\n';
+        else
+            std::cout << (options->tree ? describeLevelTree(number) : describe(number)) << '\n';
     });
 }
 

@@ -8,8 +8,9 @@ DECLARE_LEVEL(Level1099, 1099);
 
 // Two aliens with fast lasers flank a field of rocks. No menu leads here; it counts as level 109.
 Level1099::Level1099() : Level(109, longSolarRules()) {
-    // Its gates keep their size on a tall phone.
+    // Its gates keep their size on a tall phone, and the exit's far side stays on the exit, which centres itself.
     rules.gates.scale = 1;
+    rules.gates.sliceX = view().visibleArea().centre().x;
     rules.gates.heroZ = 0;
     rules.opening.fixedPan = {.height = 4000, .seconds = 5};
     rules.ending.lostPanelDelay = 0;
