@@ -122,10 +122,12 @@ void addOptions(CLI::App& app, Options& options) {
                int level = 0;
                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
                const bool whole = error == std::errc{} && end == text.data() + text.size();
-               if (!whole || !game::Catalogue::entries().contains(level))
-                   throw CLI::ValidationError("--level", "there is no level " + text +
-                                                             "; a level is a number, and the levels are " +
-                                                             levelRuns());
+               if (!whole)
+                   throw CLI::ValidationError(
+                       "--level", "\"" + text + "\" is not a level: a level is one of the numbers " + levelRuns());
+               if (!game::Catalogue::entries().contains(level))
+                   throw CLI::ValidationError("--level",
+                                              "there is no level " + text + "; the levels are " + levelRuns());
                options.level = level;
            },
            "Start in the level of this global number")
