@@ -12,8 +12,9 @@ jobs=${2:-2}
 [[ ! -e $bare ]] || fail "$bare is there already: name a new folder."
 
 # The same mirror as this machine's own packages come from.
-mirror=$(sed -n 's/^URIs: *//p;s/^deb \([^ ]*\) .*/\1/p' /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list \
-    2>/dev/null | head -n 1)
+mirror=$({ cat /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/dev/null || true; } |
+    sed -n 's/^URIs: *//p;s/^deb \([^ ]*\) .*/\1/p' | head -n 1)
+[[ -n $mirror ]] || fail "This machine's package sources name no mirror to make the root from."
 debootstrap --variant=minbase bookworm "$bare" "$mirror" >"$bare.debootstrap.log"
 git -C "$root" archive --format=tar --prefix=quorvane/ HEAD | tar -x -C "$bare/root"
 cp /etc/resolv.conf "$bare/etc/"
