@@ -12,6 +12,7 @@
 #include "levels/Catalogue.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 
 #include <future>
 #include <thread>
@@ -115,12 +116,18 @@ void addOptions(CLI::App& app, Options& options) {
            "Show the game as on a screen of this size (960x1440)")
         ->type_name("WxH");
     app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
-    app.add_option_function<int>(
+    app.add_option_function<std::string>(
            "--level",
-           [&options](int level) {
+           [&options](const std::string& text) {
+               int level = 0;
+               const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+               const bool whole = error == std::errc{} && end == text.data() + text.size();
+               if (!whole)
+                   throw CLI::ValidationError(
+                       "--level", "\"" + text + "\" is not a level: a level is one of the numbers " + levelRuns());
                if (!game::Catalogue::entries().contains(level))
-                   throw CLI::ValidationError("--level", "there is no level " + std::to_string(level) +
-                                                             "; the levels are " + levelRuns());
+                   throw CLI::ValidationError("--level",
+                                              "there is no level " + text + "; the levels are " + levelRuns());
                options.level = level;
            },
            "Start in the level of this global number")

@@ -8,9 +8,7 @@ source "$(dirname "$0")/scratch.sh"
 readonly width=1200 height=800
 readonly frame_width=$((height * 960 / 1440)) # the default frame, letterboxed
 
-for tool in openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped, since $tool is not installed"; exit 0; }
-done
+need Xvfb openbox xdotool
 
 start_display ${width}x${height}
 openbox --sm-disable >/dev/null 2>&1 &

@@ -11,8 +11,14 @@ share=$prefix/share
 entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
+# has TOOL WHAT: whether the tool is there for that part of the check; a part left out makes the whole test show as
+# skipped at its end, since it checked less than it says.
+left_out=()
 has() {
-    command -v "$1" >/dev/null || { echo "skipped, since $1 is not installed: $2"; false; }
+    command -v "$1" >/dev/null && return
+    echo "skipped, since $1 is not installed: $2"
+    left_out+=("$2")
+    false
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -68,3 +74,5 @@ if has Xvfb "the start in a window"; then
     kill -TERM "$game"
     wait "$game" || fail "the installed game ended with status $?"
 fi
+
+((${#left_out[@]} == 0)) || exit "$skipped"

@@ -6,6 +6,7 @@ set -euo pipefail
 
 program=$1
 source "$(dirname "$0")/scratch.sh"
+need Xvfb xdotool
 save=$work/save/settings.json
 readonly up=4 down=5 # the wheel, as mouse buttons
 readonly patience=120 # seconds for one step; only a failure takes that long

@@ -23,6 +23,7 @@ status=0
 SDL_VIDEODRIVER=dummy timeout 60 "$program" --save-dir "$save" 2>"$log" || status=$?
 expect_refused $status
 
+need Xvfb xdotool
 start_display 640x480
 "$program" --save-dir "$save" 2>"$log" &
 game=$!

@@ -22,6 +22,17 @@ fail() {
     exit 1
 }
 
+# What a test ends with when it could not run: ctest shows it as skipped, not as passed (SKIP_RETURN_CODE).
+readonly skipped=77
+
+# need TOOL...: skips the test, naming the first tool that is not installed.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped, since $tool is not installed"; exit "$skipped"; }
+    done
+}
+
 # start_display WxH [XVFB OPTION...]: starts Xvfb on a free display, and points SDL at it. Its errors go to the log.
 # The server does not reset when its last client leaves: a reset between xdotool and the game refuses the game.
 start_display() {

@@ -165,11 +165,45 @@ TEST_F(FirstTutorialTest, EachHintBlinksTheIconOfItsKindOfRule) {
                               {"exclamation.png"},
                               {"exclamation.png", ""},
                               {"exclamation.png"}};
+    const auto showsPicture = [](const Sprite& sprite) -> std::string {
+        for (const char* icon : {"exclamation.png", "exclamation_red.png", "tick_red.png"})
+            if (sprite.frame().texture == assets().picture(icon).texture)
+                return icon;
+        return "";
+    };
     for (int number = 1; number <= Lesson::count; ++number) {
-        Icons icons;
-        for (const HintDef& hint : lesson(number).hints)
-            icons.emplace_back(hint.icon ? hint.icon : "");
-        EXPECT_EQ(icons, expected[number - 1]) << "lesson " << number;
+        SCOPED_TRACE(testing::Message() << "lesson " << number);
+        show(number);
+        // Each hint's words, in the order shown, with the icon that stands above their middle, if any.
+        std::vector<const Label*> words;
+        for (const Label* label : findAll<Label>())
+            if (label->color() == Color{}) // not its outline
+                words.push_back(label);
+        std::vector<const Sprite*> icons;
+        for (const Sprite* sprite : findAll<Sprite>())
+            if (!showsPicture(*sprite).empty())
+                icons.push_back(sprite);
+        Icons drawn;
+        std::vector<const Sprite*> above;
+        for (const Label* label : words) {
+            const auto icon = std::ranges::find_if(icons, [label](const Sprite* sprite) {
+                return std::abs(sprite->x() - label->x()) < 1 && sprite->y() > label->y();
+            });
+            drawn.push_back(icon == icons.end() ? "" : showsPicture(**icon));
+            if (icon != icons.end())
+                above.push_back(*icon);
+        }
+        EXPECT_EQ(drawn, expected[number - 1]);
+        EXPECT_EQ(above.size(), icons.size()) << "an icon stands above no hint";
+        // Each icon fades out and in again within two seconds.
+        std::vector<float> faintest(above.size(), 255), brightest(above.size(), 0);
+        for (int i = 0; i < ticksIn(2); ++i, tick())
+            for (std::size_t k = 0; k < above.size(); ++k) {
+                faintest[k] = std::min(faintest[k], above[k]->opacity());
+                brightest[k] = std::max(brightest[k], above[k]->opacity());
+            }
+        for (std::size_t k = 0; k < above.size(); ++k)
+            EXPECT_TRUE(faintest[k] < 25 && brightest[k] > 230) << "icon " << k << " does not blink";
     }
 }
 

@@ -95,12 +95,18 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     const Screenshot shot = def.whole ? takePanorama(runningLevel(), def.scale) : Screenshot::take(def.scale);
     if (!savePng(shot.image, def.output))
         throw std::runtime_error("cannot write " + def.output.string());
-    nlohmann::json fill = nlohmann::json::array();
-    for (const Renderer::Fill& part : shot.fill)
-        fill.push_back({{"picture", part.picture}, {"blend", part.blend}, {"outputs", part.outputs}});
+    // A panorama is drawn in strips into a picture of its own, so what it fills is no frame's: it is not counted.
+    nlohmann::json filled = nullptr;
+    nlohmann::json fill = nullptr;
+    if (!def.whole) {
+        filled = shot.outputsFilled;
+        fill = nlohmann::json::array();
+        for (const Renderer::Fill& part : shot.fill)
+            fill.push_back({{"picture", part.picture}, {"blend", part.blend}, {"outputs", part.outputs}});
+    }
     return {{"file", def.output.string()},
             {"drawCalls", shot.drawCalls},
-            {"outputsFilled", shot.outputsFilled},
+            {"outputsFilled", filled},
             {"fill", fill},
             {"faultyAssets", assets().faulty()}};
 }

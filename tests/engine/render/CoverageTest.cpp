@@ -124,15 +124,22 @@ TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
     Image sky(160, 160, blue);
     sky.at(3, 3) = {0, 0, 100, 100}; // in a tile that the screen does not reach
     writePicture("sky.png", sky);
+    sky.at(80, 80) = {0, 0, 100, 100}; // in a tile in the middle of the screen
+    writePicture("holed_sky.png", sky);
     scene->add<Sprite>("under.png").setPosition({50, 50});
-    Sprite& over = scene->add<Sprite>("sky.png");
+    Sprite& whole = scene->add<Sprite>("sky.png");
+    Sprite& holed = scene->add<Sprite>("holed_sky.png");
 
     struct Case {
         float rotation, opacity, offset;
-        bool hides;
+        bool holedInView, hides;
     };
-    for (const Case& c : {Case{0, 255, 0, true}, {12, 255, 0, true}, {0, 254, 0, false}, {0, 255, 40, false}}) {
-        SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset);
+    for (const Case& c : {Case{0, 255, 0, false, true}, {12, 255, 0, false, true}, {0, 254, 0, false, false},
+                          {0, 255, 40, false, false}, {0, 255, 0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset << ' ' << c.holedInView);
+        Sprite& over = c.holedInView ? holed : whole;
+        whole.setVisible(&over == &whole);
+        holed.setVisible(&over == &holed);
         over.setPosition({50 + c.offset, 50}).setRotation(c.rotation).setOpacity(c.opacity);
         const TwoFrames frames = drawnWholeAndCut();
         EXPECT_EQ(frames.cut.pixels, frames.whole.pixels);
