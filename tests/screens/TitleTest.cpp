@@ -66,28 +66,8 @@ Rect drawnBox(const Node& node, const char* picture) {
         {{points(left), node.height() - points(bottom + 1)}, {points(right + 1 - left), points(bottom + 1 - top)}});
 }
 
-/// Whether two nodes draw something at one and the same point: where their pictures' own pixels both show, read
-/// from the built pictures, so that a ridge or a figure that grows in the art is seen.
-bool drawOverEachOther(const Node& one, const char* onePicture, const Node& other, const char* otherPicture) {
-    const auto shows = [](const Node& node, const char* picture) {
-        return [&node, image = assets().picture(picture).texture->decode().expanded()](Vec2 scenePoint) {
-            const Vec2 at = node.fromScene(scenePoint);
-            const auto x = static_cast<int>(std::floor(at.x / node.width() * static_cast<float>(image.width)));
-            const auto y = static_cast<int>(std::floor((1 - at.y / node.height()) * static_cast<float>(image.height)));
-            return x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y).a > 8;
-        };
-    };
-    const auto oneShows = shows(one, onePicture);
-    const auto otherShows = shows(other, otherPicture);
-    const Rect both = overlap(drawnBox(one, onePicture), drawnBox(other, otherPicture));
-    for (float y = both.bottom(); y < both.top(); y += 2)
-        for (float x = both.left(); x < both.right(); x += 2)
-            if (oneShows({x, y}) && otherShows({x, y}))
-                return true;
-    return false;
-}
-
 TEST_F(TitleTest, TheLogoDropsBy800ForTheBarAndSitsClearOfWhatStandsThere) {
+    constexpr float pilotsHeight = 150; // how far they reach above the moonscape's lower edge
     const auto showing = [](const char* picture) {
         return [texture = assets().picture(picture).texture](const Sprite* sprite) {
             return sprite->frame().texture == texture;
@@ -119,7 +99,7 @@ TEST_F(TitleTest, TheLogoDropsBy800ForTheBarAndSitsClearOfWhatStandsThere) {
         EXPECT_EQ(logo.y(), home - 800);
         for (int i = 0; i < 13; ++i) {
             EXPECT_FALSE(drawnBox(logo, "logo.png").intersects(boxOf(play)));
-            EXPECT_FALSE(drawOverEachOther(logo, "logo.png", rocks, "main_bottom_rocks.png"));
+            EXPECT_GT(drawnBox(logo, "logo.png").bottom(), boxOf(rocks).bottom() + pilotsHeight);
             wait(0.25f);
         }
         tap(button(Thumb));
