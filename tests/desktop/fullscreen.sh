@@ -12,18 +12,23 @@ need Xvfb openbox xdotool
 
 start_display ${width}x${height}
 openbox --sm-disable >/dev/null 2>&1 &
-
-"$program" --verbose --save-dir "$work/save" --level 1 2>"$log" &
-game=$!
+manager=$!
 # await WHAT COMMAND...: runs the command until it succeeds. Only a failure takes long.
 await() {
     local deadline=$((SECONDS + 120))
     until "${@:2}"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended before $1"
+        kill -0 "${game:-$manager}" 2>/dev/null || fail "${game:+the game}${game:-the window manager} ended before $1"
         ((SECONDS < deadline)) || fail "waited in vain for $1"
         sleep 0.2
     done
 }
+# A window mapped while the manager is still taking over the display can wait for ever to be shown: the game
+# starts once the manager answers for the display's desktops, which it does only once it is in charge.
+manages() { xdotool get_num_desktops >/dev/null 2>&1; }
+await "the window manager" manages
+
+"$program" --verbose --save-dir "$work/save" --level 1 2>"$log" &
+game=$!
 await "its first picture" grep -qF "the first picture is up" "$log"
 window=$(xdotool search --name '^Quorvane$')
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p'; }
