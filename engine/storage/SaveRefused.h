@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Why a store cannot hold its folder, in one line for the player: another game holds it, or something that cannot
-/// serve as a lock stands in the way. Apart from other failures, since a host that cannot start for this reason has
+/// Why a store cannot hold its folder, in one line for the player: another game holds it, or its folder cannot be
+/// opened to be held. Apart from other failures, since a host that cannot start for this reason has
 /// to tell a player who may have no terminal.
 class SaveRefused : public std::runtime_error {
 public:

@@ -9,7 +9,7 @@ source "$(dirname "$0")/scratch.sh"
 save=$work/save
 mkdir -p "$save"
 # Held as a first game holds it, until this script ends.
-exec {lock}>"$save/settings.lock"
+exec {lock}<"$save"
 flock -n "$lock"
 
 # expect_refused STATUS: the game ended with that status, and said on standard error why, and nothing else.
