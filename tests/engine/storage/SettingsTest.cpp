@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include "support/KilledAt.h"
 #include "support/TemporaryFolder.h"
 
 #include <climits>
@@ -124,34 +125,22 @@ TEST_F(SettingsTest, ValuesOutliveTheProcessAndKeepTheirTypes) {
 TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
     constexpr int keyCount = 20;
     for (int round = 0; round < 40; ++round) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
+        const std::optional<int> flushed = killedAt(std::chrono::microseconds(round * 53), [&](auto report) {
             Settings settings(folder);
             for (int state = settings.getInt("0") + 1;; ++state) {
                 for (int key = 0; key < keyCount; ++key)
                     settings.setInt(std::to_string(key), state);
-                if (!settings.flush() || write(reports[1], &state, sizeof state) < 0)
+                if (!settings.flush())
                     _exit(1);
+                report(state);
             }
-        }
-        close(reports[1]);
-        int flushed = 0;
-        const bool started = read(reports[0], &flushed, sizeof flushed) > 0;
-        usleep(round * 53);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &flushed, sizeof flushed) > 0) {
-        }
-        close(reports[0]);
-        ASSERT_TRUE(started);
+        });
+        ASSERT_TRUE(flushed);
 
         std::optional<Settings> settings;
         ASSERT_EQ(said([&] { settings.emplace(folder); }), "");
         const int state = settings->getInt("0");
-        ASSERT_THAT(state, testing::AnyOf(flushed, flushed + 1));
+        ASSERT_THAT(state, testing::AnyOf(*flushed, *flushed + 1));
         for (int key = 0; key < keyCount; ++key)
             ASSERT_EQ(settings->getInt(std::to_string(key)), state);
     }
