@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,19 @@ std::error_code setAside(const fs::path& file) {
     std::error_code error;
     fs::rename(file, aside, error);
     return error;
+}
+
+/// The same, for what has to be out of the way before the game can save. Throws std::system_error.
+void moveAside(const fs::path& file) {
+    if (const std::error_code error = setAside(file); error && isPresent(file))
+        throw std::system_error(error);
+}
+
+/// Moves what stands under a working file's name out of the way, without following it: a link is removed, not what
+/// it points to. Throws std::system_error.
+void clear(const fs::path& file) {
+    if (std::error_code ignored; !fs::remove(file, ignored) && isPresent(file))
+        moveAside(file);
 }
 
 /// Whether a failure to read shows the file to be something that no store wrote. Any other failure, such as a right
@@ -280,15 +294,6 @@ bool Settings::flush() {
     return true;
 }
 
-/// Moves what stands under a working file's name out of the way, without following it: a link is removed, not what
-/// it points to.
-void Settings::clear(const fs::path& file) {
-    if (std::error_code ignored; fs::remove(file, ignored) || !isPresent(file))
-        return;
-    if (const std::error_code error = setAside(file); error && isPresent(file))
-        throw std::system_error(error);
-}
-
 void Settings::write() {
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : kept_)
@@ -302,8 +307,7 @@ void Settings::write() {
     File folder(directory_, File::Mode::Folder);
 
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
-        if (const std::error_code error = setAside(inTheWay_.back()); error && isPresent(inTheWay_.back()))
-            throw std::system_error(error);
+        moveAside(inTheWay_.back());
 
     const fs::path pendingFile = directory_ / pendingName;
     const fs::path currentFile = directory_ / currentName;

@@ -15,10 +15,10 @@ namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
 /// Killed at any moment, the store holds the state of this flush or of the one before, and the next start reads the
-/// newer of the two if it was written whole. A damaged file is set aside,
-/// never overwritten, and the last good one takes its place. A file that cannot be read is left as it is, and then
-/// nothing is saved. While a store lives, no other can use its folder. Values of other types, as a later version may
-/// write under keys that this one does not know, are kept and written back as they are.
+/// newer of the two if it was written whole. A damaged file is set aside, never overwritten, and the last good one
+/// takes its place. A file that cannot be read is left as it is, and then nothing is saved. While a store lives, no
+/// other can use its folder. Values of other types, as a later version may write under keys that this one does not
+/// know, are kept and written back as they are.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
@@ -66,8 +66,6 @@ private:
     /// Says in `unreadable` what could not be read.
     Reading read(const std::filesystem::path& file, std::string& unreadable);
     void report(const std::string& failure, const std::string& remedy);
-    /// Throws std::system_error.
-    static void clear(const std::filesystem::path& file);
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
