@@ -95,7 +95,12 @@ TEST_F(KilledAtAnyMomentTest, NothingThatWasSavedIsLostAndNothingHalfDoneIsRead)
     restart();
     ASSERT_GE(saved.size(), 12U);
 
+#ifdef __SANITIZE_ADDRESS__
+    // What the sanitizers look for is in every round alike, and a round takes them several times as long.
+    constexpr int kills = 30;
+#else
     constexpr int kills = 300;
+#endif
     std::mt19937 random(30);
     std::uniform_int_distribution<std::int64_t> moment(0, afternoon.count());
     int killedMidway = 0;
