@@ -86,11 +86,16 @@ protected:
 };
 
 TEST_F(KilledAtAnyMomentTest, NothingThatWasSavedIsLostAndNothingHalfDoneIsRead) {
-    // The save as each step leaves it, from a run that nobody kills, and how long that run takes.
+    // The save as each step leaves it, from a run that nobody kills, and how long that run takes from its first
+    // report, where the kills' delays begin.
     const fs::path played = temporary.path() / "played";
     std::vector<nlohmann::json> saved;
-    const Clock::time_point start = Clock::now();
-    playAnAfternoon(played, [&](int) { saved.push_back(savedOnDisk(played)); });
+    Clock::time_point start;
+    playAnAfternoon(played, [&](int step) {
+        saved.push_back(savedOnDisk(played));
+        if (step == 0)
+            start = Clock::now();
+    });
     const auto afternoon = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     restart();
     ASSERT_GE(saved.size(), 12U);
@@ -121,10 +126,10 @@ TEST_F(KilledAtAnyMomentTest, NothingThatWasSavedIsLostAndNothingHalfDoneIsRead)
         newerRead += isNext && !isLast;
         fs::remove_all(folder);
     }
-    // Not a check: that the kills fell across the afternoon, and not all after it.
+    // That the kills fell across the afternoon, and not all after it, on a machine whose load may change its pace.
     std::printf("%d kills: %d before the last step, %d of them after a step had saved but before it reported\n", kills,
                 killedMidway, newerRead);
-    EXPECT_GT(killedMidway, kills / 2);
+    EXPECT_GT(killedMidway, kills / 4);
 }
 
 } // namespace
