@@ -1,5 +1,6 @@
 #include "RefusalBox.h"
 
+#include "engine/Log.h"
 #include "engine/MutedStderr.h"
 
 #include <SDL.h>
@@ -48,6 +49,8 @@ engine::Engine openEngine(engine::EngineDef def) {
     try {
         return engine::Engine(std::move(def));
     } catch (const engine::SaveRefused& refusal) {
+        // Written first: the box waits for the player, and a game killed meanwhile would have said nothing.
+        engine::warn("%s", refusal.what());
         showRefusal(refusal.what());
         throw;
     }

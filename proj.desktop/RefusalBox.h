@@ -11,7 +11,8 @@ namespace desktop {
 /// where there is no display, or where SDL was told to use a driver that shows nothing.
 bool showRefusal(const std::string& line);
 
-/// Opens the engine. If the save's folder refuses this game, the player sees why before the error goes on.
+/// Opens the engine. If the save's folder refuses this game, its line is written, and shown, before the error goes
+/// on.
 engine::Engine openEngine(engine::EngineDef def);
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "WindowManager.h"
+
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
 #include "engine/render/Png.h"
@@ -120,9 +122,32 @@ void Window::fitFrame() {
 }
 
 void Window::toggleFullscreen() {
+    if (filledByHand_ || !hasWindowManager(*window_)) {
+        fillDisplayByHand(!filledByHand_);
+        return;
+    }
     const bool isFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
     if (SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         warn("cannot %s full screen: %s", isFullscreen ? "leave" : "go", SDL_GetError());
+}
+
+void Window::fillDisplayByHand(bool fill) {
+    // With nobody to refuse it, the window simply takes the display's place and size, and gives them back after.
+    SDL_Window* window = window_.get();
+    SDL_Rect display{};
+    if (fill && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+        warn("cannot go full screen: %s", SDL_GetError());
+        return;
+    }
+    if (fill) {
+        SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    }
+    const SDL_Rect bounds = fill ? display : windowed_;
+    SDL_SetWindowBordered(window, fill ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    filledByHand_ = fill;
 }
 
 void Window::present() {

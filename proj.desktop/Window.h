@@ -43,12 +43,18 @@ public:
     engine::Vec2 toFrame(engine::Vec2 windowPoint) const;
 
 private:
+    /// The full screen where no window manager grants it.
+    void fillDisplayByHand(bool fill);
+
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     engine::SdlDevice device_;
     int largestTexture_ = 0;
     PictureChoice pictures_;
+    /// Where the window stood before it filled the display by hand.
+    SDL_Rect windowed_{};
+    bool filledByHand_ = false;
 };
 
 } // namespace desktop

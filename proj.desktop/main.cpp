@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
         }
         play(options);
         return EXIT_SUCCESS;
+    } catch (const engine::SaveRefused&) {
+        return EXIT_FAILURE; // its line has been written already
     } catch (const std::exception& error) {
         warn("%s", error.what());
         return EXIT_FAILURE;

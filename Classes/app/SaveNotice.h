@@ -7,9 +7,9 @@
 
 namespace game {
 
-/// Tells the player, over whatever screen is up, that progress could not be saved, and why: a small plate at the top
-/// of the screen for a few seconds, once for each run of failures that the store reports. A game started from a
-/// desktop's menu has no terminal in which to read the store's own line.
+/// Tells the player, over whatever screen is up, that progress could not be saved, in which folder, why, and what
+/// would let the game save: a small plate at the top of the screen for a few seconds, once for each run of failures
+/// that the store reports. A game started from a desktop's menu has no terminal in which to read the store's own line.
 class SaveNotice : public Node {
 public:
     SaveNotice();

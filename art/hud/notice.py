@@ -1,6 +1,7 @@
 """The plate of the notice that tells the player that progress is not being saved.
 
-Classes/app/SaveNotice.cpp writes its two lines between the badge and the plate's right end (TEXT_LEFT to TEXT_RIGHT).
+Classes/app/SaveNotice.cpp writes its title and, below it, up to three lines of where and why between the badge and
+the plate's right end (TEXT_LEFT to TEXT_RIGHT).
 It stands over play for a few seconds, so it is small; its badge is gold: it asks for attention, but nothing in it kills.
 """
 
@@ -12,11 +13,11 @@ from kit.widgets import GOLD, VOID
 # As wide as the design, which the game shrinks it to fit: it stands over the top of the screen, and covers what lies
 # there from edge to edge, the title's open icon bar too, with corners barely rounded. The panel glows 30 above and
 # below.
-SIZE = (960, 230)
+SIZE = (960, 330)
 PLATE = (4, 30, SIZE[0] - 8, SIZE[1] - 60)
 CORNER = 34
 BADGE_RADIUS = 60
-BADGE = (PLATE[0] + PLATE[3] / 2, SIZE[1] / 2)
+BADGE = (PLATE[0] + 85, SIZE[1] / 2)  # as far in as on a plate of one line
 TEXT_LEFT, TEXT_RIGHT = BADGE[0] + BADGE_RADIUS + 20, PLATE[0] + PLATE[2] - 40
 
 # A save that did not take: a disk, struck through.

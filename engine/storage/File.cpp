@@ -31,8 +31,6 @@ int flagsOf(File::Mode mode) {
     // for writing would wait for a reader.
     case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK;
     case File::Mode::Folder: return O_RDONLY | O_DIRECTORY;
-    // A lock needs no right to write, so one left by another user who let us read it still serves.
-    case File::Mode::Lock: return O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
     }
     return O_RDONLY;
 }

@@ -14,8 +14,7 @@ public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
         Replace, ///< Created or emptied, for writing; a link, a pipe or anything but a regular file is refused.
-        Folder,  ///< For syncing what was renamed in it.
-        Lock,    ///< Created if need be, only to be locked; a link or anything but a regular file is refused.
+        Folder,  ///< For syncing what was renamed in it, or for locking it.
     };
 
     File(const std::filesystem::path& path, Mode mode);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* currentName = "settings.json";
 constexpr const char* lastGoodName = "settings.last-good.json";
 constexpr const char* pendingName = "settings.pending";
-constexpr const char* lockName = "settings.lock";
+/// The last good copy is made under this name and then renamed, so that there is one at every moment.
+constexpr const char* nextLastGoodName = "settings.last-good.next";
 /// Ours is some twenty thousand bytes; a larger file is not one of ours.
 constexpr std::size_t largestFile = 1 << 20;
 /// Ours is flat. A value that a later version keeps may hold a few levels; writing one back takes stack for each.
@@ -40,6 +42,19 @@ std::error_code setAside(const fs::path& file) {
     return error;
 }
 
+/// The same, for what has to be out of the way before the game can save. Throws std::system_error.
+void moveAside(const fs::path& file) {
+    if (const std::error_code error = setAside(file); error && isPresent(file))
+        throw std::system_error(error);
+}
+
+/// Moves what stands under a working file's name out of the way, without following it: a link is removed, not what
+/// it points to. Throws std::system_error.
+void clear(const fs::path& file) {
+    if (std::error_code ignored; !fs::remove(file, ignored) && isPresent(file))
+        moveAside(file);
+}
+
 /// Whether a failure to read shows the file to be something that no store wrote. Any other failure, such as a right
 /// to read that was taken away or a failing disk, may pass, and what the file holds with it.
 bool showsNoFileOfOurs(const std::error_code& error) {
@@ -49,17 +64,29 @@ bool showsNoFileOfOurs(const std::error_code& error) {
     return std::ranges::any_of(kinds, [&](std::errc kind) { return error == kind; });
 }
 
-/// What stands where the lock should be, and what the player can do about it.
-std::string lockRefusal(const fs::path& lock, const std::system_error& error) {
-    std::error_code ignored;
-    const fs::file_type type = fs::symlink_status(lock, ignored).type();
-    const std::string what = type == fs::file_type::directory ? "is a folder"
-                             : type == fs::file_type::symlink ? "is a link"
-                             : type != fs::file_type::regular ? "is not a plain file"
-                                                              : "cannot be opened (" + error.code().message() + ")";
-    return "The saved game in " + lock.parent_path().string() +
-           " cannot be kept from a second game: " + lock.filename().string() + " there " + what +
-           ". If no other game is running, remove it and start again.";
+/// Why the folder cannot be held, and what the player can do about it.
+std::string lockRefusal(const fs::path& folder, const std::system_error& error) {
+    return "The saved game in " + folder.string() +
+           " cannot be kept from a second game: the folder cannot be opened (" + error.code().message() +
+           "). Let this user read it, and start again.";
+}
+
+/// What would let the game save after a failure of this kind, for a player who cannot see the folder's insides.
+std::string whatWouldLetItSave(const std::error_code& error) {
+    using enum std::errc;
+    if (error == permission_denied || error == operation_not_permitted)
+        return "Let this user write to that folder";
+    if (error == no_space_on_device || error == file_too_large || error.value() == EDQUOT)
+        return "Free some space on its disk";
+    if (error == read_only_file_system)
+        return "Put the folder on a disk that can be written to";
+    if (error == not_a_directory || error == file_exists)
+        return "Move away the file that stands in the way of the folder";
+    if (error == is_a_directory || error == directory_not_empty)
+        return "Move away the folder that stands in the way of the save";
+    if (error == device_or_resource_busy)
+        return "Close the other game that uses it";
+    return "Check that its disk works and that this user may write there";
 }
 
 bool holdsAnInt(const nlohmann::json& number) {
@@ -86,10 +113,10 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
     try {
         isFree = holdFolder();
     } catch (const std::system_error& error) {
-        // With nothing in the way the folder cannot be written yet, and the first flush tries again. But what stands
-        // there would refuse every game its lock, and let them all overwrite one another's progress.
-        if (const fs::path lock = directory_ / lockName; isPresent(lock))
-            throw SaveRefused(lockRefusal(lock, error));
+        // With no folder there the first flush tries again. But a folder that is there and cannot be held would
+        // let every game in, and all of them overwrite one another's progress.
+        if (fs::is_directory(directory_, ignored))
+            throw SaveRefused(lockRefusal(directory_, error));
     }
     if (!isFree)
         throw SaveRefused("The saved game in " + directory_.string() +
@@ -157,21 +184,30 @@ void Settings::requireTypes(const Settings& examples) {
 }
 
 bool Settings::holdFolder() {
-    lock_.emplace(directory_ / lockName, File::Mode::Lock);
+    // The folder itself, since a file in it could be removed under a running game and let a second one in.
+    lock_.emplace(directory_, File::Mode::Folder);
     if (!lock_->tryLock())
         lock_.reset();
     return lock_.has_value();
 }
 
 void Settings::load() {
+    // A pending file that was written whole is the newest save: a kill came before it took the current one's place.
+    // One that was cut short does not parse and is passed over, as is anything but a plain file under its name.
+    std::error_code ignored;
+    if (const fs::path pending = directory_ / pendingName;
+        fs::symlink_status(pending, ignored).type() == fs::file_type::regular) {
+        std::string unreadable;
+        if (read(pending, unreadable) == Reading::Loaded)
+            return;
+    }
     bool damaged = false;
     bool loaded = false;
-    // The current file is absent, and no harm done, after a kill between the two renames of a flush.
     for (const char* name : {currentName, lastGoodName}) {
         const fs::path file = directory_ / name;
         if (!isPresent(file))
             continue;
-        const Reading reading = read(file);
+        const Reading reading = read(file, unreadable_);
         loaded = reading == Reading::Loaded;
         if (reading != Reading::Damaged)
             break;
@@ -183,21 +219,21 @@ void Settings::load() {
         warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
              "may read it.",
              directory_.c_str(), unreadable_.c_str());
-        report("The saved game cannot be read");
+        report("The saved game cannot be read", "Let this user read the files in that folder");
     } else if (damaged) {
         warn("The saved game in %s is damaged; starting %s.", directory_.c_str(),
              loaded ? "from the last good one" : "afresh");
     }
 }
 
-Settings::Reading Settings::read(const fs::path& file) {
+Settings::Reading Settings::read(const fs::path& file, std::string& unreadable) {
     std::string bytes;
     try {
         bytes = File(file, File::Mode::Read).readAll(largestFile);
     } catch (const std::system_error& error) {
         if (showsNoFileOfOurs(error.code()))
             return Reading::Damaged;
-        unreadable_ = file.filename().string() + ": " + error.code().message();
+        unreadable = file.filename().string() + ": " + error.code().message();
         return Reading::Unreadable;
     }
     int deepest = 0;
@@ -230,11 +266,12 @@ Settings::Reading Settings::read(const fs::path& file) {
     return Reading::Loaded;
 }
 
-void Settings::report(const std::string& failure) {
+void Settings::report(const std::string& failure, const std::string& remedy) {
     if (std::exchange(failureReported_, true))
         return;
     ++failuresReported_;
     lastFailure_ = failure;
+    lastRemedy_ = remedy;
 }
 
 bool Settings::flush() {
@@ -245,10 +282,12 @@ bool Settings::flush() {
         if (dirty_ && !directory_.empty())
             write();
     } catch (const std::system_error& error) {
+        const std::string remedy = whatWouldLetItSave(error.code());
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s.", directory_.c_str(), error.code().message().c_str());
-        report(error.code().message());
+            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), error.code().message().c_str(),
+                 remedy.c_str());
+        report(error.code().message(), remedy);
         return false;
     }
     dirty_ = failureReported_ = false;
@@ -268,15 +307,28 @@ void Settings::write() {
     File folder(directory_, File::Mode::Folder);
 
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
-        if (const std::error_code error = setAside(inTheWay_.back()); error && isPresent(inTheWay_.back()))
-            throw std::system_error(error);
+        moveAside(inTheWay_.back());
 
-    File pending(directory_ / pendingName, File::Mode::Replace);
+    const fs::path pendingFile = directory_ / pendingName;
+    const fs::path currentFile = directory_ / currentName;
+    clear(pendingFile);
+    File pending(pendingFile, File::Mode::Replace);
     pending.write(stored.dump(1) + '\n');
     pending.sync();
-    if (isPresent(directory_ / currentName))
-        fs::rename(directory_ / currentName, directory_ / lastGoodName);
-    fs::rename(directory_ / pendingName, directory_ / currentName);
+    // The current file stays in place until the one rename that replaces it, so that a start at any moment finds
+    // a whole save under one of the names it reads. The last good copy is a second name of the current file.
+    std::error_code ignored;
+    if (const fs::file_type type = fs::symlink_status(currentFile, ignored).type();
+        type == fs::file_type::regular || type == fs::file_type::symlink) {
+        const fs::path nextLastGood = directory_ / nextLastGoodName;
+        clear(nextLastGood);
+        std::error_code noLinks;
+        fs::create_hard_link(currentFile, nextLastGood, noLinks);
+        if (noLinks)
+            fs::copy_file(currentFile, nextLastGood); // a file system without hard links
+        fs::rename(nextLastGood, directory_ / lastGoodName);
+    }
+    fs::rename(pendingFile, currentFile);
     folder.sync();
 }
 

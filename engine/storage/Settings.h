@@ -14,17 +14,18 @@
 namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
-/// Killed at any moment, the store holds the state of this flush or of the one before. A damaged file is set aside,
-/// never overwritten, and the last good one takes its place. A file that cannot be read is left as it is, and then
-/// nothing is saved. While a store lives, no other can use its folder. Values of other types, as a later version may
-/// write under keys that this one does not know, are kept and written back as they are.
+/// Killed at any moment, the store holds the state of this flush or of the one before, and the next start reads the
+/// newer of the two if it was written whole. A damaged file is set aside, never overwritten, and the last good one
+/// takes its place. A file that cannot be read is left as it is, and then nothing is saved. While a store lives, no
+/// other can use its folder. Values of other types, as a later version may write under keys that this one does not
+/// know, are kept and written back as they are.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
 
     /// An empty directory keeps the values in memory only. Throws SaveRefused, with a line for the player, if
-    /// another store, in this process or another, holds the folder, or if something that cannot serve as a lock
-    /// stands where the lock should be.
+    /// another store, in this process or another, holds the folder, or if the folder is there but cannot be
+    /// opened to be held.
     explicit Settings(std::filesystem::path directory);
     /// Flushes.
     ~Settings(); // NOLINT(bugprone-exception-escape)
@@ -50,15 +51,21 @@ public:
     int failuresReported() const { return failuresReported_; }
     /// Why the last of them happened, in a few words.
     const std::string& lastFailure() const { return lastFailure_; }
+    /// What would let the game save after it, in a few words.
+    const std::string& lastRemedy() const { return lastRemedy_; }
+    /// Where the values are kept; empty if in memory only.
+    const std::filesystem::path& directory() const { return directory_; }
 
 private:
     enum class Reading { Loaded, Damaged, Unreadable };
 
-    /// Holds the folder for the store's life. False if another holds it; throws std::system_error.
+    /// Holds the folder for the store's life, by a lock on the folder itself. False if another holds it; throws
+    /// std::system_error.
     bool holdFolder();
     void load();
-    Reading read(const std::filesystem::path& file);
-    void report(const std::string& failure);
+    /// Says in `unreadable` what could not be read.
+    Reading read(const std::filesystem::path& file, std::string& unreadable);
+    void report(const std::string& failure, const std::string& remedy);
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
@@ -73,6 +80,7 @@ private:
     std::vector<std::filesystem::path> inTheWay_;           ///< Damaged files that could not be set aside yet.
     std::string unreadable_; ///< What could not be read, while saving would put an empty store in its place.
     std::string lastFailure_;
+    std::string lastRemedy_;
     int failuresReported_ = 0;
     bool dirty_ = false;
     bool failureReported_ = false;

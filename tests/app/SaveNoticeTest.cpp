@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 class SaveNoticeTest : public GameTest {
 protected:
@@ -37,10 +38,22 @@ TEST_F(SaveNoticeTest, EachRunOfFailuresToSaveIsShownOnceOnWhateverScreenIsUp) {
     ASSERT_NE(director().overlay(), nullptr);
     open<MainScreen>();
     tick();
-    EXPECT_THAT(linesShown(), testing::UnorderedElementsAre("Progress could not be saved", "Not a directory"));
+    EXPECT_THAT(linesShown(),
+                testing::UnorderedElementsAre("Progress could not be saved",
+                                              save.string() + ": Not a directory. Move away the file that stands "
+                                                              "in the way of the folder."));
     const Rect screen = view().visibleArea();
     const Rect plate = notice().boundingBox();
     EXPECT_TRUE(screen.contains(plate.origin) && screen.contains(plate.topRight()));
+    // Within the plate's glass, which ends 30 points inside the picture, and not written over one another.
+    const Rect glass{{30, 30}, {notice().width() - 60, notice().height() - 60}};
+    std::vector<Rect> texts;
+    for (const Label* text : sim::findAll<Label>(notice())) {
+        texts.push_back(text->boundingBox());
+        EXPECT_TRUE(glass.contains(texts.back().origin) && glass.contains(texts.back().topRight())) << text->text();
+    }
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_FALSE(texts[0].intersects(texts[1]));
 
     open<MainScreen>();
     wait(2);
@@ -55,11 +68,12 @@ TEST_F(SaveNoticeTest, EachRunOfFailuresToSaveIsShownOnceOnWhateverScreenIsUp) {
 
     fs::remove(inTheWay);
     EXPECT_TRUE(settings().flush());
-    fs::create_directory(save / "settings.pending");
+    fs::remove(save / "settings.json");
+    fs::create_directories(save / "settings.json" / "in it");
     settings().setInt(keys::coins, 6);
     EXPECT_FALSE(settings().flush());
     tick();
-    EXPECT_THAT(linesShown(), testing::Contains("Is a directory"));
+    EXPECT_THAT(linesShown(), testing::Contains(HasSubstr(": Is a directory. Move away the folder")));
     restart();
 }
 

@@ -9,7 +9,7 @@ source "$(dirname "$0")/scratch.sh"
 save=$work/save
 mkdir -p "$save"
 # Held as a first game holds it, until this script ends.
-exec {lock}>"$save/settings.lock"
+exec {lock}<"$save"
 flock -n "$lock"
 
 # expect_refused STATUS: the game ended with that status, and said on standard error why, and nothing else.
@@ -37,6 +37,7 @@ until box=$(xdotool search --maxdepth 1 --onlyvisible --class '' | grep -vx "$ro
 done
 sleep 1
 kill -0 "$game" || fail "the box went before the player closed it"
+grep -q "is in use by another game" "$log" || fail "the game's line waits for the box to close"
 # With no window manager, the keyboard goes to the window under the pointer.
 xdotool mousemove --window "$box" 20 20 key Return
 status=0

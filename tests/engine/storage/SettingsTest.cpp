@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include "support/KilledAt.h"
 #include "support/TemporaryFolder.h"
 
 #include <climits>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <nlohmann/json.hpp>
@@ -123,37 +125,64 @@ TEST_F(SettingsTest, ValuesOutliveTheProcessAndKeepTheirTypes) {
 TEST_F(SettingsTest, KilledWhileFlushingItHoldsOneWholeRecentState) {
     constexpr int keyCount = 20;
     for (int round = 0; round < 40; ++round) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
+        const std::optional<int> flushed = killedAt(std::chrono::microseconds(round * 53), [&](auto report) {
             Settings settings(folder);
             for (int state = settings.getInt("0") + 1;; ++state) {
                 for (int key = 0; key < keyCount; ++key)
                     settings.setInt(std::to_string(key), state);
-                if (!settings.flush() || write(reports[1], &state, sizeof state) < 0)
+                if (!settings.flush())
                     _exit(1);
+                report(state);
             }
-        }
-        close(reports[1]);
-        int flushed = 0;
-        const bool started = read(reports[0], &flushed, sizeof flushed) > 0;
-        usleep(round * 53);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &flushed, sizeof flushed) > 0) {
-        }
-        close(reports[0]);
-        ASSERT_TRUE(started);
+        });
+        ASSERT_TRUE(flushed);
 
         std::optional<Settings> settings;
         ASSERT_EQ(said([&] { settings.emplace(folder); }), "");
         const int state = settings->getInt("0");
-        ASSERT_THAT(state, testing::AnyOf(flushed, flushed + 1));
+        ASSERT_THAT(state, testing::AnyOf(*flushed, *flushed + 1));
         for (int key = 0; key < keyCount; ++key)
             ASSERT_EQ(settings->getInt(std::to_string(key)), state);
     }
+}
+
+TEST_F(SettingsTest, AStartReadsTheNewestWholeSaveAndNeverAHalfWrittenOne) {
+    const std::string older = R"({"coins": 100000})";
+    const std::string newer = R"({"coins": 99750, "rocket": true})"
+                              "\n";
+    const std::string halfWritten = newer.substr(0, newer.size() / 2);
+    const fs::path pending = folder / "settings.pending";
+    struct Case {
+        std::vector<std::pair<fs::path, std::string>> files;
+        int coins;
+    };
+    // As a kill leaves them: between the two renames of an earlier flush, before its pending file was whole, and
+    // after it was, with the current file still in place.
+    const Case cases[] = {
+        {{{lastGood, older}, {pending, newer}}, 99750},
+        {{{lastGood, older}, {pending, halfWritten}}, 100000},
+        {{{current, older}, {pending, halfWritten}}, 100000},
+        {{{current, older}, {lastGood, "{}"}, {pending, newer}}, 99750},
+    };
+    for (const Case& fixture : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [file, bytes] : fixture.files)
+            std::ofstream(file) << bytes;
+        {
+            Settings settings(folder);
+            EXPECT_EQ(settings.getInt("coins"), fixture.coins);
+            EXPECT_EQ(settings.getBool("rocket"), fixture.coins == 99750);
+            settings.setInt("coins", settings.getInt("coins") + 1);
+        }
+        EXPECT_EQ(Settings(folder).getInt("coins"), fixture.coins + 1) << "the next save took its place";
+    }
+    // Another's file, under a link at the working file's name, is not one of our saves.
+    std::ofstream(current) << older;
+    fs::remove(pending);
+    std::ofstream(temporary.path() / "elsewhere") << newer;
+    fs::create_symlink(temporary.path() / "elsewhere", pending);
+    EXPECT_EQ(Settings(folder).getInt("coins"), 100000);
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
@@ -255,6 +284,9 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     {
         Settings first(folder);
         first.setInt("coins", 3);
+        // Whatever a player removes by hand from the folder meanwhile.
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
         const pid_t other = fork();
         ASSERT_GE(other, 0);
         if (other == 0) {
@@ -274,44 +306,23 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
-TEST_F(SettingsTest, ALockThatCannotBeTakenStopsTheSecondGameAtStart) {
+TEST_F(SettingsTest, AFolderThatCannotBeHeldStopsTheGameAtStart) {
     saveCoins(1);
-    const fs::path lock = folder / "settings.lock";
-    const fs::path elsewhere = temporary.path() / "elsewhere";
-    const auto expectRefused = [&](const char* what) {
+    if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
+        GTEST_SKIP() << why;
+    // The player may open the files inside but not the folder itself, so another game could not be kept out.
+    fs::permissions(folder, fs::perms::owner_exec);
+    asPlayer([&] {
         try {
             Settings settings(folder);
-            ADD_FAILURE() << "a game started with a lock that " << what;
-        } catch (const std::runtime_error& error) {
-            const std::string line = error.what();
-            EXPECT_THAT(line, testing::AllOf(HasSubstr(what), HasSubstr("settings.lock"), HasSubstr("remove it")));
+            ADD_FAILURE() << "a game started on a folder that it cannot hold";
+        } catch (const SaveRefused& refusal) {
+            const std::string line = refusal.what();
+            EXPECT_THAT(line, testing::AllOf(HasSubstr(folder.string()), HasSubstr("(Permission denied)"),
+                                             HasSubstr("start again")));
             EXPECT_EQ(std::ranges::count(line, '\n'), 0) << line;
         }
-    };
-    fs::remove(lock);
-    fs::create_directory(lock);
-    expectRefused("is a folder");
-    fs::remove(lock);
-    fs::create_symlink(elsewhere, lock);
-    expectRefused("is a link");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere))) << "the link was followed";
-    fs::remove(lock);
-
-    if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
-        GTEST_SKIP() << why << ", so locks that the player may not open are not tried";
-    std::ofstream(lock) << "";
-    fs::permissions(lock, fs::perms::none);
-    asPlayer([&] { expectRefused("cannot be opened (Permission denied)"); });
-
-    // A lock that the player may only read, left behind by a game that another user ran, is taken over.
-    ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
-    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    asPlayer([&] {
-        Settings settings(folder);
-        settings.setInt("coins", 2);
-        EXPECT_TRUE(settings.flush());
     });
-    EXPECT_EQ(Settings(folder).getInt("coins"), 2);
 }
 
 TEST_F(SettingsTest, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
@@ -356,12 +367,15 @@ TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
         EXPECT_TRUE(settings.flush());
         EXPECT_EQ(settings.failuresReported(), 1);
 
-        fs::create_directory(folder / "settings.pending");
+        fs::remove(current);
+        fs::create_directories(current / "in it");
         settings.setInt("coins", 5);
-        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+        const std::string message = said([&] { EXPECT_FALSE(settings.flush()); });
+        EXPECT_THAT(message, testing::AllOf(HasSubstr("could not be saved in " + folder.string() + ": Is a directory."),
+                                            HasSubstr("Move away the folder")));
         EXPECT_EQ(settings.failuresReported(), 2);
         EXPECT_EQ(settings.lastFailure(), "Is a directory");
-        fs::remove(folder / "settings.pending");
+        fs::remove_all(current);
     }
     EXPECT_EQ(Settings(folder).getInt("coins"), 5);
 }
@@ -384,41 +398,29 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
     EXPECT_EQ(settings.getInt("19"), 0);
 }
 
-TEST_F(SettingsTest, ALinkInPlaceOfTheWorkingFileIsNotFollowed) {
-    saveCoins(1);
+TEST_F(SettingsTest, WhatStandsAtTheWorkingFileIsReplacedWithoutBeingFollowed) {
+    const fs::path pending = folder / "settings.pending";
     const fs::path precious = temporary.path() / "precious";
-    std::ofstream(precious) << "not ours";
-    fs::create_symlink(precious, folder / "settings.pending");
-    {
-        Settings settings(folder);
-        settings.setInt("coins", 2);
-        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
+    const std::function<void()> inTheWay[] = {
+        [&] { fs::create_symlink(precious, pending); },
+        [&] { fs::create_symlink(temporary.path() / "nowhere", pending); },
+        [&] { ASSERT_EQ(mkfifo(pending.c_str(), 0644), 0); }, // opening it to write would wait for a reader
+        [&] { fs::create_directories(pending / "in it"); },
+    };
+    for (int coins = 1; const auto& putInTheWay : inTheWay) {
+        saveCoins(coins++);
+        std::ofstream(precious) << "not ours";
+        putInTheWay();
+        inChild([&] {
+            alarm(10); // ends a child that waits on a pipe, and fails the test
+            Settings settings(folder);
+            settings.setInt("coins", coins);
+            EXPECT_EQ(said([&] { EXPECT_TRUE(settings.flush()); }), "");
+        });
+        EXPECT_EQ(contents(precious), "not ours");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary.path() / "nowhere"))) << "a link was followed";
+        EXPECT_EQ(Settings(folder).getInt("coins"), coins);
     }
-    EXPECT_EQ(contents(precious), "not ours");
-    EXPECT_EQ(Settings(folder).getInt("coins"), 1);
-}
-
-TEST_F(SettingsTest, APipeInPlaceOfTheWorkingFileFailsTheSaveWithoutWaiting) {
-    saveCoins(1);
-    const fs::path pipe = folder / "settings.pending";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    inChild([&] {
-        alarm(10); // ends a child that waits for a reader of the pipe, and fails the test
-        Settings settings(folder);
-        settings.setInt("coins", 2);
-        EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }), HasSubstr("could not be saved"));
-    });
-    // Nor does a pipe that someone reads become the save.
-    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    inChild([&] {
-        Settings settings(folder);
-        settings.setInt("coins", 3);
-        EXPECT_FALSE(settings.flush());
-    });
-    close(reader);
-    EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(Settings(folder).getInt("coins"), 1);
 }
 
 } // namespace
