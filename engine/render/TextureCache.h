@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/render/Foresight.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Decodes.h"
+#include "engine/render/ForeseenTextures.h"
+#include "engine/render/HiddenTextures.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SkylinePacker.h"
+#include "engine/render/TextureBudgets.h"
 
 #include <chrono>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,7 +33,7 @@ public:
         Size holderSize;
     };
 
-    explicit TextureCache(RenderDevice& device);
+    explicit TextureCache(RenderDevice& device, TextureBudgets budgets = {});
 
     /// What a frame cost the cache, for telling why it was slow.
     struct Work {
@@ -49,7 +51,7 @@ public:
     /// Of the frame under way, or else the last.
     const Work& work() const { return work_; }
     /// The atlas's size in pixels; 0 by 0 before it is first needed.
-    std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
+    std::pair<int, int> atlasSize() const { return atlas_.size(); }
 
     /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then the
     /// pictures new to it are decoded side by side, each from a file of 128 by 128 texels or more on a thread. What it
@@ -75,14 +77,23 @@ private:
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
     };
+    /// A large picture that shows soon, decoded and reaching the device a few rows a frame.
+    struct EarlyUpload {
+        const Texture* texture = nullptr;
+        Image image;
+        std::unique_ptr<DeviceTexture> own;
+        int uploadedRows = 0;
+    };
     enum class Phase { Between, Placing };
 
     /// Lets the large textures go, oldest first, while what they hold with `incomingPixels` is over the budget, and
     /// those not drawn for `forgotten` frames; with `all`, every one that this frame does not draw.
     void evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all);
-    /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
-    /// what a purge left behind.
+    /// Makes room in the atlas for `wanted` and what the scene foresaw, starting it over at a size that holds them if
+    /// it has no room for them or holds what a purge left behind.
     void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// Lays the atlas out anew for `keys`, of which the first `shownNow` are drawn now.
+    void startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool purged, const Texture* unforeseen);
     /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
     void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
@@ -103,37 +114,21 @@ private:
     int uploadRows(const Image& image, DeviceTexture& to, int top);
     /// The pixels of the pictures that stand alone.
     std::size_t ownPixels() const;
-    /// Drops the decoded pictures that neither a soon picture nor a hidden one waits for any more.
-    void letGoOfUnwantedDecodes();
+    /// Starts an atlas that overflowed over at its size, once what it holds that has not been drawn for a while
+    /// takes room enough to pay for loading the rest again.
     void renewAtlasIfStale();
+    std::pair<int, int> sizeOf(const Texture* texture, int halvings) const;
 
     RenderDevice& device_;
-    std::unique_ptr<DeviceTexture> atlas_; ///< Made when the first picture is placed in it.
-    SkylinePacker packer_{0, 0};
-    bool atlasOverflowed_ = false;
+    const TextureBudgets budgets_;
+    Atlas atlas_{device_, budgets_};
+    ForeseenTextures foreseen_;
+    HiddenTextures hidden_;
+    Decodes decodes_;
     std::map<Key, Entry> entries_;
-    std::map<const Texture*, std::future<Image>> decoding_;
-    /// Hidden by a frame that found them new. Most show soon, as a title card goes: one a frame is loaded before.
-    std::vector<Key> hidden_;
-    std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
-    std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
-    std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
-    std::vector<Key> foreseen_;     ///< Those that belong in the atlas, drawn whole.
-    std::vector<Key> unloadedForeseen_;
-    /// Large pictures that show soon, not yet held, and the one that is being uploaded.
-    std::vector<const Texture*> soon_;
-    struct EarlyUpload {
-        const Texture* texture = nullptr;
-        Image image;
-        std::unique_ptr<DeviceTexture> own;
-        int uploadedRows = 0;
-    };
+    std::set<Key> announced_; ///< What the frame under way draws or newly hides, as its beginning said.
     std::optional<EarlyUpload> early_;
     Image rowScratch_; ///< Pixels on their way to the device, kept from one upload to the next while a scene loads.
-    /// Room kept in the atlas for pictures that it was sized for and that are not yet loaded.
-    std::map<Key, SkylinePacker::Place> reserved_;
-    bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
-    std::int64_t foresightSizedAt_ = -1; ///< The frame that did.
     Phase phase_ = Phase::Between;
     Work work_;
     std::int64_t frame_ = 0;
