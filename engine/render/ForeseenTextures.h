@@ -48,7 +48,7 @@ private:
     std::vector<Key> pictures_;
     std::vector<Key> unloaded_;
     std::vector<const Texture*> soon_;
-    bool isNew_ = false;         ///< Until a frame has sized the atlas for it.
+    bool isNew_ = false;        ///< Until a frame has sized the atlas for it.
     std::int64_t sizedAt_ = -1; ///< The frame that did.
 };
 

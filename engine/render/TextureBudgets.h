@@ -13,8 +13,8 @@ struct TextureBudgets {
     /// The sizes that the atlas grows through, in pixels, each larger than the one before; every graphics chip takes
     /// the largest. A level needs a quarter to a half of it. Steps of half a side keep the room to spare within half of
     /// what is used.
-    std::vector<std::pair<int, int>> atlasSizes{
-        {512, 512}, {1024, 512}, {1024, 1024}, {1536, 1024}, {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}};
+    std::vector<std::pair<int, int>> atlasSizes{{512, 512},   {1024, 512},  {1024, 1024}, {1536, 1024},
+                                                {2048, 1024}, {1536, 1536}, {2048, 1536}, {2048, 2048}};
     /// The largest picture that goes in the atlas, in pixels; a larger one stands alone.
     std::size_t largestInAtlas = 400 * 400;
     /// The tallest picture that goes in the atlas, in pixels.
@@ -25,8 +25,8 @@ struct TextureBudgets {
     /// Pixels that textures standing alone may take (28 MiB) before those that are not being drawn have to go. Level
     /// 230's fall past the Earth draws 28 MiB of them in one frame; more room only holds pictures gone by.
     std::size_t pixelBudget = std::size_t{7} << 20;
-    /// Frames undrawn after which a picture in the atlas probably belongs to a scene that is gone, so that an atlas that
-    /// overflowed is started over once they take a quarter of it.
+    /// Frames undrawn after which a picture in the atlas probably belongs to a scene that is gone, so that an atlas
+    /// that overflowed is started over once they take a quarter of it.
     int staleFrames = 120;
     /// Frames undrawn after which a texture that stands alone goes even if there is room. A long level's opening
     /// pictures must last until its replay.

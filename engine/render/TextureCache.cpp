@@ -267,8 +267,7 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     if (const auto corner = atlas_.add(image, room, rowScratch_)) {
         ++work_.uploads;
         const auto [width, height] = atlas_.size();
-        entry.placement = {
-            atlas_.texture(), shrink, *corner, {static_cast<float>(width), static_cast<float>(height)}};
+        entry.placement = {atlas_.texture(), shrink, *corner, {static_cast<float>(width), static_cast<float>(height)}};
         return entry;
     }
     entry.own = device_.createTexture(image.width, image.height);
@@ -368,8 +367,8 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
             Image image = *decodes_.take(texture);
             // Past the budget it would only push out what shows; broken, it is reported when it shows.
             if (entries_.contains({texture, 0}) ||
-                ownPixels() + static_cast<std::size_t>(width) * height > budgets_.pixelBudget ||
-                image.width != width || image.height != height)
+                ownPixels() + static_cast<std::size_t>(width) * height > budgets_.pixelBudget || image.width != width ||
+                image.height != height)
                 continue;
             early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
         }
