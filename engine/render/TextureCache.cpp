@@ -61,6 +61,11 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     phase_ = Phase::Placing;
     work_ = {};
     const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
+    // Glyphs and halved pictures are chosen for the output's size, so after a change of size what the frame does not
+    // draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size that a window
+    // passes through would leave its own set behind.
+    const bool resized = std::exchange(output_, device_.outputSize()) != device_.outputSize();
+    const bool leavesTheRest = purged || resized;
     if (purged) {
         foreseen_.unloadAll();
         hidden_.clear();
@@ -91,8 +96,8 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
         else if (held == entries_.end())
             incomingPixels += static_cast<std::size_t>(size.first) * size.second;
     }
-    evictLarge(incomingPixels, std::numeric_limits<std::int64_t>::max(), purged);
-    fitAtlas(wantedInAtlas, purged);
+    evictLarge(incomingPixels, std::numeric_limits<std::int64_t>::max(), leavesTheRest);
+    fitAtlas(wantedInAtlas, leavesTheRest);
     letGoOfDestroyed();
     // Only now, since an atlas made anew lets go of what it held, and the frame places that again. What is drawn
     // first, from the top down, as the pictures on top may hide the others.
@@ -151,7 +156,7 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
     }
 }
 
-void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
+void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest) {
     // What the scene will show later counts as soon as it is known, so that it finds room when it comes.
     std::vector<Key> keys = wanted;
     const std::size_t shownNow = keys.size();
@@ -173,7 +178,7 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
         }
     }
     const bool holdsLeftovers =
-        purged && std::ranges::any_of(entries_, [&](const auto& item) {
+        leavesTheRest && std::ranges::any_of(entries_, [&](const auto& item) {
             return !item.second.own && item.second.placement.holder && item.second.lastDrawn < frame_;
         });
     if (!holdsLeftovers && atlas_.takes(unplacedSizes)) {
@@ -186,13 +191,13 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool purged) {
     startAtlasOver(keys, shownNow, holdsLeftovers, unforeseen);
 }
 
-void TextureCache::startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool purged,
+void TextureCache::startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize,
                                   const Texture* unforeseen) {
     // Starting over costs this frame the decoding of its small pictures again, which is far less than a scene's.
     // Growing goes past the present size, so that a scene does not start over in every frame that shows more; after a
     // purge, what it held is gone, and any size will do.
     const auto [width, height] = atlas_.size();
-    const std::size_t area = purged ? 0 : static_cast<std::size_t>(width) * height;
+    const std::size_t area = anySize ? 0 : static_cast<std::size_t>(width) * height;
     std::erase_if(entries_, [](const auto& item) { return !item.second.own && item.second.placement.holder; });
     foreseen_.unloadAll(); // what had been loaded early went with the atlas
     destroyedSinceSubmit_ |= atlas_.clear();

@@ -90,10 +90,10 @@ private:
     /// those not drawn for `forgotten` frames; with `all`, every one that this frame does not draw.
     void evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all);
     /// Makes room in the atlas for `wanted` and what the scene foresaw, starting it over at a size that holds them if
-    /// it has no room for them or holds what a purge left behind.
-    void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// it has no room for them or, where the frame `leavesTheRest`, holds anything else.
+    void fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest);
     /// Lays the atlas out anew for `keys`, of which the first `shownNow` are drawn now.
-    void startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool purged, const Texture* unforeseen);
+    void startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize, const Texture* unforeseen);
     /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
     void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
@@ -133,6 +133,7 @@ private:
     Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
+    Size output_;                       ///< The device's, when the last frame began.
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.
 };
 

@@ -124,6 +124,64 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
     }
 }
 
+/// Counts the pixels of the textures that it holds, on an output whose size can change.
+class ResizableDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    Size outputSize() const override { return output; }
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
+                                         static_cast<std::size_t>(width) * height);
+    }
+
+    Size output{100, 100};
+    std::size_t livePixels = 0;
+
+private:
+    struct Counted : DeviceTexture {
+        Counted(std::unique_ptr<DeviceTexture> texture, std::size_t& live, std::size_t pixels)
+            : inner(std::move(texture)), live(live), pixels(pixels) {
+            live += pixels;
+        }
+        ~Counted() override { live -= pixels; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        void write(const Image& image, int left, int top) override { inner->upload(image, left, top); }
+        std::unique_ptr<DeviceTexture> inner;
+        std::size_t& live;
+        std::size_t pixels;
+    };
+};
+
+// Each size of a window draws its own glyphs, and its large pictures halved to suit it: passing through sizes must not
+// leave their textures behind.
+TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
+    ResizableDevice device(4, 4);
+    TextureCache cache(device);
+    CountedPicture backdrop(1000);
+    std::vector<std::unique_ptr<CountedPicture>> glyphs;
+    const auto drawAt = [&](Size output, int halvings, int glyph) {
+        device.output = output;
+        const std::vector<TextureUse> drawn{{&backdrop.texture, halvings}, {&glyphs[glyph]->texture, 0}};
+        cache.beginFrame(drawn, {});
+        for (const TextureUse& use : drawn)
+            cache.place(use.texture, use.halvings);
+        cache.endFrame();
+    };
+    for (int i = 0; i < 3; ++i)
+        glyphs.push_back(std::make_unique<CountedPicture>(10 + 10 * i));
+    drawAt({100, 100}, 0, 0);
+    drawAt({100, 100}, 0, 0);
+    const std::size_t before = device.livePixels;
+    for (int round = 0; round < 3; ++round) {
+        drawAt({60, 60}, 1, 1);
+        drawAt({30, 30}, 2, 2);
+    }
+    drawAt({100, 100}, 0, 0);
+    EXPECT_EQ(device.livePixels, before);
+    EXPECT_EQ(backdrop.decoded, 8) << "once for each change of size, and held while the size lasts";
+}
+
 TEST(AtlasTest, IsLaidOutAtTheSmallestSizeThatHoldsItsPicturesWithRoomToSpare) {
     SoftwareDevice device(4, 4);
     const TextureBudgets budgets{.atlasSizes = {{64, 64}, {128, 64}, {128, 128}}};
