@@ -31,6 +31,9 @@ struct TextureBudgets {
     /// Frames undrawn after which a texture that stands alone goes even if there is room. A long level's opening
     /// pictures must last until its replay.
     int forgottenFrames = 18000;
+    /// Frames that a new size of the output lasts before what the sizes before it drew goes. A window that is being
+    /// dragged larger passes through a size a frame, and would otherwise decode all that it shows in each.
+    int framesToSettle = 30;
     /// Rows of a large picture that reach the device at a time, so that it is never held in full twice.
     int rowsPerUpload = 64;
     /// Room in an atlas sized for a scene's foreseen pictures beyond them, as one part in this many of them, for what

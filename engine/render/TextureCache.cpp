@@ -61,11 +61,16 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     phase_ = Phase::Placing;
     work_ = {};
     const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
-    // Glyphs and halved pictures are chosen for the output's size, so after a change of size what the frame does not
-    // draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size that a window
-    // passes through would leave its own set behind.
-    const bool resized = std::exchange(output_, device_.outputSize()) != device_.outputSize();
-    const bool leavesTheRest = purged || resized;
+    // Glyphs and halved pictures are chosen for the output's size, so once a new size has held for a moment, what the
+    // frame does not draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size
+    // that a window passes through would leave its own set behind.
+    if (const Size output = device_.outputSize(); output != output_.size) {
+        if (output_.size != Size{})
+            output_.changedAt = frame_;
+        output_.size = output;
+    }
+    const bool leavesTheRest =
+        purged || (output_.changedAt >= 0 && frame_ - output_.changedAt == budgets_.framesToSettle);
     if (purged) {
         foreseen_.unloadAll();
         hidden_.clear();

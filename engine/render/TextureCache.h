@@ -133,7 +133,11 @@ private:
     Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
-    Size output_;                       ///< The device's, when the last frame began.
+    /// The device's output, when the last frame began, and the frame that began at a new size, if one has.
+    struct {
+        Size size;
+        std::int64_t changedAt = -1;
+    } output_;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.
 };
 

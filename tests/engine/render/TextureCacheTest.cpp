@@ -157,7 +157,7 @@ private:
 // leave their textures behind.
 TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     ResizableDevice device(4, 4);
-    TextureCache cache(device);
+    TextureCache cache(device, {.framesToSettle = 3});
     CountedPicture backdrop(1000);
     std::vector<std::unique_ptr<CountedPicture>> glyphs;
     const auto drawAt = [&](Size output, int halvings, int glyph) {
@@ -177,9 +177,13 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
         drawAt({60, 60}, 1, 1);
         drawAt({30, 30}, 2, 2);
     }
+    for (int frame = 0; frame < 3; ++frame) {
+        drawAt({100, 100}, 0, 0);
+        EXPECT_GT(device.livePixels, before) << "a window being resized does not decode what it shows in each frame";
+    }
     drawAt({100, 100}, 0, 0);
     EXPECT_EQ(device.livePixels, before);
-    EXPECT_EQ(backdrop.decoded, 8) << "once for each change of size, and held while the size lasts";
+    EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
 }
 
 TEST(AtlasTest, IsLaidOutAtTheSmallestSizeThatHoldsItsPicturesWithRoomToSpare) {
