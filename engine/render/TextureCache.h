@@ -18,7 +18,7 @@ namespace engine {
 /// Decodes textures when they are first drawn and keeps them on a device. Small ones share an atlas, so that most
 /// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn. What a frame no longer
 /// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
-/// atlas is only as large as the pictures that it holds.
+/// atlas is only as large as the pictures that it holds. What it may hold, and for how long, is its `TextureBudgets`.
 ///
 /// A frame is `beginFrame`, then `place` for each of the textures that it said that it draws, then `endFrame`.
 class TextureCache {
@@ -54,9 +54,10 @@ public:
     std::pair<int, int> atlasSize() const { return atlas_.size(); }
 
     /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then the
-    /// pictures new to it are decoded side by side, each from a file of 128 by 128 texels or more on a thread. What it
-    /// newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in the frames after,
-    /// within the budget.
+    /// pictures new to it are decoded side by side, each from a file of `smallestDecodedAside` texels or more on a
+    /// thread. What it newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in
+    /// the frames after, within the budget. Once the output has kept a new size for `framesToSettle`, what the frame
+    /// does not draw goes, as the glyphs and halvings of the sizes before.
     void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
