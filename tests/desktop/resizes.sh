@@ -8,7 +8,7 @@ program=$1
 source "$(dirname "$0")/scratch.sh"
 readonly allowed_kib=$((8 * 1024))
 
-command -v xdotool >/dev/null || { echo "skipped, since xdotool is not installed"; exit 0; }
+need xdotool
 start_display 1200x1600
 
 "$program" --verbose --save-dir "$work/save" 2>"$log" &
