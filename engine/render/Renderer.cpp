@@ -179,8 +179,13 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         buffer.tiles.assign(static_cast<std::size_t>(tileColumns * buffer.rows), {});
         buffer.fresh = true;
     }
-    const auto pictures = canvas_.bufferedPictures().subspan(command.firstPicture, command.pictureCount);
     const Rect& visible = canvas_.visibleArea();
+    // Its pixels stand for points at the scale of the area it was drawn for; the output's size is checked above.
+    if (buffer.visible.origin != visible.origin || buffer.visible.size != visible.size) {
+        buffer.visible = visible;
+        buffer.fresh = true;
+    }
+    const auto pictures = canvas_.bufferedPictures().subspan(command.firstPicture, command.pictureCount);
     const Size tile{visible.size.width / static_cast<float>(tileColumns),
                     visible.size.height / static_cast<float>(buffer.rows)};
     redrawn_.clear();

@@ -44,6 +44,8 @@ private:
     struct Buffer {
         std::unique_ptr<DeviceTexture> target;
         Size size;
+        /// The part of the scene that its tiles were drawn for: the same pictures show elsewhere in another.
+        Rect visible;
         int rows = 0;                                    ///< Of tiles, which are about square.
         std::vector<std::vector<BufferedPicture>> tiles; ///< What each holds, row by row from the top.
         bool firstFrame = true;                          ///< It has not been drawn from yet.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/render/Foresight.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Decodes.h"
+#include "engine/render/ForeseenTextures.h"
+#include "engine/render/HiddenTextures.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SkylinePacker.h"
+#include "engine/render/TextureBudgets.h"
 
 #include <chrono>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,7 +18,7 @@ namespace engine {
 /// Decodes textures when they are first drawn and keeps them on a device. Small ones share an atlas, so that most
 /// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn. What a frame no longer
 /// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
-/// atlas is only as large as the pictures that it holds.
+/// atlas is only as large as the pictures that it holds. What it may hold, and for how long, is its `TextureBudgets`.
 ///
 /// A frame is `beginFrame`, then `place` for each of the textures that it said that it draws, then `endFrame`.
 class TextureCache {
@@ -31,7 +33,7 @@ public:
         Size holderSize;
     };
 
-    explicit TextureCache(RenderDevice& device);
+    explicit TextureCache(RenderDevice& device, TextureBudgets budgets = {});
 
     /// What a frame cost the cache, for telling why it was slow.
     struct Work {
@@ -49,12 +51,13 @@ public:
     /// Of the frame under way, or else the last.
     const Work& work() const { return work_; }
     /// The atlas's size in pixels; 0 by 0 before it is first needed.
-    std::pair<int, int> atlasSize() const { return {packer_.width(), packer_.height()}; }
+    std::pair<int, int> atlasSize() const { return atlas_.size(); }
 
     /// Starts a frame that draws `drawn`, over what it `hid`. What the frame does not draw makes room first, then the
-    /// pictures new to it are decoded side by side, each from a file of 128 by 128 texels or more on a thread. What it
-    /// newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in the frames after,
-    /// within the budget.
+    /// pictures new to it are decoded side by side, each from a file of `smallestDecodedAside` texels or more on a
+    /// thread. What it newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in
+    /// the frames after, within the budget. Once the output has kept a new size for `framesToSettle`, what the frame
+    /// does not draw goes, as the glyphs and halvings of the sizes before.
     void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
@@ -75,14 +78,23 @@ private:
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
     };
+    /// A large picture that shows soon, decoded and reaching the device a few rows a frame.
+    struct EarlyUpload {
+        const Texture* texture = nullptr;
+        Image image;
+        std::unique_ptr<DeviceTexture> own;
+        int uploadedRows = 0;
+    };
     enum class Phase { Between, Placing };
 
     /// Lets the large textures go, oldest first, while what they hold with `incomingPixels` is over the budget, and
     /// those not drawn for `forgotten` frames; with `all`, every one that this frame does not draw.
     void evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all);
-    /// Starts the atlas over, at a size that holds `wanted` if any does, when it has no room for them or holds
-    /// what a purge left behind.
-    void fitAtlas(const std::vector<Key>& wanted, bool purged);
+    /// Makes room in the atlas for `wanted` and what the scene foresaw, starting it over at a size that holds them if
+    /// it has no room for them or, where the frame `leavesTheRest`, holds anything else.
+    void fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest);
+    /// Lays the atlas out anew for `keys`, of which the first `shownNow` are drawn now.
+    void startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize, const Texture* unforeseen);
     /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
     void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
@@ -103,41 +115,30 @@ private:
     int uploadRows(const Image& image, DeviceTexture& to, int top);
     /// The pixels of the pictures that stand alone.
     std::size_t ownPixels() const;
-    /// Drops the decoded pictures that neither a soon picture nor a hidden one waits for any more.
-    void letGoOfUnwantedDecodes();
+    /// Starts an atlas that overflowed over at its size, once what it holds that has not been drawn for a while
+    /// takes room enough to pay for loading the rest again.
     void renewAtlasIfStale();
+    std::pair<int, int> sizeOf(const Texture* texture, int halvings) const;
 
     RenderDevice& device_;
-    std::unique_ptr<DeviceTexture> atlas_; ///< Made when the first picture is placed in it.
-    SkylinePacker packer_{0, 0};
-    bool atlasOverflowed_ = false;
+    const TextureBudgets budgets_;
+    Atlas atlas_{device_, budgets_};
+    ForeseenTextures foreseen_;
+    HiddenTextures hidden_;
+    Decodes decodes_;
     std::map<Key, Entry> entries_;
-    std::map<const Texture*, std::future<Image>> decoding_;
-    /// Hidden by a frame that found them new. Most show soon, as a title card goes: one a frame is loaded before.
-    std::vector<Key> hidden_;
-    std::vector<Key> newlyHidden_;  ///< By this frame; queued when it ends.
-    std::vector<Key> hiddenBefore_; ///< What the frame before hid, which is not queued again.
-    std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
-    std::vector<Key> foreseen_;     ///< Those that belong in the atlas, drawn whole.
-    std::vector<Key> unloadedForeseen_;
-    /// Large pictures that show soon, not yet held, and the one that is being uploaded.
-    std::vector<const Texture*> soon_;
-    struct EarlyUpload {
-        const Texture* texture = nullptr;
-        Image image;
-        std::unique_ptr<DeviceTexture> own;
-        int uploadedRows = 0;
-    };
+    std::set<Key> announced_; ///< What the frame under way draws or newly hides, as its beginning said.
     std::optional<EarlyUpload> early_;
     Image rowScratch_; ///< Pixels on their way to the device, kept from one upload to the next while a scene loads.
-    /// Room kept in the atlas for pictures that it was sized for and that are not yet loaded.
-    std::map<Key, SkylinePacker::Place> reserved_;
-    bool foresightIsNew_ = false;        ///< Until a frame has sized the atlas for it.
-    std::int64_t foresightSizedAt_ = -1; ///< The frame that did.
     Phase phase_ = Phase::Between;
     Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
+    /// The device's output, when the last frame began, and the frame that began at a new size, if one has.
+    struct {
+        Size size;
+        std::int64_t changedAt = -1;
+    } output_;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.
 };
 

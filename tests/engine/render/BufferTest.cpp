@@ -119,6 +119,20 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
 }
 
+// The same pictures at the same points show elsewhere once the output shows more or less of the scene.
+TEST_F(BufferTest, ABufferIsDrawnAgainWhenTheVisibleAreaOrItsScaleChanges) {
+    for (const Size design : {Size{50, 50}, Size{100, 50}}) {
+        SCOPED_TRACE(design.width);
+        view().setDesignResolution({100, 100}, FitPolicy::NoBorder);
+        for (int frame = 0; frame < 3; ++frame)
+            drawn();
+        view().setDesignResolution(design, FitPolicy::NoBorder);
+        tick();
+        EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
+        EXPECT_EQ(renderer.buffers().drawn, 1);
+    }
+}
+
 TEST_F(BufferTest, ScenesThatEachHoldOneCrossFadeAsIfTheirBuffersWereDrawnDirectly) {
     drawn();
     drawn();

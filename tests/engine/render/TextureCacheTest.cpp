@@ -1,0 +1,225 @@
+#include "engine/render/TextureCache.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/render/Texture.h"
+
+#include <atomic>
+#include <functional>
+#include <future>
+
+namespace engine {
+namespace {
+
+using TextureCacheTest = RenderFixture;
+
+/// A square of one colour that counts its decodings.
+struct CountedPicture {
+    CountedPicture(int side, bool onAnyThread = false)
+        : texture{"picture",
+                  {static_cast<float>(side), static_cast<float>(side)},
+                  [this, side] {
+                      return ++decoded, Image(side, side, {255, 0, 0, 255});
+                  },
+                  onAnyThread} {}
+    int decoded = 0;
+    Texture texture;
+};
+
+/// Draws a frame of `drawn` over what it `hid`, and gives where each drawn one was placed.
+std::vector<TextureCache::Placement> drawFrame(TextureCache& cache, const std::vector<const Texture*>& drawn,
+                                               const std::vector<const Texture*>& hid = {}) {
+    std::vector<TextureUse> uses, hidden;
+    for (const Texture* texture : drawn)
+        uses.push_back({texture, 0});
+    for (const Texture* texture : hid)
+        hidden.push_back({texture, 0});
+    cache.beginFrame(uses, hidden);
+    std::vector<TextureCache::Placement> placed;
+    for (const TextureUse& use : uses)
+        placed.push_back(cache.place(use.texture, 0));
+    cache.endFrame();
+    return placed;
+}
+
+TEST_F(TextureCacheTest, PicturesThatStandAloneGoOldestFirstPastTheBudgetAndWhenLongForgotten) {
+    SoftwareDevice device(4, 4);
+    // Room for two of them, none in the atlas.
+    TextureCache cache(device, {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20, .forgottenFrames = 5});
+    CountedPicture a(20), b(20), c(20);
+    for (const CountedPicture* each : {&a, &b, &c, &b, &a})
+        drawFrame(cache, {&each->texture});
+    EXPECT_EQ(a.decoded, 2) << "the oldest went for the third";
+    EXPECT_EQ(b.decoded, 1);
+    EXPECT_EQ(c.decoded, 1);
+
+    for (int frame = 0; frame < 6; ++frame)
+        drawFrame(cache, {&b.texture});
+    drawFrame(cache, {&a.texture, &b.texture});
+    EXPECT_EQ(a.decoded, 3) << "undrawn for longer than it is remembered, it went though there was room";
+    EXPECT_EQ(b.decoded, 1);
+}
+
+// A scene that fills the atlas at its largest leaves the next scene's small pictures standing alone, each a draw call
+// of its own, until the atlas starts over without what is no longer drawn.
+TEST_F(TextureCacheTest, AnAtlasThatOverflowedStartsOverOnceWhatItHoldsIsStale) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, {.atlasSizes = {{32, 32}}, .staleFrames = 2});
+    // Four fill the atlas, with their borders.
+    std::vector<std::unique_ptr<CountedPicture>> before, after;
+    std::vector<const Texture*> shownBefore, shownAfter;
+    for (int i = 0; i < 4; ++i) {
+        shownBefore.push_back(&before.emplace_back(std::make_unique<CountedPicture>(14))->texture);
+        shownAfter.push_back(&after.emplace_back(std::make_unique<CountedPicture>(14))->texture);
+    }
+    for (const TextureCache::Placement& place : drawFrame(cache, shownBefore))
+        EXPECT_EQ(place.holderSize, (Size{32, 32}));
+    for (const TextureCache::Placement& place : drawFrame(cache, shownAfter))
+        EXPECT_EQ(place.holderSize, (Size{14, 14})) << "a picture that finds no room stands alone";
+    for (int frame = 0; frame < 4; ++frame)
+        drawFrame(cache, shownAfter);
+    const auto placed = drawFrame(cache, shownAfter);
+    for (const TextureCache::Placement& place : placed)
+        EXPECT_EQ(place.holderSize, (Size{32, 32})) << "the atlas did not start over without the stale pictures";
+    EXPECT_EQ(placed.front().holder, placed.back().holder);
+    EXPECT_EQ(cache.atlasSize(), (std::pair{32, 32}));
+}
+
+// A frame that lets go of a picture whose decoding is under way goes on at once: here the decoding waits for the frame
+// to have ended, which a frame that waited for it would never see.
+TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt) {
+    struct Way {
+        const char* what;
+        std::function<void()> beforeSecondFrame;
+    };
+    const std::vector<Way> ways{
+        {"hidden past the budget", [] {}},
+        {"purged with its scene", [] { assets().purge(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        SoftwareDevice device(4, 4);
+        // What shows takes most of the budget, so that the hidden one would push it out.
+        TextureCache cache(device, {.largestInAtlas = 0, .pixelBudget = 1000});
+        CountedPicture card(20);
+        std::promise<void> framesEnded;
+        std::atomic<bool> sawTheFramesEnd = false;
+        const Texture hidden{"hidden",
+                             {30, 30},
+                             [&, ended = framesEnded.get_future().share()] {
+                                 sawTheFramesEnd = ended.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+                                 return Image(30, 30, {0, 255, 0, 255});
+                             },
+                             true};
+        drawFrame(cache, {&card.texture}, {&hidden});
+        way.beforeSecondFrame();
+        drawFrame(cache, {&card.texture}, {&hidden});
+        drawFrame(cache, {&card.texture}, {&hidden});
+        framesEnded.set_value();
+        drawFrame(cache, {&card.texture});
+        EXPECT_EQ(cache.work().decoded, 0);
+        // The cache goes with the test's scope, and waits for the thread to end then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(sawTheFramesEnd) << "a frame waited for the decoding of a picture that it let go of";
+    }
+}
+
+/// Counts the pixels of the textures that it holds, on an output whose size can change.
+class ResizableDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    Size outputSize() const override { return output; }
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
+                                         static_cast<std::size_t>(width) * height);
+    }
+
+    Size output{100, 100};
+    std::size_t livePixels = 0;
+
+private:
+    struct Counted : DeviceTexture {
+        Counted(std::unique_ptr<DeviceTexture> texture, std::size_t& live, std::size_t pixels)
+            : inner(std::move(texture)), live(live), pixels(pixels) {
+            live += pixels;
+        }
+        ~Counted() override { live -= pixels; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        void write(const Image& image, int left, int top) override { inner->upload(image, left, top); }
+        std::unique_ptr<DeviceTexture> inner;
+        std::size_t& live;
+        std::size_t pixels;
+    };
+};
+
+// Each size of a window draws its own glyphs, and its large pictures halved to suit it: passing through sizes must not
+// leave their textures behind.
+TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
+    ResizableDevice device(4, 4);
+    TextureCache cache(device, {.framesToSettle = 3});
+    CountedPicture backdrop(1000);
+    std::vector<std::unique_ptr<CountedPicture>> glyphs;
+    const auto drawAt = [&](Size output, int halvings, int glyph) {
+        device.output = output;
+        const std::vector<TextureUse> drawn{{&backdrop.texture, halvings}, {&glyphs[glyph]->texture, 0}};
+        cache.beginFrame(drawn, {});
+        for (const TextureUse& use : drawn)
+            cache.place(use.texture, use.halvings);
+        cache.endFrame();
+    };
+    for (int i = 0; i < 3; ++i)
+        glyphs.push_back(std::make_unique<CountedPicture>(10 + 10 * i));
+    drawAt({100, 100}, 0, 0);
+    drawAt({100, 100}, 0, 0);
+    const std::size_t before = device.livePixels;
+    for (int round = 0; round < 3; ++round) {
+        drawAt({60, 60}, 1, 1);
+        drawAt({30, 30}, 2, 2);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        drawAt({100, 100}, 0, 0);
+        EXPECT_GT(device.livePixels, before) << "a window being resized does not decode what it shows in each frame";
+    }
+    drawAt({100, 100}, 0, 0);
+    EXPECT_EQ(device.livePixels, before);
+    EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
+}
+
+TEST(AtlasTest, IsLaidOutAtTheSmallestSizeThatHoldsItsPicturesWithRoomToSpare) {
+    SoftwareDevice device(4, 4);
+    const TextureBudgets budgets{.atlasSizes = {{64, 64}, {128, 64}, {128, 128}}};
+    struct Case {
+        const char* what;
+        std::vector<Atlas::Extent> sizes;
+        std::size_t room, area;
+        Atlas::Extent expected;
+    };
+    const std::vector<Case> cases{
+        {"the smallest", {{30, 30}}, 1024, 0, {64, 64}},
+        {"room to spare", {{30, 30}}, 5000, 0, {128, 64}},
+        {"growing past the present size", {{30, 30}}, 0, 64 * 64, {128, 64}},
+        {"no size has the room", {{30, 30}}, 100000, 0, {64, 64}},
+        {"only the largest holds them", {{100, 62}, {100, 62}}, 0, 0, {128, 128}},
+        {"none holds them", {{200, 200}}, 0, 0, {128, 128}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Atlas atlas(device, budgets);
+        EXPECT_EQ(atlas.layOut(each.sizes, each.room, each.area), each.expected);
+        EXPECT_EQ(atlas.size(), each.expected);
+    }
+
+    Atlas atlas(device, budgets);
+    EXPECT_FALSE(atlas.takes({{10, 10}})) << "before it is laid out";
+    EXPECT_TRUE(atlas.takes({}));
+    atlas.layOut({}, 0, 0);
+    EXPECT_TRUE(atlas.takes({{30, 30}, {30, 30}, {30, 30}, {30, 30}}));
+    EXPECT_FALSE(atlas.takes({{30, 30}, {30, 30}, {30, 30}, {30, 30}, {30, 30}}));
+    atlas.clear();
+    atlas.layOut({}, 0, 100 * 100);
+    EXPECT_TRUE(atlas.takes({{200, 200}})) << "at its largest, what does not fit stands alone";
+}
+
+} // namespace
+} // namespace engine
