@@ -16,7 +16,7 @@ namespace {
 
 constexpr int rounds = 3;
 constexpr int endPanelTicks = 5 * ticksPerSecond;
-/// How long the fill is averaged over: the opening, and the climb as a player begins it.
+/// How long the fill is averaged over at most: the opening, and the climb as a player begins it.
 constexpr int fillTicks = 20 * ticksPerSecond;
 
 void measureTicks(LevelCost& cost, const Flight& flight) {
@@ -45,30 +45,34 @@ double firstFrame(int level, BlindRenderer& renderer) {
 
 /// Flies and draws the level up to its end panel, and offers the time of each frame of the flight.
 void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
-    int drawn = 0;
+    // The fill is the mean over the frames of the level itself: a flight that ends early, or the cheap end panel
+    // after it, must not make a level look cheaper than what a player sees of it.
+    int filledFrames = 0;
     double filled = 0;
-    const auto draw = [&] {
+    const auto draw = [&](bool inLevel) {
         cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame());
-        if (drawn++ < fillTicks)
+        if (inLevel && filledFrames < fillTicks) {
             filled += renderer.outputsFilled();
+            ++filledFrames;
+        }
     };
     resetRandom();
     openLevel(cost.level);
-    draw();
+    draw(true);
     Run run(dynamic_cast<Level&>(*director().scene()));
     const auto playFrame = [&] {
         run.follow(flight);
-        draw();
+        draw(true);
     };
     while (isWorthFollowing(run, flight)) {
         const int tick = run.ticks();
         frames.offer(tick, secondsFor(playFrame));
     }
-    for (int i = 0; i < std::max(endPanelTicks, fillTicks - drawn); ++i) {
+    for (int i = 0; i < endPanelTicks; ++i) {
         director().tick();
-        draw();
+        draw(false);
     }
-    cost.fill = filled / fillTicks;
+    cost.fill = filled / filledFrames;
 }
 
 void measureFrames(LevelCost& cost, const Flight& flight) {
