@@ -193,7 +193,8 @@ void SdlDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const R
 bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
     constexpr unsigned framebuffer = 0x8D40, readFramebuffer = 0x8CA8, drawFramebuffer = 0x8CA9; // GL_*FRAMEBUFFER
     constexpr unsigned drawBinding = 0x8CA6, colourBit = 0x4000, nearest = 0x2600;
-    if (!blitFramebuffer_ || openGroups_ > 0)
+    // Only onto the window.
+    if (!blitFramebuffer_ || openGroups_ > 0 || inTarget_)
         return false;
     // SDL makes a target's framebuffer when the target is first drawn into, and binds it while drawing goes there.
     SDL_SetRenderTarget(renderer_, handleOf(target));
@@ -241,6 +242,7 @@ void SdlDevice::endGroup(float opacity) {
 void SdlDevice::beginTarget(DeviceTexture& target) {
     finishTarget();
     SDL_SetRenderTarget(renderer_, handleOf(target));
+    inTarget_ = true;
 }
 
 void SdlDevice::clear(const Rect& pixels) {
@@ -252,6 +254,7 @@ void SdlDevice::clear(const Rect& pixels) {
 
 void SdlDevice::endTarget() {
     finishTarget();
+    inTarget_ = false;
     selectTarget();
 }
 
