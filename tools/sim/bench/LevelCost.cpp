@@ -43,10 +43,10 @@ double firstFrame(int level, BlindRenderer& renderer) {
     });
 }
 
-/// Flies and draws the level up to its end panel, and offers the time of each frame of the flight.
-void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
-    // The fill is the mean over the frames of the level itself: a flight that ends early, or the cheap end panel
-    // after it, must not make a level look cheaper than what a player sees of it.
+/// Flies and draws the level up to its end panel, offers the time of each frame of the flight, and returns the fill.
+double flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
+    // The fill is the mean over the frames of the level itself, up to its end: the end panel after a flight that
+    // wins early must not make a level look cheaper than what a player sees of it.
     int filledFrames = 0;
     double filled = 0;
     const auto draw = [&](bool inLevel) {
@@ -68,11 +68,16 @@ void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Se
         const int tick = run.ticks();
         frames.offer(tick, secondsFor(playFrame));
     }
+    // A level that plays on by itself after the flight's last gesture counts until it ends; its end panel does not.
+    while (!run.isOver() && filledFrames < fillTicks) {
+        director().tick();
+        draw(true);
+    }
     for (int i = 0; i < endPanelTicks; ++i) {
         director().tick();
         draw(false);
     }
-    cost.fill = filled / filledFrames;
+    return filled / filledFrames;
 }
 
 void measureFrames(LevelCost& cost, const Flight& flight) {
@@ -80,7 +85,9 @@ void measureFrames(LevelCost& cost, const Flight& flight) {
     BlindRenderer renderer;
     cost.coldFirstFrame = firstFrame(cost.level, renderer);
     Series frames;
-    flyDrawn(cost, flight, renderer, frames);
+    // The fill takes no time, so the first flight tells it. Flown again in the same sandbox, a level need not play as
+    // it did: the last level ends at its 64th tick.
+    cost.fill = flyDrawn(cost, flight, renderer, frames);
     cost.coldWorstFrame = frames.quantile(1);
 
     cost.warmFirstFrame = INFINITY;
