@@ -5,6 +5,7 @@ set -euo pipefail
 
 program=$1
 source "$(dirname "$0")/scratch.sh"
+need Xvfb
 
 start_display 200x300
 # Small, and few frames: the figures mean nothing here, only the pixels.
