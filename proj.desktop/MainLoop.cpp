@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,8 +19,9 @@ constexpr auto framePeriod =
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// A frame that takes longer than this, from its events to its present, is logged with what it did: at 40 frames a
-/// second the eye sees it.
+/// A frame presented longer than this after the one before is logged with what it did: at 40 frames a second the eye
+/// sees it. The gap counts the wait before the frame too, since a frame that overran its period leaves the next one
+/// to wait for a later slot.
 constexpr Milliseconds slowFrame{25};
 
 bool switchesFullscreen(const SDL_KeyboardEvent& key) {
@@ -60,24 +62,27 @@ void MainLoop::playFrame() {
     const Clock::time_point drawn = Clock::now();
     window_.present();
     const Clock::time_point presented = Clock::now();
-    if (!std::exchange(hasPresented_, true))
-        engine::log("the first picture is up");
-    if (presented - started > slowFrame)
-        logSlowFrame(ticks, drawCalls, {started, ticked, drawn, presented});
+    const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
+    if (!lastPresented)
+        engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",
+                    slowFrame.count());
+    else if (presented - *lastPresented > slowFrame)
+        logSlowFrame(ticks, drawCalls, {*lastPresented, started, ticked, drawn, presented});
 }
 
-void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 4>& steps) const {
+void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps) const {
     const engine::TextureCache::Work& work = renderer_.work();
     const auto [atlasWidth, atlasHeight] = renderer_.atlasSize();
     const auto span = [&](std::size_t from) { return Milliseconds(steps[from + 1] - steps[from]).count(); };
     const std::string largest =
         work.largest ? ", the largest " + work.largest->name + " of " + std::to_string(work.largestPixels) : "";
-    engine::log("a frame took %.1f ms: events and %d ticks %.1f, drawing %.1f (%d pictures decoded, %zu pixels%s, "
-                "%.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f ms; %d draw calls), present %.1f",
-                Milliseconds(steps[3] - steps[0]).count(), ticks, span(0), span(1), work.decoded, work.decodedPixels,
-                largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
+    engine::log("a frame came %.1f ms after the last: waiting %.1f, events and %d ticks %.1f, drawing %.1f (%d "
+                "pictures decoded, %zu pixels%s, %.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f "
+                "ms; %d draw calls), present %.1f",
+                Milliseconds(steps[4] - steps[0]).count(), span(0), ticks, span(1), span(2), work.decoded,
+                work.decodedPixels, largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
                 work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, work.submitting.count(),
-                drawCalls, span(2));
+                drawCalls, span(3));
 }
 
 double MainLoop::awaitNextFrame() {
@@ -114,6 +119,8 @@ void MainLoop::setInBackground(bool inBackground) {
     } else {
         application_.enterForeground();
         frameStart_ = Clock::now(); // the time away is not owed
+        if (lastPresented_)
+            lastPresented_ = frameStart_; // nor is it a late frame
     }
 }
 

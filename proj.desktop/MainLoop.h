@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 namespace desktop {
 
@@ -24,8 +25,9 @@ private:
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
     void playFrame();
-    /// Says where a slow frame's time went, between the moments that it started, ticked, drew and presented.
-    void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 4>& steps) const;
+    /// Says where the time went between the last present and a late one: the moments that the last frame presented,
+    /// and that this one ended its wait, ticked, drew and presented.
+    void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps) const;
     /// Returns the seconds from the last frame's start to the new one's.
     double awaitNextFrame();
 
@@ -36,7 +38,7 @@ private:
     engine::FrameClock frameClock_;
     Clock::time_point frameStart_;
     bool inBackground_ = false;
-    bool hasPresented_ = false;
+    std::optional<Clock::time_point> lastPresented_; ///< None before the first picture.
     bool closed_ = false;
 };
 

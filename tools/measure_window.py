@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Measures what only the real window shows: start-up, a level's first frame, memory and CPU, opened directly and
-along a new player's way through the menus, each beside caveexpress's, when that is installed, and a bare window's.
+"""Measures what only the real window shows: start-up, a level's first frame, memory, CPU and late frames, opened
+directly and along a new player's way through the menus, each beside caveexpress's, when that is installed, and a bare
+window's.
 
-It starts a display of its own and needs Xvfb, xdotool and a C compiler:  tools/measure_window.py [LEVEL|title...]
+It starts a display of its own and needs Xvfb, xdotool and a C compiler:
+    tools/measure_window.py [LEVEL|title|starmap...]
+The star map is reached from the title with a click on Play, and measured from there.
 
 Every program gets a window of the same pixels (--window, 640x960 unless given), and the script says what each got.
 The display is made larger than the window by what the game leaves for a title bar. Runs of ours, caveexpress's and
@@ -42,6 +45,11 @@ BARE_SOURCE = Path(__file__).parent / "bare_window.c"
 WALK = [("okay clicked", (0.144, 0.888)), ("Play Pressed", (0.5, 0.497)), ("Void Space Selected", (0.792, 0.488)),
         ("Level 5 Selected", (0.5, 0.5))]
 WALK_LEVEL = 5
+STAR_MAP = "starmap"
+# What the game's log (--verbose) says of each frame presented late, and how late.
+LATE_FRAME = re.compile(r"a frame came ([0-9.]+) ms after the last")
+LATE_MS = 25
+LATE_FRAMES_LOGGED = "frames presented over 25 ms after the one before are logged"
 # A save past its first launch, so that the game opens on the title rather than the comic.
 TITLE_SAVE = '{"firstlaunch": true}'
 
@@ -176,6 +184,13 @@ class Game(Program):
     def logged(self, message):
         return sum(message in line for line in self.lines)
 
+    def late_frames(self):
+        """How long each gap between presents over LATE_MS was, as the log gave them so far; None where this build's
+        log does not say."""
+        if not any(LATE_FRAMES_LOGGED in line for line in self.lines):
+            return None
+        return [float(found[1]) for line in self.lines if (found := LATE_FRAME.search(line))]
+
     def await_line(self, message, count=1, act=None):
         """Waits until the log has said this `count` times, doing `act` every half second meanwhile."""
         deadline = time.monotonic() + TIMEOUT_SECONDS
@@ -197,6 +212,15 @@ class Game(Program):
             subprocess.run(["xdotool", "mousemove", "--window", window[0], str(round(x * width)),
                             str(round(y * height)), "click", "1"], env=self.display.environment(self.home.name),
                            check=True)
+
+    def open_star_map(self):
+        """From the title, clicks Play and waits until the star map takes touches."""
+        scenes = "the scene takes touches"
+        self.await_line(scenes)
+        seen = self.logged(scenes)
+        message, (x, y) = WALK[1]
+        self.await_line(message, act=lambda: self.click(x, y))
+        self.await_line(scenes, seen + 1)
 
     def walk_into_a_level(self):
         """Clicks a fresh save from the comic into the level, and waits until the level takes touches."""
@@ -241,30 +265,42 @@ def median(values):
     return statistics.median(values) if values else None
 
 
-def measure(program, figures, windows):
+def measure(program, figures, windows, first_picture=None):
     """Adds one run's first picture, CPU and peak memory of a program that is up, and the window it got."""
-    figures.setdefault("first", []).append(program.first_picture)
+    figures.setdefault("first", []).append(first_picture or program.first_picture)
     time.sleep(OPENING_SECONDS)
     figures.setdefault("cpu", []).append(program.cpu_percent(CPU_SECONDS))
     figures.setdefault("peak", []).append(program.peak_mib())
     windows.add(program.window)
 
 
+def note_late_frames(game, figures):
+    late = game.late_frames()
+    if late is not None:
+        figures.setdefault("late", []).append(len(late))
+        figures.setdefault("latest", []).append(max(late, default=0))
+
+
 def measure_game(display, program, options, ours, windows):
     for scene in options.scenes:
-        arguments = [] if scene == "title" else ["--level", scene]
+        arguments = [] if scene in ("title", STAR_MAP) else ["--level", scene]
         with Game(display, program, *arguments, save=TITLE_SAVE) as game:
+            first_picture = game.first_picture
+            if scene == STAR_MAP:
+                game.open_star_map()
             before = game.thread_seconds()
             row = ours.setdefault(scene, {})
-            measure(game, row, windows)
+            measure(game, row, windows, first_picture)
             row.setdefault("thread", []).append((game.thread_seconds() - before) / (OPENING_SECONDS + CPU_SECONDS)
                                                 * 100)
+            note_late_frames(game, row)
     if not options.no_walk:
         with Game(display, program) as game:
             ours.setdefault("fresh", {}).setdefault("first", []).append(game.first_picture)
             game.walk_into_a_level()
             time.sleep(OPENING_SECONDS)
             ours["fresh"].setdefault("peak", []).append(game.peak_mib())
+            note_late_frames(game, ours["fresh"])
             windows.add(game.window)
 
 
@@ -279,8 +315,8 @@ def cell(value, unit_format, *references):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("scenes", nargs="*", default=["title", "5", "61", "156", "160", "230"],
-                        help="global level numbers, or title")
+    parser.add_argument("scenes", nargs="*", default=["title", STAR_MAP, "5", "61", "156", "160", "230"],
+                        help="global level numbers, title or " + STAR_MAP)
     parser.add_argument("--game", action="append", type=Path,
                         help="the game's program; given more than once, the builds take turns in each run")
     parser.add_argument("--window", default="640x960", help="every program's window, in pixels")
@@ -316,26 +352,29 @@ def main():
     print(f"{options.runs} interleaved runs, software GL, windows of {shown} pixels, on a display of "
           f"{math.ceil(window[0] / GAME_SHARE_OF_DISPLAY)}x{math.ceil(window[1] / GAME_SHARE_OF_DISPLAY)}; "
           + (f"caveexpress opens its map {PEER_MAP}" if has_peer else "caveexpress is missing"))
-    print("Medians; in brackets the ratio to caveexpress's, then to the bare window's.")
+    print("Medians; in brackets the ratio to caveexpress's, then to the bare window's. Late frames: the median "
+          f"count of gaps over {LATE_MS} ms between presents after the first picture, by the game's log, and the "
+          "longest of any run, in ms.")
     print()
     theirs = {key: median(values) for key, values in peer.items()}
     bare_row = {key: median(values) for key, values in floor.items()}
-    print("| | first picture, ms | peak memory, MiB | CPU, % of a core | game's thread, % |")
-    print("|---|---|---|---|---|")
+    print("| | first picture, ms | peak memory, MiB | CPU, % of a core | game's thread, % | late frames |")
+    print("|---|---|---|---|---|---|")
     for name, row in (("bare window", bare_row), ("caveexpress", theirs)):
         if row:
-            print(f"| {name} | {row['first']:.0f} | {row['peak']:.1f} | {row['cpu']:.0f} | |")
+            print(f"| {name} | {row['first']:.0f} | {row['peak']:.1f} | {row['cpu']:.0f} | | |")
     for game, ours in figures.items():
         for scene, values in ours.items():
             row = {key: median(value) for key, value in values.items()}
-            name = {"title": "title", "fresh": f"fresh start, walked into level {WALK_LEVEL}"}.get(scene,
-                                                                                          f"level {scene}")
+            late = f"{row['late']:g} ({max(values['latest']):.0f})" if "late" in row else "not logged"
+            name = {"title": "title", STAR_MAP: "star map", "fresh": f"fresh start, walked into level {WALK_LEVEL}"
+                    }.get(scene, f"level {scene}")
             if len(games) > 1:
                 name = f"{game}: {name}"
             print(f"| {name} | {cell(row.get('first'), '{:.0f}', theirs.get('first'), bare_row.get('first'))} "
                   f"| {cell(row.get('peak'), '{:.1f}', theirs.get('peak'), bare_row.get('peak'))} "
                   f"| {cell(row.get('cpu'), '{:.0f}', theirs.get('cpu'), bare_row.get('cpu'))} "
-                  f"| {cell(row.get('thread'), '{:.1f}')} |")
+                  f"| {cell(row.get('thread'), '{:.1f}')} | {late} |")
     print()
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
 

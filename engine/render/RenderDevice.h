@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 
+#include <array>
 #include <cassert>
 #include <memory>
 #include <span>
@@ -56,6 +57,22 @@ public:
     /// The same for triangles whose pixels are all opaque, which a device may lay down without blending.
     virtual void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
         draw(texture, triangles);
+    }
+    /// Lays the pixels of `pixels` in a target of `targetSize`, all opaque, over the same pixels of the output, one
+    /// texel to a pixel: what `drawOpaque` lays of a quad with the texels at the pixels' centres, which a device may
+    /// do by a cheaper way that gives the same pixels. The corners are whole pixels.
+    virtual void copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) {
+        drawOpaque(target, quadOver(pixels, targetSize));
+    }
+    /// Two triangles over `pixels`, each corner's texel at the same place in a texture of `size`, in white.
+    static std::array<Vertex, 6> quadOver(const Rect& pixels, Size size) {
+        const auto corner = [&](float x, float y) {
+            return Vertex{{x, y}, {255, 255, 255, 255}, {x / size.width, y / size.height}};
+        };
+        const float left = pixels.origin.x, top = pixels.origin.y;
+        const float right = left + pixels.size.width, bottom = top + pixels.size.height;
+        return {corner(left, top), corner(right, top),    corner(right, bottom),
+                corner(left, top), corner(right, bottom), corner(left, bottom)};
     }
     /// As in `Canvas`.
     virtual void beginGroup() = 0;

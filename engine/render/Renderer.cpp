@@ -258,15 +258,21 @@ void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneTo
     flush();
     const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
     const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
-    // A pixel of the output is a texel of the buffer.
-    const TextureCache::Placement whole{.holder = buffer.target.get(), .holderSize = buffer.size};
-    const auto corner = [&](float x, float y) { return Vertex{{x, y}, {255, 255, 255, 255}, shareOf(whole, {x, y})}; };
-    const std::array quad{corner(topLeft.x, topLeft.y),         corner(bottomRight.x, topLeft.y),
-                          corner(bottomRight.x, bottomRight.y), corner(topLeft.x, topLeft.y),
-                          corner(bottomRight.x, bottomRight.y), corner(topLeft.x, bottomRight.y)};
-    device_.drawOpaque(*buffer.target, quad);
+    // A pixel of the output is a texel of the buffer. Laid over whole pixels, as it is over the whole view, that is a
+    // copy, which a device may make the cheapest way that it has.
+    const auto whole = [](Vec2 corner) { return corner == Vec2{std::round(corner.x), std::round(corner.y)}; };
+    const Rect covered{topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}};
+    if (whole(topLeft) && whole(bottomRight)) {
+        device_.copyOpaque(*buffer.target, buffer.size, covered);
+    } else {
+        const TextureCache::Placement holder{.holder = buffer.target.get(), .holderSize = buffer.size};
+        auto quad = RenderDevice::quadOver(covered, buffer.size);
+        for (Vertex& corner : quad)
+            corner.texel = shareOf(holder, corner.position);
+        device_.drawOpaque(*buffer.target, quad);
+    }
     ++drawCalls_;
-    const double pixels = areaOf(quad);
+    const double pixels = static_cast<double>(covered.size.width) * covered.size.height;
     pixelsFilled_ += pixels;
     pixelsByPicture_[{buffered(), FillBlend::Opaque}] += pixels;
 }

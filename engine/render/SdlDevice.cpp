@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,8 @@ const SDL_BlendMode premultipliedBlend =
 class SdlTexture : public DeviceTexture {
 public:
     SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
-        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
+        : renderer_(renderer),
+          texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
         if (!texture_ || SDL_SetTextureBlendMode(get(), premultipliedBlend) != 0)
             warn("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
         SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
@@ -30,12 +33,34 @@ public:
 
     SDL_Texture* get() const { return texture_.get(); }
 
+    /// SDL sets a texture's filter at once, not when the triangles queued before are drawn, so those are drawn first.
+    void filter(bool filtered) const {
+        if (std::exchange(filtered_, filtered) == filtered)
+            return;
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(get(), filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+
 private:
+    SDL_Renderer* renderer_;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
+    mutable bool filtered_ = true;
 };
 
+const SdlTexture& sdlTexture(const DeviceTexture& texture) {
+    return static_cast<const SdlTexture&>(texture);
+}
+
 SDL_Texture* handleOf(const DeviceTexture& texture) {
-    return static_cast<const SdlTexture&>(texture).get();
+    return sdlTexture(texture).get();
+}
+
+void queue(SDL_Renderer& renderer, SDL_Texture* texture, std::span<const Vertex> triangles) {
+    constexpr int stride = sizeof(Vertex);
+    const Vertex& first = triangles.front();
+    SDL_RenderGeometryRaw(&renderer, texture, &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texel.x, stride,
+                          static_cast<int>(triangles.size()), nullptr, 0, 0);
 }
 
 SDL_Rect inPixels(const Rect& rect) {
@@ -43,16 +68,24 @@ SDL_Rect inPixels(const Rect& rect) {
             static_cast<int>(rect.size.height)};
 }
 
+bool drawsThrough(SDL_Renderer& renderer, const char* name, std::size_t length) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && SDL_strncmp(info.name, name, length) == 0;
+}
+
+template <typename Function>
+Function openGl(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 /// The name that the OpenGL driver under the renderer gives itself, or null where SDL draws otherwise or the driver
 /// does not say.
 const char* openGlDriverName(SDL_Renderer& renderer) {
-    SDL_RendererInfo info;
     // "opengl" and "opengles2" both.
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+    if (!drawsThrough(renderer, "opengl", 6))
         return nullptr;
     constexpr unsigned rendererName = 0x1F01; // GL_RENDERER
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto getString = openGl<const unsigned char* (*)(unsigned)>("glGetString");
     return getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
 }
 
@@ -72,7 +105,15 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     const char* driver = openGlDriverName(renderer);
     if (driver && drawsInSoftware(driver)) {
         tradeOffs_ = FillTradeOffs::ofSoftware();
-        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        finish_ = openGl<void (*)()>("glFinish");
+    }
+    // Only desktop OpenGL's renderer keeps a framebuffer of its own for each target, and the window's as the default.
+    if (drawsThrough(renderer, "opengl", 7)) {
+        getIntegerv_ = openGl<decltype(getIntegerv_)>("glGetIntegerv");
+        bindFramebuffer_ = openGl<decltype(bindFramebuffer_)>("glBindFramebuffer");
+        blitFramebuffer_ = openGl<decltype(blitFramebuffer_)>("glBlitFramebuffer");
+        if (!getIntegerv_ || !bindFramebuffer_)
+            blitFramebuffer_ = nullptr;
     }
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
@@ -117,11 +158,8 @@ void SdlDevice::submit() {
 void SdlDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
     if (!handleOf(texture))
         return;
-    constexpr int stride = sizeof(Vertex);
-    const Vertex& first = triangles.front();
-    SDL_RenderGeometryRaw(renderer_, handleOf(texture), &first.position.x, stride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texel.x, stride,
-                          static_cast<int>(triangles.size()), nullptr, 0, 0);
+    sdlTexture(texture).filter(true);
+    queue(*renderer_, handleOf(texture), triangles);
 }
 
 void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -132,6 +170,52 @@ void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex>
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     draw(texture, triangles);
     SDL_SetTextureBlendMode(handle, premultipliedBlend);
+}
+
+void SdlDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) {
+    if (!handleOf(target))
+        return;
+    if (copying_ == Copying::Blit && blit(target, pixels))
+        return;
+    const auto quad = quadOver(pixels, targetSize);
+    if (copying_ == Copying::FilteredQuad) {
+        drawOpaque(target, quad);
+        return;
+    }
+    // With the texels at the pixels' centres, filtering takes each texel whole, as the nearest does, and costs more.
+    sdlTexture(target).filter(false);
+    SDL_Texture* handle = handleOf(target);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    queue(*renderer_, handle, quad);
+    SDL_SetTextureBlendMode(handle, premultipliedBlend);
+}
+
+bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
+    constexpr unsigned framebuffer = 0x8D40, readFramebuffer = 0x8CA8, drawFramebuffer = 0x8CA9; // GL_*FRAMEBUFFER
+    constexpr unsigned drawBinding = 0x8CA6, colourBit = 0x4000, nearest = 0x2600;
+    // Only onto the window.
+    if (!blitFramebuffer_ || openGroups_ > 0 || inTarget_)
+        return false;
+    // SDL makes a target's framebuffer when the target is first drawn into, and binds it while drawing goes there.
+    SDL_SetRenderTarget(renderer_, handleOf(target));
+    int source = 0;
+    getIntegerv_(drawBinding, &source);
+    selectTarget();
+    if (source == 0)
+        return false;
+    SDL_RenderFlush(renderer_);
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &windowHeight);
+    // The target's rows run down from its first, as SDL draws into it; the window's run up from its foot.
+    const SDL_Rect area = inPixels(pixels);
+    const int left = static_cast<int>(viewport_.origin.x) + area.x;
+    const int top = windowHeight - static_cast<int>(viewport_.origin.y) - area.y;
+    bindFramebuffer_(readFramebuffer, static_cast<unsigned>(source));
+    bindFramebuffer_(drawFramebuffer, 0);
+    blitFramebuffer_(area.x, area.y, area.x + area.w, area.y + area.h, left, top, left + area.w, top - area.h,
+                     colourBit, nearest);
+    bindFramebuffer_(framebuffer, 0);
+    return true;
 }
 
 void SdlDevice::beginGroup() {
@@ -158,6 +242,7 @@ void SdlDevice::endGroup(float opacity) {
 void SdlDevice::beginTarget(DeviceTexture& target) {
     finishTarget();
     SDL_SetRenderTarget(renderer_, handleOf(target));
+    inTarget_ = true;
 }
 
 void SdlDevice::clear(const Rect& pixels) {
@@ -169,6 +254,7 @@ void SdlDevice::clear(const Rect& pixels) {
 
 void SdlDevice::endTarget() {
     finishTarget();
+    inTarget_ = false;
     selectTarget();
 }
 

@@ -9,6 +9,13 @@ namespace engine {
 /// Draws through one of SDL's accelerated renderers, on a part of its window. The host presents the result.
 class SdlDevice : public RenderDevice {
 public:
+    /// The ways that it has to copy a target's pixels one for one onto the output.
+    enum class Copying {
+        FilteredQuad,   ///< A quad drawn without blending, its texture filtered as every picture is.
+        UnfilteredQuad, ///< The same, each pixel taking its nearest texel.
+        Blit,           ///< From the target's framebuffer to the window's, where SDL draws through desktop OpenGL.
+    };
+
     explicit SdlDevice(SDL_Renderer& renderer);
 
     /// Whether the renderer can blend premultiplied pixels, which every picture is. SDL's software renderer cannot.
@@ -31,8 +38,17 @@ public:
     void beginTarget(DeviceTexture& target) override;
     void endTarget() override;
     void clear(const Rect& pixels) override;
+    void copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) override;
+
+    /// How `copyOpaque` copies: the cheapest that the device was measured to have, unless a benchmark sets another.
+    /// Falls back on a quad where a blit cannot be made.
+    void setCopying(Copying copying) { copying_ = copying; }
+    Copying copying() const { return copying_; }
+    bool canBlit() const { return blitFramebuffer_ != nullptr; }
 
 private:
+    /// Copies by blitting; false if the target's framebuffer cannot be found.
+    bool blit(const DeviceTexture& target, const Rect& pixels);
     /// Directs drawing to the innermost open group, or to the window.
     void selectTarget();
     /// Lets the driver finish what goes to the present target before drawing goes to another.
@@ -41,9 +57,15 @@ private:
     SDL_Renderer* renderer_;
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofGraphicsChip();
     void (*finish_)() = nullptr; ///< The driver's own, where SDL draws through software GL.
+    Copying copying_ = Copying::UnfilteredQuad;
+    // The driver's own, where SDL draws through desktop OpenGL.
+    void (*getIntegerv_)(unsigned, int*) = nullptr;
+    void (*bindFramebuffer_)(unsigned, unsigned) = nullptr;
+    void (*blitFramebuffer_)(int, int, int, int, int, int, int, int, unsigned, unsigned) = nullptr;
     Rect viewport_;
     std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
     std::size_t openGroups_ = 0;
+    bool inTarget_ = false; ///< Between `beginTarget` and `endTarget`.
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ constexpr std::array<Column, 8> columns{{
     {"longest later frame, cold, ms", &LevelCost::coldWorstFrame, milli},
     {"first frame, on replay, ms", &LevelCost::warmFirstFrame, milli},
     {"draw calls", &LevelCost::drawCalls, 1},
-    {"windows filled a frame, first 20 s", &LevelCost::fill, 1},
+    {"windows filled a frame drawn, first 20 s", &LevelCost::fill, 1},
 }};
 
 void printLevel(const LevelCost& cost) {
@@ -102,7 +102,7 @@ void printScreens(bool listed) {
         fill += cost.fill / static_cast<double>(all.size());
     }
     std::printf("%-52s %8d  %s\n", "draw calls, other screens", mostCalls.first, mostCalls.second.c_str());
-    std::printf("%-43s %8.2f %17.2f  %s\n", "windows filled a frame, other screens", fill, mostFill.first,
+    std::printf("%-43s %8.2f %17.2f  %s\n", "windows filled a frame drawn, other screens", fill, mostFill.first,
                 mostFill.second.c_str());
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int rounds = 3;
 constexpr int endPanelTicks = 5 * ticksPerSecond;
-/// How long the fill is averaged over: the opening, and the climb as a player begins it.
+/// How long the fill is averaged over at most: the opening, and the climb as a player begins it.
 constexpr int fillTicks = 20 * ticksPerSecond;
 
 void measureTicks(LevelCost& cost, const Flight& flight) {
@@ -43,32 +43,41 @@ double firstFrame(int level, BlindRenderer& renderer) {
     });
 }
 
-/// Flies and draws the level up to its end panel, and offers the time of each frame of the flight.
-void flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
-    int drawn = 0;
+/// Flies and draws the level up to its end panel, offers the time of each frame of the flight, and returns the fill.
+double flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, Series& frames) {
+    // The fill is the mean over the frames of the level itself, up to its end: the end panel after a flight that
+    // wins early must not make a level look cheaper than what a player sees of it.
+    int filledFrames = 0;
     double filled = 0;
-    const auto draw = [&] {
+    const auto draw = [&](bool inLevel) {
         cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame());
-        if (drawn++ < fillTicks)
+        if (inLevel && filledFrames < fillTicks) {
             filled += renderer.outputsFilled();
+            ++filledFrames;
+        }
     };
     resetRandom();
     openLevel(cost.level);
-    draw();
+    draw(true);
     Run run(dynamic_cast<Level&>(*director().scene()));
     const auto playFrame = [&] {
         run.follow(flight);
-        draw();
+        draw(true);
     };
     while (isWorthFollowing(run, flight)) {
         const int tick = run.ticks();
         frames.offer(tick, secondsFor(playFrame));
     }
-    for (int i = 0; i < std::max(endPanelTicks, fillTicks - drawn); ++i) {
+    // A level that plays on by itself after the flight's last gesture counts until it ends; its end panel does not.
+    while (!run.isOver() && filledFrames < fillTicks) {
         director().tick();
-        draw();
+        draw(true);
     }
-    cost.fill = filled / fillTicks;
+    for (int i = 0; i < endPanelTicks; ++i) {
+        director().tick();
+        draw(false);
+    }
+    return filled / filledFrames;
 }
 
 void measureFrames(LevelCost& cost, const Flight& flight) {
@@ -76,7 +85,9 @@ void measureFrames(LevelCost& cost, const Flight& flight) {
     BlindRenderer renderer;
     cost.coldFirstFrame = firstFrame(cost.level, renderer);
     Series frames;
-    flyDrawn(cost, flight, renderer, frames);
+    // The fill takes no time, so the first flight tells it. Flown again in the same sandbox, a level need not play as
+    // it did: the last level ends at its 64th tick.
+    cost.fill = flyDrawn(cost, flight, renderer, frames);
     cost.coldWorstFrame = frames.quantile(1);
 
     cost.warmFirstFrame = INFINITY;

@@ -14,7 +14,7 @@ struct LevelCost {
     double coldWorstFrame = 0; ///< The longest frame after that one, as further pictures come into sight.
     double warmFirstFrame = 0; ///< The first frame when the level is played again.
     double drawCalls = 0;      ///< The most in a frame, from the first to the end panel.
-    double fill = 0;           ///< Windows filled a frame, the mean over the first 20 s drawn.
+    double fill = 0; ///< Windows filled a frame: the mean over the frames of the flight drawn in its first 20 s.
 
     /// Flies the level several times, in sandboxes of its own.
     static LevelCost measure(int level, const Flight& flight);

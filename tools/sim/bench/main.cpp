@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/PixelCost.h"
 #include "engine/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -10,8 +11,19 @@ int main(int argc, char** argv) {
         app.add_option("levels", def.levels, "Global level numbers, ranges such as 2-20, or all (all)");
         app.add_option("--flights", def.flights, "The folder of flights (tests/flights)")->type_name("DIR");
         app.add_flag("--list", def.listsLevels, "Print each level's and screen's figures too, in the summary's order");
+        sim::PixelCostDef pixelCost;
+        bool measuresPixels = false;
+        app.add_flag("--pixel-cost", measuresPixels,
+                     "Measure instead what a window of pixels costs laid each way, in a window of the display's");
+        app.add_option("--width", pixelCost.width, "The window's, with --pixel-cost (640)")->type_name("W");
+        app.add_option("--height", pixelCost.height, "The window's, with --pixel-cost (960)")->type_name("H");
+        app.add_option("--frames", pixelCost.frames, "Of each way in each round, with --pixel-cost (100)");
+        app.add_option("--rounds", pixelCost.rounds, "In which the ways take turns, with --pixel-cost (5)");
         CLI11_PARSE(app, argc, argv);
-        sim::bench(def);
+        if (measuresPixels)
+            sim::measurePixelCost(pixelCost);
+        else
+            sim::bench(def);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         engine::warn("%s", error.what());

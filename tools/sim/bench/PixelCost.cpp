@@ -1,0 +1,179 @@
+#include "bench/PixelCost.h"
+
+#include "engine/render/SdlDevice.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sim {
+namespace {
+
+using engine::SdlDevice;
+
+/// Of the whole process: the software rasteriser's threads count, which is where its pixels are filled.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Opaque or not, every texel differs from its neighbours, so that filtering has something to blend.
+engine::Image patterned(int width, int height, std::uint8_t alpha) {
+    engine::Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto level = [&](int seed) {
+                return static_cast<std::uint8_t>(((x * seed + y * (seed + 6)) ^ (x * y)) % (alpha + 1));
+            };
+            image.pixels[static_cast<std::size_t>(y * width + x)] = {level(7), level(13), level(29), alpha};
+        }
+    return image;
+}
+
+struct Way {
+    const char* name;
+    std::function<void()> lay;                 ///< One window's worth.
+    std::optional<SdlDevice::Copying> copying; ///< For the ways that copy the buffer.
+    std::vector<double> cpu, wall;             ///< A frame's, in seconds, one for each round.
+};
+
+struct Window {
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+};
+
+Window openWindow(const PixelCostDef& def) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    Window opened;
+    opened.window.reset(SDL_CreateWindow("Quorvane pixel cost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         def.width, def.height, SDL_WINDOW_OPENGL));
+    // As the game's, less the wait for the display, which would hide what a frame costs.
+    if (opened.window)
+        opened.renderer.reset(
+            SDL_CreateRenderer(opened.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!opened.renderer)
+        throw std::runtime_error(std::string("cannot draw in a window: ") + SDL_GetError());
+    return opened;
+}
+
+std::vector<std::uint8_t> readBack(SDL_Renderer* renderer, const PixelCostDef& def) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(def.width) * def.height * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), def.width * 4);
+    return pixels;
+}
+
+} // namespace
+
+void measurePixelCost(const PixelCostDef& def) {
+    Window window = openWindow(def);
+    SDL_Renderer* renderer = window.renderer.get();
+    SdlDevice device(*renderer);
+    const engine::Size size{static_cast<float>(def.width), static_cast<float>(def.height)};
+    const engine::Rect whole{{0, 0}, size};
+    device.setViewport(whole);
+
+    const auto opaque = device.createTexture(def.width, def.height);
+    opaque->upload(patterned(def.width, def.height, 255), 0, 0);
+    const auto translucent = device.createTexture(def.width, def.height);
+    translucent->upload(patterned(def.width, def.height, 160), 0, 0);
+    // The buffer, as the renderer keeps one: a target drawn into once.
+    const auto buffer = device.createTarget(def.width, def.height);
+    device.beginTarget(*buffer);
+    const auto quad = engine::RenderDevice::quadOver(whole, size);
+    device.drawOpaque(*opaque, quad);
+    device.endTarget();
+    auto additive = quad;
+    for (engine::Vertex& corner : additive)
+        corner.color = {160, 160, 160, 0};
+
+    const auto copy = [&] { device.copyOpaque(*buffer, size, whole); };
+    std::vector<Way> ways{
+        {"nothing: a frame cleared and presented", [] {}, {}, {}, {}},
+        {"the buffer, filtered quad without blending", copy, SdlDevice::Copying::FilteredQuad, {}, {}},
+        {"the buffer, unfiltered quad without blending", copy, SdlDevice::Copying::UnfilteredQuad, {}, {}},
+        {"a picture, filtered quad without blending", [&] { device.drawOpaque(*opaque, quad); }, {}, {}, {}},
+        {"a picture, filtered quad, blended", [&] { device.draw(*translucent, quad); }, {}, {}, {}},
+        {"a picture, filtered quad, additive", [&] { device.draw(*opaque, additive); }, {}, {}, {}},
+    };
+    if (device.canBlit())
+        ways.insert(ways.begin() + 3,
+                    {"the buffer, blit between framebuffers", copy, SdlDevice::Copying::Blit, {}, {}});
+
+    const auto frame = [&](Way& way, int windows) {
+        if (way.copying)
+            device.setCopying(*way.copying);
+        device.beginFrame();
+        for (int i = 0; i < windows; ++i)
+            way.lay();
+        device.submit();
+    };
+    // Each way that copies the buffer must give what the filtered quad gives.
+    std::vector<std::uint8_t> reference;
+    std::vector<std::string> differing;
+    for (Way& way : ways) {
+        if (!way.copying)
+            continue;
+        frame(way, 1);
+        const auto pixels = readBack(renderer, def);
+        SDL_RenderPresent(renderer);
+        if (reference.empty())
+            reference = pixels;
+        else if (pixels != reference)
+            differing.emplace_back(way.name);
+    }
+
+    for (int round = 0; round < def.rounds; ++round) {
+        for (Way& way : ways) {
+            for (int i = 0; i < 5; ++i) {
+                frame(way, def.windows);
+                SDL_RenderPresent(renderer);
+            }
+            const double cpuBefore = cpuSeconds();
+            const auto wallBefore = std::chrono::steady_clock::now();
+            for (int i = 0; i < def.frames; ++i) {
+                SDL_PumpEvents();
+                frame(way, def.windows);
+                SDL_RenderPresent(renderer);
+            }
+            way.cpu.push_back((cpuSeconds() - cpuBefore) / def.frames);
+            way.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count() /
+                               def.frames);
+        }
+    }
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    double load = 0;
+    getloadavg(&load, 1);
+    std::printf("%d x %d, %d windows a frame, %d frames of each way in each of %d rounds, through %s; load %.1f\n",
+                def.width, def.height, def.windows, def.frames, def.rounds, info.name, load);
+    std::printf("%-46s %12s %12s\n", "a window's worth, over a frame of nothing", "CPU, ms", "wall, ms");
+    const double floorCpu = median(ways.front().cpu), floorWall = median(ways.front().wall);
+    std::printf("%-46s %12.2f %12.2f  (the whole frame)\n", ways.front().name, floorCpu * 1e3, floorWall * 1e3);
+    for (auto way = ways.begin() + 1; way != ways.end(); ++way)
+        std::printf("%-46s %12.2f %12.2f\n", way->name, (median(way->cpu) - floorCpu) / def.windows * 1e3,
+                    (median(way->wall) - floorWall) / def.windows * 1e3);
+    if (differing.empty())
+        std::printf("every way of copying the buffer gives the filtered quad's pixels\n");
+    for (const std::string& name : differing)
+        std::printf("differs from the filtered quad's pixels: %s\n", name.c_str());
+}
+
+} // namespace sim
