@@ -38,11 +38,16 @@ int flagsOf(File::Mode mode) {
 } // namespace
 
 File::File(const std::filesystem::path& path, Mode mode) {
-    descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
+    // A folder's name alone would not tell which of its files could not be opened or made.
+    try {
+        descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
+    } catch (const std::system_error& error) {
+        throw std::filesystem::filesystem_error("cannot open", path, error.code());
+    }
     struct stat status {};
     if (mode != Mode::Folder && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(descriptor_);
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument));
+        throw std::filesystem::filesystem_error("not a file", path, std::make_error_code(std::errc::invalid_argument));
     }
 }
 

@@ -64,6 +64,15 @@ bool showsNoFileOfOurs(const std::error_code& error) {
     return std::ranges::any_of(kinds, [&](std::errc kind) { return error == kind; });
 }
 
+/// What failed, and on which file where one file and not the folder itself failed, as one that cannot be made in a
+/// folder that is there: "No such file or directory" alone would seem to deny the folder.
+std::string failureAt(const std::system_error& error, const fs::path& folder) {
+    const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
+        return error.code().message();
+    return atFile->path1().string() + ": " + error.code().message();
+}
+
 /// Why the folder cannot be held, and what the player can do about it.
 std::string lockRefusal(const fs::path& folder, const std::system_error& error) {
     return "The saved game in " + folder.string() +
@@ -285,7 +294,7 @@ bool Settings::flush() {
         const std::string remedy = whatWouldLetItSave(error.code());
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), error.code().message().c_str(),
+            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failureAt(error, directory_).c_str(),
                  remedy.c_str());
         report(error.code().message(), remedy);
         return false;

@@ -77,5 +77,28 @@ TEST_F(SaveNoticeTest, EachRunOfFailuresToSaveIsShownOnceOnWhateverScreenIsUp) {
     restart();
 }
 
+// It stands over the top of the screen from edge to edge, so that nothing of what lies there shows at its ends, on the
+// tall phone too, whose pictures come out smaller than on the other sets; and both lines lie within its plate.
+TEST_F(SaveNoticeTest, ThePlateSpansTheScreenAndHoldsBothLinesOnEveryFrame) {
+    std::ofstream(inTheWay) << "not a folder";
+    for (const Size frame : {Size{960, 1440}, Size{640, 1136}, Size{768, 1024}, Size{320, 480}}) {
+        SCOPED_TRACE(frame.height);
+        restart(frame, save);
+        open<MainScreen>();
+        tick();
+        ASSERT_EQ(linesShown().size(), 2u);
+        const Rect screen = view().visibleArea();
+        const Sprite& plate = *sim::findAll<Sprite>(notice()).at(0);
+        const Rect drawn = plate.toScene().bounds({{}, plate.size()});
+        EXPECT_NEAR(drawn.left(), screen.left(), 1);
+        EXPECT_NEAR(drawn.right(), screen.right(), 1);
+        for (const Label* line : sim::findAll<Label>(notice())) {
+            const Rect box = line->toScene().bounds({{}, line->size()});
+            EXPECT_TRUE(drawn.contains(box.origin) && drawn.contains(box.topRight())) << line->text();
+        }
+    }
+    restart();
+}
+
 } // namespace
 } // namespace game

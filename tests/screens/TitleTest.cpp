@@ -66,8 +66,28 @@ Rect drawnBox(const Node& node, const char* picture) {
         {{points(left), node.height() - points(bottom + 1)}, {points(right + 1 - left), points(bottom + 1 - top)}});
 }
 
+/// The lowest point of the skyline that a node showing this picture draws between two scene xs: below it, in every
+/// column, lies only the picture, and what stands on its ground reaches no higher. Read from the built picture, so that
+/// a figure that grows above the ground is seen.
+float lowestSkyline(const Node& node, const char* picture, float left, float right) {
+    const Image image = assets().picture(picture).texture->decode().expanded();
+    float lowest = std::numeric_limits<float>::max();
+    for (float x = left; x <= right; x += 2) {
+        const float local = node.fromScene({x, 0}).x;
+        const auto column = static_cast<int>(std::floor(local / node.width() * static_cast<float>(image.width)));
+        if (column < 0 || column >= image.width)
+            continue;
+        int top = 0;
+        while (top < image.height && image.at(column, top).a <= 8)
+            ++top;
+        const float skyline =
+            node.toScene()({local, node.height() * (1 - static_cast<float>(top) / static_cast<float>(image.height))}).y;
+        lowest = std::min(lowest, skyline);
+    }
+    return lowest;
+}
+
 TEST_F(TitleTest, TheLogoDropsBy800ForTheBarAndSitsClearOfWhatStandsThere) {
-    constexpr float pilotsHeight = 150; // how far they reach above the moonscape's lower edge
     const auto showing = [](const char* picture) {
         return [texture = assets().picture(picture).texture](const Sprite* sprite) {
             return sprite->frame().texture == texture;
@@ -99,7 +119,9 @@ TEST_F(TitleTest, TheLogoDropsBy800ForTheBarAndSitsClearOfWhatStandsThere) {
         EXPECT_EQ(logo.y(), home - 800);
         for (int i = 0; i < 13; ++i) {
             EXPECT_FALSE(drawnBox(logo, "logo.png").intersects(boxOf(play)));
-            EXPECT_GT(drawnBox(logo, "logo.png").bottom(), boxOf(rocks).bottom() + pilotsHeight);
+            // It may lie over the far hill's slopes, as it does on the tablet, but not down among the figures.
+            const Rect drawn = drawnBox(logo, "logo.png");
+            EXPECT_GT(drawn.bottom(), lowestSkyline(rocks, "main_bottom_rocks.png", drawn.left(), drawn.right()));
             wait(0.25f);
         }
         tap(button(Thumb));

@@ -239,6 +239,9 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
         }
     }
 
+    // Telling what a cut picture shows, a gate's far side or a sheet's frame, finds nothing missing.
+    EXPECT_EQ(engine::assets().faulty(), (std::set<std::string, std::less<>>{}));
+
     // The gravity page's buttons: all enlarged on the medium set, but on the small one only those of its seven lowest.
     const Json buttons = only(described["BuyItemsScene-gravity"], "class", "ScrollMenu");
     ASSERT_EQ(buttons.at("children").size(), 17U);

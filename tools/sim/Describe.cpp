@@ -60,9 +60,11 @@ std::string pictureOf(const SpriteFrame& frame) {
     const SpriteFrame whole = assets().picture(file);
     if (whole.texture == frame.texture && whole.pixels == frame.pixels)
         return file;
-    // A sheet's frames lie in the picture of the same stem.
-    const auto list = assets().find(std::filesystem::path(file).replace_extension(".plist").string());
-    if (const auto frames = list ? FrameList::read(*list) : std::nullopt)
+    // A sheet's frames lie in the picture of the same stem, and its list beside it. Most cut pictures are no sheet, so
+    // the list is looked for there rather than asked of the assets, which would count it as missing.
+    const auto picture = assets().find(file);
+    const auto list = picture ? std::filesystem::path(*picture).replace_extension(".plist") : std::filesystem::path();
+    if (const auto frames = std::filesystem::is_regular_file(list) ? FrameList::read(list) : std::nullopt)
         for (const auto& name : frames->frames | std::views::keys)
             if (const auto cached = assets().findFrame(name);
                 cached && cached->texture == frame.texture && cached->pixels == frame.pixels)

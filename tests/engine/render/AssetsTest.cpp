@@ -1,4 +1,5 @@
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -173,6 +174,16 @@ TEST_F(AssetsTest, APictureStoredTrimmedIsDrawnWhereItsWholeWouldBe) {
             EXPECT_EQ(seenAt(x, y), black) << x << ", " << y;
     }
     EXPECT_TRUE(assets().faulty().empty());
+}
+
+// Tiles laid out for a picture of another size would hide what it shows, or show what it hides: they are not heeded,
+// and the picture is drawn whole.
+TEST_F(AssetsTest, AShapeLaidOutForAnotherSizeIsNotHeeded) {
+    writePicture("right.png", {64, 48, red});
+    ASSERT_TRUE(savePng(Image(64, 48, red), folder / "wrong.png"));
+    addPngText(folder / "wrong.png", "shape", shapeText(shapesOf(Image(48, 48, red))));
+    EXPECT_FALSE(assets().picture("right.png").texture->shapes.empty());
+    EXPECT_TRUE(assets().picture("wrong.png").texture->shapes.empty());
 }
 
 TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLineOfOurs) {

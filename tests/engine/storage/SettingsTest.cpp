@@ -380,6 +380,14 @@ TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 5);
 }
 
+TEST_F(SettingsTest, AFileThatCannotBeMadeInAFolderThatIsThereIsNamed) {
+    // Nobody can make a file in /proc, though the folder is there; the folder and "No such file" alone would disagree.
+    Settings settings("/proc");
+    settings.setInt("coins", 1);
+    EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }),
+                HasSubstr("could not be saved in /proc: /proc/settings.pending: No such file or directory."));
+}
+
 TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
     saveCoins(1);
     inChild([&] {
