@@ -19,8 +19,9 @@ GAME_OVER_TITLE = (620, 760)
 ROW = (880, 140)
 STAR = (400, 480)
 # A star earned drops onto the panel from ten times its size. The small set holds so few of its pixels that it would be
-# blocky then, so it keeps ten texels to each.
-STAR_STORAGE = Storage(finer={"small": 10})
+# blocky then, so it keeps five texels to each: softer than that only while it falls fast, and a quarter of the memory
+# of ten.
+STAR_STORAGE = Storage(finer={"small": 5})
 DIMMER = (800, 1200)  # drawn at 1.4; must cover the tall phone too, where all pictures come out a ninth smaller
 
 PLATE_TOP = 190  # the stars' sockets stand out above it

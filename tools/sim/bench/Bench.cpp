@@ -41,9 +41,19 @@ void printLevel(const LevelCost& cost) {
     std::printf("\n");
 }
 
+/// How far the bench is, on standard error, so that a slow run (a sanitized build takes minutes) says what it does
+/// while the figures stay alone on standard output.
+void progress(const std::string& step) {
+    std::fprintf(stderr, "bench: %s\n", step.c_str());
+}
+
 std::vector<LevelCost> measureLevels(const BenchDef& def) {
     std::vector<LevelCost> costs;
-    for (const int level : levelsNamed(def.levels)) {
+    const std::vector<int> levels = levelsNamed(def.levels);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int level = levels[i];
+        progress("level " + std::to_string(level) + ", " + std::to_string(i + 1) + " of " +
+                 std::to_string(levels.size()));
         const auto file = def.flights / (std::string(game::Catalogue::entries().at(level).className) + ".txt");
         if (!exists(file)) {
             engine::warn("level %d is left out: there is no %s", level, file.c_str());
@@ -93,6 +103,7 @@ void printScreens(bool listed) {
     std::pair<double, std::string> mostFill;
     double fill = 0;
     const auto& all = screens();
+    progress("the other " + std::to_string(all.size()) + " screens, " + std::to_string(screenTicks) + " ticks each");
     for (const Screen& screen : all) {
         const ScreenCost cost = measureScreen(screen);
         if (listed)
@@ -107,6 +118,7 @@ void printScreens(bool listed) {
 }
 
 void printGrowth(const std::string& scene) {
+    progress(scene + " over ten minutes");
     const auto [early, late] = Growth::measure(scene);
     std::printf("%s, 2nd and 10th minute: %zu and %zu nodes, %zu and %zu KiB of heap\n", scene.c_str(), early.nodes,
                 late.nodes, early.heapBytes / 1024, late.heapBytes / 1024);
