@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/Engine.h"
-#include "engine/actions/ActionTask.h"
+#include "engine/scene/ActionTask.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Timer.h"
 
