@@ -9,7 +9,7 @@ namespace engine {
 
 struct Engine::Services {
     explicit Services(EngineDef def)
-        : view(def.frame), assets(std::move(def.resources)), settings(std::move(def.saveDirectory)),
+        : view(def.frame), assets(std::move(def.resources), view), settings(std::move(def.saveDirectory)),
           audio(std::move(def.audioDevice)),
           bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()) {}
 

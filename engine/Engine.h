@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Assets.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
 
 #include <filesystem>
