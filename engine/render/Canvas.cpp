@@ -1,8 +1,8 @@
 #include "engine/render/Canvas.h"
 
-#include "engine/Engine.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 #include <algorithm>
 #include <array>
@@ -49,12 +49,13 @@ std::uint64_t digestOf(std::span<const Vec2> corners) {
 
 } // namespace
 
-Canvas::Canvas() {
-    reset(view().frameSize());
+Canvas::Canvas(Size output, const Rect& visible) {
+    reset(output, visible);
 }
 
-void Canvas::reset(Size output) {
-    const Rect visible = view().visibleArea();
+Canvas::Canvas(const View& view) : Canvas(view.frameSize(), view.visibleArea()) {}
+
+void Canvas::reset(Size output, const Rect& visible) {
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
     clips_.assign(1, visible);
     openGroups_ = 0;

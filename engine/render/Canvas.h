@@ -16,6 +16,7 @@ namespace engine {
 struct Coverage;
 struct Outline;
 struct Shape;
+class View;
 
 enum class Blend { Normal, Additive };
 
@@ -122,10 +123,12 @@ struct DrawCommand {
 /// What lies outside the visible area is dropped. It knows no graphics library; a renderer submits the result.
 class Canvas {
 public:
+    /// Shows `visible`, in scene points, on `output` pixels.
+    Canvas(Size output, const Rect& visible);
     /// Shows the view's visible area at the size of the device's frame.
-    Canvas();
-    /// Starts a new frame, which shows the view's visible area on `output` pixels.
-    void reset(Size output);
+    explicit Canvas(const View& view);
+    /// Starts a new frame, which shows `visible` on `output` pixels.
+    void reset(Size output, const Rect& visible);
     /// How pictures are cut for the device that shows the frames.
     void useTradeOffs(const FillTradeOffs& tradeOffs) { tradeOffs_ = tradeOffs; }
 

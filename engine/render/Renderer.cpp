@@ -85,13 +85,13 @@ bool tintDiffers(Pixel a, Pixel b) {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device), canvas_({1, 1}, {{}, {1, 1}}) {}
 
 int Renderer::drawFrame() {
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
-    canvas_.reset(device_.outputSize());
+    canvas_.reset(device_.outputSize(), view().visibleArea());
     director().draw(canvas_);
     drawn_.clear();
     for (const DrawCommand& command : canvas_.commands())

@@ -177,7 +177,7 @@ void Monkey::watchScene() {
 }
 
 void Monkey::inspect() const {
-    Canvas unseen;
+    Canvas unseen(view());
     director().draw(unseen);
     if (!assets().faulty().empty())
         fail("the faulty asset " + *assets().faulty().begin());

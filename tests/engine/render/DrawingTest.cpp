@@ -163,7 +163,7 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
     writePicture("a.png", {10, 10, white});
     const SpriteFrame frame = assets().picture("a.png");
-    Canvas canvas;
+    Canvas canvas(view());
     canvas.drawFrame(frame, frame.size, {.tx = 101}, {});
     EXPECT_TRUE(canvas.vertices().empty());
 
