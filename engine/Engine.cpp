@@ -10,7 +10,7 @@ namespace engine {
 struct Engine::Services {
     explicit Services(EngineDef def)
         : view(def.frame), assets(std::move(def.resources), view), settings(std::move(def.saveDirectory)),
-          audio(std::move(def.audioDevice)),
+          audio(std::move(def.audioDevice), assets),
           bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()) {}
 
     View view;
