@@ -11,15 +11,15 @@ struct Engine::Services {
     explicit Services(EngineDef def)
         : view(def.frame), assets(std::move(def.resources), view), settings(std::move(def.saveDirectory)),
           audio(std::move(def.audioDevice), assets),
-          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()) {}
+          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()), input(director) {}
 
     View view;
     Assets assets;
     Settings settings;
     Audio audio;
     std::unique_ptr<CallBridge> bridge;
-    Input input;
     Director director;
+    Input input;
 };
 
 namespace {

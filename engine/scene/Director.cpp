@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -43,6 +44,10 @@ void Director::setOverlay(std::unique_ptr<Node> overlay) {
     overlay_ = std::move(overlay);
     if (overlay_)
         overlay_->enter();
+}
+
+void Director::setTilt(float x) {
+    tilt_ = std::clamp(x, -1.0f, 1.0f);
 }
 
 void Director::tick() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,15 @@ public:
     std::int64_t ticks() const { return ticks_; }
     void draw(Canvas& canvas) const;
 
+    /// The device's sideways tilt, -1 fully left to 1 fully right, which the layers that take it hear once a tick.
+    /// It holds until it is set again.
+    void setTilt(float x);
+    float tilt() const { return tilt_; }
+
+    /// Told of each node as it leaves the running scene, for whatever keeps nodes from one call to the next, as input
+    /// keeps the layers that follow a finger. Null tells no one.
+    void setLeaving(std::function<void(const Node&)> told) { leaving_ = std::move(told); }
+
     /// While paused, time stands still; the scene is drawn and touches are delivered.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
@@ -89,6 +99,7 @@ private:
     void settle();
     void changeScene(Change change);
 
+    std::function<void(const Node&)> leaving_;
     Scheduler scheduler_;
     std::unique_ptr<Node> scene_;
     std::unique_ptr<Node> overlay_;
@@ -99,6 +110,7 @@ private:
     std::int64_t ticks_ = 0;
     int foresights_ = 0;
     int holds_ = 0;
+    float tilt_ = 0;
     bool paused_ = false;
     bool stopped_ = false;
 };

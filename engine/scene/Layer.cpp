@@ -16,7 +16,7 @@ void Layer::enableAccelerometer() {
     if (!std::exchange(takesTilt_, true)) {
         everyTick(Task::Phase::Sensors, [this] {
             if (!director().isCrossFading()) {
-                tilted(input().tilt());
+                tilted(director().tilt());
             }
         });
     }
