@@ -11,7 +11,8 @@ struct Engine::Services {
     explicit Services(EngineDef def)
         : view(def.frame), assets(std::move(def.resources), view), settings(std::move(def.saveDirectory)),
           audio(std::move(def.audioDevice), assets),
-          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()), input(director) {}
+          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()), director(assets, view),
+          input(director) {}
 
     View view;
     Assets assets;
@@ -51,9 +52,6 @@ Engine::~Engine() {
 
 View& view() {
     return services().view;
-}
-Director& director() {
-    return services().director;
 }
 Input& input() {
     return services().input;

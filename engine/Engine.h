@@ -22,7 +22,8 @@ struct EngineDef {
 };
 
 /// Owns the platform's services. A host, tool or test makes one; while it lives, the functions below reach them.
-/// There is at most one at a time, and it needs neither a window nor a sound device.
+/// There is at most one at a time, and it needs neither a window nor a sound device. Its director is reached by
+/// `director()`, which the scene declares.
 class Engine {
 public:
     explicit Engine(EngineDef def);
@@ -37,7 +38,6 @@ private:
 };
 
 View& view();
-Director& director();
 Input& input();
 Assets& assets();
 Audio& audio();

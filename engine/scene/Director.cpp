@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -20,8 +22,32 @@ Director::Hold::~Hold() {
     }
 }
 
-Director::Director() = default;
-Director::~Director() = default;
+namespace {
+
+Director* alive = nullptr;
+
+} // namespace
+
+Director::Director(Assets& assets, const View& view) : assets_(assets), view_(view) {
+    if (alive)
+        throw std::logic_error("only one Director may be alive at a time");
+    alive = this;
+}
+
+Director::~Director() {
+    // Nodes may still reach the director as they go.
+    discarded_.clear();
+    fade_ = {};
+    next_.reset();
+    overlay_.reset();
+    scene_.reset();
+    alive = nullptr;
+}
+
+Director& director() {
+    assert(alive && "no Director is alive");
+    return *alive;
+}
 
 void Director::replaceScene(std::unique_ptr<Node> scene) {
     crossFadeTo(std::move(scene), 0);

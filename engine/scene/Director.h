@@ -11,11 +11,14 @@
 
 namespace engine {
 
+class Assets;
 class Canvas;
 class Node;
 class Texture;
+class View;
 
-/// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree.
+/// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree. Its nodes are made from its
+/// assets and laid out in its view.
 class Director {
 public:
     /// While one lives, removed nodes are kept and a new scene waits. Whatever calls into the game holds one.
@@ -30,8 +33,14 @@ public:
         Director& director_;
     };
 
-    Director();
+    /// At most one lives at a time; while it does, `director()` reaches it.
+    Director(Assets& assets, const View& view);
     ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    Assets& assets() const { return assets_; }
+    const View& view() const { return view_; }
 
     /// The new scene takes over once the tick or touch in progress is done, or at once if there is none.
     /// Only then is the old one destroyed.
@@ -99,6 +108,8 @@ private:
     void settle();
     void changeScene(Change change);
 
+    Assets& assets_;
+    const View& view_;
     std::function<void(const Node&)> leaving_;
     Scheduler scheduler_;
     std::unique_ptr<Node> scene_;
@@ -114,5 +125,8 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
 };
+
+/// The director that is alive. An `Engine` makes it.
+Director& director();
 
 } // namespace engine

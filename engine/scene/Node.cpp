@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
-#include "engine/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/ActionTask.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Timer.h"
 
 #include <algorithm>
