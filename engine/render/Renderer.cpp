@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/FrameSource.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 #include <algorithm>
 #include <array>
@@ -85,20 +86,21 @@ bool tintDiffers(Pixel a, Pixel b) {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device), canvas_({1, 1}, {{}, {1, 1}}) {}
+Renderer::Renderer(RenderDevice& device, Assets& assets)
+    : device_(device), textures_(device, assets), canvas_({1, 1}, {{}, {1, 1}}) {}
 
-int Renderer::drawFrame() {
+int Renderer::drawFrame(const FrameSource& source) {
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
-    canvas_.reset(device_.outputSize(), view().visibleArea());
-    director().draw(canvas_);
+    canvas_.reset(device_.outputSize(), source.view().visibleArea());
+    source.draw(canvas_);
     drawn_.clear();
     for (const DrawCommand& command : canvas_.commands())
         if (command.kind == DrawCommand::Kind::Triangles)
             drawn_.push_back({command.texture, command.halvings});
-    if (std::exchange(foresightsSeen_, director().foresights()) != director().foresights())
-        textures_.foresee(director().foreseen());
+    if (std::exchange(foresightsSeen_, source.foresights()) != source.foresights())
+        textures_.foresee(source.foreseen());
     textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Foresight.h"
+#include "engine/render/FrameSource.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ class View;
 
 /// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree. Its nodes are made from its
 /// assets and laid out in its view.
-class Director {
+class Director final : public FrameSource {
 public:
     /// While one lives, removed nodes are kept and a new scene waits. Whatever calls into the game holds one.
     class Hold {
@@ -40,7 +40,7 @@ public:
     Director& operator=(const Director&) = delete;
 
     Assets& assets() const { return assets_; }
-    const View& view() const { return view_; }
+    const View& view() const override { return view_; }
 
     /// The new scene takes over once the tick or touch in progress is done, or at once if there is none.
     /// Only then is the old one destroyed.
@@ -61,15 +61,15 @@ public:
     void foresee(std::vector<const Texture*> pictures);
     /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`).
     void foreseeSoon(std::vector<const Texture*> pictures);
-    const Foresight& foreseen() const { return foreseen_; }
+    const Foresight& foreseen() const override { return foreseen_; }
     /// Changes whenever `foreseen` does, for a renderer that watches.
-    int foresights() const { return foresights_; }
+    int foresights() const override { return foresights_; }
 
     /// Advances by 1/60 s: actions, then updates, then timers.
     void tick();
     /// Ticks run so far. Stands still while paused or stopped.
     std::int64_t ticks() const { return ticks_; }
-    void draw(Canvas& canvas) const;
+    void draw(Canvas& canvas) const override;
 
     /// The device's sideways tilt, -1 fully left to 1 fully right, which the layers that take it hear once a tick.
     /// It holds until it is set again.

@@ -52,7 +52,7 @@ void Monkey::play(int ticks) {
         if (tick_ % ticksPerInspection == 0)
             inspect();
         if (tick_ % ticksPerPicture == ticksPerPicture / 2) {
-            renderer_.drawFrame();
+            renderer_.drawFrame(director());
             ++tally_["pictures"];
         }
         if (returnAt_ && tick_ >= *returnAt_)

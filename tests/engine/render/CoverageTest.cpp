@@ -91,14 +91,14 @@ struct TwoFrames {
 /// as every later one.
 TwoFrames drawnWholeAndCut() {
     ChipDevice chip(100, 100);
-    Renderer whole(chip);
-    whole.drawFrame();
+    Renderer whole(chip, assets());
+    whole.drawFrame(director());
     SoftwareDevice software(100, 100);
-    Renderer cut(software);
-    cut.drawFrame();
+    Renderer cut(software, assets());
+    cut.drawFrame(director());
     const Image first = software.image();
     const double firstFilled = cut.outputsFilled();
-    cut.drawFrame();
+    cut.drawFrame(director());
     EXPECT_EQ(cut.outputsFilled(), firstFilled) << "the first frame is drawn as the next";
     EXPECT_EQ(software.image().pixels, first.pixels);
     return {chip.image(), software.image(), whole.outputsFilled() / cut.outputsFilled(), cut.outputsFilled()};
