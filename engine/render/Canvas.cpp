@@ -347,6 +347,8 @@ void Canvas::pushClip(const Rect& sceneRect) {
 }
 
 void Canvas::popClip() {
+    // The first clip is the visible area itself, which everything after it is cut to.
+    assert(clips_.size() > 1 && "a clip is popped only after it was pushed");
     clips_.pop_back();
 }
 
@@ -378,6 +380,7 @@ void Canvas::beginGroup() {
 }
 
 void Canvas::endGroup(float opacity) {
+    assert(openGroups_ > 0 && "a group ends only after it began");
     --openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::EndGroup, .opacity = std::clamp(opacity, 0.0f, 255.0f)});
 }

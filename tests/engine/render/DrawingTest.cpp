@@ -585,6 +585,14 @@ TEST_F(DrawingTest, TheTextureCacheAndTheDeviceStopACallOutOfTheirProtocol) {
     EXPECT_DEATH(device.createTexture(4, 4)->upload(paletted, 0, 0), "an upload takes an image in pixels");
 }
 
+// The first clip is the visible area itself, and a group ends only one that began: a pop or an end too many stops at
+// once, where it would otherwise leave the rest of the frame cut to nothing or count groups below none.
+TEST_F(DrawingTest, TheCanvasStopsAPopOrAnEndThatNothingBegan) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Canvas(view()).popClip(), "a clip is popped only after it was pushed");
+    EXPECT_DEATH(Canvas(view()).endGroup(255), "a group ends only after it began");
+}
+
 TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {
     writePicture("dial.png", {100, 100, white});
     auto& dial = scene->add<ProgressTimer>("dial.png", ProgressTimer::Kind::Radial);
