@@ -151,7 +151,7 @@ public:
     /// What is drawn between the two calls goes into a picture of the visible area, named by `key`, that the renderer
     /// keeps from frame to frame and lays over the rest, opaque, so that it hides all that came before. It draws
     /// that picture again only when what goes into it moves or changes colour by a visible amount. Pictures in it
-    /// are drawn whole. No group may begin within, and buffers do not nest.
+    /// are cut to their tiles and outlines as they are outside it. No group may begin within, and buffers do not nest.
     void beginBuffer(const void* key);
     void endBuffer();
 

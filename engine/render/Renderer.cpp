@@ -43,8 +43,10 @@ const Texture* buffered() {
 
 /// A tile of a buffer is drawn again when something in it moves by this many output pixels, or changes colour by
 /// this many levels of 255: a sky that turns once in minutes, or a veil that drifts with the camera at a tenth of its
-/// pace, does so only every few frames, and between those frames no pixel would change by more than a level or two.
-/// Near the middle of a turn, tiles are drawn again more seldom than far from it.
+/// pace, does so only every few frames. Between those frames a soft picture is kept within a level or two of where
+/// it would be drawn, but a sharp edge that has moved by less than a pixel can leave the pixels along it far more than
+/// that apart from a fresh drawing, until the tile is drawn again. Near the middle of a turn, tiles are drawn again
+/// more seldom than far from it.
 constexpr float visibleShift = 1;
 constexpr int visibleTint = 2;
 constexpr int tileColumns = 4;
