@@ -1,8 +1,8 @@
 #include "Monkey.h"
 
+#include "AppDelegate.h"
 #include "SceneSearch.h"
 #include "Screens.h"
-#include "app/AppDelegate.h"
 #include "app/Keys.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
