@@ -134,8 +134,11 @@ TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
         float rotation, opacity, offset;
         bool holedInView, hides;
     };
-    for (const Case& c : {Case{0, 255, 0, false, true}, {12, 255, 0, false, true}, {0, 254, 0, false, false},
-                          {0, 255, 40, false, false}, {0, 255, 0, true, false}}) {
+    for (const Case& c : {Case{0, 255, 0, false, true},
+                          {12, 255, 0, false, true},
+                          {0, 254, 0, false, false},
+                          {0, 255, 40, false, false},
+                          {0, 255, 0, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset << ' ' << c.holedInView);
         Sprite& over = c.holedInView ? holed : whole;
         whole.setVisible(&over == &whole);
