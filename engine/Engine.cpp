@@ -9,17 +9,18 @@ namespace engine {
 
 struct Engine::Services {
     explicit Services(EngineDef def)
-        : view(def.frame), assets(std::move(def.resources)), settings(std::move(def.saveDirectory)),
-          audio(std::move(def.audioDevice)),
-          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()) {}
+        : view(def.frame), assets(std::move(def.resources), view), settings(std::move(def.saveDirectory)),
+          audio(std::move(def.audioDevice), assets),
+          bridge(def.bridge ? std::move(def.bridge) : std::make_unique<CallBridge>()), director(assets, view),
+          input(director) {}
 
     View view;
     Assets assets;
     Settings settings;
     Audio audio;
     std::unique_ptr<CallBridge> bridge;
-    Input input;
     Director director;
+    Input input;
 };
 
 namespace {
@@ -51,9 +52,6 @@ Engine::~Engine() {
 
 View& view() {
     return services().view;
-}
-Director& director() {
-    return services().director;
 }
 Input& input() {
     return services().input;

@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Assets.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
 
 #include <filesystem>
@@ -22,7 +22,8 @@ struct EngineDef {
 };
 
 /// Owns the platform's services. A host, tool or test makes one; while it lives, the functions below reach them.
-/// There is at most one at a time, and it needs neither a window nor a sound device.
+/// There is at most one at a time, and it needs neither a window nor a sound device. Its director is reached by
+/// `director()`, which the scene declares.
 class Engine {
 public:
     explicit Engine(EngineDef def);
@@ -37,7 +38,6 @@ private:
 };
 
 View& view();
-Director& director();
 Input& input();
 Assets& assets();
 Audio& audio();

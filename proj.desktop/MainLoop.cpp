@@ -33,7 +33,7 @@ bool switchesFullscreen(const SDL_KeyboardEvent& key) {
 } // namespace
 
 MainLoop::MainLoop(Window& window, engine::Application& application)
-    : window_(window), application_(application), controls_(window), renderer_(window.device()) {}
+    : window_(window), application_(application), controls_(window), renderer_(window.device(), engine::assets()) {}
 
 void MainLoop::run() {
     frameStart_ = Clock::now() - framePeriod;
@@ -58,7 +58,7 @@ void MainLoop::playFrame() {
     }
     const Clock::time_point ticked = Clock::now();
     window_.fitFrame();
-    const int drawCalls = renderer_.drawFrame();
+    const int drawCalls = renderer_.drawFrame(engine::director());
     const Clock::time_point drawn = Clock::now();
     window_.present();
     const Clock::time_point presented = Clock::now();

@@ -4,7 +4,7 @@
 #include "app/Keys.h"
 #include "app/Navigation.h"
 #include "app/Player.h"
-#include "engine/render/Screenshot.h"
+#include "engine/Screenshot.h"
 #include "hud/HudLayer.h"
 #include "hud/LevelHud.h"
 #include "hud/powerUpPanel.h"

@@ -1,7 +1,5 @@
 #include "levels/Catalogue.h"
 
-#include "app/Navigation.h"
-
 namespace game {
 
 std::map<int, Catalogue::Entry>& Catalogue::table() {
@@ -9,17 +7,9 @@ std::map<int, Catalogue::Entry>& Catalogue::table() {
     return entries;
 }
 
-std::unique_ptr<Node> makeLevel(int global) {
-    const auto found = Catalogue::entries().find(global);
-    return found == Catalogue::entries().end() ? nullptr : found->second.make();
-}
-
-bool openLevel(int global) {
-    std::unique_ptr<Node> level = makeLevel(global);
-    if (!level)
-        return false;
-    director().replaceScene(std::move(level));
-    return true;
+std::unique_ptr<Level> Catalogue::make(int global) {
+    const auto found = entries().find(global);
+    return found == entries().end() ? nullptr : found->second.make();
 }
 
 } // namespace game

@@ -15,6 +15,8 @@ public:
     };
 
     static const std::map<int, Entry>& entries() { return table(); }
+    /// The level of that global number, or null if there is none.
+    static std::unique_ptr<Level> make(int global);
 
     template <class L>
     static bool enter(int number, const char* className) {

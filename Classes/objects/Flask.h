@@ -19,8 +19,6 @@ public:
 protected:
     Flask(const Animation& bubbling, int tag, float scaleChange, b2World& world, Vec2 at);
 
-    bool isUsed() const { return used_; }
-
 private:
     virtual void addHeroFixture(Quorvane& hero) const = 0;
     void replaceHeroBody(Quorvane& hero);

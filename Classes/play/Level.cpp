@@ -7,7 +7,7 @@
 #include "backgrounds/VoidBackdrop.h"
 #include "hud/LevelHud.h"
 #include "hud/powerUpPanel.h"
-#include "play/ForeseenPictures.h"
+#include "objects/ForeseenPictures.h"
 
 namespace game {
 namespace {

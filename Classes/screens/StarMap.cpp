@@ -5,7 +5,6 @@
 #include "engine/input/ScrollView.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/ScrollMenu.h"
-#include "selection/LevelSelectionScreen.h"
 
 namespace game {
 namespace {

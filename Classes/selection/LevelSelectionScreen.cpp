@@ -52,10 +52,6 @@ Layout layoutOf(Space space) {
 
 } // namespace
 
-void openLevelSelection(Space space) {
-    director().replaceScene(std::make_unique<LevelSelectionScreen>(space));
-}
-
 LevelSelectionScreen::LevelSelectionScreen(Space space) : space_(space), curtain_(&add<LoadingCurtain>()) {
     setSpaceTheme(space);
     if (space != Space::Void)

@@ -5,9 +5,6 @@
 
 namespace game {
 
-/// Replaces the running scene with the space's level selection.
-void openLevelSelection(Space space);
-
 /// A space's levels, in rows that the player drags over its backdrop. It shows the loading picture at once and
 /// builds itself behind it over the next few ticks.
 class LevelSelectionScreen : public Layer {

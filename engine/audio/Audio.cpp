@@ -1,25 +1,25 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Audio::Audio(std::unique_ptr<AudioDevice> device)
-    : device_(device ? std::move(device) : std::make_unique<AudioDevice>()) {}
+Audio::Audio(std::unique_ptr<AudioDevice> device, Assets& assets)
+    : device_(device ? std::move(device) : std::make_unique<AudioDevice>()), assets_(assets) {}
 
 void Audio::preloadEffect(std::string_view file) {
-    const auto path = assets().find(file);
+    const auto path = assets_.find(file);
     if (path && !device_->loadEffect(*path))
-        assets().reportFaulty(file);
+        assets_.reportFaulty(file);
 }
 
 SoundId Audio::playEffect(std::string_view file) {
-    const auto path = assets().find(file);
+    const auto path = assets_.find(file);
     if (path && device_->playEffect(*path, ++lastId_))
         return lastId_;
-    assets().reportFaulty(file);
+    assets_.reportFaulty(file);
     return 0;
 }
 
@@ -49,9 +49,9 @@ void Audio::playMusic(std::string_view file) {
     music_ = file;
     musicPaused_ = false;
     device_->stopMusic();
-    const auto path = assets().find(music_);
+    const auto path = assets_.find(music_);
     if (path && !device_->playMusic(*path))
-        assets().reportFaulty(music_);
+        assets_.reportFaulty(music_);
 }
 
 void Audio::stopMusic() {

@@ -8,11 +8,14 @@
 
 namespace engine {
 
+class Assets;
+
 /// Effects by file name, and one looping tune. Volumes are global and clamped to 0..1.
-/// Without a device it still keeps its state and checks that its files exist.
+/// Without a device it still keeps its state and checks that its files exist. Files are found among `assets`, which
+/// hears of those that are missing or broken.
 class Audio {
 public:
-    explicit Audio(std::unique_ptr<AudioDevice> device);
+    Audio(std::unique_ptr<AudioDevice> device, Assets& assets);
 
     void preloadEffect(std::string_view file);
     SoundId playEffect(std::string_view file);
@@ -36,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<AudioDevice> device_;
+    Assets& assets_;
     SoundId lastId_ = 0;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;

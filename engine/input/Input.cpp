@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 #include <algorithm>
@@ -26,15 +26,6 @@ void gatherTopFirst(Node& node, std::vector<Layer*>& layers) {
     }
 }
 
-/// The layers that input can reach now, the topmost first.
-std::vector<Layer*> reachableLayers() {
-    std::vector<Layer*> layers;
-    if (director().scene() && !director().isCrossFading()) {
-        gatherTopFirst(*director().scene(), layers);
-    }
-    return layers;
-}
-
 /// Checks each layer when its turn comes, since a handler may remove the ones after it.
 template <class Handler>
 void deliver(const std::vector<Layer*>& layers, Handler handler) {
@@ -58,8 +49,25 @@ std::optional<SwipeDirection> swipeOf(const Touch& touch) {
 
 } // namespace
 
+Input::Input(Director& director) : director_(director) {
+    director_.setLeaving([this](const Node& node) { forget(node); });
+}
+
+Input::~Input() {
+    director_.setLeaving(nullptr);
+}
+
+/// The layers that input can reach now, the topmost first.
+std::vector<Layer*> Input::reachableLayers() const {
+    std::vector<Layer*> layers;
+    if (director_.scene() && !director_.isCrossFading()) {
+        gatherTopFirst(*director_.scene(), layers);
+    }
+    return layers;
+}
+
 void Input::press(Vec2 at, int finger) {
-    const Director::Hold hold(director());
+    const Director::Hold hold(director_);
     // A host can lose a release, as when the button comes up outside the window.
     if (const auto stale = find(finger); stale != fingers_.end()) {
         const Finger lost = *stale;
@@ -95,7 +103,7 @@ void Input::move(Vec2 to, int finger) {
     if (found == fingers_.end()) {
         return;
     }
-    const Director::Hold hold(director());
+    const Director::Hold hold(director_);
     found->touch.previous = std::exchange(found->touch.location, to);
     const Finger moved = *found;
     deliver(moved.claimants, [&](Layer& layer) { layer.touchMoved(moved.touch); });
@@ -107,7 +115,7 @@ void Input::release(Vec2 at, int finger) {
     if (found == fingers_.end()) {
         return;
     }
-    const Director::Hold hold(director());
+    const Director::Hold hold(director_);
     Finger lifted = std::move(*found);
     fingers_.erase(found);
     lifted.touch.previous = std::exchange(lifted.touch.location, at);
@@ -124,19 +132,19 @@ void Input::tap(Vec2 at) {
 }
 
 void Input::cancelTouches() {
-    const Director::Hold hold(director());
+    const Director::Hold hold(director_);
     for (const Finger& finger : std::exchange(fingers_, {})) {
         cancel(finger);
     }
 }
 
 void Input::wheel(float points) {
-    const Director::Hold hold(director());
+    const Director::Hold hold(director_);
     deliver(byPriority(reachableLayers()), [points](Layer& layer) { layer.wheeled(points); });
 }
 
 void Input::setTilt(float x) {
-    tilt_ = std::clamp(x, -1.0f, 1.0f);
+    director_.setTilt(x);
 }
 
 std::vector<Layer*> Input::byPriority(std::vector<Layer*> layers) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/input/Touch.h"
+#include "engine/scene/Touch.h"
 
 #include <vector>
 
 namespace engine {
 
+class Director;
 class Layer;
 class Node;
 
@@ -13,6 +14,11 @@ class Node;
 /// Places are scene points (see `View::toScene`).
 class Input {
 public:
+    explicit Input(Director& director);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
     void press(Vec2 at, int finger = 0);
     void move(Vec2 to, int finger = 0);
     void release(Vec2 at, int finger = 0);
@@ -22,13 +28,10 @@ public:
     void cancelTouches();
 
     void wheel(float points);
-    /// Holds until it is set again.
+    /// The director delivers it (`Director::setTilt`).
     void setTilt(float x);
-    float tilt() const { return tilt_; }
 
 private:
-    friend class Node;
-
     /// A touch in progress. Who hears of it is settled when it begins, so it never reaches a later scene.
     struct Finger {
         Touch touch;
@@ -37,14 +40,15 @@ private:
     };
 
     /// Those of the layers that take targeted touches, in the order in which they are asked.
+    std::vector<Layer*> reachableLayers() const;
     static std::vector<Layer*> byPriority(std::vector<Layer*> layers);
     static void cancel(const Finger& finger);
     std::vector<Finger>::iterator find(int finger);
     /// The node has left the running scene.
     void forget(const Node& node);
 
+    Director& director_;
     std::vector<Finger> fingers_;
-    float tilt_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/MenuItem.h"
 
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ constexpr float pressedScale = 0.94f;
 constexpr float pressedBrightness = 0.8f;
 
 std::optional<SpriteFrame> pictureIfNamed(const std::string& file) {
-    return file.empty() ? std::nullopt : std::optional(assets().picture(file));
+    return file.empty() ? std::nullopt : std::optional(director().assets().picture(file));
 }
 
 Color darkened(Color color) {

@@ -1,12 +1,12 @@
 #include "engine/render/Assets.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/ParticleDef.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +25,10 @@ auto& remembered(Map& map, std::string_view name, Make make) {
     return entry->second;
 }
 
-/// `measured` is the frame's size in the search order's pictures, whatever the texture drawn.
-SpriteFrame atContentScale(const Texture* texture, const TexelRect& pixels, Size measured, const TexelRect& kept = {}) {
-    const float scale = view().contentScale();
+/// `measured` is the frame's size in the search order's pictures, whatever the texture drawn; `scale` is picture
+/// pixels per point.
+SpriteFrame atContentScale(float scale, const Texture* texture, const TexelRect& pixels, Size measured,
+                           const TexelRect& kept = {}) {
     return {texture, pixels, {measured.width / scale, measured.height / scale}, kept};
 }
 
@@ -108,7 +109,7 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
 
 } // namespace
 
-Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
+Assets::Assets(std::filesystem::path root, const View& view) : root_(std::move(root)), view_(view) {
     setSearchOrder({});
 }
 
@@ -174,8 +175,9 @@ SpriteFrame Assets::picture(std::string_view file) {
         drawn = whole;
     // A trimmed picture is drawn as a trimmed sheet frame is: its whole, of which only the part kept is stored.
     if (drawn->trimmedAt)
-        return atContentScale(drawn, {-*drawn->trimmedAt, drawn->measured}, whole->measured, {{}, drawn->size});
-    return atContentScale(drawn, {{}, drawn->size}, whole->measured);
+        return atContentScale(view_.contentScale(), drawn, {-*drawn->trimmedAt, drawn->measured}, whole->measured,
+                              {{}, drawn->size});
+    return atContentScale(view_.contentScale(), drawn, {{}, drawn->size}, whole->measured);
 }
 
 const FrameList* Assets::readFrameList(std::string_view file, Source source) {
@@ -222,7 +224,8 @@ std::optional<SpriteFrame> Assets::findFrame(std::string_view name) const {
     const auto entry = frames_.find(name);
     if (entry == frames_.end())
         return std::nullopt;
-    return atContentScale(entry->second.texture, entry->second.pixels, entry->second.measured, entry->second.kept);
+    return atContentScale(view_.contentScale(), entry->second.texture, entry->second.pixels, entry->second.measured,
+                          entry->second.kept);
 }
 
 SpriteFrame Assets::frame(std::string_view name) {

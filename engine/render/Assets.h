@@ -16,12 +16,14 @@ namespace engine {
 class Font;
 struct FrameList;
 struct ParticleDef;
+class View;
 
 /// Finds the game's files and knows pictures, sprite sheets and their frames without decoding any pixels.
 /// File names and frame names are separate name spaces. A missing or broken asset is reported once and counted.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path root);
+    /// Pictures take their sizes in points from the content scale of `view` in force when they are looked up.
+    Assets(std::filesystem::path root, const View& view);
     ~Assets();
 
     /// The folders below the root to look in, in order, before the root itself.
@@ -95,6 +97,7 @@ private:
     const FrameList* readFrameList(std::string_view file, Source source = Source::SearchOrder);
 
     std::filesystem::path root_;
+    const View& view_;
     std::vector<std::string> searchOrder_;
     std::string sharper_;
     std::map<std::pair<std::vector<std::string>, std::string>, Library> libraries_;

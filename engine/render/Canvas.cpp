@@ -1,8 +1,8 @@
 #include "engine/render/Canvas.h"
 
-#include "engine/Engine.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 #include <algorithm>
 #include <array>
@@ -49,12 +49,13 @@ std::uint64_t digestOf(std::span<const Vec2> corners) {
 
 } // namespace
 
-Canvas::Canvas() {
-    reset(view().frameSize());
+Canvas::Canvas(Size output, const Rect& visible) {
+    reset(output, visible);
 }
 
-void Canvas::reset(Size output) {
-    const Rect visible = view().visibleArea();
+Canvas::Canvas(const View& view) : Canvas(view.frameSize(), view.visibleArea()) {}
+
+void Canvas::reset(Size output, const Rect& visible) {
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
     clips_.assign(1, visible);
     openGroups_ = 0;
@@ -346,6 +347,8 @@ void Canvas::pushClip(const Rect& sceneRect) {
 }
 
 void Canvas::popClip() {
+    // The first clip is the visible area itself, which everything after it is cut to.
+    assert(clips_.size() > 1 && "a clip is popped only after it was pushed");
     clips_.pop_back();
 }
 
@@ -377,6 +380,7 @@ void Canvas::beginGroup() {
 }
 
 void Canvas::endGroup(float opacity) {
+    assert(openGroups_ > 0 && "a group ends only after it began");
     --openGroups_;
     commands_.push_back({.kind = DrawCommand::Kind::EndGroup, .opacity = std::clamp(opacity, 0.0f, 255.0f)});
 }

@@ -16,6 +16,7 @@ namespace engine {
 struct Coverage;
 struct Outline;
 struct Shape;
+class View;
 
 enum class Blend { Normal, Additive };
 
@@ -122,10 +123,12 @@ struct DrawCommand {
 /// What lies outside the visible area is dropped. It knows no graphics library; a renderer submits the result.
 class Canvas {
 public:
+    /// Shows `visible`, in scene points, on `output` pixels.
+    Canvas(Size output, const Rect& visible);
     /// Shows the view's visible area at the size of the device's frame.
-    Canvas();
-    /// Starts a new frame, which shows the view's visible area on `output` pixels.
-    void reset(Size output);
+    explicit Canvas(const View& view);
+    /// Starts a new frame, which shows `visible` on `output` pixels.
+    void reset(Size output, const Rect& visible);
     /// How pictures are cut for the device that shows the frames.
     void useTradeOffs(const FillTradeOffs& tradeOffs) { tradeOffs_ = tradeOffs; }
 
@@ -148,7 +151,7 @@ public:
     /// What is drawn between the two calls goes into a picture of the visible area, named by `key`, that the renderer
     /// keeps from frame to frame and lays over the rest, opaque, so that it hides all that came before. It draws
     /// that picture again only when what goes into it moves or changes colour by a visible amount. Pictures in it
-    /// are drawn whole. No group may begin within, and buffers do not nest.
+    /// are cut to their tiles and outlines as they are outside it. No group may begin within, and buffers do not nest.
     void beginBuffer(const void* key);
     void endBuffer();
 

@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/FrameSource.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 #include <algorithm>
 #include <array>
@@ -42,8 +43,10 @@ const Texture* buffered() {
 
 /// A tile of a buffer is drawn again when something in it moves by this many output pixels, or changes colour by
 /// this many levels of 255: a sky that turns once in minutes, or a veil that drifts with the camera at a tenth of its
-/// pace, does so only every few frames, and between those frames no pixel would change by more than a level or two.
-/// Near the middle of a turn, tiles are drawn again more seldom than far from it.
+/// pace, does so only every few frames. Between those frames a soft picture is kept within a level or two of where
+/// it would be drawn, but a sharp edge that has moved by less than a pixel can leave the pixels along it far more than
+/// that apart from a fresh drawing, until the tile is drawn again. Near the middle of a turn, tiles are drawn again
+/// more seldom than far from it.
 constexpr float visibleShift = 1;
 constexpr int visibleTint = 2;
 constexpr int tileColumns = 4;
@@ -85,20 +88,21 @@ bool tintDiffers(Pixel a, Pixel b) {
 
 } // namespace
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+Renderer::Renderer(RenderDevice& device, Assets& assets)
+    : device_(device), textures_(device, assets), canvas_({1, 1}, {{}, {1, 1}}) {}
 
-int Renderer::drawFrame() {
+int Renderer::drawFrame(const FrameSource& source) {
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
-    canvas_.reset(device_.outputSize());
-    director().draw(canvas_);
+    canvas_.reset(device_.outputSize(), source.view().visibleArea());
+    source.draw(canvas_);
     drawn_.clear();
     for (const DrawCommand& command : canvas_.commands())
         if (command.kind == DrawCommand::Kind::Triangles)
             drawn_.push_back({command.texture, command.halvings});
-    if (std::exchange(foresightsSeen_, director().foresights()) != director().foresights())
-        textures_.foresee(director().foreseen());
+    if (std::exchange(foresightsSeen_, source.foresights()) != source.foresights())
+        textures_.foresee(source.foreseen());
     textures_.beginFrame(drawn_, canvas_.hidden());
 
     device_.beginFrame();

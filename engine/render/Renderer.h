@@ -9,14 +9,16 @@
 
 namespace engine {
 
-/// Draws the running scene on a device, joining all neighbouring triangles that one device texture can serve.
-/// It must outlive neither the device nor the engine.
+class FrameSource;
+
+/// Draws a scene on a device, joining all neighbouring triangles that one device texture can serve.
+/// It must outlive neither the device nor the assets whose pictures it draws.
 class Renderer {
 public:
-    explicit Renderer(RenderDevice& device);
+    Renderer(RenderDevice& device, Assets& assets);
 
-    /// Returns the number of draw calls that it took.
-    int drawFrame();
+    /// Draws what `source` shows. Returns the number of draw calls that it took.
+    int drawFrame(const FrameSource& source);
     /// What the last frame cost in pictures, for telling why it was slow.
     const TextureCache::Work& work() const { return textures_.work(); }
     std::pair<int, int> atlasSize() const { return textures_.atlasSize(); }

@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -41,8 +41,8 @@ std::size_t areaInAtlas(std::span<const std::pair<int, int>> sizes) {
 
 } // namespace
 
-TextureCache::TextureCache(RenderDevice& device, TextureBudgets budgets)
-    : device_(device), budgets_(std::move(budgets)) {}
+TextureCache::TextureCache(RenderDevice& device, Assets& assets, TextureBudgets budgets)
+    : device_(device), assets_(assets), budgets_(std::move(budgets)) {}
 
 std::pair<int, int> TextureCache::sizeOf(const Texture* texture, int halvings) const {
     if (!texture)
@@ -60,7 +60,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     assert(phase_ == Phase::Between && "a frame begins only once the one before has ended");
     phase_ = Phase::Placing;
     work_ = {};
-    const bool purged = std::exchange(purgesSeen_, assets().purges()) != assets().purges();
+    const bool purged = std::exchange(purgesSeen_, assets_.purges()) != assets_.purges();
     // Glyphs and halved pictures are chosen for the output's size, so once a new size has held for a moment, what the
     // frame does not draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size
     // that a window passes through would leave its own set behind.
@@ -248,7 +248,7 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
     std::optional<Image> started = decodes_.take(texture);
     Image image = started ? std::move(*started) : texture->decode();
     if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != texture->size) {
-        assets().reportFaulty(texture->name);
+        assets_.reportFaulty(texture->name);
         return {};
     }
     for (int i = 0; i < halvings; ++i)

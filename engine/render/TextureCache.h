@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Assets;
+
 /// Decodes textures when they are first drawn and keeps them on a device. Small ones share an atlas, so that most
 /// of a frame is one draw call; large ones stand alone, and go when they are no longer drawn. What a frame no longer
 /// needs goes before that frame decodes anything, so that two scenes' pictures are never held at once, and the
@@ -33,7 +35,7 @@ public:
         Size holderSize;
     };
 
-    explicit TextureCache(RenderDevice& device, TextureBudgets budgets = {});
+    explicit TextureCache(RenderDevice& device, Assets& assets, TextureBudgets budgets = {});
 
     /// What a frame cost the cache, for telling why it was slow.
     struct Work {
@@ -121,6 +123,7 @@ private:
     std::pair<int, int> sizeOf(const Texture* texture, int halvings) const;
 
     RenderDevice& device_;
+    Assets& assets_;
     const TextureBudgets budgets_;
     Atlas atlas_{device_, budgets_};
     ForeseenTextures foreseen_;

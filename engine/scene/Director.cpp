@@ -5,6 +5,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -19,8 +22,32 @@ Director::Hold::~Hold() {
     }
 }
 
-Director::Director() = default;
-Director::~Director() = default;
+namespace {
+
+Director* alive = nullptr;
+
+} // namespace
+
+Director::Director(Assets& assets, const View& view) : assets_(assets), view_(view) {
+    if (alive)
+        throw std::logic_error("only one Director may be alive at a time");
+    alive = this;
+}
+
+Director::~Director() {
+    // Nodes may still reach the director as they go.
+    discarded_.clear();
+    fade_ = {};
+    next_.reset();
+    overlay_.reset();
+    scene_.reset();
+    alive = nullptr;
+}
+
+Director& director() {
+    assert(alive && "no Director is alive");
+    return *alive;
+}
 
 void Director::replaceScene(std::unique_ptr<Node> scene) {
     crossFadeTo(std::move(scene), 0);
@@ -43,6 +70,10 @@ void Director::setOverlay(std::unique_ptr<Node> overlay) {
     overlay_ = std::move(overlay);
     if (overlay_)
         overlay_->enter();
+}
+
+void Director::setTilt(float x) {
+    tilt_ = std::clamp(x, -1.0f, 1.0f);
 }
 
 void Director::tick() {

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "engine/render/Foresight.h"
+#include "engine/render/FrameSource.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
+class Assets;
 class Canvas;
 class Node;
 class Texture;
+class View;
 
-/// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree.
-class Director {
+/// Runs one scene at a time. A scene is any node, usually a layer, as the root of a tree. Its nodes are made from its
+/// assets and laid out in its view.
+class Director final : public FrameSource {
 public:
     /// While one lives, removed nodes are kept and a new scene waits. Whatever calls into the game holds one.
     class Hold {
@@ -29,8 +33,14 @@ public:
         Director& director_;
     };
 
-    Director();
+    /// At most one lives at a time; while it does, `director()` reaches it.
+    Director(Assets& assets, const View& view);
     ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    Assets& assets() const { return assets_; }
+    const View& view() const override { return view_; }
 
     /// The new scene takes over once the tick or touch in progress is done, or at once if there is none.
     /// Only then is the old one destroyed.
@@ -51,15 +61,24 @@ public:
     void foresee(std::vector<const Texture*> pictures);
     /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`).
     void foreseeSoon(std::vector<const Texture*> pictures);
-    const Foresight& foreseen() const { return foreseen_; }
+    const Foresight& foreseen() const override { return foreseen_; }
     /// Changes whenever `foreseen` does, for a renderer that watches.
-    int foresights() const { return foresights_; }
+    int foresights() const override { return foresights_; }
 
     /// Advances by 1/60 s: actions, then updates, then timers.
     void tick();
     /// Ticks run so far. Stands still while paused or stopped.
     std::int64_t ticks() const { return ticks_; }
-    void draw(Canvas& canvas) const;
+    void draw(Canvas& canvas) const override;
+
+    /// The device's sideways tilt, -1 fully left to 1 fully right, which the layers that take it hear once a tick.
+    /// It holds until it is set again.
+    void setTilt(float x);
+    float tilt() const { return tilt_; }
+
+    /// Told of each node as it leaves the running scene, for whatever keeps nodes from one call to the next, as input
+    /// keeps the layers that follow a finger. Null tells no one.
+    void setLeaving(std::function<void(const Node&)> told) { leaving_ = std::move(told); }
 
     /// While paused, time stands still; the scene is drawn and touches are delivered.
     void pause() { paused_ = true; }
@@ -89,6 +108,9 @@ private:
     void settle();
     void changeScene(Change change);
 
+    Assets& assets_;
+    const View& view_;
+    std::function<void(const Node&)> leaving_;
     Scheduler scheduler_;
     std::unique_ptr<Node> scene_;
     std::unique_ptr<Node> overlay_;
@@ -99,8 +121,12 @@ private:
     std::int64_t ticks_ = 0;
     int foresights_ = 0;
     int holds_ = 0;
+    float tilt_ = 0;
     bool paused_ = false;
     bool stopped_ = false;
 };
+
+/// The director that is alive. An `Engine` makes it.
+Director& director();
 
 } // namespace engine

@@ -1,13 +1,14 @@
 #include "engine/scene/Label.h"
 
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
 Label::Label(std::string_view text, TextStyle style)
-    : text_(text), style_(std::move(style)), font_(assets().font(style_.font)) {
+    : text_(text), style_(std::move(style)), font_(director().assets().font(style_.font)) {
     setAnchor({0.5f, 0.5f});
     layOut();
 }

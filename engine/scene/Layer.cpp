@@ -1,13 +1,14 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/Engine.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
 
 #include <utility>
 
 namespace engine {
 
 Layer::Layer() {
-    setSize(view().windowSize());
+    setSize(director().view().windowSize());
     setAnchor({0.5f, 0.5f});
     placeByCorner();
 }
@@ -16,7 +17,7 @@ void Layer::enableAccelerometer() {
     if (!std::exchange(takesTilt_, true)) {
         everyTick(Task::Phase::Sensors, [this] {
             if (!director().isCrossFading()) {
-                tilted(input().tilt());
+                tilted(director().tilt());
             }
         });
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
 
 #include <optional>
 #include <span>

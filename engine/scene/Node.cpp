@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
-#include "engine/Engine.h"
-#include "engine/actions/ActionTask.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/ActionTask.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Timer.h"
 
 #include <algorithm>
@@ -70,7 +70,8 @@ void Node::exit() {
     for (const auto& task : tasks_) {
         task->end();
     }
-    input().forget(*this);
+    if (director().leaving_)
+        director().leaving_(*this);
     for (Node* child : listChildren()) {
         child->exit();
     }

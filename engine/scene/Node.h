@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Task.h"
 
 #include <functional>

@@ -1,8 +1,9 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include "engine/Clock.h"
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
 #include "engine/render/ParticleStream.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 
@@ -31,10 +32,10 @@ bool scrolls(const Node& node) {
 } // namespace
 
 ParticleSystem::ParticleSystem(std::string_view definition)
-    : definition_(definition), def_(assets().particles(definition)), space_(def_.space) {}
+    : definition_(definition), def_(director().assets().particles(definition)), space_(def_.space) {}
 
 ParticleSystem::ParticleSystem(std::string_view definition, ParticleSpace space)
-    : definition_(definition), def_(assets().particles(definition)), space_(space) {}
+    : definition_(definition), def_(director().assets().particles(definition)), space_(space) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -1,7 +1,8 @@
 #include "engine/scene/ProgressTimer.h"
 
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,8 @@ Vec2 edgeAt(float turns) {
 
 } // namespace
 
-ProgressTimer::ProgressTimer(std::string_view file, Kind kind) : frame_(assets().picture(file)), kind_(kind) {
+ProgressTimer::ProgressTimer(std::string_view file, Kind kind)
+    : frame_(director().assets().picture(file)), kind_(kind) {
     setAnchor(middle);
     setSize(frame_.size);
 }

@@ -1,12 +1,13 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/Engine.h"
+#include "engine/render/Assets.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
 Sprite::Sprite() : Sprite(SpriteFrame{}) {}
 
-Sprite::Sprite(std::string_view file) : Sprite(assets().picture(file)) {}
+Sprite::Sprite(std::string_view file) : Sprite(director().assets().picture(file)) {}
 
 Sprite::Sprite(const SpriteFrame& frame) {
     setAnchor({0.5f, 0.5f});

@@ -1,8 +1,8 @@
 // The native methods of QuorvaneNative: the Java shell's way into the game.
 
+#include "AppDelegate.h"
 #include "JavaStrings.h"
 #include "JniCallBridge.h"
-#include "app/AppDelegate.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 

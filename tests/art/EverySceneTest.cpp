@@ -2,7 +2,7 @@
 #include "app/Keys.h"
 #include "app/Player.h"
 #include "app/PowerUp.h"
-#include "engine/render/Screenshot.h"
+#include "engine/Screenshot.h"
 #include "support/EveryLevel.h"
 #include "support/LevelTest.h"
 

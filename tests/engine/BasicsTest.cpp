@@ -1,7 +1,7 @@
 #include "engine/Clock.h"
 #include "engine/Host.h"
 #include "engine/Random.h"
-#include "engine/scene/View.h"
+#include "engine/render/View.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "Sandbox.h"
 #include "engine/Host.h"
 #include "engine/Random.h"
+#include "engine/Screenshot.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Screenshot.h"
 #include "hud/HudLayer.h"
 #include "hud/LevelHud.h"
 #include "support/EveryLevel.h"
@@ -126,7 +126,7 @@ Verdict flyOnDisplay(int number, const Flight& flight, int hertz) {
     for (int frame = 0; isWorthFollowing(run, flight); ++frame) {
         for (int due = clock.advance(1.0 / hertz); due > 0 && !run.isOver(); --due)
             run.follow(flight);
-        Canvas canvas;
+        Canvas canvas(view());
         director().draw(canvas);
         if (frame == hertz)
             Screenshot::take(0.1f);

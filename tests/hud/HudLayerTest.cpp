@@ -32,7 +32,7 @@ protected:
 
     /// Whether the screen shows that picture.
     static bool shows(const char* picture) {
-        Canvas canvas;
+        Canvas canvas(view());
         director().draw(canvas);
         const Texture* texture = assets().picture(picture).texture;
         return std::ranges::any_of(canvas.commands(), [&](const DrawCommand& command) {

@@ -1,5 +1,6 @@
 #include "selection/LevelSelection.h"
 
+#include "app/Navigation.h"
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
 #include "engine/scene/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AppDelegate.h"
 #include "Game.h"
 #include "SceneSearch.h"
-#include "app/AppDelegate.h"
 #include "app/Utils.h"
 #include "engine/Random.h"
 #include "support/RecordingAudioDevice.h"

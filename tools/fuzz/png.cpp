@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Scratch scratch;
     static const engine::Engine engine({.frame = {100, 100}, .resources = scratch.folder()});
     scratch.write("p.png", data, size);
-    engine::Assets assets(scratch.folder());
+    engine::Assets assets(scratch.folder(), engine::view());
     const engine::SpriteFrame frame = assets.picture("p.png");
     const engine::Texture* texture = frame.texture;
     if (!texture)

@@ -1,8 +1,8 @@
 #include "Monkey.h"
 
+#include "AppDelegate.h"
 #include "SceneSearch.h"
 #include "Screens.h"
-#include "app/AppDelegate.h"
 #include "app/Keys.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
@@ -52,7 +52,7 @@ void Monkey::play(int ticks) {
         if (tick_ % ticksPerInspection == 0)
             inspect();
         if (tick_ % ticksPerPicture == ticksPerPicture / 2) {
-            renderer_.drawFrame();
+            renderer_.drawFrame(director());
             ++tally_["pictures"];
         }
         if (returnAt_ && tick_ >= *returnAt_)
@@ -177,7 +177,7 @@ void Monkey::watchScene() {
 }
 
 void Monkey::inspect() const {
-    Canvas unseen;
+    Canvas unseen(view());
     director().draw(unseen);
     if (!assets().faulty().empty())
         fail("the faulty asset " + *assets().faulty().begin());

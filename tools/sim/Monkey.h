@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 #include "Sandbox.h"
+#include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
 
@@ -48,7 +49,7 @@ private:
     std::map<std::string, int> tally_;
     std::map<std::string, int> stock_; ///< By counter key, as last seen.
     engine::SoftwareDevice display_{32, 48};
-    engine::Renderer renderer_{display_};
+    engine::Renderer renderer_{display_, engine::assets()};
 
     const engine::Node* scene_ = nullptr; ///< Only compared; it may be gone.
     game::Level* level_ = nullptr;

@@ -29,7 +29,7 @@ Screenshot takePanorama(Level& level, float scale) {
     const int columns = scaled(view().frameSize().width);
     const int rows = scaled(view().frameSize().height);
     SoftwareDevice device(columns, rows);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
 
     const float screenHeight = level.h - level.bottom;
     const float screens = (top - bottom) / screenHeight;
@@ -37,7 +37,7 @@ Screenshot takePanorama(Level& level, float scale) {
     float viewBottom = bottom;
     for (int end = whole.image.height; end > 0; end -= rows, viewBottom += screenHeight) {
         level.stage.setY(level.bottom - viewBottom);
-        whole.drawCalls += renderer.drawFrame();
+        whole.drawCalls += renderer.drawFrame(director());
         const Image& screenful = device.image();
         const int taken = std::min(rows, end);
         std::copy_n(&screenful.at(0, rows - taken), taken * columns, &whole.image.at(0, end - taken));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Screenshot.h"
+#include "engine/Screenshot.h"
 #include "play/Level.h"
 
 namespace sim {

@@ -1,7 +1,7 @@
 #include "Sandbox.h"
 
+#include "AppDelegate.h"
 #include "Screens.h"
-#include "app/AppDelegate.h"
 #include "app/Navigation.h"
 #include "app/Utils.h"
 #include "engine/Host.h"

@@ -19,7 +19,7 @@ namespace {
 constexpr int trailTicks = 3 * ticksPerSecond;
 
 void drawUnseen() {
-    Canvas unseen;
+    Canvas unseen(view());
     director().draw(unseen);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/CommonAudio.h"
 #include "app/Player.h"
-#include "play/ForeseenPictures.h"
+#include "objects/ForeseenPictures.h"
 #include "screens/LoadingCurtain.h"
 #include "screens/comic/zibComic.h"
 

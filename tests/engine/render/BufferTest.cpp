@@ -37,7 +37,7 @@ protected:
     }
 
     const Image& drawn() {
-        renderer.drawFrame();
+        renderer.drawFrame(director());
         return device.image();
     }
     /// The same frame as drawn without the buffer.
@@ -52,7 +52,7 @@ protected:
     Node* sky = nullptr;
     Node* star = nullptr;
     SoftwareDevice device{100, 100};
-    Renderer renderer{device};
+    Renderer renderer{device, assets()};
 };
 
 TEST_F(BufferTest, ShowsWhatItHoldsAsIfDrawnDirectlyAndIsDrawnAgainOnlyForAVisibleChange) {

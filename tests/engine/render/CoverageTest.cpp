@@ -91,14 +91,14 @@ struct TwoFrames {
 /// as every later one.
 TwoFrames drawnWholeAndCut() {
     ChipDevice chip(100, 100);
-    Renderer whole(chip);
-    whole.drawFrame();
+    Renderer whole(chip, assets());
+    whole.drawFrame(director());
     SoftwareDevice software(100, 100);
-    Renderer cut(software);
-    cut.drawFrame();
+    Renderer cut(software, assets());
+    cut.drawFrame(director());
     const Image first = software.image();
     const double firstFilled = cut.outputsFilled();
-    cut.drawFrame();
+    cut.drawFrame(director());
     EXPECT_EQ(cut.outputsFilled(), firstFilled) << "the first frame is drawn as the next";
     EXPECT_EQ(software.image().pixels, first.pixels);
     return {chip.image(), software.image(), whole.outputsFilled() / cut.outputsFilled(), cut.outputsFilled()};
@@ -134,8 +134,11 @@ TEST_F(CoverageDrawingTest, WhatAnOpaquePictureHidesIsNotDrawn) {
         float rotation, opacity, offset;
         bool holedInView, hides;
     };
-    for (const Case& c : {Case{0, 255, 0, false, true}, {12, 255, 0, false, true}, {0, 254, 0, false, false},
-                          {0, 255, 40, false, false}, {0, 255, 0, true, false}}) {
+    for (const Case& c : {Case{0, 255, 0, false, true},
+                          {12, 255, 0, false, true},
+                          {0, 254, 0, false, false},
+                          {0, 255, 40, false, false},
+                          {0, 255, 0, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.rotation << ' ' << c.opacity << ' ' << c.offset << ' ' << c.holedInView);
         Sprite& over = c.holedInView ? holed : whole;
         whole.setVisible(&over == &whole);

@@ -124,8 +124,8 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
     scene->add<Sprite>(SpriteFrame{&ring, cut, cut.size}).setPosition({40, 45}).setScale(3.7f).setRotation(17);
     const auto drawn = [] {
         RecordingDevice device(100, 100);
-        Renderer renderer(device);
-        renderer.drawFrame();
+        Renderer renderer(device, assets());
+        renderer.drawFrame(director());
         return std::pair{device.calls.front(), device.image()};
     };
     const auto [alone, pixelsAlone] = drawn();
@@ -163,7 +163,7 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
     writePicture("a.png", {10, 10, white});
     const SpriteFrame frame = assets().picture("a.png");
-    Canvas canvas;
+    Canvas canvas(view());
     canvas.drawFrame(frame, frame.size, {.tx = 101}, {});
     EXPECT_TRUE(canvas.vertices().empty());
 
@@ -189,7 +189,7 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
     for (const int side : {380, 1000}) { // in the atlas, and alone
         SCOPED_TRACE(side);
         SoftwareDevice device(4, 4);
-        Renderer renderer(device);
+        Renderer renderer(device, assets());
         const Size size{static_cast<float>(side), static_cast<float>(side)};
         int decoded = 0;
         const auto decode = [&] { return ++decoded, Image(side, side, red); };
@@ -197,7 +197,7 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
         const auto show = [&](const Texture& texture) {
             sprite.setFrame({&texture, {{}, size}, size}).setScale(100);
             for (int frame = 0; frame < 10; ++frame)
-                renderer.drawFrame();
+                renderer.drawFrame(director());
             EXPECT_EQ(device.image().at(1, 1), red);
         };
         std::ranges::for_each(textures, show);
@@ -212,17 +212,17 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
 
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
     RecordingDevice device(4, 4);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const Size size{1000, 1000};
     std::size_t heldWhileDecoding = 0;
     const Texture gone{"gone", size, [] { return Image(1000, 1000, red); }};
     const Texture next{"next", size, [&] { return heldWhileDecoding = device.livePixels, Image(1000, 1000, green); }};
     Sprite& sprite = scene->add<Sprite>(SpriteFrame{&gone, {{}, size}, size});
     sprite.setScale(100);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     assets().purge();
     sprite.setFrame({&next, {{}, size}, size});
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.image().at(1, 1), green);
     EXPECT_EQ(heldWhileDecoding, 0);
 }
@@ -231,7 +231,7 @@ TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
 // handed more; and uploading to a texture that a queued draw uses makes it draw the frame in parts.
 TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMore) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const auto texture = [&](const char* name, int side, Pixel color) {
         return Texture{name, {static_cast<float>(side), static_cast<float>(side)}, [&device, side, color, name] {
                            device.calls.push_back(std::string("decode ") + name);
@@ -253,7 +253,7 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
     show(gone, {50, 50}, 1); // at a texel a pixel, so that it stands alone
     for (const Texture& each : small)
         show(each, {20, 20}, 1);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     const auto firstDraw = std::ranges::find(device.calls, "draw");
     EXPECT_EQ(std::ranges::count(device.calls, "upload"), std::count(device.calls.begin(), firstDraw, "upload"))
         << "the atlas was uploaded to after it was drawn from";
@@ -263,7 +263,7 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
     for (Sprite* sprite : shown)
         sprite->setVisible(false);
     show(next, {50, 50}, 1);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.image().at(50, 50), green);
     device.calls.resize(std::ranges::find(device.calls, "draw") - device.calls.begin());
     EXPECT_EQ(device.calls, (std::vector<std::string>{"drop 1000x1000", "drop 512x512", "submit", "decode next",
@@ -272,7 +272,7 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
 
 TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const Size pixels{1000, 1000};
     int decodedUnder = 0;
     const Texture under{"under", pixels, [&] { return ++decodedUnder, Image(1000, 1000, red); }, true};
@@ -282,14 +282,14 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
     Sprite& over = scene->add<Sprite>(SpriteFrame{&card, {{}, pixels}, pixels});
     over.setPosition({50, 50}).setZ(1);
 
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.image().at(50, 50), blue);
     const std::size_t cardPixels = device.livePixels;
     EXPECT_EQ(cardPixels, 1000 * 1000);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.livePixels, 2 * cardPixels) << "what the card hid is loaded before it shows";
     over.setOpacity(128);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.image().at(50, 50), (Pixel{127, 0, 128, 255}));
     EXPECT_EQ(decodedUnder, 1);
 }
@@ -298,7 +298,7 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
 // waits for all to have begun, which one after another they would not.
 TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     std::mutex mutex;
     std::condition_variable begunMore;
     int begun = 0;
@@ -322,7 +322,7 @@ TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
         scene->add<Sprite>(SpriteFrame{&textures[i], {{}, side}, side})
             .setPosition({20 + 30 * static_cast<float>(i), 50})
             .setScale(0.1f);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(sawAllBegun, std::ssize(colors));
     for (std::size_t i = 0; i < colors.size(); ++i)
         EXPECT_EQ(device.image().at(20 + 30 * static_cast<int>(i), 50), colors[i]) << i;
@@ -335,7 +335,7 @@ TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
         scene->add<Sprite>(SpriteFrame{&large[i], {{}, {400, 400}}, {400, 400}})
             .setPosition({i == 0 ? -150.0f : 250.0f, 50})
             .setZ(-1);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     ASSERT_GT(renderer.atlasSize().first, 512);
     EXPECT_EQ(sawAllBegun, std::ssize(colors));
     EXPECT_EQ(device.image().at(20, 50), red);
@@ -345,10 +345,10 @@ TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
 
 TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
     scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(device.livePixels, 512 * 512) << "the smallest atlas";
 
     int decoded = 0;
@@ -356,7 +356,7 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
     const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
     for (const Texture& texture : textures) // at a texel a pixel or so, so that none is halved
         scene->add<Sprite>(SpriteFrame{&texture, {{}, side}, side}).setPosition({50, 50});
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(decoded, 5) << "none was placed in an atlas that had to give way";
     EXPECT_EQ(device.livePixels, 1536 * 1024) << "room for as much again, and no more than half as much besides";
     EXPECT_EQ(device.image().at(50, 50), red);
@@ -365,7 +365,7 @@ TEST_F(DrawingTest, TheAtlasGrowsBeforeAFrameThatNeedsMoreRoomPlacesAnything) {
 
 TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
     scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
     int decoded = 0;
@@ -377,7 +377,7 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
     director().foresee(shownLater);
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame)
-            renderer.drawFrame();
+            renderer.drawFrame(director());
     };
     const auto made = [&] {
         return std::ranges::count_if(device.calls, [](const std::string& call) { return call.starts_with("make"); });
@@ -412,7 +412,7 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
 
 TEST_F(DrawingTest, ForeseenPicturesKeepTheRoomThatTheAtlasWasSizedFor) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     const Texture small{"small", {10, 10}, [] { return Image(10, 10, blue); }};
     scene->add<Sprite>(SpriteFrame{&small, {{}, {10, 10}}, {10, 10}}).setPosition({5, 5}).setZ(1);
     // Packed in this order they fill the smallest atlas; in the order in which they come to be loaded, one would not
@@ -431,20 +431,20 @@ TEST_F(DrawingTest, ForeseenPicturesKeepTheRoomThatTheAtlasWasSizedFor) {
     }
     director().foresee(shownLater);
     for (int frame = 0; frame < 10; ++frame)
-        renderer.drawFrame();
+        renderer.drawFrame(director());
     EXPECT_EQ(decoded, 4);
 
     device.calls.clear();
     for (const auto& child : scene->children())
         child->setVisible(true);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(decoded, 4) << "none is decoded on the frame that shows it";
     EXPECT_EQ(std::ranges::count(device.calls, "make 512x512"), 0) << "nor is the atlas made anew";
 }
 
 TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     std::atomic<int> decoded = 0;
     const Size side{600, 600}; // too large for the atlas
     const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
@@ -454,7 +454,7 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
     const auto uploads = [&] { return std::ranges::count(device.calls, "upload"); };
     // Each of the ten parts of 64 rows is uploaded before it shows, however slowly this machine uploads.
     for (int frame = 0; frame < 200 && uploads() < 10; ++frame) {
-        renderer.drawFrame();
+        renderer.drawFrame(director());
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
     }
     ASSERT_EQ(decoded, 1);
@@ -463,7 +463,7 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
     device.calls.clear();
     shown.setVisible(true);
     for (int frame = 0; frame < 20; ++frame)
-        renderer.drawFrame();
+        renderer.drawFrame(director());
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(uploads(), 0) << "whole before it showed";
     EXPECT_EQ(device.image().at(50, 50), red);
@@ -474,31 +474,31 @@ TEST_F(DrawingTest, ALargePictureThatShowsSoonIsUploadedInTheFramesBefore) {
 // as long as nothing shows it.
 TEST_F(DrawingTest, APictureThatAReplacedSceneForesawIsNotKeptDecoded) {
     RecordingDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     std::promise<void> gate;
     const std::shared_future<void> opened = gate.get_future().share();
     std::atomic<int> decoded = 0;
     const Size side{600, 600}; // too large for the atlas
     const Texture sheet{"sheet", side, [&, opened] { return opened.wait(), ++decoded, Image(600, 600, red); }, true};
     director().foreseeSoon({&sheet});
-    renderer.drawFrame();
+    renderer.drawFrame(director());
 
     auto replacing = std::make_unique<Layer>();
     Layer& following = *replacing;
     director().replaceScene(std::move(replacing));
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     gate.set_value();
     for (int frame = 0; frame < 50 && decoded == 0; ++frame)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(decoded, 1);
     for (int frame = 0; frame < 20; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the thread to hand its result over
-        renderer.drawFrame();
+        renderer.drawFrame(director());
     }
     EXPECT_EQ(std::ranges::count(device.calls, "make 600x600"), 0);
 
     following.add<Sprite>(SpriteFrame{&sheet, {{}, side}, side}).setPosition({50, 50});
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     EXPECT_EQ(decoded, 2) << "decoded again when it shows, as the pixels from before were let go of";
     EXPECT_EQ(device.image().at(50, 50), red);
 }
@@ -506,7 +506,7 @@ TEST_F(DrawingTest, APictureThatAReplacedSceneForesawIsNotKeptDecoded) {
 // Shown before the frames before it have uploaded all of it, a picture is finished from the pixels that it has.
 TEST_F(DrawingTest, APictureThatShowsWhileItIsUploadedIsNotDecodedAgain) {
     SlowDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     std::atomic<int> decoded = 0;
     const Size side{600, 600};
     const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
@@ -514,13 +514,13 @@ TEST_F(DrawingTest, APictureThatShowsWhileItIsUploadedIsNotDecodedAgain) {
     shown.setPosition({50, 50}).setVisible(false);
     director().foreseeSoon({&sheet});
     for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
-        renderer.drawFrame();
+        renderer.drawFrame(director());
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
     }
     ASSERT_LT(std::ranges::count(device.calls, "upload"), 10);
 
     shown.setVisible(true);
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a decoding begun on a thread has counted by then
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(device.image().at(50, 50), red);
@@ -530,13 +530,13 @@ TEST_F(DrawingTest, APictureThatShowsWhileItIsUploadedIsNotDecodedAgain) {
 // scene's pictures are made, or a change of scene holds both for a moment.
 TEST_F(DrawingTest, APictureHalfUploadedWhenItsSceneGoesIsLetGoOfBeforeTheNextIsMade) {
     SlowDevice device(100, 100);
-    Renderer renderer(device);
+    Renderer renderer(device, assets());
     std::atomic<int> decoded = 0;
     const Size side{600, 600}; // too large for the atlas, and uploaded in ten parts
     const Texture sheet{"sheet", side, [&] { return ++decoded, Image(600, 600, red); }, true};
     director().foreseeSoon({&sheet});
     for (int frame = 0; frame < 200 && std::ranges::count(device.calls, "make 600x600") == 0; ++frame) {
-        renderer.drawFrame();
+        renderer.drawFrame(director());
         std::this_thread::sleep_for(std::chrono::milliseconds(1)); // for the decoding thread
     }
     ASSERT_EQ(std::ranges::count(device.calls, "make 600x600"), 1);
@@ -547,7 +547,7 @@ TEST_F(DrawingTest, APictureHalfUploadedWhenItsSceneGoesIsLetGoOfBeforeTheNextIs
     const Texture page{"page", {500, 500}, [] { return Image(500, 500, blue); }};
     replacing->add<Sprite>(SpriteFrame{&page, {{}, page.size}, page.size}).setPosition({50, 50});
     director().replaceScene(std::move(replacing));
-    renderer.drawFrame();
+    renderer.drawFrame(director());
     const auto dropped = std::ranges::find(device.calls, "drop 600x600");
     ASSERT_NE(dropped, device.calls.end());
     const auto made = std::ranges::find(dropped, device.calls.end(), "make 500x500");
@@ -562,18 +562,18 @@ TEST_F(DrawingTest, TheTextureCacheAndTheDeviceStopACallOutOfTheirProtocol) {
     SoftwareDevice device(4, 4);
     const Texture small{"small", {4, 4}, [] { return Image(4, 4, blue); }};
     const std::vector<TextureUse> drawn{{&small, 0}};
-    EXPECT_DEATH(TextureCache(device).place(&small, 0), "between the beginning of a frame and its end");
-    EXPECT_DEATH(TextureCache(device).endFrame(), "once it has begun");
+    EXPECT_DEATH(TextureCache(device, assets()).place(&small, 0), "between the beginning of a frame and its end");
+    EXPECT_DEATH(TextureCache(device, assets()).endFrame(), "once it has begun");
     EXPECT_DEATH(
         {
-            TextureCache cache(device);
+            TextureCache cache(device, assets());
             cache.beginFrame(drawn, {});
             cache.beginFrame(drawn, {});
         },
         "only once the one before has ended");
     EXPECT_DEATH(
         {
-            TextureCache cache(device);
+            TextureCache cache(device, assets());
             cache.beginFrame(drawn, {});
             cache.place(&small, 1);
         },
@@ -583,6 +583,14 @@ TEST_F(DrawingTest, TheTextureCacheAndTheDeviceStopACallOutOfTheirProtocol) {
     paletted.indices.assign(16, 0);
     paletted.palette = {blue};
     EXPECT_DEATH(device.createTexture(4, 4)->upload(paletted, 0, 0), "an upload takes an image in pixels");
+}
+
+// The first clip is the visible area itself, and a group ends only one that began: a pop or an end too many stops at
+// once, where it would otherwise leave the rest of the frame cut to nothing or count groups below none.
+TEST_F(DrawingTest, TheCanvasStopsAPopOrAnEndThatNothingBegan) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Canvas(view()).popClip(), "a clip is popped only after it was pushed");
+    EXPECT_DEATH(Canvas(view()).endGroup(255), "a group ends only after it began");
 }
 
 TEST_F(DrawingTest, ProgressFillsClockwiseOrUpward) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/Screenshot.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/Png.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "support/TemporaryFolder.h"

@@ -45,7 +45,7 @@ std::vector<TextureCache::Placement> drawFrame(TextureCache& cache, const std::v
 TEST_F(TextureCacheTest, PicturesThatStandAloneGoOldestFirstPastTheBudgetAndWhenLongForgotten) {
     SoftwareDevice device(4, 4);
     // Room for two of them, none in the atlas.
-    TextureCache cache(device, {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20, .forgottenFrames = 5});
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20, .forgottenFrames = 5});
     CountedPicture a(20), b(20), c(20);
     for (const CountedPicture* each : {&a, &b, &c, &b, &a})
         drawFrame(cache, {&each->texture});
@@ -64,7 +64,7 @@ TEST_F(TextureCacheTest, PicturesThatStandAloneGoOldestFirstPastTheBudgetAndWhen
 // of its own, until the atlas starts over without what is no longer drawn.
 TEST_F(TextureCacheTest, AnAtlasThatOverflowedStartsOverOnceWhatItHoldsIsStale) {
     SoftwareDevice device(4, 4);
-    TextureCache cache(device, {.atlasSizes = {{32, 32}}, .staleFrames = 2});
+    TextureCache cache(device, assets(), {.atlasSizes = {{32, 32}}, .staleFrames = 2});
     // Four fill the atlas, with their borders.
     std::vector<std::unique_ptr<CountedPicture>> before, after;
     std::vector<const Texture*> shownBefore, shownAfter;
@@ -100,7 +100,7 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
         SCOPED_TRACE(way.what);
         SoftwareDevice device(4, 4);
         // What shows takes most of the budget, so that the hidden one would push it out.
-        TextureCache cache(device, {.largestInAtlas = 0, .pixelBudget = 1000});
+        TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 1000});
         CountedPicture card(20);
         std::promise<void> framesEnded;
         std::atomic<bool> sawTheFramesEnd = false;
@@ -157,7 +157,7 @@ private:
 // leave their textures behind.
 TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     ResizableDevice device(4, 4);
-    TextureCache cache(device, {.framesToSettle = 3});
+    TextureCache cache(device, assets(), {.framesToSettle = 3});
     CountedPicture backdrop(1000);
     std::vector<std::unique_ptr<CountedPicture>> glyphs;
     const auto drawAt = [&](Size output, int halvings, int glyph) {

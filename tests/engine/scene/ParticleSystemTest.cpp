@@ -33,7 +33,7 @@ protected:
 
     /// The centres of the particles drawn, oldest first.
     static std::vector<Vec2> dots() {
-        Canvas canvas;
+        Canvas canvas(view());
         director().draw(canvas);
         std::vector<Vec2> centres;
         for (std::size_t i = 0; i < canvas.vertices().size(); i += 6)

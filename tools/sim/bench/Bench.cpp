@@ -92,7 +92,7 @@ ScreenCost measureScreen(const Screen& screen) {
     ScreenCost cost;
     for (int i = 0; i < screenTicks; ++i) {
         sandbox.tick();
-        cost.drawCalls = std::max(cost.drawCalls, renderer.drawFrame());
+        cost.drawCalls = std::max(cost.drawCalls, renderer.drawFrame(engine::director()));
         cost.fill += renderer.outputsFilled() / screenTicks;
     }
     return cost;

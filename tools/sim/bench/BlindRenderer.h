@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
 namespace sim {
@@ -9,7 +10,7 @@ namespace sim {
 class BlindRenderer : private engine::RenderDevice {
 public:
     /// Returns the number of draw calls that it took.
-    int drawFrame() { return renderer_.drawFrame(); }
+    int drawFrame(const engine::FrameSource& source) { return renderer_.drawFrame(source); }
     /// The last frame's fill, in windows: the same count whatever the machine's load.
     double outputsFilled() const { return renderer_.outputsFilled(); }
 
@@ -31,7 +32,7 @@ private:
     void endTarget() override {}
     void clear(const engine::Rect&) override {}
 
-    engine::Renderer renderer_{*this};
+    engine::Renderer renderer_{*this, engine::assets()};
 };
 
 } // namespace sim

@@ -18,7 +18,7 @@ Growth::Peak playMinute(Sandbox& sandbox, BlindRenderer& renderer) {
     for (int second = 0; second < 60; ++second) {
         for (int tick = 0; tick < ticksPerSecond; ++tick) {
             sandbox.tick();
-            renderer.drawFrame();
+            renderer.drawFrame(engine::director());
         }
         peak.nodes = std::max(peak.nodes, findAll<Node>(*director().scene()).size());
         const auto heap = mallinfo2();

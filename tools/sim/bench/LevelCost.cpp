@@ -39,7 +39,7 @@ double firstFrame(int level, BlindRenderer& renderer) {
     return secondsFor([&] {
         openLevel(level);
         director().tick();
-        renderer.drawFrame();
+        renderer.drawFrame(engine::director());
     });
 }
 
@@ -50,7 +50,7 @@ double flyDrawn(LevelCost& cost, const Flight& flight, BlindRenderer& renderer, 
     int filledFrames = 0;
     double filled = 0;
     const auto draw = [&](bool inLevel) {
-        cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame());
+        cost.drawCalls = std::max<double>(cost.drawCalls, renderer.drawFrame(engine::director()));
         if (inLevel && filledFrames < fillTicks) {
             filled += renderer.outputsFilled();
             ++filledFrames;

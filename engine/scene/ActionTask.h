@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/Script.h"
+#include "engine/scene/Script.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/actions/Easing.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Easing.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // The actions that change one thing about a node.
 
-#include "engine/actions/Script.h"
+#include "engine/scene/Script.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>

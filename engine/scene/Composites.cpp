@@ -1,6 +1,6 @@
 // The actions that are made of other actions.
 
-#include "engine/actions/Script.h"
+#include "engine/scene/Script.h"
 
 #include <algorithm>
 #include <cmath>

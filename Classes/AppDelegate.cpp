@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "AppDelegate.h"
 
 #include "Game.h"
 #include "app/Keys.h"
@@ -8,6 +8,13 @@
 #include "app/PowerUp.h"
 #include "app/SaveNotice.h"
 #include "app/ScreenFit.h"
+#include "levels/Catalogue.h"
+#include "screens/LoadingScene.h"
+#include "screens/MainScreen.h"
+#include "screens/StarMap.h"
+#include "screens/comic/ComicScene.h"
+#include "selection/LevelSelectionScreen.h"
+#include "store/QuorvaneStore.h"
 
 namespace game {
 namespace {
@@ -26,6 +33,24 @@ void defaultProgress(Settings& store, Space space) {
     defaultScores(store, spaceWord(space), levelCount(space));
 }
 
+template <class Scene>
+std::unique_ptr<Node> made() {
+    return std::make_unique<Scene>();
+}
+
+/// What opens a scene calls into `app/Navigation.h`, which is below every scene; these are what it opens.
+constexpr SceneMakers scenes{
+    .level = [](int global) -> std::unique_ptr<Node> { return Catalogue::make(global); },
+    .levelSelection = [](Space space) -> std::unique_ptr<Node> {
+        return std::make_unique<LevelSelectionScreen>(space);
+    },
+    .comic = made<ComicScene>,
+    .title = made<MainScreen>,
+    .starMap = made<StarMap>,
+    .store = made<QuorvaneStore>,
+    .loadingScreen = made<LoadingScene>,
+};
+
 /// The levels of each of the two spaces that the star map shows but that cannot be visited.
 constexpr int unchartedLevelCount = 30;
 
@@ -39,6 +64,7 @@ void AppDelegate::launch() {
 }
 
 bool AppDelegate::prepare() {
+    enterScenes(scenes);
     // A save in which a key of ours holds the other type was not written by this game; reading it as it stands
     // would drop coins, scores or skins without a word.
     Settings defaults({});

@@ -1,4 +1,4 @@
-#include "engine/actions/Easing.h"
+#include "engine/scene/Easing.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "engine/actions/Script.h"
+#include "engine/scene/Script.h"
 
 #include "engine/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/View.h"
+#include "engine/render/View.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "play/ForeseenPictures.h"
+#include "objects/ForeseenPictures.h"
 
 #include "engine/input/MenuItem.h"
 #include "engine/render/Assets.h"
