@@ -10,6 +10,7 @@
 #include "selection/MyCell.h"
 #include "store/BuyItemsScene.h"
 #include "store/QuorvaneStore.h"
+#include "support/CheapestOffer.h"
 #include "support/EveryLevel.h"
 #include "support/LevelTest.h"
 #include "support/TemporaryFolder.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr Vec2 comicOk{100, 100};
 constexpr Vec2 titlePlay{480, 720};
 constexpr Vec2 mapShop{860, 160};
-
-// The cheapest thing in the store: one double gravity.
-constexpr int gravityPage = 5;
-constexpr int cheapestOffer = 615;
-constexpr int cheapestPrice = 40;
 
 /// A new player's first visit. It only touches the screen and waits; everything else here is looking.
 class JourneyTest : public LevelTest {

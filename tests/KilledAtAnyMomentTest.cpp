@@ -22,9 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The cheapest thing in the store, one double gravity, and the title's switches in the order of its bar.
-constexpr int gravityPage = 5;
-constexpr int cheapestOffer = 615;
+/// The title's switches in the order of its bar.
 enum Switch { Thumb, Info, Music, Sound };
 
 /// A player's afternoon, played again and again from the same save and killed at random moments: wins, purchases
