@@ -30,5 +30,21 @@ TEST_F(PullingPlanetTest, PullsWithinItsReachUnlessAPassagePausesIt) {
     EXPECT_LT(l.hero.body->GetLinearVelocity().x, 0);
 }
 
+TEST_F(PullingPlanetTest, ItsRingIsTheAsteroidsCircleClosingInOnItAgainAndAgain) {
+    Level& l = fixture();
+    const Node& planet = l.place<PullingPlanet>({.at = {-550, 900}}).planet;
+    ASSERT_EQ(planet.children().size(), 1U);
+    const auto& ring = dynamic_cast<const Sprite&>(*planet.children().front());
+    EXPECT_EQ(ring.frame().texture->name, "gravitycircle_red.png");
+    EXPECT_EQ(ring.position(), planet.size().centre());
+    EXPECT_EQ(ring.z(), -1);
+
+    // From 5 to 3.2 in two seconds, then at once back to 5.
+    for (const auto& [after, scale] : {std::pair{0.0f, 5.0f}, {1, 4.1f}, {0.9f, 3.29f}, {0.5f, 4.55f}}) {
+        wait(after);
+        EXPECT_NEAR(ring.scaleX(), scale, 0.04f) << "after another " << after << " s";
+    }
+}
+
 } // namespace
 } // namespace game
