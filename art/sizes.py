@@ -28,7 +28,7 @@ HOLE = (520, 520)  # drawn at 0.4 over a sensor of radius 96
 VOID_HOLE = (300, 300)  # drawn at 0.7 over the same sensor
 # Gravity planets by look. Centres stand 500 to 700 off screen, so only a limb shows, and the pull reaches its radius
 # times 1.5 to 2 from the centre.
-PLANETS = {1: (1280, 1280), 2: (1280, 1280), 3: (1280, 1280)}
+PLANETS = {1: (1280, 1280), 2: (850, 850), 3: (1280, 1280)}
 SLOWING_FIELD = (720, 160)  # low, since the hero loses 1 m/s for every 17 points inside
 SUN = (480, 480)  # radius 120
 FIREBALL = (60, 60)  # radius 30
