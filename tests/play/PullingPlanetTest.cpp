@@ -1,5 +1,6 @@
 #include "play/mechanics/PullingPlanet.h"
 
+#include "engine/render/Texture.h"
 #include "play/mechanics/HolePassage.h"
 #include "support/LevelTest.h"
 
@@ -40,7 +41,7 @@ TEST_F(PullingPlanetTest, ItsRingIsTheAsteroidsCircleClosingInOnItAgainAndAgain)
     EXPECT_EQ(ring.z(), -1);
 
     // From 5 to 3.2 in two seconds, then at once back to 5.
-    for (const auto& [after, scale] : {std::pair{0.0f, 5.0f}, {1, 4.1f}, {0.9f, 3.29f}, {0.5f, 4.55f}}) {
+    for (const auto& [after, scale] : {std::pair{0.0f, 5.0f}, {1, 4.1f}, {0.9f, 3.29f}, {0.6f, 4.55f}}) {
         wait(after);
         EXPECT_NEAR(ring.scaleX(), scale, 0.04f) << "after another " << after << " s";
     }
