@@ -135,8 +135,7 @@ void addMonkey(CLI::App& app) {
 }
 
 // A budget of work, as help can give it.
-const std::string searchedASecond =
-    "a quiet machine flies about " + std::to_string(sim::ticksSearchedASecond) + " a second";
+const std::string searchedASecond = "a search flies about " + std::to_string(sim::ticksSearchedASecond) + " a second";
 
 Vec2 parsePoint(const std::string& text) {
     Vec2 point;
