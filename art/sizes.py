@@ -12,7 +12,7 @@ COIN = (160, 160)  # caught by its centre
 # What the player taps.
 ASTEROID = (400, 400)  # body radius 115; any smaller, and some levels' starts are out of reach
 VOID_GRAVITY_CIRCLE = (320, 320)  # a tap area in some levels; as the magnet's ring it starts at the magnet's reach
-GRAVITY_CIRCLE = (420, 420)  # also a planet's ring, which shrinks onto the planet's surface
+GRAVITY_CIRCLE = (420, 420)  # also a gravity planet's ring, drawn 5 to 3.2 times as large: 2100 to 1344 across
 DRONE = (370, 370)  # body radius 115, like an asteroid
 STONE_CANNON = (360, 380)  # reaches the screen's edge, and hides the stones that wait in it
 
@@ -26,7 +26,9 @@ BEAM = (780, 120)  # collides over 480
 BUBBLE_TRAP = (440, 440)  # radius 120
 HOLE = (520, 520)  # drawn at 0.4 over a sensor of radius 96
 VOID_HOLE = (300, 300)  # drawn at 0.7 over the same sensor
-PLANET = (1280, 1280)  # centres stand 500 to 650 off screen, so only a limb shows
+# Gravity planets by look. Centres stand 500 to 700 off screen, so only a limb shows, and the pull reaches its radius
+# times 1.5 to 2 from the centre.
+PLANETS = {1: (1280, 1280), 2: (850, 850), 3: (1280, 1280)}
 SLOWING_FIELD = (720, 160)  # low, since the hero loses 1 m/s for every 17 points inside
 SUN = (480, 480)  # radius 120
 FIREBALL = (60, 60)  # radius 30

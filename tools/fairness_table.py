@@ -33,6 +33,8 @@ def main(low_path, high_path):
             for level in range(first, last + 1):
                 if level in low or level in high:
                     own[number + level - first] = level
+        if not own:
+            continue  # a partial run that never reached this space
         print(f"### {family}\n")
         print("| | " + " | ".join(str(column) for column in range(1, 11)) + " |")
         print("|---" * 11 + "|")
@@ -42,7 +44,8 @@ def main(low_path, high_path):
                 print(f"| **{row + 1}–{row + 10}** | " + " | ".join(cells) + " |")
         print()
     for level, name in EXTRAS:
-        print(f"- Level {level}, {name}: {cell(low, high, level)}.")
+        if level in low or level in high:
+            print(f"- Level {level}, {name}: {cell(low, high, level)}.")
 
 
 if __name__ == "__main__":

@@ -3,16 +3,16 @@
 namespace game {
 namespace {
 
-// Scales of the ring, which closes in on the surface.
-constexpr float ringWidest = 1.5f;
-constexpr float ringNarrowest = 0.96f;
+// Scales of the ring, the asteroids' own, which closes in on the planet whatever its size.
+constexpr float ringWidest = 5;
+constexpr float ringNarrowest = 3.2f;
 
 } // namespace
 
 GravityPlanet::GravityPlanet(int look, int tag, b2World* world, Vec2 at)
     : Actor("gravity_planet_" + std::to_string(look) + ".png") {
     setPosition(at).setTag(tag);
-    add<Sprite>("planet_ring.png")
+    add<Sprite>("gravitycircle_red.png")
         .setPosition(size().centre())
         .setScale(ringWidest)
         .setZ(-1)

@@ -95,12 +95,14 @@ def crystal(number):
             + paint.glint(*shoulder[sides * 5 // 8], 40) + paint.glint(*table[1], 22))
 
 
-def gravity_circle(radius, colour, dashes, width):
-    """The dashed ring that says "tap me"."""
+def gravity_circle(radius, colour, dashes, width, glow=0):
+    """The dashed ring that says "tap me". A `glow` under the dashes keeps them soft rather than blurred where the ring
+    is shown magnified."""
     pitch = 2 * np.pi * radius / dashes
     ring = circle(0, 0, radius)
-    return (paint.radial(ring, (0.8, colour, 0), (1, colour, 0.13))
-            + paint.line(ring, colour, width, 0.9, (pitch * 0.4, pitch * 0.6)))
+    dashed = paint.line(ring, colour, width, 0.9, (pitch * 0.4, pitch * 0.6))
+    return (paint.radial(ring, (0.8, colour, 0), (1, colour, 0.13)) + (paint.blurred(dashed, glow) if glow else "")
+            + dashed)
 
 
 def highlight(colour, pale):
@@ -117,10 +119,9 @@ def assets():
     for number in CRYSTALS:
         yield paint.picture(f"crystal_asteroid_{number}.png", sizes.ASTEROID, crystal, number)
     yield paint.picture("gravitycircle1.png", sizes.VOID_GRAVITY_CIRCLE, gravity_circle, 153, "#8fdfff", 36, 3.2)
-    yield paint.picture("gravitycircle_red.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#ff9466", 56, 3.6)
+    # Also a gravity planet's ring, five times as large.
+    yield paint.picture("gravitycircle_red.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#ff9466", 64, 3.2, 2.5)
     yield paint.picture("circle_solarsystem.png", sizes.GRAVITY_CIRCLE, gravity_circle, 202, "#62f0da", 24, 4.5)
-    # A planet's ring is five times an asteroid's, and would blur if it were the same picture.
-    yield paint.picture("planet_ring.png", (1400, 1400), gravity_circle, 673, "#ff9466", 96, 6.5)
     yield paint.picture("bubble_1.png", (500, 500), highlight, ICE, "#e2f9ff")
     yield paint.picture("bubble_red.png", (500, 500), highlight, "#ff9a45", "#ffeccb")
     yield paint.picture("bubble_solarsystem.png", (500, 500), highlight, TEAL, "#dcfff6")

@@ -10,7 +10,6 @@ from kit.arrays import mix, ramp, smoothstep
 from kit.paths import circle
 from kit.style import INK, RED
 
-PLANET_RADIUS = 638
 # The exploding planet is drawn 280 across, then fitted to its picture.
 CRACKED_SCALE = sizes.EXPLODING_PLANET[0] / 280
 # A planet turns and shows only its limb, so it is lit nearly alike all round.
@@ -38,13 +37,14 @@ def _frozen(globe):
     return ramp(tone, ("#08204a", "#11608a", "#38b8bd", "#e0fff4")), "#c2fff2"
 
 
-def planet(surface):
-    globe = globes.Globe(PLANET_RADIUS, 7, detail=1, bulge=0.7)
+def planet(surface, size):
+    radius = size[0] / 2 - 2
+    globe = globes.Globe(radius, 7, detail=1, bulge=0.7)
     colours, air = surface(globe)
     colours = mix(colours, colours * colours, 0.35 * smoothstep(0.6, 0.95, globe.r))  # richer toward the limb
     colours = mix(colours, air, 0.85 * smoothstep(0.94, 1.01, globe.r) ** 2)
-    limb = circle(0, 0, PLANET_RADIUS - 2)
-    return (paint.clipped(globe.image(colours), limb) + paint.line(circle(0, 0, PLANET_RADIUS - 7), air, 5)
+    limb = circle(0, 0, radius - 2)
+    return (paint.clipped(globe.image(colours), limb) + paint.line(circle(0, 0, radius - 7), air, 5)
             + paint.line(limb, INK, 6))
 
 
@@ -92,7 +92,8 @@ def _exploding_glow():
 
 def assets():
     for look, surface in enumerate([_dusty, _stormy, _frozen], 1):
-        yield paint.picture(f"gravity_planet_{look}.png", sizes.PLANET, planet, surface)
+        size = sizes.PLANETS[look]
+        yield paint.picture(f"gravity_planet_{look}.png", size, planet, surface, size)
     yield paint.picture("sun_img.png", sizes.SUN, sun)
     yield paint.picture("Icon.png", sizes.FIREBALL, paint.lamp, 0, 0, 10, "#ff7a1f")
     yield paint.picture("exploding_planet.png", sizes.EXPLODING_PLANET, exploding_planet)

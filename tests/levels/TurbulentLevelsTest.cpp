@@ -1,3 +1,4 @@
+#include "objects/GravityPlanet.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -141,10 +142,15 @@ TEST_F(TurbulentLevelsTest, Level162GivesTheDragForFree) {
 TEST_F(TurbulentLevelsTest, EveryDeadlyThingInLevel159BringsThePanelOnTime) {
     const float w = play(159).w;
     const float h = level().h;
+    // The planet's limb lies beyond the screen's edge, and the hero meets it just before it would leave the screen.
+    const GravityPlanet& planet = *find<GravityPlanet>();
+    const float heroRadius = level().hero.body->GetFixtureList()->GetShape()->m_radius * 32;
+    const float limb = planet.x() - planet.width() / 2 - heroRadius;
+    ASSERT_LT(limb, w + level().rules.margins.right);
     const std::pair<const char*, Vec2> places[] = {{"lower sun", {w / 2 - 280, h / 2 + 100}},
                                                    {"upper sun", {w / 2 + 280, h + 200}},
                                                    {"beam", {w / 2 + 250, h + 2800}},
-                                                   {"planet", {w + 90, h + 1600}}};
+                                                   {"planet", {limb + 0.5f, planet.y()}}};
     for (const auto& [name, at] : places) {
         SCOPED_TRACE(name);
         play(159);

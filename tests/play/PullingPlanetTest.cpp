@@ -1,5 +1,6 @@
 #include "play/mechanics/PullingPlanet.h"
 
+#include "engine/render/Texture.h"
 #include "play/mechanics/HolePassage.h"
 #include "support/LevelTest.h"
 
@@ -28,6 +29,22 @@ TEST_F(PullingPlanetTest, PullsWithinItsReachUnlessAPassagePausesIt) {
     EXPECT_EQ(driftFrom({rim - 60, 700}), 0);
     wait(1);
     EXPECT_LT(l.hero.body->GetLinearVelocity().x, 0);
+}
+
+TEST_F(PullingPlanetTest, ItsRingIsTheAsteroidsCircleClosingInOnItAgainAndAgain) {
+    Level& l = fixture();
+    const Node& planet = l.place<PullingPlanet>({.at = {-550, 900}}).planet;
+    ASSERT_EQ(planet.children().size(), 1U);
+    const auto& ring = dynamic_cast<const Sprite&>(*planet.children().front());
+    EXPECT_EQ(ring.frame().texture->name, "gravitycircle_red.png");
+    EXPECT_EQ(ring.position(), planet.size().centre());
+    EXPECT_EQ(ring.z(), -1);
+
+    // From 5 to 3.2 in two seconds, then at once back to 5.
+    for (const auto& [after, scale] : {std::pair{0.0f, 5.0f}, {1, 4.1f}, {0.9f, 3.29f}, {0.6f, 4.55f}}) {
+        wait(after);
+        EXPECT_NEAR(ring.scaleX(), scale, 0.04f) << "after another " << after << " s";
+    }
 }
 
 } // namespace

@@ -134,6 +134,9 @@ void addMonkey(CLI::App& app) {
     });
 }
 
+// A budget of work, as help can give it.
+const std::string searchedASecond = "a search flies about " + std::to_string(sim::ticksSearchedASecond) + " a second";
+
 Vec2 parsePoint(const std::string& text) {
     Vec2 point;
     char comma = 0;
@@ -153,8 +156,11 @@ void addSolve(CLI::App& app) {
     SolveDef& def = options->solve;
     CLI::App& command = *app.add_subcommand("solve", "Search for flights that clear levels");
     command.add_option("levels", def.levels, "Global level numbers, ranges such as 2-20, or all")->required();
-    command.add_option("--seconds", def.search.seconds, "The longest to search a level (60)")
-        ->check(CLI::Range(0.0, 1e6));
+    command
+        .add_option("--ticks", def.search.ticks,
+                    "The most ticks to fly in search of a level; " + searchedASecond + " (" +
+                        std::to_string(def.search.ticks) + ")")
+        ->check(CLI::PositiveNumber);
     command.add_option("--seed", def.search.seed, "Another seed, another search (1)");
     command.add_option("--from", options->from, "A flight to continue or repair");
     command.add_option("--via", options->waypoints, "Points of the level to make for first, in order, X,Y");
@@ -180,8 +186,11 @@ void addFair(CLI::App& app) {
     command.add_option("--jitter", def->jitter, "The most ticks that a touch lands early or late (3)")
         ->check(CLI::Range(0, 60));
     command.add_option("--runs", def->runs, "Runs for each level (10)")->check(CLI::Range(1, 10'000));
-    command.add_option("--seconds", def->replanSeconds, "The longest to search each new plan (5)")
-        ->check(CLI::Range(0.0, 1e6));
+    command
+        .add_option("--ticks", def->replanTicks,
+                    "The most ticks to fly in search of each new plan; " + searchedASecond + " (" +
+                        std::to_string(def->replanTicks) + ")")
+        ->check(CLI::PositiveNumber);
     command
         .add_option("--flights", def->folder,
                     "The folder of flights to start from (tests/flights, or tests/flights/WxH for another frame)")

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 namespace sim {
@@ -65,12 +66,19 @@ Flight asPlanned(Hand hand, const Flight& plan, std::size_t next) {
     return hand.done;
 }
 
+struct Plan {
+    Flight flight;
+    std::int64_t ticksSearched = 0;
+};
+
 /// A new plan that begins with what has been done: one that wins, or else the one that came furthest, or nothing.
 /// The old plan is where it starts to look, as a player would mend it. The search runs in a process of its own, which
 /// leaves this one's memory as it was.
-Flight replan(int level, const FairDef& def, const Flight& done, const Flight& old, std::uint64_t seed) {
+Plan replan(int level, const FairDef& def, const Flight& done, const Flight& old, std::uint64_t seed) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quorvane-fair-" + std::to_string(getpid()) + ".txt");
+    std::filesystem::path tally = file;
+    tally += ".ticks";
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start another process");
@@ -78,12 +86,13 @@ Flight replan(int level, const FairDef& def, const Flight& done, const Flight& o
         try {
             Search search({.level = level,
                            .sandbox = def.sandbox,
-                           .seconds = def.replanSeconds,
+                           .ticks = def.replanTicks,
                            .seed = seed,
                            .from = old,
                            .after = done,
                            .polish = false});
             saveFlight(search.run(), file);
+            std::ofstream(tally) << search.ticksFlown() << '\n';
             _exit(EXIT_SUCCESS);
         } catch (const std::exception& error) {
             engine::warn("level %d: %s", level, error.what());
@@ -92,12 +101,17 @@ Flight replan(int level, const FairDef& def, const Flight& done, const Flight& o
     }
     int status = 0;
     waitpid(child, &status, 0);
-    Flight plan;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
-        plan = loadFlight(file);
+    Plan plan;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
+        plan.flight = loadFlight(file);
+        std::ifstream(tally) >> plan.ticksSearched;
+    }
     std::filesystem::remove(file);
-    const bool keepsThePast = plan.size() >= done.size() && std::equal(done.begin(), done.end(), plan.begin());
-    return keepsThePast ? plan : Flight{};
+    std::filesystem::remove(tally);
+    const Flight& found = plan.flight;
+    if (found.size() < done.size() || !std::equal(done.begin(), done.end(), found.begin()))
+        plan.flight.clear();
+    return plan;
 }
 
 /// The plan with its next touch moved by the fewest ticks that make it win again, or nothing. That is what a player
@@ -127,8 +141,9 @@ struct Outcome {
     Verdict verdict;
     int nudges = 0;
     int replans = 0;
-    int replansLost = 0;           ///< That found no win.
-    std::optional<int> lostPlanAt; ///< The first tick after which no plan was known to win.
+    int replansLost = 0;            ///< That found no win.
+    std::int64_t ticksSearched = 0; ///< By all the new plans.
+    std::optional<int> lostPlanAt;  ///< The first tick after which no plan was known to win.
 };
 
 Outcome playFairly(int level, const FairDef& def, const Flight& stored, int inPlay, Dice& dice) {
@@ -148,7 +163,9 @@ Outcome playFairly(int level, const FairDef& def, const Flight& stored, int inPl
             continue;
         }
         ++outcome.replans;
-        Flight found = replan(level, def, hand.done, expected, static_cast<std::uint64_t>(dice.below(1 << 30)));
+        Plan planned = replan(level, def, hand.done, expected, static_cast<std::uint64_t>(dice.below(1 << 30)));
+        outcome.ticksSearched += planned.ticksSearched;
+        Flight& found = planned.flight;
         if (found.empty() || !judge(level, def, found).cleared()) {
             // Beyond the search in the time it had: the player plays on with the best that it knows, and tries
             // again after the next touch, from nearer the end.
@@ -172,6 +189,7 @@ bool measure(int level, const FairDef& def) {
     int nudges = 0;
     int replans = 0;
     int replansLost = 0;
+    std::int64_t ticksSearched = 0;
     Json failed = Json::array();
     for (int run = 0; run < def.runs; ++run) {
         Dice dice(def.seed * 0x100000001b3 + static_cast<std::uint64_t>(level) * 1000 + run);
@@ -179,6 +197,7 @@ bool measure(int level, const FairDef& def) {
         nudges += outcome.nudges;
         replans += outcome.replans;
         replansLost += outcome.replansLost;
+        ticksSearched += outcome.ticksSearched;
         if (outcome.verdict.cleared()) {
             ++won;
             continue;
@@ -193,13 +212,14 @@ bool measure(int level, const FairDef& def) {
     const Json report{{"level", level},
                       {"class", className},
                       {"jitter", def.jitter},
-                      {"replanSeconds", def.replanSeconds},
+                      {"replanTicks", def.replanTicks},
                       {"runs", def.runs},
                       {"won", won},
                       {"share", def.runs ? std::round(100.0 * won / def.runs) / 100 : 0.0},
                       {"nudges", nudges},
                       {"replans", replans},
                       {"replansLost", replansLost},
+                      {"ticksSearched", ticksSearched},
                       {"failed", failed},
                       {"seconds", std::round(taken.count() * 10) / 10}};
     std::cout << report.dump() + '\n' << std::flush;

@@ -14,7 +14,7 @@ struct FairDef {
     std::filesystem::path folder; ///< Of flights, <Class>.txt.
     int jitter = 3;               ///< In ticks, either way.
     int runs = 10;
-    float replanSeconds = 5; ///< The longest that one new plan may be searched for.
+    std::int64_t replanTicks = ticksSearchedASecond; ///< The most that one new plan may be searched for.
     std::uint64_t seed = 1;
     int jobs = 1;
 };

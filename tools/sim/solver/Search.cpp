@@ -3,8 +3,6 @@
 #include "solver/GameHeap.h"
 #include "solver/Pilot.h"
 
-#include <chrono>
-
 namespace sim {
 
 using namespace game;
@@ -43,9 +41,6 @@ Search::Search(SearchDef def) : def_(std::move(def)), dice_(def_.seed) {
 }
 
 Flight Search::run() {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(def_.seconds);
-
     if (!def_.after.empty()) {
         // All begins where that flight leaves off.
         flyFlightAfter();
@@ -70,7 +65,7 @@ Flight Search::run() {
             start_.save();
     }
 
-    while (!isSatisfied() && Clock::now() < deadline) {
+    while (!isSatisfied() && ticksFlown_ < def_.ticks) {
         const Archive::Entry entry = archive_.pick(dice_);
         start_.restore();
         travelTo(entry);

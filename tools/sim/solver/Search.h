@@ -6,10 +6,15 @@
 
 namespace sim {
 
+/// A search's budget is in ticks flown, not in time, so that a search finds the same flight on a loaded machine as on
+/// a quiet one. A quiet machine flies about this many a second in a search (the median over levels; a level full of
+/// moving things flies fewer).
+inline constexpr std::int64_t ticksSearchedASecond = 115'000;
+
 struct SearchDef {
     int level = 1;
     SandboxDef sandbox;
-    float seconds = 60;
+    std::int64_t ticks = 60 * ticksSearchedASecond; ///< The most to fly before giving up.
     std::uint64_t seed = 1;
     Flight from; ///< A flight to continue or repair. It must begin with `after`.
     /// A flight already flown, which stays as it is: the search goes on from the tick after its last gesture.
@@ -20,8 +25,8 @@ struct SearchDef {
 };
 
 /// Looks for a flight that clears a level. Again and again it picks a situation from its archive, flies there, and
-/// lets pilots try their luck from that moment; all that they see goes into the archive. Unless time runs out, the
-/// same definition finds the same flight. It has a sandbox of its own, so no other may be alive.
+/// lets pilots try their luck from that moment; all that they see goes into the archive. The same definition finds the
+/// same flight. It has a sandbox of its own, so no other may be alive.
 class Search {
 public:
     explicit Search(SearchDef def);
