@@ -3,6 +3,7 @@
 #include "screens/MainScreen.h"
 #include "screens/ThumbBar.h"
 #include "store/StoreCatalogue.h"
+#include "support/CheapestOffer.h"
 #include "support/EveryLevel.h"
 #include "support/GameTest.h"
 #include "support/KilledAt.h"
