@@ -82,22 +82,15 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     if (!size)
         return nullptr;
     const Measured measured = readMeasured(start, *size).value_or(Measured{*size});
-    const std::optional<std::string> shapeText = pngText(start, "shape");
-    std::optional<std::vector<Shape>> shapes = shapeText ? readShapes(*shapeText) : std::nullopt;
-    // Tiles that do not cover the picture would draw it wrongly. Like a "measured" that says anything else, such a
-    // chunk is not heeded, and the picture is drawn whole.
-    const auto fits = [&](const std::vector<Shape>& each) {
-        for (std::size_t halvings = 0; halvings < each.size(); ++halvings) {
-            const Coverage& tiles = each[halvings].tiles;
-            const int side = Coverage::side << halvings;
-            if (!tiles.empty() && (tiles.columns != (static_cast<int>(size->width) + side - 1) / side ||
-                                   tiles.rows != (static_cast<int>(size->height) + side - 1) / side))
-                return false;
-        }
-        return true;
-    };
-    if (shapes && !fits(*shapes))
-        shapes.reset();
+    // A shape that does not fit the picture would draw it wrongly, or have memory set aside for tiles that it has
+    // not. Like a "measured" that says anything else, such a chunk is not heeded, and the picture is drawn whole.
+    std::optional<std::vector<Shape>> shapes;
+    if (const std::optional<std::string> shapeText = pngText(start, "shape")) {
+        shapes = readShapes(*shapeText, *size);
+        if (!shapes)
+            warn("%s: its shape chunk is damaged or does not fit its %gx%g pixels, so it is drawn whole", path.c_str(),
+                 size->width, size->height);
+    }
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
                                              .decode = [path] { return loadPng(path, Palette::Keep); },
