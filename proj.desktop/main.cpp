@@ -15,6 +15,8 @@
 #include <charconv>
 
 #include <future>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -32,27 +34,36 @@ struct Options {
     bool verbose = false;
 };
 
-/// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
-void returnLargeBlocksAtOnce() {
+/// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device, and
+/// sets aside 64 MB of address space for each thread that allocates. The graphics driver starts a thread for each
+/// core, which took the game to 3 GB of address space for 150 MB in use, and under a limit on address space it
+/// crashed in the driver as its window was made.
+void keepTheAllocatorLean() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 4);
 #endif
 }
 
+/// What the game is doing, for the line that says that memory ran out.
+const char* doing = "starting";
+
 void play(const Options& options) {
-    returnLargeBlocksAtOnce();
+    keepTheAllocatorLean();
     setVerbose(options.verbose);
     const Size frame = options.frame;
     const std::filesystem::path resources = locateResources();
     auto sound = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
+    doing = "opening the save";
     const Engine engine = desktop::openEngine(
         {.frame = frame,
          .resources = resources,
          .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
          .audioDevice = std::move(sound),
          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    doing = "opening the display";
     const desktop::Video video;
     log("the display is open");
 
@@ -73,15 +84,35 @@ void play(const Options& options) {
         }
         log("the first scene is built");
     });
+    doing = "opening the window";
     desktop::Window window(video, frame);
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
     log("the window is open");
+    doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
+    doing = "playing";
     desktop::MainLoop(window, application).run();
+    doing = "saving";
     settings().flush();
+}
+
+/// The line that says why the game ended. Memory that ran out, or a thread that could not be started for it, is said
+/// as such with what the game was doing, and with each step that said what it was (`std::throw_with_nested`).
+std::string whatEnded(const std::exception& error, const std::string& what) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return whatEnded(cause, what + ", " + error.what());
+    }
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (system && system->code() == std::errc::resource_unavailable_try_again)
+        return "Quorvane ran out of memory while " + what + ": no thread could be started (" + error.what() + ").";
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return "Quorvane ran out of memory while " + what + ".";
+    return error.what();
 }
 
 /// The catalogue's numbers as runs, such as "1-189 and 230".
@@ -153,7 +184,7 @@ int main(int argc, char** argv) {
     } catch (const engine::SaveRefused&) {
         return EXIT_FAILURE; // its line has been written already
     } catch (const std::exception& error) {
-        warn("%s", error.what());
+        warn("%s", whatEnded(error, doing).c_str());
         return EXIT_FAILURE;
     }
 }

@@ -12,6 +12,9 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -75,6 +78,15 @@ std::optional<Measured> readMeasured(std::string_view start, Size stored) {
     return Measured{whole, Vec2{static_cast<float>(x), static_cast<float>(y)}};
 }
 
+/// Pictures are decoded in frames of play, so memory that runs out there says which picture it was for.
+Image decodeSayingWhich(const std::filesystem::path& path) {
+    try {
+        return loadPng(path, Palette::Keep);
+    } catch (const std::bad_alloc&) {
+        std::throw_with_nested(std::runtime_error("decoding the picture " + path.filename().string()));
+    }
+}
+
 /// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.
 std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesystem::path& path) {
     const std::string start = pngStart(path);
@@ -93,7 +105,7 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     }
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
-                                             .decode = [path] { return loadPng(path, Palette::Keep); },
+                                             .decode = [path] { return decodeSayingWhich(path); },
                                              .decodesOnAnyThread = true,
                                              .measured = measured.whole,
                                              .trimmedAt = measured.trimmedAt,
