@@ -3,6 +3,7 @@
 #include "MainLoop.h"
 #include "RefusalBox.h"
 #include "SaveFolder.h"
+#include "WhatEnded.h"
 #include "app/Navigation.h"
 #include "app/ScreenFit.h"
 #include "engine/Engine.h"
@@ -15,8 +16,6 @@
 #include <charconv>
 
 #include <future>
-#include <new>
-#include <system_error>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -99,22 +98,6 @@ void play(const Options& options) {
     settings().flush();
 }
 
-/// The line that says why the game ended. Memory that ran out, or a thread that could not be started for it, is said
-/// as such with what the game was doing, and with each step that said what it was (`std::throw_with_nested`).
-std::string whatEnded(const std::exception& error, const std::string& what) {
-    try {
-        std::rethrow_if_nested(error);
-    } catch (const std::exception& cause) {
-        return whatEnded(cause, what + ", " + error.what());
-    }
-    const auto* system = dynamic_cast<const std::system_error*>(&error);
-    if (system && system->code() == std::errc::resource_unavailable_try_again)
-        return "Quorvane ran out of memory while " + what + ": no thread could be started (" + error.what() + ").";
-    if (dynamic_cast<const std::bad_alloc*>(&error))
-        return "Quorvane ran out of memory while " + what + ".";
-    return error.what();
-}
-
 /// The catalogue's numbers as runs, such as "1-189 and 230".
 std::string levelRuns() {
     std::vector<std::string> runs;
@@ -184,7 +167,7 @@ int main(int argc, char** argv) {
     } catch (const engine::SaveRefused&) {
         return EXIT_FAILURE; // its line has been written already
     } catch (const std::exception& error) {
-        warn("%s", whatEnded(error, doing).c_str());
+        warn("%s", desktop::whatEnded(error, doing).c_str());
         return EXIT_FAILURE;
     }
 }
