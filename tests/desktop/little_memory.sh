@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/scratch.sh"
 readonly megabytes=1200
+need Xvfb
 
 start_display 1280x1600
 (
