@@ -15,12 +15,7 @@ start_display 1280x1600
     exec "$program" --verbose --save-dir "$work/save" --level 61
 ) 2>"$log" &
 game=$!
-deadline=$((SECONDS + 120))
-until grep -qF "the first picture is up" "$log"; do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its first picture within $megabytes MB"
-    ((SECONDS < deadline)) || fail "waited in vain for the first picture"
-    sleep 0.2
-done
+await_first_picture "$game" "within $megabytes MB"
 # Some seconds of flight, in which the level's pictures are decoded.
 sleep 5
 kill -0 "$game" 2>/dev/null || fail "the game ended in play within $megabytes MB"
