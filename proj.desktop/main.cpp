@@ -3,6 +3,7 @@
 #include "MainLoop.h"
 #include "RefusalBox.h"
 #include "SaveFolder.h"
+#include "WhatEnded.h"
 #include "app/Navigation.h"
 #include "app/ScreenFit.h"
 #include "engine/Engine.h"
@@ -32,27 +33,36 @@ struct Options {
     bool verbose = false;
 };
 
-/// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device.
-void returnLargeBlocksAtOnce() {
+/// Left to itself, the allocator keeps the memory of decoded pictures long after they have gone to the device, and
+/// sets aside 64 MB of address space for each thread that allocates. The graphics driver starts a thread for each
+/// core, which took the game to 3 GB of address space for 150 MB in use, and under a limit on address space it
+/// crashed in the driver as its window was made.
+void keepTheAllocatorLean() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 4);
 #endif
 }
 
+/// What the game is doing, for the line that says that memory ran out.
+const char* doing = "starting";
+
 void play(const Options& options) {
-    returnLargeBlocksAtOnce();
+    keepTheAllocatorLean();
     setVerbose(options.verbose);
     const Size frame = options.frame;
     const std::filesystem::path resources = locateResources();
     auto sound = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
+    doing = "opening the save";
     const Engine engine = desktop::openEngine(
         {.frame = frame,
          .resources = resources,
          .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
          .audioDevice = std::move(sound),
          .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    doing = "opening the display";
     const desktop::Video video;
     log("the display is open");
 
@@ -73,14 +83,18 @@ void play(const Options& options) {
         }
         log("the first scene is built");
     });
+    doing = "opening the window";
     desktop::Window window(video, frame);
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
     log("the window is open");
+    doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
+    doing = "playing";
     desktop::MainLoop(window, application).run();
+    doing = "saving";
     settings().flush();
 }
 
@@ -153,7 +167,7 @@ int main(int argc, char** argv) {
     } catch (const engine::SaveRefused&) {
         return EXIT_FAILURE; // its line has been written already
     } catch (const std::exception& error) {
-        warn("%s", error.what());
+        warn("%s", desktop::whatEnded(error, doing).c_str());
         return EXIT_FAILURE;
     }
 }

@@ -12,6 +12,9 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -75,6 +78,15 @@ std::optional<Measured> readMeasured(std::string_view start, Size stored) {
     return Measured{whole, Vec2{static_cast<float>(x), static_cast<float>(y)}};
 }
 
+/// Pictures are decoded in frames of play, so memory that runs out there says which picture it was for.
+Image decodeSayingWhich(const std::filesystem::path& path) {
+    try {
+        return loadPng(path, Palette::Keep);
+    } catch (const std::bad_alloc&) {
+        std::throw_with_nested(std::runtime_error("decoding the picture " + path.filename().string()));
+    }
+}
+
 /// Null if the file's header cannot be read. The pixels are decoded only when a renderer wants them.
 std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesystem::path& path) {
     const std::string start = pngStart(path);
@@ -82,25 +94,18 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     if (!size)
         return nullptr;
     const Measured measured = readMeasured(start, *size).value_or(Measured{*size});
-    const std::optional<std::string> shapeText = pngText(start, "shape");
-    std::optional<std::vector<Shape>> shapes = shapeText ? readShapes(*shapeText) : std::nullopt;
-    // Tiles that do not cover the picture would draw it wrongly. Like a "measured" that says anything else, such a
-    // chunk is not heeded, and the picture is drawn whole.
-    const auto fits = [&](const std::vector<Shape>& each) {
-        for (std::size_t halvings = 0; halvings < each.size(); ++halvings) {
-            const Coverage& tiles = each[halvings].tiles;
-            const int side = Coverage::side << halvings;
-            if (!tiles.empty() && (tiles.columns != (static_cast<int>(size->width) + side - 1) / side ||
-                                   tiles.rows != (static_cast<int>(size->height) + side - 1) / side))
-                return false;
-        }
-        return true;
-    };
-    if (shapes && !fits(*shapes))
-        shapes.reset();
+    // A shape that does not fit the picture would draw it wrongly, or have memory set aside for tiles that it has
+    // not. Like a "measured" that says anything else, such a chunk is not heeded, and the picture is drawn whole.
+    std::optional<std::vector<Shape>> shapes;
+    if (const std::optional<std::string> shapeText = pngText(start, "shape")) {
+        shapes = readShapes(*shapeText, *size);
+        if (!shapes)
+            warn("%s: its shape chunk is damaged or does not fit its %gx%g pixels, so it is drawn whole", path.c_str(),
+                 size->width, size->height);
+    }
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
-                                             .decode = [path] { return loadPng(path, Palette::Keep); },
+                                             .decode = [path] { return decodeSayingWhich(path); },
                                              .decodesOnAnyThread = true,
                                              .measured = measured.whole,
                                              .trimmedAt = measured.trimmedAt,

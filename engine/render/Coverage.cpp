@@ -140,7 +140,7 @@ std::vector<Shape> shapesOf(Image image) {
     return shapes;
 }
 
-std::optional<std::vector<Shape>> readShapes(std::string_view text) {
+std::optional<std::vector<Shape>> readShapes(std::string_view text, Size picture) {
     std::vector<Shape> shapes;
     const char* at = text.data();
     const char* const end = text.data() + text.size();
@@ -156,16 +156,31 @@ std::optional<std::vector<Shape>> readShapes(std::string_view text) {
         return error == std::errc{};
     };
     while (at != end) {
+        // A line more would be for a halving that no canvas makes.
+        if (shapes.size() > static_cast<std::size_t>(mostHalvings))
+            return std::nullopt;
+        // The halved picture, in its own pixels and in the whole's; its last pixel may reach past the whole's edge.
+        const double factor = std::ldexp(1.0, static_cast<int>(shapes.size()));
+        const double across = std::ceil(picture.width / factor), down = std::ceil(picture.height / factor);
         std::array<float, 8> bounds{};
         for (float& bound : bounds)
-            if (!read(bound) || !skip(' '))
+            if (!read(bound) || !skip(' ') || !std::isfinite(bound))
                 return std::nullopt;
+        const auto within = [](float low, float high, double limit) { return low >= 0 && low < high && high <= limit; };
+        const bool showsNothing = bounds[0] > bounds[1];
+        if (!showsNothing &&
+            !(within(bounds[0], bounds[1], across * factor) && within(bounds[2], bounds[3], down * factor)))
+            return std::nullopt;
         Shape shape;
         shape.outline =
             Outline::around(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], bounds[6], bounds[7]);
         Coverage& tiles = shape.tiles;
         if (!read(tiles.columns) || !skip(' ') || !read(tiles.rows) || !skip(' ') || tiles.columns < 0 ||
             tiles.rows < 0 || (tiles.columns == 0) != (tiles.rows == 0))
+            return std::nullopt;
+        // No tiles at all draws the picture whole; any others must cover it exactly.
+        if (tiles.columns != 0 &&
+            (tiles.columns != std::ceil(across / Coverage::side) || tiles.rows != std::ceil(down / Coverage::side)))
             return std::nullopt;
         const auto count = static_cast<std::size_t>(tiles.columns) * static_cast<std::size_t>(tiles.rows);
         while (tiles.tiles.size() < count) {

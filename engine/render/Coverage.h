@@ -68,7 +68,10 @@ std::vector<Shape> shapesOf(Image image);
 
 /// Of a picture file's text chunk "shape": a line for each number of halvings from none, each the outline's left,
 /// right, top, bottom, least and most x + y and least and most x - y, then the tiles' columns and rows, and their
-/// kinds row by row in runs ("4 3 5e2p5o": 5 empty, 2 partial, 5 opaque). Nothing if it says anything else.
-std::optional<std::vector<Shape>> readShapes(std::string_view text);
+/// kinds row by row in runs ("4 3 5e2p5o": 5 empty, 2 partial, 5 opaque). Nothing if it says anything else, or if it
+/// does not fit the picture of this size whose file holds it: more lines than halvings, tiles that do not cover the
+/// halved picture, or an outline outside it. That is known before anything is set aside for the tiles, so a damaged
+/// chunk costs no more memory than a sound one.
+std::optional<std::vector<Shape>> readShapes(std::string_view text, Size picture);
 
 } // namespace engine

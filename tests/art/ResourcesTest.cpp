@@ -70,8 +70,10 @@ TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
         for (const fs::path& file : fs::directory_iterator(resources / folder)) {
             if (file.extension() != ".png")
                 continue;
-            const auto text = engine::pngText(engine::pngStart(file), "shape");
-            const auto read = text ? engine::readShapes(*text) : std::nullopt;
+            const std::string start = engine::pngStart(file);
+            const auto text = engine::pngText(start, "shape");
+            const auto size = engine::pngSize(start);
+            const auto read = text && size ? engine::readShapes(*text, *size) : std::nullopt;
             ASSERT_TRUE(read) << file;
             const std::vector<engine::Shape> found = engine::shapesOf(engine::loadPng(file));
             ASSERT_EQ(read->size(), found.size()) << file;

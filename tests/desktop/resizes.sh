@@ -13,12 +13,7 @@ start_display 1200x1600
 
 "$program" --verbose --save-dir "$work/save" 2>"$log" &
 game=$!
-deadline=$((SECONDS + 120))
-until grep -qF "the first picture is up" "$log"; do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its first picture"
-    ((SECONDS < deadline)) || fail "waited in vain for the first picture"
-    sleep 0.2
-done
+await_first_picture "$game"
 window=$(xdotool search --name '^Quorvane$')
 resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
 

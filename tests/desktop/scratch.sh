@@ -33,6 +33,17 @@ need() {
     done
 }
 
+# await_first_picture GAME [WITHIN]: waits until the game's log says that its first picture is up, and fails if the game
+# ends first ("... before its first picture WITHIN") or it takes two minutes.
+await_first_picture() {
+    local deadline=$((SECONDS + 120))
+    until grep -qF "the first picture is up" "$log"; do
+        kill -0 "$1" 2>/dev/null || fail "the game ended before its first picture${2:+ $2}"
+        ((SECONDS < deadline)) || fail "waited in vain for the first picture"
+        sleep 0.2
+    done
+}
+
 # start_display WxH [XVFB OPTION...]: starts Xvfb on a free display, and points SDL at it. Its errors go to the log.
 # The server does not reset when its last client leaves: a reset between xdotool and the game refuses the game.
 start_display() {

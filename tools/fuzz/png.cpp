@@ -1,8 +1,10 @@
-// Any bytes as a picture file, as the game opens one: its size and its "measured" chunk from the file's start, and its
-// pixels when a renderer wants them. What is opened must be a picture that a renderer can draw where it says.
+// Any bytes as a picture file, as the game opens one: its size and its "measured" and "shape" chunks from the file's
+// start, and its pixels when a renderer wants them. What is opened must be a picture that a renderer can draw where it
+// says.
 #include "Require.h"
 #include "Scratch.h"
 #include "engine/Engine.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
 
 #include <cmath>
@@ -31,6 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(texture->trimmedAt->x >= 0 && texture->trimmedAt->y >= 0);
         require(texture->trimmedAt->x + texture->size.width <= texture->measured.width);
         require(texture->trimmedAt->y + texture->size.height <= texture->measured.height);
+    }
+    // Where it shows is heeded only where it fits the picture: a line for each halving at most, and tiles, where
+    // there are any, that cover the halved picture.
+    require(texture->shapes.size() <= static_cast<std::size_t>(engine::mostHalvings) + 1);
+    for (std::size_t halvings = 0; halvings < texture->shapes.size(); ++halvings) {
+        const engine::Coverage& tiles = texture->shapes[halvings].tiles;
+        const float side = static_cast<float>(engine::Coverage::side << halvings);
+        require(tiles.empty() || (static_cast<float>(tiles.columns) == std::ceil(texture->size.width / side) &&
+                                  static_cast<float>(tiles.rows) == std::ceil(texture->size.height / side) &&
+                                  tiles.tiles.size() == static_cast<std::size_t>(tiles.columns) * tiles.rows));
     }
     const engine::Image image = texture->decode();
     if (image.empty())

@@ -186,6 +186,49 @@ TEST_F(AssetsTest, AShapeLaidOutForAnotherSizeIsNotHeeded) {
     EXPECT_TRUE(assets().picture("wrong.png").texture->shapes.empty());
 }
 
+// A 100 x 60 picture has 7 x 4 tiles, 4 x 2 halved once, and is drawn whole halved twice. Its chunks here say that
+// nothing shows, so a chunk that was heeded leaves the picture out, and one passed over has it drawn whole.
+TEST_F(AssetsTest, AShapeChunkThatDoesNotFitItsPictureIsPassedOverInOneLineAndThePictureDrawnWhole) {
+    const std::string nothing = "1 0 0 0 0 0 0 0 ";
+    const std::string sound = nothing + "7 4 28e\n" + nothing + "4 2 8e\n" + nothing + "0 0 ";
+    std::string fortyLines = sound;
+    for (int line = 3; line < 40; ++line)
+        fortyLines += "\n" + nothing + "0 0 ";
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"ten thousand million tiles", nothing + "100000 100000 10000000000e\n" + nothing + "4 2 8e"},
+        {"two to the 31st tiles", nothing + "65536 32768 2147483648e"},
+        {"a column too many", nothing + "8 4 32e"},
+        {"the halved tiles first", nothing + "4 2 8e\n" + nothing + "7 4 28e"},
+        {"a line for a third halving", sound + "\n" + nothing + "0 0 "},
+        {"forty lines", fortyLines},
+        {"an outline that is no number", "nan 100 0 60 0 160 -60 100 7 4 28e"},
+        {"an outline past the picture", "0 200 0 60 0 260 -60 200 7 4 28e"},
+        {"no shape at all", "the sky, mostly"}};
+    testing::internal::CaptureStderr();
+    const auto drawn = [&](const std::string& name, const std::string& chunk) {
+        writePicture(name, {100, 60, red});
+        addText(name, "shape", chunk);
+        director().replaceScene(std::make_unique<Layer>());
+        tick();
+        director().scene()->add<Sprite>(name).setPosition({50, 50});
+        return seenAt(50, 50) == red;
+    };
+    EXPECT_FALSE(drawn("sound.png", sound)) << "a chunk that fits is heeded";
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_TRUE(drawn("damaged" + std::to_string(i) + ".png", damaged[i].second)) << damaged[i].first;
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    std::istringstream lines(said);
+    std::vector<std::string> expected, got;
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        expected.push_back((folder / ("damaged" + std::to_string(i) + ".png")).string() +
+                           ": its shape chunk is damaged or does not fit its 100x60 pixels, so it is drawn whole");
+    for (std::string line; std::getline(lines, line);)
+        got.push_back(line);
+    EXPECT_THAT(got, testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(assets().faulty().empty()) << "the pictures themselves are sound";
+}
+
 TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLineOfOurs) {
     testing::internal::CaptureStderr();
     writePicture("cut.png", {64, 64, red});

@@ -52,7 +52,7 @@ TEST(CoverageTest, AShapeIsReadAsTheBuilderWritesItAndOtherwiseNotAtAll) {
     for (int x = 0; x < 30; ++x)
         picture.at(x, 20) = {};
     const std::vector<Shape> written = shapesOf(picture);
-    const std::optional<std::vector<Shape>> read = readShapes(shapeText(written));
+    const std::optional<std::vector<Shape>> read = readShapes(shapeText(written), {70, 50});
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 3);
     for (std::size_t halvings = 0; halvings < read->size(); ++halvings) {
@@ -66,10 +66,10 @@ TEST(CoverageTest, AShapeIsReadAsTheBuilderWritesItAndOtherwiseNotAtAll) {
     EXPECT_TRUE((*read)[1].tiles.empty()) << "35 x 25 is drawn whole";
 
     for (const char* broken :
-         {"0 1 0 1 0 1 0 1 2 1 1e", "0 1 0 1 0 1 0 1 1 1 1e1p", "0 1 0 1 0 1 0 1 1 1 1x", "0 1 0 1 0 1 0 1 1 1 0e",
+         {"0 1 0 1 0 1 0 1 1 1 ", "0 1 0 1 0 1 0 1 1 1 1e1p", "0 1 0 1 0 1 0 1 1 1 1x", "0 1 0 1 0 1 0 1 1 1 0e",
           "0 1 0 1 0 1 0 1 0 1 ", "0 1 0 1 0 1 0 1 0 0", "0 1 0 1 0 1 0 1 -1 -1 ", "0 1 0 1 0 1 0 1 1 1 1e 9"})
-        EXPECT_FALSE(readShapes(broken)) << broken;
-    EXPECT_TRUE(readShapes("0 1 0 1 0 1 0 1 0 0 \n1 0 0 0 0 0 0 0 1 1 1e"));
+        EXPECT_FALSE(readShapes(broken, {10, 10})) << broken;
+    EXPECT_TRUE(readShapes("0 1 0 1 0 1 0 1 0 0 \n1 0 0 0 0 0 0 0 1 1 1e", {10, 10}));
 }
 
 using CoverageDrawingTest = RenderFixture;
