@@ -180,6 +180,9 @@ TEST_P(DescribeScreensTest, ShowsWhatTheLayoutsState) {
         {"121", "class", "GateSlice", "at",
          at([](const Frame& f) { return pair(f.R / 2 + (f.tall ? 35 : 0), f.T + 1501); })},
         {"121", "class", "GateSlice", "scale", at([](const Frame& f) { return f.tall ? 0.9 : 1; })},
+        // A gravity planet's ring, behind it at five times the asteroids' circle, where it starts closing in.
+        {"77", "picture", "gravitycircle_red.png", "scale", constant(5)},
+        {"77", "picture", "gravitycircle_red.png", "z", constant(-1)},
     };
 
     // Six digits, which a shrinking balance would show smaller than its font.
