@@ -28,8 +28,9 @@ int flagsOf(File::Mode mode) {
     // Opening a pipe for reading would wait for a writer, for ever.
     case File::Mode::Read: return O_RDONLY | O_NONBLOCK;
     // A link in place of a working file would have the game empty or create whatever it points to, and opening a pipe
-    // for writing would wait for a reader.
-    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK;
+    // for writing would wait for a reader. Only a file made here and now is written: a second name of another file,
+    // put in place after the caller cleared the name, would otherwise have that file emptied.
+    case File::Mode::Replace: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK;
     case File::Mode::Folder: return O_RDONLY | O_DIRECTORY;
     }
     return O_RDONLY;

@@ -13,7 +13,7 @@ class File {
 public:
     enum class Mode {
         Read,    ///< A regular file only: a pipe, a device or a folder under its name is refused, without waiting.
-        Replace, ///< Created or emptied, for writing; a link, a pipe or anything but a regular file is refused.
+        Replace, ///< Created anew, for writing, once the caller has cleared its name: whatever stands there is refused.
         Folder,  ///< For syncing what was renamed in it, or for locking it.
     };
 

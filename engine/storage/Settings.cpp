@@ -55,6 +55,26 @@ void clear(const fs::path& file) {
         moveAside(file);
 }
 
+/// Puts the whole pending file in `folder` in the current one's place, keeping the current one as the last good copy.
+/// The current file stays in place until the one rename that replaces it, so that a start at any moment finds a whole
+/// save under one of the names it reads. Throws std::system_error.
+void placePending(const fs::path& folder) {
+    const fs::path currentFile = folder / currentName;
+    std::error_code ignored;
+    if (const fs::file_type type = fs::symlink_status(currentFile, ignored).type();
+        type == fs::file_type::regular || type == fs::file_type::symlink) {
+        // The last good copy is a second name of the current file.
+        const fs::path nextLastGood = folder / nextLastGoodName;
+        clear(nextLastGood);
+        std::error_code noLinks;
+        fs::create_hard_link(currentFile, nextLastGood, noLinks);
+        if (noLinks)
+            fs::copy_file(currentFile, nextLastGood); // a file system without hard links
+        fs::rename(nextLastGood, folder / lastGoodName);
+    }
+    fs::rename(folder / pendingName, currentFile);
+}
+
 /// Whether a failure to read shows the file to be something that no store wrote. Any other failure, such as a right
 /// to read that was taken away or a failing disk, may pass, and what the file holds with it.
 bool showsNoFileOfOurs(const std::error_code& error) {
@@ -204,10 +224,12 @@ void Settings::load() {
     // A pending file that was written whole is the newest save: a kill came before it took the current one's place.
     // One that was cut short does not parse and is passed over, as is anything but a plain file under its name.
     std::error_code ignored;
+    pendingIsNewest_ = false;
     if (const fs::path pending = directory_ / pendingName;
         fs::symlink_status(pending, ignored).type() == fs::file_type::regular) {
         std::string unreadable;
-        if (read(pending, unreadable) == Reading::Loaded)
+        pendingIsNewest_ = read(pending, unreadable) == Reading::Loaded;
+        if (pendingIsNewest_)
             return;
     }
     bool damaged = false;
@@ -318,26 +340,18 @@ void Settings::write() {
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
         moveAside(inTheWay_.back());
 
+    // The pending file that this store was read from is the only whole copy of the newest save until it stands in
+    // the current one's place, and clearing it for this flush's file would leave a kill nothing newer to start from.
+    if (pendingIsNewest_) {
+        placePending(directory_);
+        pendingIsNewest_ = false;
+    }
     const fs::path pendingFile = directory_ / pendingName;
-    const fs::path currentFile = directory_ / currentName;
     clear(pendingFile);
     File pending(pendingFile, File::Mode::Replace);
     pending.write(stored.dump(1) + '\n');
     pending.sync();
-    // The current file stays in place until the one rename that replaces it, so that a start at any moment finds
-    // a whole save under one of the names it reads. The last good copy is a second name of the current file.
-    std::error_code ignored;
-    if (const fs::file_type type = fs::symlink_status(currentFile, ignored).type();
-        type == fs::file_type::regular || type == fs::file_type::symlink) {
-        const fs::path nextLastGood = directory_ / nextLastGoodName;
-        clear(nextLastGood);
-        std::error_code noLinks;
-        fs::create_hard_link(currentFile, nextLastGood, noLinks);
-        if (noLinks)
-            fs::copy_file(currentFile, nextLastGood); // a file system without hard links
-        fs::rename(nextLastGood, directory_ / lastGoodName);
-    }
-    fs::rename(pendingFile, currentFile);
+    placePending(directory_);
     folder.sync();
 }
 

@@ -84,6 +84,7 @@ private:
     int failuresReported_ = 0;
     bool dirty_ = false;
     bool failureReported_ = false;
+    bool pendingIsNewest_ = false; ///< Read from a flush that a kill cut short before its pending file took its place.
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <system_error>
@@ -35,6 +36,29 @@ TEST(FileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadToItsEnd) {
         EXPECT_NE(status.find("VmHWM"), std::string::npos) << most;
     }
     EXPECT_THROW(File("/proc/self/status", File::Mode::Read).readAll(16), std::system_error);
+}
+
+// A working file is written only where nothing stands under its name, so that whatever is put there between
+// clearing the name and opening it is never written through: a second name of another file, or a link.
+TEST(FileTest, AFileToReplaceIsNeverOneThatStandsThere) {
+    const TemporaryFolder temporary;
+    const auto precious = temporary.path() / "precious";
+    const auto working = temporary.path() / "working";
+    const std::function<void()> putInTheWay[] = {
+        [&] { std::filesystem::create_hard_link(precious, working); },
+        [&] { std::filesystem::create_symlink(precious, working); },
+    };
+    for (const auto& put : putInTheWay) {
+        std::ofstream(precious) << "not ours";
+        std::filesystem::remove(working);
+        put();
+        EXPECT_THROW(File(working, File::Mode::Replace).write("ours"), std::system_error);
+        std::ifstream stream(precious);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "not ours");
+    }
+    std::filesystem::remove(working);
+    File(working, File::Mode::Replace).write("ours");
+    EXPECT_EQ(std::filesystem::file_size(working), 4U);
 }
 
 } // namespace

@@ -279,6 +279,30 @@ TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     EXPECT_EQ(settings.getInt("half"), -3);
 }
 
+TEST_F(SettingsTest, TheSaveOfAnInterruptedFlushOutlivesTheNextFlushFailing) {
+    const std::string older = R"({"coins": 100000})";
+    const std::string newer = R"({"coins": 99750, "rocket": true})";
+    for (const fs::path& left : {current, lastGood}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(left) << older;
+        std::ofstream(folder / "settings.pending") << newer;
+        // The next flush stops part of the way through its own pending file, as a kill or a full disk stops it.
+        inChild([&] {
+            Settings settings(folder);
+            settings.setInt("coins", 99751);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fewBytes{.rlim_cur = 8, .rlim_max = 8};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
+            EXPECT_FALSE(settings.flush());
+            _exit(HasFailure() ? 1 : 0); // killed, with no flush on the way out
+        });
+        const Settings settings(folder);
+        EXPECT_EQ(settings.getInt("coins"), 99750) << left;
+        EXPECT_TRUE(settings.getBool("rocket")) << left;
+    }
+}
+
 TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     saveCoins(1);
     {
