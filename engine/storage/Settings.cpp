@@ -90,7 +90,9 @@ std::string failureAt(const std::system_error& error, const fs::path& folder) {
     const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
     if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
         return error.code().message();
-    return atFile->path1().string() + ": " + error.code().message();
+    // Said after the folder's name, a file in it is named by its own.
+    const fs::path file = atFile->path1().parent_path() == folder ? atFile->path1().filename() : atFile->path1();
+    return file.string() + ": " + error.code().message();
 }
 
 /// Why the folder cannot be held, and what the player can do about it.
@@ -318,7 +320,7 @@ bool Settings::flush() {
         if (!failureReported_)
             warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failureAt(error, directory_).c_str(),
                  remedy.c_str());
-        report(error.code().message(), remedy);
+        report(failureAt(error, directory_), remedy);
         return false;
     }
     dirty_ = failureReported_ = false;

@@ -409,7 +409,9 @@ TEST_F(SettingsTest, AFileThatCannotBeMadeInAFolderThatIsThereIsNamed) {
     Settings settings("/proc");
     settings.setInt("coins", 1);
     EXPECT_THAT(said([&] { EXPECT_FALSE(settings.flush()); }),
-                HasSubstr("could not be saved in /proc: /proc/settings.pending: No such file or directory."));
+                HasSubstr("could not be saved in /proc: settings.pending: No such file or directory."));
+    // The notice on the screen names it too.
+    EXPECT_EQ(settings.lastFailure(), "settings.pending: No such file or directory");
 }
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
