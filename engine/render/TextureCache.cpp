@@ -424,7 +424,14 @@ void TextureCache::renewAtlasIfStale() {
     const auto [width, height] = atlas_.size();
     if (stalePixels < static_cast<std::size_t>(width) * height / 4)
         return;
-    std::erase_if(entries_, [&](const auto& item) { return item.second.pixels <= budgets_.largestInAtlas; });
+    // What belongs in the atlas goes, and with it what stood alone only because the atlas was full, so that it finds
+    // room in the atlas started over; a picture too tall for the atlas stays where it is.
+    std::erase_if(entries_, [&](const auto& item) {
+        if (!budgets_.belongsInAtlas(sizeOf(item.first.texture, item.first.halvings)))
+            return false;
+        destroyedSinceSubmit_ |= item.second.own != nullptr;
+        return true;
+    });
     atlas_.renew();
     // What was foreseen finds its room again when the next frame begins, or the atlas is made anew for it.
     foreseen_.unloadAndResize();

@@ -64,25 +64,33 @@ TEST_F(TextureCacheTest, PicturesThatStandAloneGoOldestFirstPastTheBudgetAndWhen
 // of its own, until the atlas starts over without what is no longer drawn.
 TEST_F(TextureCacheTest, AnAtlasThatOverflowedStartsOverOnceWhatItHoldsIsStale) {
     SoftwareDevice device(4, 4);
-    TextureCache cache(device, assets(), {.atlasSizes = {{32, 32}}, .staleFrames = 2});
-    // Four fill the atlas, with their borders.
+    TextureCache cache(device, assets(), {.atlasSizes = {{32, 32}}, .tallestInAtlas = 16, .staleFrames = 2});
+    // Four fill the atlas, with their borders. The tall one is small, but never belongs in the atlas.
     std::vector<std::unique_ptr<CountedPicture>> before, after;
     std::vector<const Texture*> shownBefore, shownAfter;
     for (int i = 0; i < 4; ++i) {
         shownBefore.push_back(&before.emplace_back(std::make_unique<CountedPicture>(14))->texture);
         shownAfter.push_back(&after.emplace_back(std::make_unique<CountedPicture>(14))->texture);
     }
+    CountedPicture tall(20);
+    const auto drawAfter = [&] {
+        auto placed = drawFrame(cache, {shownAfter[0], shownAfter[1], shownAfter[2], shownAfter[3], &tall.texture});
+        EXPECT_EQ(placed.back().holderSize, (Size{20, 20}));
+        placed.pop_back();
+        return placed;
+    };
     for (const TextureCache::Placement& place : drawFrame(cache, shownBefore))
         EXPECT_EQ(place.holderSize, (Size{32, 32}));
-    for (const TextureCache::Placement& place : drawFrame(cache, shownAfter))
+    for (const TextureCache::Placement& place : drawAfter())
         EXPECT_EQ(place.holderSize, (Size{14, 14})) << "a picture that finds no room stands alone";
     for (int frame = 0; frame < 4; ++frame)
-        drawFrame(cache, shownAfter);
-    const auto placed = drawFrame(cache, shownAfter);
+        drawAfter();
+    const auto placed = drawAfter();
     for (const TextureCache::Placement& place : placed)
         EXPECT_EQ(place.holderSize, (Size{32, 32})) << "the atlas did not start over without the stale pictures";
     EXPECT_EQ(placed.front().holder, placed.back().holder);
     EXPECT_EQ(cache.atlasSize(), (std::pair{32, 32}));
+    EXPECT_EQ(tall.decoded, 1) << "a picture that stands alone by its shape went with the atlas";
 }
 
 // A frame that lets go of a picture whose decoding is under way goes on at once: here the decoding waits for the frame
@@ -99,8 +107,6 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         SoftwareDevice device(4, 4);
-        // What shows takes most of the budget, so that the hidden one would push it out.
-        TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 1000});
         CountedPicture card(20);
         std::promise<void> framesEnded;
         std::atomic<bool> sawTheFramesEnd = false;
@@ -111,15 +117,19 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
                                  return Image(30, 30, {0, 255, 0, 255});
                              },
                              true};
-        drawFrame(cache, {&card.texture}, {&hidden});
-        way.beforeSecondFrame();
-        drawFrame(cache, {&card.texture}, {&hidden});
-        drawFrame(cache, {&card.texture}, {&hidden});
-        framesEnded.set_value();
-        drawFrame(cache, {&card.texture});
-        EXPECT_EQ(cache.work().decoded, 0);
-        // The cache goes with the test's scope, and waits for the thread to end then.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        {
+            // What shows takes most of the budget, so that the hidden one would push it out.
+            TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 1000});
+            drawFrame(cache, {&card.texture}, {&hidden});
+            way.beforeSecondFrame();
+            drawFrame(cache, {&card.texture}, {&hidden});
+            drawFrame(cache, {&card.texture}, {&hidden});
+            framesEnded.set_value();
+            drawFrame(cache, {&card.texture});
+            EXPECT_EQ(cache.work().decoded, 0);
+        }
+        // The cache waits, as it goes, for the thread that it let go of, which writes to what the test holds: it goes
+        // first, and the thread has ended however slow the machine.
         EXPECT_TRUE(sawTheFramesEnd) << "a frame waited for the decoding of a picture that it let go of";
     }
 }
