@@ -1,4 +1,5 @@
 #include "engine/render/Decodes.h"
+#include "engine/render/ForeseenTextures.h"
 #include "engine/render/HiddenTextures.h"
 #include "engine/render/Texture.h"
 
@@ -41,6 +42,36 @@ TEST(HiddenTexturesTest, QueuesOnceEachWhatAFrameNewlyHidAndNeitherDrawsNorHolds
     hidden.clear();
     hidden.noteFrame(Uses{{&a}}, {}, isHeld);
     EXPECT_EQ(hidden.newlyHidden(), (Uses{{&a}}));
+}
+
+TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatShowSoon) {
+    const TextureBudgets budgets{.largestInAtlas = 16 * 16, .tallestInAtlas = 16};
+    const auto picture = [](const char* name, float side, bool isFile = true) {
+        return Texture{
+            .name = name, .size = {side, side}, .decode = [] { return Image(1, 1); }, .decodesOnAnyThread = isFile};
+    };
+    const Texture small = picture("small", 8), other = picture("other", 16), large = picture("large", 64),
+                  glyphs = picture("glyphs", 64, false);
+    using Uses = std::vector<TextureUse>;
+    ForeseenTextures foreseen;
+    foreseen.foresee({.pictures = {&small, &large, &other, &small}, .soon = {&large, &glyphs, &small}}, budgets);
+    EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}})) << "once each, and only those that fit the atlas";
+    EXPECT_EQ(foreseen.soon(), std::vector<const Texture*>{&large}) << "large, and decoded from a file on a thread";
+
+    // The first frame to ask sizes the atlas for them, and no other; then they load one a frame, last first.
+    EXPECT_TRUE(foreseen.takeNewsAt(7));
+    EXPECT_FALSE(foreseen.takeNewsAt(8));
+    EXPECT_TRUE(foreseen.wasSizedAt(7));
+    EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&other});
+    EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&small});
+    EXPECT_TRUE(foreseen.allLoaded());
+    // An atlas that starts over at its size has them all to load and to find room for again.
+    foreseen.unloadAndResize();
+    EXPECT_FALSE(foreseen.allLoaded());
+    EXPECT_TRUE(foreseen.takeNewsAt(9));
+
+    foreseen.forgetSoon(&large);
+    EXPECT_FALSE(foreseen.showsSoon(&large));
 }
 
 TEST(DecodesTest, TakesWhatItDecodedAndLetsGoOfOneUnderWayWithoutWaitingForIt) {
