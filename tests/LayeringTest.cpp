@@ -46,11 +46,13 @@ std::optional<Place> placeOf(const std::string& path) {
     return place;
 }
 
-/// The file of the tree that an include names, from the root; empty for one from elsewhere, such as a library.
-std::string resolved(const std::string& included) {
-    for (const fs::path& folder : {root / "Classes", root})
-        if (fs::is_regular_file(folder / included))
-            return fs::relative(folder / included, root).generic_string();
+/// The file of the tree that an include in `folder` names, from the root; empty for one from elsewhere, such as a
+/// library. As the compiler does, a quoted name is looked for beside the file that includes it first, so that
+/// "../scene/Node.h" is held to the floors as "engine/scene/Node.h" is.
+std::string resolved(const std::string& included, const fs::path& folder) {
+    for (const fs::path& from : {folder, root / "Classes", root})
+        if (fs::is_regular_file(from / included))
+            return fs::relative(from / included, root).generic_string();
     return {};
 }
 
@@ -76,7 +78,7 @@ TEST(Layering, EveryIncludePointsDown) {
             for (std::string line; std::getline(source, line);) {
                 if (!std::regex_search(line, match, include))
                     continue;
-                const std::string target = resolved(match[1]);
+                const std::string target = resolved(match[1], entry.path().parent_path());
                 const std::optional<Place> to = target.empty() ? std::nullopt : placeOf(target);
                 if (to && to->part != from->part && to->floor <= from->floor)
                     ADD_FAILURE() << path << " includes " << target << ", which stands "
