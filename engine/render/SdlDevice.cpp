@@ -63,6 +63,19 @@ void queue(SDL_Renderer& renderer, SDL_Texture* texture, std::span<const Vertex>
                           static_cast<int>(triangles.size()), nullptr, 0, 0);
 }
 
+/// Queues triangles to be drawn with no blending. SDL draws a texture with the blend mode that it has when its
+/// triangles are queued, so the mode is set for them alone.
+void queueUnblended(SDL_Renderer& renderer, const DeviceTexture& texture, std::span<const Vertex> triangles,
+                    bool filtered) {
+    SDL_Texture* handle = handleOf(texture);
+    if (!handle)
+        return;
+    sdlTexture(texture).filter(filtered);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    queue(renderer, handle, triangles);
+    SDL_SetTextureBlendMode(handle, premultipliedBlend);
+}
+
 SDL_Rect inPixels(const Rect& rect) {
     return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
             static_cast<int>(rect.size.height)};
@@ -163,13 +176,7 @@ void SdlDevice::draw(const DeviceTexture& texture, std::span<const Vertex> trian
 }
 
 void SdlDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
-    // A texture is drawn with the blend mode that it has when its triangles are queued.
-    SDL_Texture* handle = handleOf(texture);
-    if (!handle)
-        return;
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    draw(texture, triangles);
-    SDL_SetTextureBlendMode(handle, premultipliedBlend);
+    queueUnblended(*renderer_, texture, triangles, /*filtered=*/true);
 }
 
 void SdlDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) {
@@ -177,17 +184,8 @@ void SdlDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const R
         return;
     if (copying_ == Copying::Blit && blit(target, pixels))
         return;
-    const auto quad = quadOver(pixels, targetSize);
-    if (copying_ == Copying::FilteredQuad) {
-        drawOpaque(target, quad);
-        return;
-    }
     // With the texels at the pixels' centres, filtering takes each texel whole, as the nearest does, and costs more.
-    sdlTexture(target).filter(false);
-    SDL_Texture* handle = handleOf(target);
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    queue(*renderer_, handle, quad);
-    SDL_SetTextureBlendMode(handle, premultipliedBlend);
+    queueUnblended(*renderer_, target, quadOver(pixels, targetSize), copying_ == Copying::FilteredQuad);
 }
 
 bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {

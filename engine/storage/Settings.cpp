@@ -315,12 +315,12 @@ bool Settings::flush() {
         if (dirty_ && !directory_.empty())
             write();
     } catch (const std::system_error& error) {
+        const std::string failure = failureAt(error, directory_);
         const std::string remedy = whatWouldLetItSave(error.code());
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failureAt(error, directory_).c_str(),
-                 remedy.c_str());
-        report(failureAt(error, directory_), remedy);
+            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failure.c_str(), remedy.c_str());
+        report(failure, remedy);
         return false;
     }
     dirty_ = failureReported_ = false;
