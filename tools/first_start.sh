@@ -13,7 +13,7 @@ jobs=${2:-2}
 
 # The same mirror as this machine's own packages come from.
 mirror=$({ cat /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/dev/null || true; } |
-    sed -n 's/^URIs: *//p;s/^deb \([^ ]*\) .*/\1/p' | head -n 1)
+    sed -n 's/^URIs: *//p;s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' | head -n 1)
 [[ -n $mirror ]] || fail "This machine's package sources name no mirror to make the root from."
 debootstrap --variant=minbase bookworm "$bare" "$mirror" >"$bare.debootstrap.log"
 git -C "$root" archive --format=tar --prefix=quorvane/ HEAD | tar -x -C "$bare/root"
@@ -23,9 +23,10 @@ trap 'umount "$bare/proc"' EXIT
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 chroot "$bare" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CMAKE_BUILD_PARALLEL_LEVEL="$jobs" \
     /bin/bash -c 'cd /root/quorvane && TIMEFORMAT="first start: %0R s" && time ./run.sh --help' 2>&1 |
-    while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >"$bare.log"
+    while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >"$bare.log" ||
+    fail "The first start failed; its log is $bare.log."
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # When it began, what it fetched, when compiling and making the assets began, and when it ended.
 sed -n '1p;/Need to get\|After this operation\|Configuring the\|assets: building/p' "$bare.log"
-grep 'assets: [0-9]*/' "$bare.log" | tail -n 1
+{ grep 'assets: [0-9]*/' "$bare.log" || true; } | tail -n 1
 grep 'first start:' "$bare.log"

@@ -13,7 +13,8 @@ cmake --preset release -B build/tidy --log-level=WARNING -DCMAKE_DISABLE_PRECOMP
 # Most sources are compiled inside a unity file whose name says nothing of where they lie, so the folders pick the
 # compiled files that hold a source below them; a folder that holds none is a mistake, not an empty check.
 if (($#)); then
-    mapfile -t compiled < <(python3 - "$root" "$@" <<'PY'
+    # Through a variable, so that a folder with no source ends the script rather than only its own list.
+    list=$(python3 - "$root" "$@" <<'PY'
 import json, re, sys
 from pathlib import Path
 
@@ -33,7 +34,8 @@ missing = [f for f, hit in found.items() if not hit]
 if missing:
     sys.exit("No source that is compiled lies below " + ", ".join(missing))
 PY
-    ) && ((${#compiled[@]})) || exit 1
+    ) || exit 1
+    mapfile -t compiled <<<"$list"
     set -- "${compiled[@]}"
 fi
 run-clang-tidy -p build/tidy -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" "$@"

@@ -184,7 +184,8 @@ void SdlDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const R
         return;
     if (copying_ == Copying::Blit && blit(target, pixels))
         return;
-    // With the texels at the pixels' centres, filtering takes each texel whole, as the nearest does, and costs more.
+    // Nearest unless the filtered quad is asked for: with the texels at the pixels' centres, filtering takes each texel
+    // whole, as the nearest does, and costs more.
     queueUnblended(*renderer_, target, quadOver(pixels, targetSize), copying_ == Copying::FilteredQuad);
 }
 

@@ -28,7 +28,7 @@ fi
 await() {
     local deadline=$((SECONDS + 120))
     until "${@:2}"; do
-        kill -0 "${game:-$manager}" 2>/dev/null || fail "${game:+the game}${game:-the window manager} ended before $1"
+        kill -0 "${game:-$manager}" 2>/dev/null || fail "$([[ ${game:-} ]] && echo the game || echo the window manager) ended before $1"
         ((SECONDS < deadline)) || fail "waited in vain for $1"
         sleep 0.2
     done

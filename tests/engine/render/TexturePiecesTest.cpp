@@ -88,15 +88,16 @@ TEST(DecodesTest, TakesWhatItDecodedAndLetsGoOfOneUnderWayWithoutWaitingForIt) {
         EXPECT_TRUE(taken && taken->width == 2);
         EXPECT_FALSE(decodes.take(&quick)) << "taken once";
 
-        EXPECT_FALSE(decodes.isDone(&slow));
-        decodes.letGoOfDone([](const Texture*) { return false; });
-        EXPECT_TRUE(decodes.contains(&slow)) << "one under way is not let go of as done";
-        // The decode ends once the drop is over, or two seconds on: a drop that waited for it would take that long.
+        // The decode ends once the drop is over, or two seconds on: a drop, or a letting go of what is done, that
+        // waited for it would take that long.
         std::jthread release([&mayEnd](const std::stop_token& dropped) {
             for (int i = 0; i < 200 && !dropped.stop_requested(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             mayEnd.set_value();
         });
+        EXPECT_FALSE(decodes.isDone(&slow));
+        decodes.letGoOfDone([](const Texture*) { return false; });
+        EXPECT_TRUE(decodes.contains(&slow)) << "one under way is not let go of as done";
         const auto began = std::chrono::steady_clock::now();
         decodes.drop(&slow);
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
