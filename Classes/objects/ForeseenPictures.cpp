@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace game {
 namespace {
@@ -50,7 +51,17 @@ std::vector<engine::TextureUse> picturesAlongThePan(Node& panned, float endY) {
         if (use.texture && std::ranges::find(pictures, use) == pictures.end())
             pictures.push_back(use);
     };
-    // Drawn as a frame would draw it, so that what the frame would hide, halve or clip away counts as it would.
+    // Drawn as a frame would draw it, so that what the frame would hide, halve or clip away counts as it would. But
+    // without its particles: a system's first drawing seeds it, and the drawings after emit along the way between.
+    std::vector<Node*> particles;
+    const std::function<void(Node&)> hideParticles = [&](Node& node) {
+        if (node.isVisible() && dynamic_cast<engine::ParticleSystem*>(&node))
+            particles.push_back(&node.setVisible(false));
+        for (const auto& child : node.children())
+            hideParticles(*child);
+    };
+    if (Node* scene = director().scene())
+        hideParticles(*scene);
     engine::Canvas canvas(view());
     const auto drawAt = [&](float y) {
         panned.setY(y);
@@ -69,6 +80,8 @@ std::vector<engine::TextureUse> picturesAlongThePan(Node& panned, float endY) {
     for (float y = startY + step; (endY - y) * step > 0; y += step)
         drawAt(y);
     panned.setY(startY);
+    for (Node* each : particles)
+        each->setVisible(true);
     return pictures;
 }
 
