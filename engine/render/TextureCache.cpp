@@ -31,9 +31,9 @@ TextureCache::Placement standingAlone(const DeviceTexture& holder, const Image& 
     return {&holder, shrink, {}, {static_cast<float>(image.width), static_cast<float>(image.height)}};
 }
 
-/// Pictures that show soon decoded at once, ahead of the one being uploaded: each holds its pixels until it is, so
-/// the next is enough to keep the uploads going.
-constexpr int soonDecodedAhead = 2;
+/// Pictures that show soon decoded at once, beside the one being uploaded: each holds its pixels until it is
+/// uploaded, and the next is enough to keep the uploads going.
+constexpr int soonDecodedAhead = 1;
 
 /// With the border that each has in the atlas.
 std::size_t areaInAtlas(std::span<const std::pair<int, int>> sizes) {
