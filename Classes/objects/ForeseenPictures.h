@@ -12,10 +12,11 @@ namespace game {
 /// renderer can make room for it all at once.
 std::vector<const engine::Texture*> picturesHeldBy(const Node& root);
 
-/// The pictures that the running scene draws as `panned` goes from where it is down to a height of `endY`, each at the
+/// The pictures that the running scene draws as `panned` goes from where it is to a height of `endY`, each at the
 /// halvings that it is drawn at there, in the order in which they are needed: what the first frame draws and what it
 /// hides under the title card, then what shows at the end, where a tap that cuts the pan short leads and play begins,
-/// then the rest as the pan reaches it. They are found by drawing the scene at each height, every half a screen.
+/// then the rest as the pan reaches it. They are found by drawing the scene at each height, every half a screen,
+/// without its particles, which a drawing would change.
 std::vector<engine::TextureUse> picturesAlongThePan(Node& panned, float endY);
 
 } // namespace game
