@@ -450,6 +450,9 @@ std::size_t TextureCache::pixelsInSight() const {
 }
 
 bool TextureCache::makeRoomFromWhatWentBy(std::size_t incomingPixels) {
+    // Letting some go for less than room enough would only have them loaded again.
+    if (pixelsInSight() + incomingPixels > budgets_.pixelBudget)
+        return false;
     while (ownPixels() + incomingPixels > budgets_.pixelBudget) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)

@@ -117,7 +117,8 @@ private:
     /// The pixels of the pictures that stand alone and that the scene still wants: those that the frame draws or
     /// hides, and those held early that have yet to show. The others have gone by.
     std::size_t pixelsInSight() const;
-    /// Lets what has gone by go, oldest first, until `incomingPixels` fit in the budget; says whether they do.
+    /// Lets what has gone by go, oldest first, until `incomingPixels` fit in the budget, if they can; says whether
+    /// they do.
     bool makeRoomFromWhatWentBy(std::size_t incomingPixels);
     /// Uploads what is left of the picture under way and holds it.
     Entry finishEarlyUpload();
