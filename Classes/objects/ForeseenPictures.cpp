@@ -2,11 +2,15 @@
 
 #include "engine/input/MenuItem.h"
 #include "engine/render/Assets.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/ParticleDef.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "objects/Coin.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace game {
 namespace {
@@ -38,6 +42,46 @@ void gather(const Node& node, std::vector<const engine::Texture*>& pictures) {
 std::vector<const engine::Texture*> picturesHeldBy(const Node& root) {
     std::vector<const engine::Texture*> pictures;
     gather(root, pictures);
+    return pictures;
+}
+
+std::vector<engine::TextureUse> picturesAlongThePan(Node& panned, float endY) {
+    std::vector<engine::TextureUse> pictures;
+    const auto hold = [&](const engine::TextureUse& use) {
+        if (use.texture && std::ranges::find(pictures, use) == pictures.end())
+            pictures.push_back(use);
+    };
+    // Drawn as a frame would draw it, so that what the frame would hide, halve or clip away counts as it would. But
+    // without its particles: a system's first drawing seeds it, and the drawings after emit along the way between.
+    std::vector<Node*> particles;
+    const std::function<void(Node&)> hideParticles = [&](Node& node) {
+        if (node.isVisible() && dynamic_cast<engine::ParticleSystem*>(&node))
+            particles.push_back(&node.setVisible(false));
+        for (const auto& child : node.children())
+            hideParticles(*child);
+    };
+    if (Node* scene = director().scene())
+        hideParticles(*scene);
+    engine::Canvas canvas(view());
+    const auto drawAt = [&](float y) {
+        panned.setY(y);
+        canvas.reset(view().frameSize(), view().visibleArea());
+        director().drawScene(canvas);
+        for (const engine::TextureUse& use : canvas.hidden())
+            hold(use);
+        for (const engine::DrawCommand& command : canvas.commands())
+            if (command.kind == engine::DrawCommand::Kind::Triangles)
+                hold({command.texture, command.halvings});
+    };
+    const float startY = panned.y();
+    const float step = std::copysign(view().visibleArea().size.height / 2, endY - startY);
+    drawAt(startY);
+    drawAt(endY);
+    for (float y = startY + step; (endY - y) * step > 0; y += step)
+        drawAt(y);
+    panned.setY(startY);
+    for (Node* each : particles)
+        each->setVisible(true);
     return pictures;
 }
 

@@ -87,6 +87,10 @@ void Level::onEnter() {
     opening.begin();
     // Said before the first frame, so that the atlas is sized once, not each time that play brings a new picture.
     director().foresee(picturesHeldBy(*this));
+    // The large ones are decoded and uploaded a few rows a frame while the title card shows, so that no frame of the
+    // pan or of play pays for one whole. A level that pans itself, as the fall does, pans as far as its hero.
+    const float panEnd = rules.opening.ownPan ? h - hero.y() : 0;
+    director().foreseeSoonAsDrawn(picturesAlongThePan(stage, panEnd));
 }
 
 void Level::update() {

@@ -8,23 +8,26 @@
 namespace engine {
 
 void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets& budgets) {
-    const auto wholeSize = [](const Texture* texture) {
-        return std::pair{static_cast<int>(texture->size.width), static_cast<int>(texture->size.height)};
+    const auto sizeAt = [](const Texture* texture, int halvings) {
+        auto size = std::pair{static_cast<int>(texture->size.width), static_cast<int>(texture->size.height)};
+        for (int i = 0; i < halvings; ++i)
+            size = {(size.first + 1) / 2, (size.second + 1) / 2};
+        return size;
     };
     pictures_.clear();
     for (const Texture* texture : foresight.pictures) {
         const Key key{texture, 0};
-        if (texture && budgets.belongsInAtlas(wholeSize(texture)) && !contains(key))
+        if (texture && budgets.belongsInAtlas(sizeAt(texture, 0)) && !contains(key))
             pictures_.push_back(key);
     }
     unloaded_ = pictures_;
     isNew_ = true;
 
     soon_.clear();
-    for (const Texture* texture : foresight.soon)
-        if (texture && texture->decodesOnAnyThread && !budgets.belongsInAtlas(wholeSize(texture)) &&
-            !showsSoon(texture))
-            soon_.push_back(texture);
+    for (const Key& key : foresight.soon)
+        if (key.texture && key.texture->decodesOnAnyThread &&
+            !budgets.belongsInAtlas(sizeAt(key.texture, key.halvings)) && !showsSoon(key))
+            soon_.push_back(key);
 }
 
 bool ForeseenTextures::contains(const Key& key) const {
@@ -32,11 +35,15 @@ bool ForeseenTextures::contains(const Key& key) const {
 }
 
 bool ForeseenTextures::showsSoon(const Texture* texture) const {
-    return std::ranges::find(soon_, texture) != soon_.end();
+    return std::ranges::find(soon_, texture, &Key::texture) != soon_.end();
 }
 
-void ForeseenTextures::forgetSoon(const Texture* texture) {
-    std::erase(soon_, texture);
+bool ForeseenTextures::showsSoon(const Key& key) const {
+    return std::ranges::find(soon_, key) != soon_.end();
+}
+
+void ForeseenTextures::forgetSoon(const Key& key) {
+    std::erase(soon_, key);
 }
 
 bool ForeseenTextures::takeNewsAt(std::int64_t frame) {

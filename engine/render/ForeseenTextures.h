@@ -16,17 +16,19 @@ class ForeseenTextures {
 public:
     using Key = TextureUse;
 
-    /// Takes the scene's word, of pictures of `halvings` 0, in place of the last scene's.
+    /// Takes the scene's word in place of the last scene's: of `pictures` drawn whole, and of `soon` as it says.
     void foresee(const Foresight& foresight, const TextureBudgets& budgets);
 
     /// Those that belong in the atlas, drawn whole, in the order foreseen.
     const std::vector<Key>& pictures() const { return pictures_; }
     bool contains(const Key& key) const;
     /// Large pictures that show soon and are not yet held, in the order foreseen.
-    const std::vector<const Texture*>& soon() const { return soon_; }
+    const std::vector<Key>& soon() const { return soon_; }
+    /// Whether it shows soon, at any halvings.
     bool showsSoon(const Texture* texture) const;
+    bool showsSoon(const Key& key) const;
     /// Leaves out one that is held, or that will not be.
-    void forgetSoon(const Texture* texture);
+    void forgetSoon(const Key& key);
 
     /// Whether the atlas has yet to be sized for what was foreseen; the frame that asks, which sizes it, is noted.
     bool takeNewsAt(std::int64_t frame);
@@ -47,7 +49,7 @@ public:
 private:
     std::vector<Key> pictures_;
     std::vector<Key> unloaded_;
-    std::vector<const Texture*> soon_;
+    std::vector<Key> soon_;
     bool isNew_ = false;        ///< Until a frame has sized the atlas for it.
     std::int64_t sizedAt_ = -1; ///< The frame that did.
 };

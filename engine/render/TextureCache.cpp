@@ -31,6 +31,10 @@ TextureCache::Placement standingAlone(const DeviceTexture& holder, const Image& 
     return {&holder, shrink, {}, {static_cast<float>(image.width), static_cast<float>(image.height)}};
 }
 
+/// Pictures that show soon decoded at once, beside the one being uploaded: each holds its pixels until it is
+/// uploaded, and the next is enough to keep the uploads going.
+constexpr int soonDecodedAhead = 1;
+
 /// With the border that each has in the atlas.
 std::size_t areaInAtlas(std::span<const std::pair<int, int>> sizes) {
     std::size_t area = 0;
@@ -85,6 +89,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     wanted.insert(wanted.end(), newlyHidden.begin(), newlyHidden.end());
 
     announced_.clear();
+    hiddenNow_ = {hid.begin(), hid.end()};
     std::vector<Key> wantedInAtlas;
     std::vector<Key> announced;
     std::size_t incomingPixels = 0;
@@ -114,15 +119,35 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     for (const Key& key : newlyHidden)
         decodeAhead(key, budgets_.largestInAtlas + 1);
     // After what this frame draws, which it waits for.
-    for (const Texture* texture : foreseen_.soon())
-        if (!entries_.contains({texture, 0}) && !(early_ && early_->texture == texture))
-            decodeAhead({texture, 0}, budgets_.largestInAtlas + 1);
+    decodeSoon();
+}
+
+void TextureCache::decodeSoon() {
+    std::vector<Key> held;
+    for (const Key& key : foreseen_.soon())
+        if (entries_.contains(key))
+            held.push_back(key);
+    for (const Key& key : held)
+        foreseen_.forgetSoon(key);
+    // What has gone by makes room for what comes, as the frame that shows it would push it out anyway.
+    std::size_t pixels =
+        pixelsInSight() + (early_ ? static_cast<std::size_t>(early_->image.width) * early_->image.height : 0);
+    int started = 0;
+    for (const Key& key : foreseen_.soon()) {
+        const auto [width, height] = sizeOf(key.texture, key.halvings);
+        pixels += static_cast<std::size_t>(width) * height;
+        // Past the budget it would only push out what shows; it waits until more has gone by.
+        if (pixels > budgets_.pixelBudget || started == soonDecodedAhead)
+            return;
+        decodeAhead(key, budgets_.largestInAtlas + 1);
+        ++started;
+    }
 }
 
 void TextureCache::decodeAhead(const Key& key, std::size_t smallest) {
     const Texture* texture = key.texture;
     // One that shows while it is being uploaded has its pixels already.
-    if (early_ && early_->texture == texture && key.halvings == 0)
+    if (early_ && early_->key == key)
         return;
     const bool worthAThread = texture && texture->decodesOnAnyThread &&
                               static_cast<std::size_t>(texture->size.width * texture->size.height) >= smallest;
@@ -138,6 +163,7 @@ TextureCache::Placement TextureCache::place(const Texture* texture, int halvings
     if (isNew)
         entry->second = load(texture, halvings);
     entry->second.lastDrawn = frame_;
+    entry->second.shown = true;
     return entry->second.placement;
 }
 
@@ -264,7 +290,7 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
 }
 
 TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
-    if (early_ && early_->texture == texture && halvings == 0)
+    if (early_ && early_->key == Key{texture, halvings})
         return finishEarlyUpload();
     const auto room = atlas_.takeRoom({texture, halvings});
     Image image = decode(texture, halvings);
@@ -328,6 +354,9 @@ void TextureCache::loadOneHidden() {
         const Key key = *next;
         const auto size = sizeOf(key.texture, key.halvings);
         const std::size_t pixels = static_cast<std::size_t>(size.first) * size.second;
+        // Uploaded a few rows a frame with those that show soon, as whole it would make a frame late.
+        if (foreseen_.showsSoon(key) || (early_ && early_->key == key))
+            continue;
         // Past the budget it would only push out what shows. Its decoding, if under way, goes once done.
         if (entries_.contains(key) || (!budgets_.belongsInAtlas(size) && held + pixels > budgets_.pixelBudget)) {
             decodes_.drop(key.texture);
@@ -341,7 +370,7 @@ void TextureCache::loadOneHidden() {
 void TextureCache::foresee(const Foresight& foresight) {
     foreseen_.foresee(foresight, budgets_);
     // Its scene went, and the device must let go of it before the next scene's pictures are made.
-    if (early_ && !foreseen_.showsSoon(early_->texture)) {
+    if (early_ && !foreseen_.showsSoon(early_->key.texture)) {
         early_.reset();
         destroyedSinceSubmit_ = true;
     }
@@ -365,31 +394,78 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
         return;
     while (std::chrono::steady_clock::now() < until) {
         if (!early_) {
-            // The first whose decoding is done; the frame does not wait for one.
-            const auto& soon = foreseen_.soon();
-            const auto ready =
-                std::ranges::find_if(soon, [&](const Texture* texture) { return decodes_.isDone(texture); });
-            if (ready == soon.end())
+            // In the order in which they show, once decoded; the frame does not wait for one.
+            if (foreseen_.soon().empty())
                 return;
-            const Texture* texture = *ready;
-            foreseen_.forgetSoon(texture);
-            const auto [width, height] = sizeOf(texture, 0);
-            Image image = *decodes_.take(texture);
-            // Past the budget it would only push out what shows; broken, it is reported when it shows.
-            if (entries_.contains({texture, 0}) ||
-                ownPixels() + static_cast<std::size_t>(width) * height > budgets_.pixelBudget || image.width != width ||
-                image.height != height)
+            const Key key = foreseen_.soon().front();
+            if (entries_.contains(key)) {
+                foreseen_.forgetSoon(key);
                 continue;
-            early_ = EarlyUpload{texture, std::move(image), device_.createTexture(width, height)};
+            }
+            if (!decodes_.isDone(key.texture))
+                return;
+            const auto [width, height] = sizeOf(key.texture, key.halvings);
+            // Past the budget it would only push out what shows, and its pixels would wait for room: it is decoded
+            // again once there is.
+            const std::size_t incoming = static_cast<std::size_t>(width) * height;
+            if (ownPixels() + incoming > budgets_.pixelBudget) {
+                if (!makeRoomFromWhatWentBy(incoming))
+                    decodes_.drop(key.texture);
+                // What went must be gone before what comes is made, which the next frame's beginning sees to.
+                return;
+            }
+            foreseen_.forgetSoon(key);
+            Image image = *decodes_.take(key.texture);
+            // Broken, it is reported when it shows.
+            if (Size{static_cast<float>(image.width), static_cast<float>(image.height)} != key.texture->size)
+                continue;
+            if (key.halvings > 0) {
+                const Stopwatch halving(work_.decoding);
+                for (int i = 0; i < key.halvings; ++i)
+                    image = std::move(image).expanded().halved();
+                ++work_.decoded;
+                work_.decodedPixels += static_cast<std::size_t>(width) * height;
+            }
+            early_ = EarlyUpload{key, std::move(image), device_.createTexture(width, height)};
         }
         EarlyUpload& early = *early_;
         {
             const Stopwatch uploading(work_.uploading);
             early.uploadedRows += uploadRows(early.image, *early.own, early.uploadedRows);
         }
-        if (early.uploadedRows == early.image.height)
-            entries_.try_emplace({early.texture, 0}, finishEarlyUpload()).first->second.lastDrawn = frame_;
+        if (early.uploadedRows == early.image.height) {
+            Entry& held = entries_.try_emplace(early.key, finishEarlyUpload()).first->second;
+            held.lastDrawn = frame_;
+            held.shown = false;
+        }
     }
+}
+
+std::size_t TextureCache::pixelsInSight() const {
+    std::size_t pixels = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.own && (entry.lastDrawn == frame_ || !entry.shown || hiddenNow_.contains(key)))
+            pixels += entry.pixels;
+    return pixels;
+}
+
+bool TextureCache::makeRoomFromWhatWentBy(std::size_t incomingPixels) {
+    // Letting some go for less than room enough would only have them loaded again.
+    if (pixelsInSight() + incomingPixels > budgets_.pixelBudget)
+        return false;
+    while (ownPixels() + incomingPixels > budgets_.pixelBudget) {
+        auto oldest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
+            if (entry->second.own && entry->second.lastDrawn < frame_ && entry->second.shown &&
+                !hiddenNow_.contains(entry->first) &&
+                (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
+                oldest = entry;
+        if (oldest == entries_.end())
+            return false;
+        entries_.erase(oldest);
+        destroyedSinceSubmit_ = true;
+    }
+    return true;
 }
 
 int TextureCache::uploadRows(const Image& image, DeviceTexture& to, int top) {
@@ -407,7 +483,7 @@ TextureCache::Entry TextureCache::finishEarlyUpload() {
     for (int top = early.uploadedRows; top < image.height;)
         top += uploadRows(image, *early.own, top);
     ++work_.uploads;
-    Entry entry{.placement = standingAlone(*early.own, image, 1),
+    Entry entry{.placement = standingAlone(*early.own, image, 1 / static_cast<float>(1 << early.key.halvings)),
                 .own = std::move(early.own),
                 .pixels = static_cast<std::size_t>(image.width) * image.height};
     return entry;

@@ -79,11 +79,12 @@ private:
         std::unique_ptr<DeviceTexture> own; ///< Null in the atlas.
         std::size_t pixels = 0;
         std::int64_t lastDrawn = 0;
+        bool shown = true; ///< False for one held early, until a frame draws it.
     };
     /// A large picture that shows soon, decoded and reaching the device a few rows a frame.
     struct EarlyUpload {
-        const Texture* texture = nullptr;
-        Image image;
+        Key key;
+        Image image; ///< Halved as it is drawn.
         std::unique_ptr<DeviceTexture> own;
         int uploadedRows = 0;
     };
@@ -108,8 +109,17 @@ private:
     void loadOneHidden();
     /// Loads foreseen pictures into the atlas's free room until the frame has spent its share of time on them.
     void loadForeseen(std::chrono::steady_clock::time_point until);
+    /// Starts decoding the next pictures that show soon, in the order in which they show, as far as the budget of
+    /// large pictures holds them with what is held.
+    void decodeSoon();
     /// Uploads the rows of large pictures that show soon, once decoded, until then.
     void uploadSoon(std::chrono::steady_clock::time_point until);
+    /// The pixels of the pictures that stand alone and that the scene still wants: those that the frame draws or
+    /// hides, and those held early that have yet to show. The others have gone by.
+    std::size_t pixelsInSight() const;
+    /// Lets what has gone by go, oldest first, until `incomingPixels` fit in the budget, if they can; says whether
+    /// they do.
+    bool makeRoomFromWhatWentBy(std::size_t incomingPixels);
     /// Uploads what is left of the picture under way and holds it.
     Entry finishEarlyUpload();
     /// Hands the device the next rows of a paletted picture from `top`, as many as go at once, in full colour through
@@ -131,6 +141,7 @@ private:
     Decodes decodes_;
     std::map<Key, Entry> entries_;
     std::set<Key> announced_; ///< What the frame under way draws or newly hides, as its beginning said.
+    std::set<Key> hiddenNow_; ///< What it hides, newly or not.
     std::optional<EarlyUpload> early_;
     Image rowScratch_; ///< Pixels on their way to the device, kept from one upload to the next while a scene loads.
     Phase phase_ = Phase::Between;

@@ -127,9 +127,21 @@ void Director::foresee(std::vector<const Texture*> pictures) {
     ++foresights_;
 }
 
-void Director::foreseeSoon(std::vector<const Texture*> pictures) {
+void Director::foreseeSoon(const std::vector<const Texture*>& pictures) {
+    std::vector<TextureUse> whole;
+    for (const Texture* texture : pictures)
+        whole.push_back({texture, 0});
+    foreseeSoonAsDrawn(std::move(whole));
+}
+
+void Director::foreseeSoonAsDrawn(std::vector<TextureUse> pictures) {
     foreseen_.soon = std::move(pictures);
     ++foresights_;
+}
+
+void Director::drawScene(Canvas& canvas) const {
+    if (scene_)
+        scene_->drawTree(canvas, {}, 1);
 }
 
 void Director::changeScene(Change change) {

@@ -59,9 +59,13 @@ public:
     /// that a renderer makes room for all of them before the scene's first frame rather than while it plays. A new
     /// scene starts with none; one that says nothing is served as its frames come.
     void foresee(std::vector<const Texture*> pictures);
-    /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`).
-    void foreseeSoon(std::vector<const Texture*> pictures);
+    /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`), in the
+    /// order in which they come into sight, drawn whole or at the halvings given.
+    void foreseeSoon(const std::vector<const Texture*>& pictures);
+    void foreseeSoonAsDrawn(std::vector<TextureUse> pictures);
     const Foresight& foreseen() const override { return foreseen_; }
+    /// Draws the running scene alone, as a frame would, for a scene that works out what it will show.
+    void drawScene(Canvas& canvas) const;
     /// Changes whenever `foreseen` does, for a renderer that watches.
     int foresights() const override { return foresights_; }
 

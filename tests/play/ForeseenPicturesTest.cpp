@@ -1,4 +1,7 @@
 #include "engine/input/MenuItem.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureBudgets.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -19,6 +22,48 @@ TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
     const auto* button = find<engine::MenuItem>();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(foresees(button->normalFrame().texture));
+}
+
+// A large picture decoded and uploaded whole on a frame of the pan makes that frame late, so a level names all that
+// its opening shows after its first frame, title cards and pan, as the frames draw them: halved where they are drawn
+// small, on a small window as on a large one, and the fall's own pan too. What the first frame draws, it loads itself.
+TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDrawn) {
+    const engine::TextureBudgets budgets;
+    const auto isLarge = [&](const engine::TextureUse& use) {
+        auto size = std::pair{static_cast<int>(use.texture->size.width), static_cast<int>(use.texture->size.height)};
+        for (int i = 0; i < use.halvings; ++i)
+            size = {(size.first + 1) / 2, (size.second + 1) / 2};
+        return use.texture->decodesOnAnyThread && !budgets.belongsInAtlas(size);
+    };
+    for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
+        restart(frame);
+        for (const int number : {5, 156, 160, 230}) {
+            SCOPED_TRACE(testing::Message() << number << " at " << frame.width << "x" << frame.height);
+            ASSERT_TRUE(openLevel(number));
+            tick();
+            const std::vector<engine::TextureUse> soon = director().foreseen().soon;
+            std::vector<engine::TextureUse> firstFrame;
+            std::string unforeseen;
+            engine::Canvas canvas(view());
+            for (int ticks = 0; ticks < 10 * ticksPerSecond; ++ticks, tick()) {
+                canvas.reset(view().frameSize(), view().visibleArea());
+                director().draw(canvas);
+                for (const engine::DrawCommand& command : canvas.commands()) {
+                    const engine::TextureUse use{command.texture, command.halvings};
+                    if (command.kind != engine::DrawCommand::Kind::Triangles || !use.texture || !isLarge(use) ||
+                        unforeseen.find(use.texture->name) != std::string::npos)
+                        continue;
+                    if (ticks == 0)
+                        firstFrame.push_back(use);
+                    else if (std::ranges::find(firstFrame, use) == firstFrame.end() &&
+                             std::ranges::find(soon, use) == soon.end())
+                        unforeseen += use.texture->name + " halved " + std::to_string(use.halvings) + " times, " +
+                                      std::to_string(ticks) + " ticks in; ";
+                }
+            }
+            EXPECT_EQ(unforeseen, "");
+        }
+    }
 }
 
 } // namespace

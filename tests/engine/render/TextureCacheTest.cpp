@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -132,6 +133,81 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
         // first, and the thread has ended however slow the machine.
         EXPECT_TRUE(sawTheFramesEnd) << "a frame waited for the decoding of a picture that it let go of";
     }
+}
+
+/// A square of one colour, decoded from a file on a thread, that counts its decodings.
+struct SoonPicture {
+    explicit SoonPicture(int side)
+        : texture{"soon",
+                  {static_cast<float>(side), static_cast<float>(side)},
+                  [this, side] {
+                      return ++decoded, Image(side, side, {0, 0, 255, 255});
+                  },
+                  true} {}
+    std::atomic<int> decoded = 0;
+    Texture texture;
+};
+
+/// Draws frames of `drawn` until `done`, or `frames` of them, giving the decoding threads a moment between them; says
+/// whether it was done.
+bool drawUntil(TextureCache& cache, const std::vector<TextureUse>& drawn, const std::function<bool()>& done,
+               int frames = 300) {
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+        cache.beginFrame(drawn, {});
+        for (const TextureUse& use : drawn)
+            cache.place(use.texture, use.halvings);
+        cache.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// A level names the large pictures that its opening shows, in the order in which they come into sight. Those that the
+// budget holds beside what shows are decoded and uploaded before they show; the next is not even decoded until what
+// has gone by makes room for it, and then it is, before it shows.
+TEST_F(TextureCacheTest, LargePicturesThatShowSoonAreHeldEarlyWithinTheBudgetInTheOrderInWhichTheyShow) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20, .rowsPerUpload = 4});
+    SoonPicture first(20), second(20), third(20);
+    cache.foresee({.soon = {{&first.texture}, {&second.texture}, {&third.texture}}});
+    const auto placed = [&](const SoonPicture& picture) {
+        cache.beginFrame(std::vector<TextureUse>{{&picture.texture}}, {});
+        const auto holder = cache.place(&picture.texture, 0).holder;
+        const TextureCache::Work work = cache.work();
+        cache.endFrame();
+        return std::pair{holder != nullptr, work.decoded + work.uploads};
+    };
+
+    ASSERT_TRUE(drawUntil(cache, {{&first.texture}}, [&] { return second.decoded == 1; }));
+    drawUntil(
+        cache, {{&first.texture}}, [] { return false; }, 20);
+    EXPECT_EQ(third.decoded, 0) << "it would pass the budget, so its pixels would only wait";
+    EXPECT_EQ(placed(second), (std::pair{true, 0})) << "the frame that shows it had it whole";
+
+    // The first has gone by, so the third takes its room before it shows.
+    ASSERT_TRUE(drawUntil(cache, {{&second.texture}}, [&] { return third.decoded == 1; }));
+    drawUntil(
+        cache, {{&second.texture}}, [] { return false; }, 20);
+    EXPECT_EQ(placed(third), (std::pair{true, 0}));
+    EXPECT_EQ(first.decoded + second.decoded + third.decoded, 3);
+}
+
+// A picture drawn small is drawn from a halved copy, which is a texture of its own: the whole one, held early, would
+// be memory wasted, and the frame that shows it would halve it all the same.
+TEST_F(TextureCacheTest, APictureThatShowsSoonHalvedIsHeldHalved) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .rowsPerUpload = 4});
+    SoonPicture far(40);
+    cache.foresee({.soon = {{&far.texture, 1}}});
+    ASSERT_TRUE(drawUntil(cache, {}, [&] { return far.decoded == 1; }));
+    drawUntil(
+        cache, {}, [] { return false; }, 20);
+    cache.beginFrame(std::vector<TextureUse>{{&far.texture, 1}}, {});
+    const TextureCache::Placement placed = cache.place(&far.texture, 1);
+    EXPECT_EQ(cache.work().decoded + cache.work().uploads, 0);
+    cache.endFrame();
+    EXPECT_EQ(placed.holderSize, (Size{20, 20}));
+    EXPECT_EQ(far.decoded, 1);
 }
 
 /// Counts the pixels of the textures that it holds, on an output whose size can change.

@@ -54,9 +54,12 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
                   glyphs = picture("glyphs", 64, false);
     using Uses = std::vector<TextureUse>;
     ForeseenTextures foreseen;
-    foreseen.foresee({.pictures = {&small, &large, &other, &small}, .soon = {&large, &glyphs, &small}}, budgets);
+    foreseen.foresee({.pictures = {&small, &large, &other, &small},
+                      .soon = {{&large}, {&glyphs}, {&small}, {&large, 2}, {&large, 1}, {&large}}},
+                     budgets);
     EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}})) << "once each, and only those that fit the atlas";
-    EXPECT_EQ(foreseen.soon(), std::vector<const Texture*>{&large}) << "large, and decoded from a file on a thread";
+    EXPECT_EQ(foreseen.soon(), (Uses{{&large}, {&large, 1}}))
+        << "large as drawn, halved or not, and decoded from a file on a thread";
 
     // The first frame to ask sizes the atlas for them, and no other; then they load one a frame, last first.
     EXPECT_TRUE(foreseen.takeNewsAt(7));
@@ -70,7 +73,9 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
     EXPECT_FALSE(foreseen.allLoaded());
     EXPECT_TRUE(foreseen.takeNewsAt(9));
 
-    foreseen.forgetSoon(&large);
+    foreseen.forgetSoon({&large});
+    EXPECT_TRUE(foreseen.showsSoon(&large)) << "halved, it is still to come";
+    foreseen.forgetSoon({&large, 1});
     EXPECT_FALSE(foreseen.showsSoon(&large));
 }
 
