@@ -37,6 +37,9 @@ Rect letterbox(Size frame, Size room) {
 
 SDL_Window* openWindow(const Video& video, Size frame) {
     const Size size = video.windowFor(frame);
+    // Everything is drawn in painter's order, so depth is never tested. SDL asks for 16 bits of it unless told
+    // otherwise, and a software driver then keeps a store of the window's size for it, cleared and never read.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
@@ -97,6 +100,13 @@ Window::Window(const Video& video, Size frame)
       renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    // What the driver granted, which may be more than was asked for. SDL's own question fails where there is none.
+    constexpr unsigned depthBits = 0x0D56; // GL_DEPTH_BITS
+    if (const auto getIntegerv = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"))) {
+        int depth = 0;
+        getIntegerv(depthBits, &depth);
+        log("the window keeps %d bits of depth a pixel", depth);
+    }
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {

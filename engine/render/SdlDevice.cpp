@@ -153,6 +153,10 @@ std::unique_ptr<DeviceTexture> SdlDevice::createTarget(int width, int height) {
 }
 
 void SdlDevice::beginFrame() {
+    // A group's target is the window's size, and only a cross-fade draws one: held past it, it would stay for the
+    // rest of the scene that it brought in.
+    if (!std::exchange(drewGroups_, false))
+        groupTargets_.clear();
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -219,6 +223,7 @@ bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
 
 void SdlDevice::beginGroup() {
     finishTarget();
+    drewGroups_ = true;
     if (groupTargets_.size() < ++openGroups_) {
         const SDL_Rect area = inPixels(viewport_);
         groupTargets_.push_back(std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, area.w, area.h));

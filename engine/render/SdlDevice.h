@@ -65,7 +65,8 @@ private:
     Rect viewport_;
     std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
     std::size_t openGroups_ = 0;
-    bool inTarget_ = false; ///< Between `beginTarget` and `endTarget`.
+    bool drewGroups_ = false; ///< Whether the frame under way opened a group.
+    bool inTarget_ = false;   ///< Between `beginTarget` and `endTarget`.
 };
 
 } // namespace engine
