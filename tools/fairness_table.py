@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Turns the lines of `quorvane-sim fair` at two jitters into the tables of docs/fairness.md.
+"""Turns the lines of `quorvane-sim fair` at two jitters into the tables of docs/fairness.md: a summary, then each
+space's levels as its menus number them.
 
     tools/fairness_table.py fair-3.jsonl fair-6.jsonl
 """
 import json
+import statistics
 import sys
 
 # Family, first global number, last, and the family's own number of the first.
@@ -25,8 +27,43 @@ def cell(low, high, level):
     return " / ".join(won)
 
 
+def family_of(level):
+    for family, spans in FAMILIES:
+        if any(first <= level <= last for first, last, _ in spans):
+            return family
+    return dict(EXTRAS).get(level, "other")
+
+
+def summary(low, high):
+    """The sums over the levels that each jitter measured."""
+    columns = [jitter for jitter in (low, high) if jitter]
+    rows = [
+        ("Levels measured", lambda j: str(len(j))),
+        ("Runs won", lambda j: f"{sum(e['won'] for e in j.values())} of {sum(e['runs'] for e in j.values())}"),
+        ("Levels won in every run; in 8 of 10 or more", lambda j: "{}; {}".format(
+            sum(e["won"] == e["runs"] for e in j.values()), sum(e["won"] >= 0.8 * e["runs"] for e in j.values()))),
+        ("Levels won in none", lambda j: "{}: {}".format(
+            sum(e["won"] == 0 for e in j.values()),
+            ", ".join(str(level) for level in sorted(j) if j[level]["won"] == 0) or "none")),
+        ("Runs won of 10, median level", lambda j: f"{statistics.median(e['won'] for e in j.values()):.1f}"),
+    ]
+    print("| | " + " | ".join(f"K = {next(iter(j.values()))['jitter']}" for j in columns) + " |")
+    print("|---" * (len(columns) + 1) + "|")
+    for name, value in rows:
+        print(f"| {name} | " + " | ".join(value(j) for j in columns) + " |")
+    print()
+    for jitter in columns:
+        means = {}
+        for level, entry in jitter.items():
+            means.setdefault(family_of(level), []).append(entry["won"])
+        print(f"Mean runs won of 10 by space at K = {next(iter(jitter.values()))['jitter']}: " + "; ".join(
+            f"{family} ({len(won)}) {statistics.mean(won):.1f}" for family, won in means.items()) + ".")
+    print()
+
+
 def main(low_path, high_path):
     low, high = load(low_path), load(high_path)
+    summary(low, high)
     for family, spans in FAMILIES:
         own = {}
         for first, last, number in spans:

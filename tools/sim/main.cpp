@@ -187,6 +187,10 @@ void addFair(CLI::App& app) {
         ->check(CLI::Range(0, 60));
     command.add_option("--runs", def->runs, "Runs for each level (10)")->check(CLI::Range(1, 10'000));
     command
+        .add_option("--first-run", def->firstRun,
+                    "The number of the first run, so that runs from 10 on add ten more to ten measured before (0)")
+        ->check(CLI::Range(0, 10'000));
+    command
         .add_option("--ticks", def->replanTicks,
                     "The most ticks to fly in search of each new plan; " + searchedASecond + " (" +
                         std::to_string(def->replanTicks) + ")")

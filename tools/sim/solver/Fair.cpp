@@ -191,7 +191,7 @@ bool measure(int level, const FairDef& def) {
     int replansLost = 0;
     std::int64_t ticksSearched = 0;
     Json failed = Json::array();
-    for (int run = 0; run < def.runs; ++run) {
+    for (int run = def.firstRun; run < def.firstRun + def.runs; ++run) {
         Dice dice(def.seed * 0x100000001b3 + static_cast<std::uint64_t>(level) * 1000 + run);
         const Outcome outcome = playFairly(level, def, stored, inPlay, dice);
         nudges += outcome.nudges;
@@ -213,6 +213,7 @@ bool measure(int level, const FairDef& def) {
                       {"class", className},
                       {"jitter", def.jitter},
                       {"replanTicks", def.replanTicks},
+                      {"firstRun", def.firstRun},
                       {"runs", def.runs},
                       {"won", won},
                       {"share", def.runs ? std::round(100.0 * won / def.runs) / 100 : 0.0},

@@ -14,6 +14,7 @@ struct FairDef {
     std::filesystem::path folder; ///< Of flights, <Class>.txt.
     int jitter = 3;               ///< In ticks, either way.
     int runs = 10;
+    int firstRun = 0; ///< Runs are numbered, each with its own throws, so that more runs extend a measurement.
     std::int64_t replanTicks = ticksSearchedASecond; ///< The most that one new plan may be searched for.
     std::uint64_t seed = 1;
     int jobs = 1;

@@ -9,7 +9,7 @@ namespace sim {
 /// A search's budget is in ticks flown, not in time, so that a search finds the same flight on a loaded machine as on
 /// a quiet one. A quiet machine flies about this many a second in a search (the median over levels; a level full of
 /// moving things flies fewer).
-inline constexpr std::int64_t ticksSearchedASecond = 115'000;
+inline constexpr std::int64_t ticksSearchedASecond = 135'000;
 
 struct SearchDef {
     int level = 1;
