@@ -39,10 +39,14 @@ Action slideTo(Vec2 place) {
 
 } // namespace
 
+const char* InitLevelHudLayer::backgroundOf(int level) {
+    const Look& look = lookOf(spaceOf(level));
+    return longerScreenType() == 0 ? look.background : look.longBackground;
+}
+
 InitLevelHudLayer::InitLevelHudLayer(int level)
-    : space_(spaceOf(level)),
-      background_(add<Sprite>(longerScreenType() == 0 ? lookOf(space_).background : lookOf(space_).longBackground)),
-      title_(add<Sprite>(lookOf(space_).title)), card_(add<Sprite>()) {
+    : space_(spaceOf(level)), background_(add<Sprite>(backgroundOf(level))), title_(add<Sprite>(lookOf(space_).title)),
+      card_(add<Sprite>()) {
     if (const auto id = LevelId::fromGlobal(level)) {
         settings().setBool(id->reachedKey(), true);
         card_.setFrame(assets().picture("level" + std::to_string(level) + "txt.png"));

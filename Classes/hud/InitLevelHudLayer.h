@@ -11,6 +11,8 @@ class InitLevelHudLayer : public Node {
 public:
     /// Marks the level of that global number as reached.
     explicit InitLevelHudLayer(int level);
+    /// The large picture that the banner of that level lays behind its title.
+    static const char* backgroundOf(int level);
 
 private:
     void MoveInSpaceText();

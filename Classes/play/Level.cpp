@@ -5,6 +5,7 @@
 #include "backgrounds/ParallaxLayer.h"
 #include "backgrounds/TurbulentBackdrop.h"
 #include "backgrounds/VoidBackdrop.h"
+#include "hud/InitLevelHudLayer.h"
 #include "hud/LevelHud.h"
 #include "hud/powerUpPanel.h"
 #include "objects/ForeseenPictures.h"
@@ -90,7 +91,11 @@ void Level::onEnter() {
     // The large ones are decoded and uploaded a few rows a frame while the title card shows, so that no frame of the
     // pan or of play pays for one whole. A level that pans itself, as the fall does, pans as far as its hero.
     const float panEnd = rules.opening.ownPan ? h - hero.y() : 0;
-    director().foreseeSoonAsDrawn(picturesAlongThePan(stage, panEnd));
+    std::vector<engine::TextureUse> soon = picturesAlongThePan(stage, panEnd);
+    // Its banner comes with the pan, so after a tutorial it is not there yet to be drawn.
+    if (rules.opening.tutorial)
+        soon.insert(soon.begin(), {assets().picture(InitLevelHudLayer::backgroundOf(number())).texture, 0});
+    director().foreseeSoonAsDrawn(std::move(soon));
 }
 
 void Level::update() {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBudgets.h"
 #include "support/LevelTest.h"
+#include "tutorial/FirstTutorial.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,8 @@ TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
 
 // A large picture decoded and uploaded whole on a frame of the pan makes that frame late, so a level names all that
 // its opening shows after its first frame, title cards and pan, as the frames draw them: halved where they are drawn
-// small, on a small window as on a large one, and the fall's own pan too. What the first frame draws, it loads itself.
+// small, on a small window as on a large one, and the fall's own pan too, and a pan that waits for its tutorial to be
+// closed, with its banner (61, 83). What the first frame draws, it loads itself.
 TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDrawn) {
     const engine::TextureBudgets budgets;
     const auto isLarge = [&](const engine::TextureUse& use) {
@@ -37,7 +39,7 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
     };
     for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
         restart(frame);
-        for (const int number : {5, 156, 160, 230}) {
+        for (const int number : {5, 61, 83, 156, 160, 230}) {
             SCOPED_TRACE(testing::Message() << number << " at " << frame.width << "x" << frame.height);
             ASSERT_TRUE(openLevel(number));
             tick();
@@ -60,8 +62,11 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
                         unforeseen += use.texture->name + " halved " + std::to_string(use.halvings) + " times, " +
                                       std::to_string(ticks) + " ticks in; ";
                 }
+                if (auto* tutorial = find<FirstTutorial>(); tutorial && ticks == ticksPerSecond)
+                    tap(tutorial->okButton());
             }
             EXPECT_EQ(unforeseen, "");
+            EXPECT_EQ(find<FirstTutorial>(), nullptr);
         }
     }
 }
