@@ -49,15 +49,7 @@ TextureCache::TextureCache(RenderDevice& device, Assets& assets, TextureBudgets 
     : device_(device), assets_(assets), budgets_(std::move(budgets)) {}
 
 std::pair<int, int> TextureCache::sizeOf(const Texture* texture, int halvings) const {
-    if (!texture)
-        return {1, 1};
-    auto width = static_cast<int>(texture->size.width);
-    auto height = static_cast<int>(texture->size.height);
-    for (int i = 0; i < halvings; ++i) {
-        width = (width + 1) / 2;
-        height = (height + 1) / 2;
-    }
-    return {width, height};
+    return texture ? texture->sizeHalved(halvings) : std::pair{1, 1};
 }
 
 void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid) {

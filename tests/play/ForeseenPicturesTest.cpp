@@ -32,10 +32,7 @@ TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
 TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDrawn) {
     const engine::TextureBudgets budgets;
     const auto isLarge = [&](const engine::TextureUse& use) {
-        auto size = std::pair{static_cast<int>(use.texture->size.width), static_cast<int>(use.texture->size.height)};
-        for (int i = 0; i < use.halvings; ++i)
-            size = {(size.first + 1) / 2, (size.second + 1) / 2};
-        return use.texture->decodesOnAnyThread && !budgets.belongsInAtlas(size);
+        return use.texture->decodesOnAnyThread && !budgets.belongsInAtlas(use.texture->sizeHalved(use.halvings));
     };
     for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
         restart(frame);
