@@ -40,6 +40,11 @@ void ForeseenTextures::forgetSoon(const Key& key) {
     std::erase(soon_, key);
 }
 
+void ForeseenTextures::putBackSoon(const Key& key) {
+    if (!showsSoon(key))
+        soon_.insert(soon_.begin(), key);
+}
+
 bool ForeseenTextures::takeNewsAt(std::int64_t frame) {
     if (!std::exchange(isNew_, false))
         return false;
