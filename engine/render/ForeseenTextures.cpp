@@ -8,16 +8,10 @@
 namespace engine {
 
 void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets& budgets) {
-    const auto sizeAt = [](const Texture* texture, int halvings) {
-        auto size = std::pair{static_cast<int>(texture->size.width), static_cast<int>(texture->size.height)};
-        for (int i = 0; i < halvings; ++i)
-            size = {(size.first + 1) / 2, (size.second + 1) / 2};
-        return size;
-    };
     pictures_.clear();
     for (const Texture* texture : foresight.pictures) {
         const Key key{texture, 0};
-        if (texture && budgets.belongsInAtlas(sizeAt(texture, 0)) && !contains(key))
+        if (texture && budgets.belongsInAtlas(texture->sizeHalved(0)) && !contains(key))
             pictures_.push_back(key);
     }
     unloaded_ = pictures_;
@@ -26,7 +20,7 @@ void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets&
     soon_.clear();
     for (const Key& key : foresight.soon)
         if (key.texture && key.texture->decodesOnAnyThread &&
-            !budgets.belongsInAtlas(sizeAt(key.texture, key.halvings)) && !showsSoon(key))
+            !budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)) && !showsSoon(key))
             soon_.push_back(key);
 }
 
@@ -44,6 +38,11 @@ bool ForeseenTextures::showsSoon(const Key& key) const {
 
 void ForeseenTextures::forgetSoon(const Key& key) {
     std::erase(soon_, key);
+}
+
+void ForeseenTextures::putBackSoon(const Key& key) {
+    if (!showsSoon(key))
+        soon_.insert(soon_.begin(), key);
 }
 
 bool ForeseenTextures::takeNewsAt(std::int64_t frame) {

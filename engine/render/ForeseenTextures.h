@@ -29,6 +29,8 @@ public:
     bool showsSoon(const Key& key) const;
     /// Leaves out one that is held, or that will not be.
     void forgetSoon(const Key& key);
+    /// Puts one back first, whose upload gave way to what shows.
+    void putBackSoon(const Key& key);
 
     /// Whether the atlas has yet to be sized for what was foreseen; the frame that asks, which sizes it, is noted.
     bool takeNewsAt(std::int64_t frame);

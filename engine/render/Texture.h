@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,14 @@ public:
     /// Where it shows, by the number of halvings that it is drawn with, as its file says. A texture drawn with more
     /// halvings than this has, such as a glyph, is drawn whole.
     std::vector<Shape> shapes;
+
+    /// In pixels, of the copy halved `halvings` times that a texture drawn small is drawn from.
+    std::pair<int, int> sizeHalved(int halvings) const {
+        auto halved = std::pair{static_cast<int>(size.width), static_cast<int>(size.height)};
+        for (int i = 0; i < halvings; ++i)
+            halved = {(halved.first + 1) / 2, (halved.second + 1) / 2};
+        return halved;
+    }
 };
 
 } // namespace engine

@@ -49,15 +49,7 @@ TextureCache::TextureCache(RenderDevice& device, Assets& assets, TextureBudgets 
     : device_(device), assets_(assets), budgets_(std::move(budgets)) {}
 
 std::pair<int, int> TextureCache::sizeOf(const Texture* texture, int halvings) const {
-    if (!texture)
-        return {1, 1};
-    auto width = static_cast<int>(texture->size.width);
-    auto height = static_cast<int>(texture->size.height);
-    for (int i = 0; i < halvings; ++i) {
-        width = (width + 1) / 2;
-        height = (height + 1) / 2;
-    }
-    return {width, height};
+    return texture ? texture->sizeHalved(halvings) : std::pair{1, 1};
 }
 
 void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid) {
@@ -168,8 +160,12 @@ TextureCache::Placement TextureCache::place(const Texture* texture, int halvings
 }
 
 void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten, bool all) {
+    // The picture under way holds its texture already, unless the frame draws it and so counts it as incoming.
+    const std::size_t underWay = early_ && !announced_.contains(early_->key)
+                                     ? static_cast<std::size_t>(early_->image.width) * early_->image.height
+                                     : 0;
     while (true) {
-        std::size_t total = incomingPixels;
+        std::size_t total = incomingPixels + underWay;
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
             if (!entry->second.own)
@@ -178,6 +174,13 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
             if (entry->second.lastDrawn < frame_ &&
                 (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
                 oldest = entry;
+        }
+        if (oldest == entries_.end() && underWay > 0 && total > budgets_.pixelBudget) {
+            // What shows comes first: the picture under way waits until there is room for it again.
+            foreseen_.putBackSoon(early_->key);
+            early_.reset();
+            destroyedSinceSubmit_ = true;
+            return;
         }
         if (oldest == entries_.end() ||
             !(all || total > budgets_.pixelBudget || frame_ - oldest->second.lastDrawn > forgotten))

@@ -93,8 +93,7 @@ void Director::tick() {
 }
 
 void Director::draw(Canvas& canvas) const {
-    if (scene_)
-        scene_->drawTree(canvas, {}, 1);
+    drawScene(canvas);
     if (isCrossFading()) {
         canvas.beginGroup();
         fade_.from->drawTree(canvas, {}, 1);

@@ -1,3 +1,4 @@
+#include "objects/ForeseenPictures.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
@@ -32,10 +33,7 @@ TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
 TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDrawn) {
     const engine::TextureBudgets budgets;
     const auto isLarge = [&](const engine::TextureUse& use) {
-        auto size = std::pair{static_cast<int>(use.texture->size.width), static_cast<int>(use.texture->size.height)};
-        for (int i = 0; i < use.halvings; ++i)
-            size = {(size.first + 1) / 2, (size.second + 1) / 2};
-        return use.texture->decodesOnAnyThread && !budgets.belongsInAtlas(size);
+        return use.texture->decodesOnAnyThread && !budgets.belongsInAtlas(use.texture->sizeHalved(use.halvings));
     };
     for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
         restart(frame);
@@ -69,6 +67,33 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
             EXPECT_EQ(find<FirstTutorial>(), nullptr);
         }
     }
+}
+
+// A scene drawn along its pan before its first frame must leave nothing behind: not where its stage stands, nor where
+// its particles were first drawn, which seeds them, though the first frame draws them a tick into the pan.
+TEST_F(ForeseenPictures, DrawingASceneAlongItsPanLeavesItsFramesAsTheyWere) {
+    const auto framesOf = [&](bool drawnAlongThePan) {
+        restart({640, 960});
+        Node& stage = open<Node>().add<Node>();
+        stage.add<engine::ParticleSystem>("shiningstar_anim.plist").setPosition({320, 1800});
+        stage.setY(-1500).run(act::moveTo(1, {}));
+        if (drawnAlongThePan)
+            picturesAlongThePan(stage, 0);
+        EXPECT_EQ(stage.y(), -1500);
+        std::vector<float> frames;
+        engine::Canvas canvas(view());
+        for (int ticks = 0; ticks < 60; ++ticks) {
+            tick();
+            canvas.reset(view().frameSize(), view().visibleArea());
+            director().draw(canvas);
+            for (const engine::Vertex& vertex : canvas.vertices())
+                frames.insert(frames.end(), {vertex.position.x, vertex.position.y, vertex.texel.x, vertex.texel.y});
+        }
+        return frames;
+    };
+    const std::vector<float> unswept = framesOf(false);
+    EXPECT_FALSE(unswept.empty());
+    EXPECT_TRUE(framesOf(true) == unswept);
 }
 
 } // namespace

@@ -272,6 +272,30 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
 }
 
+// A picture that shows soon reaches the device a few rows a frame, and until it is whole its texture is held beside
+// the rest. A frame that brings as much into sight as the budget holds must not keep it past the budget.
+TEST_F(TextureCacheTest, APictureUnderWayGivesWayToAFrameThatFillsTheBudget) {
+    ResizableDevice device(4, 4);
+    constexpr int side = 400;
+    constexpr std::size_t picture = std::size_t{side} * side;
+    // Far too little time a frame to upload a picture of a row at a time.
+    TextureCache cache(device, assets(),
+                       {.largestInAtlas = 0,
+                        .pixelBudget = 2 * picture,
+                        .rowsPerUpload = 1,
+                        .foresightPerFrame = std::chrono::microseconds{1}});
+    SoonPicture soon(side);
+    CountedPicture first(side), second(side);
+    cache.foresee({.soon = {{&soon.texture}}});
+    ASSERT_TRUE(drawUntil(cache, {}, [&] { return device.livePixels == picture; })) << "its upload began";
+
+    drawFrame(cache, {&first.texture, &second.texture});
+    EXPECT_LE(device.livePixels, 2 * picture);
+    drawFrame(cache, {&first.texture, &second.texture});
+    EXPECT_LE(device.livePixels, 2 * picture);
+    EXPECT_EQ(first.decoded + second.decoded, 2);
+}
+
 TEST(AtlasTest, IsLaidOutAtTheSmallestSizeThatHoldsItsPicturesWithRoomToSpare) {
     SoftwareDevice device(4, 4);
     const TextureBudgets budgets{.atlasSizes = {{64, 64}, {128, 64}, {128, 128}}};
