@@ -35,6 +35,13 @@ TextureCache::Placement standingAlone(const DeviceTexture& holder, const Image& 
 /// uploaded, and the next is enough to keep the uploads going.
 constexpr int soonDecodedAhead = 1;
 
+/// The copy that a picture drawn small is drawn from.
+Image halved(Image image, int halvings) {
+    for (int i = 0; i < halvings; ++i)
+        image = std::move(image).expanded().halved();
+    return image;
+}
+
 /// With the border that each has in the atlas.
 std::size_t areaInAtlas(std::span<const std::pair<int, int>> sizes) {
     std::size_t area = 0;
@@ -280,8 +287,7 @@ Image TextureCache::decode(const Texture* texture, int halvings) {
         assets_.reportFaulty(texture->name);
         return {};
     }
-    for (int i = 0; i < halvings; ++i)
-        image = std::move(image).expanded().halved();
+    image = halved(std::move(image), halvings);
     const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
     ++work_.decoded;
     work_.decodedPixels += pixels;
@@ -424,8 +430,7 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
                 continue;
             if (key.halvings > 0) {
                 const Stopwatch halving(work_.decoding);
-                for (int i = 0; i < key.halvings; ++i)
-                    image = std::move(image).expanded().halved();
+                image = halved(std::move(image), key.halvings);
                 ++work_.decoded;
                 work_.decodedPixels += static_cast<std::size_t>(width) * height;
             }
@@ -444,10 +449,14 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
     }
 }
 
+bool TextureCache::hasGoneBy(const Key& key, const Entry& entry) const {
+    return entry.lastDrawn < frame_ && entry.shown && !hiddenNow_.contains(key);
+}
+
 std::size_t TextureCache::pixelsInSight() const {
     std::size_t pixels = 0;
     for (const auto& [key, entry] : entries_)
-        if (entry.own && (entry.lastDrawn == frame_ || !entry.shown || hiddenNow_.contains(key)))
+        if (entry.own && !hasGoneBy(key, entry))
             pixels += entry.pixels;
     return pixels;
 }
@@ -459,8 +468,7 @@ bool TextureCache::makeRoomFromWhatWentBy(std::size_t incomingPixels) {
     while (ownPixels() + incomingPixels > budgets_.pixelBudget) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
-            if (entry->second.own && entry->second.lastDrawn < frame_ && entry->second.shown &&
-                !hiddenNow_.contains(entry->first) &&
+            if (entry->second.own && hasGoneBy(entry->first, entry->second) &&
                 (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
                 oldest = entry;
         if (oldest == entries_.end())

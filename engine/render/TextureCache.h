@@ -114,8 +114,10 @@ private:
     void decodeSoon();
     /// Uploads the rows of large pictures that show soon, once decoded, until then.
     void uploadSoon(std::chrono::steady_clock::time_point until);
-    /// The pixels of the pictures that stand alone and that the scene still wants: those that the frame draws or
-    /// hides, and those held early that have yet to show. The others have gone by.
+    /// Whether a picture that stands alone is no longer wanted by the scene: neither drawn nor hidden by this frame,
+    /// and not held early to show yet.
+    bool hasGoneBy(const Key& key, const Entry& entry) const;
+    /// The pixels of the pictures that stand alone and have not gone by.
     std::size_t pixelsInSight() const;
     /// Lets what has gone by go, oldest first, until `incomingPixels` fit in the budget, if they can; says whether
     /// they do.
