@@ -100,15 +100,6 @@ Window::Window(const Video& video, Size frame)
       renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
-    // What the driver granted, which may be more than was asked for. SDL's own question fails where there is none;
-    // and asked of no OpenGL context, the driver would say nothing, which would read as none.
-    constexpr unsigned depthBits = 0x0D56; // GL_DEPTH_BITS
-    const auto getIntegerv = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    if (getIntegerv && SDL_GL_GetCurrentContext()) {
-        int depth = 0;
-        getIntegerv(depthBits, &depth);
-        log("the window keeps %d bits of depth a pixel", depth);
-    }
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {

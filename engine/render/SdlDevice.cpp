@@ -130,6 +130,16 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     }
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
+    // What the driver granted, which may be more than the window asked for; SDL's own question fails where there is
+    // none. Only a renderer that draws through OpenGL has a context to ask.
+    if (!drawsThrough(renderer, "opengl", 6))
+        return;
+    if (const auto getIntegerv = openGl<void (*)(unsigned, int*)>("glGetIntegerv")) {
+        constexpr unsigned depthBits = 0x0D56; // GL_DEPTH_BITS
+        int depth = 0;
+        getIntegerv(depthBits, &depth);
+        log("the window keeps %d bits of depth a pixel", depth);
+    }
 }
 
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
