@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A window dragged by its corner passes through a new size on nearly every frame, and the game must hold no more for
 # the sizes that it has passed through: resizes.sh PATH/TO/quorvane SCENE [--managed]
-# SCENE is the title, the store, level:N, or fades: the cross-fades from the star map to the title and back, both
-# begun while the window changes size. With --managed a window manager hands the sizes on; without, they reach the
+# SCENE is the title, the store, level:N, or fades: the cross-fades from the star map to the title and back, twice,
+# each begun while the window changes size. With --managed a window manager hands the sizes on; without, they reach the
 # game directly. The resident memory at the start size is compared before and after 600 random sizes and after a
 # drag through 200 sizes one pixel apart (for fades, with the star map first reached without resizes), once each has
 # settled back at the start size.
@@ -117,14 +117,20 @@ esac
 
 settle start 5
 if [[ $scene == fades ]]; then
-    # Back to the title, then Play, each tapped between two sizes until it takes; the fades meet sizes all along.
+    # Back to the title and Play again, twice, each tapped between two sizes until it takes: the fades meet new sizes
+    # all along.
     titles=$(taken "GameStarted")
     plays=$(taken "Play Pressed")
-    back() { [[ $(taken "GameStarted") -gt $titles ]] || tap 100 160; }
-    play() { [[ $(taken "GameStarted") -eq $titles || $(taken "Play Pressed") -gt $plays ]] || tap 480 720; }
-    random_sizes 300 10 back
-    random_sizes 300 10 play
-    [[ $(taken "Play Pressed") -gt $plays ]] || fail "Play was never taken during the resizes"
+    fade() {
+        local back=$(($(taken "GameStarted") - titles)) played=$(($(taken "Play Pressed") - plays))
+        if ((back == played && back < 2)); then
+            tap 100 160
+        elif ((back > played)); then
+            tap 480 720
+        fi
+    }
+    random_sizes 600 10 fade
+    (($(taken "Play Pressed") - plays == 2)) || fail "Play was not taken twice during the resizes"
 else
     random_sizes 600
 fi
