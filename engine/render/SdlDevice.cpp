@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -129,23 +130,22 @@ bool drawsInSoftware(const char* driver) {
     return false;
 }
 
-} // namespace
-
 /// The framebuffer that SDL keeps for a size holds on to the last texture drawn into there, which stays in the driver
 /// after SDL has destroyed it, until another target of that size is drawn into. So a target is untied from it first.
-class SdlDevice::Target : public SdlTexture {
+class SdlTarget : public SdlTexture {
 public:
-    Target(SdlDevice& device, Size size)
-        : SdlTexture(device.renderer_, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width),
-                     static_cast<int>(size.height)),
-          device_(device) {}
-    ~Target() override { device_.detach(get()); }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+    SdlTarget(SDL_Renderer* renderer, Size size, std::function<void(SDL_Texture*)> untie)
+        : SdlTexture(renderer, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width), static_cast<int>(size.height)),
+          untie_(std::move(untie)) {}
+    ~SdlTarget() override { untie_(get()); }
+    SdlTarget(const SdlTarget&) = delete;
+    SdlTarget& operator=(const SdlTarget&) = delete;
 
 private:
-    SdlDevice& device_;
+    std::function<void(SDL_Texture*)> untie_;
 };
+
+} // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     // A driver that does not say is taken for a chip's: frames look the same either way, and only their cost differs.
@@ -200,7 +200,7 @@ std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
 
 RenderTarget SdlDevice::createTarget(Size atLeast) {
     const Size size = targetSizeFor(atLeast);
-    return {std::make_unique<Target>(*this, size), size};
+    return {std::make_unique<SdlTarget>(renderer_, size, [this](SDL_Texture* target) { detach(target); }), size};
 }
 
 void SdlDevice::detach(SDL_Texture* target) {

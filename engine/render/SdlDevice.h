@@ -49,8 +49,6 @@ public:
     bool canBlit() const { return blitFramebuffer_ != nullptr; }
 
 private:
-    class Target;
-
     /// Unties a target that is about to go from the framebuffer that SDL keeps for its size.
     void detach(SDL_Texture* target);
     /// Copies by blitting; false if the target's framebuffer cannot be found.
