@@ -94,7 +94,8 @@ constexpr int targetStep = 64;
 
 Size targetSizeFor(Size atLeast) {
     const auto rounded = [](float side) {
-        return static_cast<float>((static_cast<int>(std::ceil(side)) + targetStep - 1) / targetStep * targetStep);
+        const int steps = (static_cast<int>(std::ceil(side)) + targetStep - 1) / targetStep;
+        return static_cast<float>(steps * targetStep);
     };
     return {rounded(atLeast.width), rounded(atLeast.height)};
 }
