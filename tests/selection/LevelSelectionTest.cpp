@@ -83,6 +83,36 @@ TEST_F(LevelSelectionTest, EveryCellCanBeScrolledWhollyIntoView) {
         }
 }
 
+TEST_F(LevelSelectionTest, AWheelTurnedWhileTheListBuildsScrollsItAsOneTurnedLater) {
+    // The lowest level whose button stands wholly on the screen.
+    const auto lowestInView = [] {
+        int lowest = 0;
+        for (MyCell* cell : findAll<MyCell>()) {
+            const MenuItem& item = *findAll<MenuItem>(cell).front();
+            const Rect box = item.toScene().bounds({{}, item.size()});
+            const bool inView =
+                view().visibleArea().contains(box.origin) && view().visibleArea().contains({box.right(), box.top()});
+            if (inView && (lowest == 0 || cell->level().number < lowest))
+                lowest = cell->level().number;
+        }
+        return lowest;
+    };
+    for (const Space space : {Space::Void, Space::Turbulent, Space::Solar}) {
+        openReady(space);
+        input().wheel(1000);
+        const int turnedWhenReady = lowestInView();
+        EXPECT_GT(turnedWhenReady, 3) << "the wheel scrolls the list";
+
+        openLevelSelection(space);
+        tick(2);
+        ASSERT_TRUE(find<LoadingCurtain>());
+        input().wheel(1000);
+        tick(14);
+        ASSERT_FALSE(find<LoadingCurtain>());
+        EXPECT_EQ(lowestInView(), turnedWhenReady) << static_cast<int>(space);
+    }
+}
+
 TEST_F(LevelSelectionTest, NeitherADragNorTheMissingSolarLevelOpensAnything) {
     openReady(Space::Solar);
     tap(button(21));
