@@ -39,6 +39,24 @@ TEST_F(StarMapTest, ATapOpensASpaceAndADragDoesNot) {
     }
 }
 
+// Every way back builds the map anew, and it opens at its bottom, where the first space lies.
+TEST_F(StarMapTest, OpensAtItsBottomAgainAfterThePlayerScrolledUpAndCameBack) {
+    const auto inView = [](int space) {
+        const MenuItem& item = *findAll<MenuItem>(findAll<ScrollMenu>().at(space)).front();
+        return view().visibleArea().contains(sim::middleOf(item));
+    };
+    open<StarMap>();
+    input().wheel(2000);
+    ASSERT_TRUE(inView(2) && !inView(0));
+    tap(*findAll<MenuItem>(findAll<ScrollMenu>().at(2)).front());
+    tick(17);
+    ASSERT_TRUE(find<LevelSelectionScreen>());
+    input().tap({160, 230});
+    ASSERT_TRUE(find<StarMap>());
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(2));
+}
+
 /// The global number of the running level; 0 on any other screen.
 int runningLevel() {
     const auto* level = dynamic_cast<const Level*>(director().scene());
