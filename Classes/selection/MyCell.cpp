@@ -19,9 +19,6 @@ LevelId levelPlayed(LevelId cell) {
 } // namespace
 
 MyCell::MyCell(LevelId level) : Sprite("blank.png"), level_(level) {
-    // A dimmed button would read as a level still locked; an empty place among the numbers says there is none.
-    if (!level.global())
-        return;
     auto& menu = add<ScrollMenu>();
     menu.setPosition(size().centre());
     MenuItem& button = menu.addItem(levelButtonLook(level), [this] { SelectLevel(); });

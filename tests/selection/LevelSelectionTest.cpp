@@ -3,7 +3,6 @@
 #include "app/Navigation.h"
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/Label.h"
 #include "screens/LoadingCurtain.h"
 #include "screens/LoadingScene.h"
@@ -24,39 +23,19 @@ protected:
         ASSERT_FALSE(find<LoadingCurtain>());
     }
 
-    /// Scrolls the list so that the node stands as near to the middle of the screen as it goes.
-    static void bringToMiddle(const Node& node) {
-        SlidingLayer& scroller = *find<SlidingLayer>();
-        scroller.slideTo(scroller.y() + view().visibleArea().centre().y - sim::middleOf(node).y);
-    }
-
     /// A level's button, scrolled as near to the middle of the screen as it goes.
     static MenuItem& button(int number) {
         const std::vector<MenuItem*> items = findAll<MenuItem>();
         MenuItem& item = **std::ranges::find(items, number, &MenuItem::tag);
-        bringToMiddle(item);
+        SlidingLayer& scroller = *find<SlidingLayer>();
+        scroller.slideTo(scroller.y() + view().visibleArea().centre().y - item.toScene()({}).y);
         return item;
-    }
-
-    static MyCell& cell(int number) {
-        const std::vector<MyCell*> cells = findAll<MyCell>();
-        return **std::ranges::find(cells, number, [](const MyCell* cell) { return cell->level().number; });
     }
 
     /// Empty if the button shows none.
     static std::string scoreOn(int number) {
         const std::vector<Label*> labels = findAll<Label>(&button(number));
         return labels.empty() ? "" : labels.front()->text();
-    }
-
-    /// Whether the screen draws that picture where it can be seen.
-    static bool draws(const char* picture) {
-        Canvas canvas(view());
-        director().draw(canvas);
-        const Texture* texture = assets().picture(picture).texture;
-        return std::ranges::any_of(canvas.commands(), [&](const DrawCommand& command) {
-            return command.texture == texture && command.vertexCount > 0;
-        });
     }
 
     static bool shows(Node& node, const char* picture) {
@@ -94,9 +73,7 @@ TEST_F(LevelSelectionTest, EveryCellCanBeScrolledWhollyIntoView) {
         for (const Space space : {Space::Void, Space::Turbulent, Space::Solar}) {
             restart(frame);
             openReady(space);
-            for (MyCell* cell : findAll<MyCell>()) {
-                if (findAll<MenuItem>(cell).empty())
-                    continue; // no level there
+            for (const MyCell* cell : findAll<MyCell>()) {
                 const MenuItem& item = button(cell->level().number);
                 const Rect box = item.toScene().bounds({{}, item.size()});
                 ASSERT_TRUE(view().visibleArea().contains(box.origin) &&
@@ -135,16 +112,24 @@ TEST_F(LevelSelectionTest, AWheelTurnedWhileTheListBuildsScrollsItAsOneTurnedLat
     }
 }
 
-TEST_F(LevelSelectionTest, NeitherADragNorTheMissingSolarLevelOpensAnything) {
+TEST_F(LevelSelectionTest, TheMissingSolarLevelsButtonLeadsToALoadingScreenThatSaysSo) {
+    // Its cell is read as any other's.
+    settings().setBool("issolar21", true);
+    settings().setInt("solar21", 10);
     openReady(Space::Solar);
-    // There is no Solar System level 21: its place between 20 and 22 stays empty, with no number and no button.
-    MyCell& missing = cell(21);
-    bringToMiddle(missing);
-    EXPECT_TRUE(findAll<MenuItem>(&missing).empty());
-    EXPECT_FALSE(draws("level21.png"));
-    EXPECT_TRUE(draws("level22.png"));
-    EXPECT_EQ(sim::middleOf(missing).x, sim::middleOf(cell(24)).x) << "the other cells keep their places";
-    input().tap(sim::middleOf(missing));
+    EXPECT_EQ(scoreOn(21), "10/25");
+
+    tap(button(21));
+    wait(1);
+    ASSERT_TRUE(find<LoadingScene>());
+    ASSERT_TRUE(find<Label>());
+    EXPECT_EQ(find<Label>()->text(), "There is no level 21 here");
+    wait(LoadingScene::waitSeconds);
+    EXPECT_TRUE(find<StarMap>());
+}
+
+TEST_F(LevelSelectionTest, ADragOpensNothing) {
+    openReady(Space::Solar);
 
     // A drag away, and one that comes back to where it began before it lifts.
     for (const Vec2 end : {Vec2{0, 40}, Vec2{0, 0}}) {
