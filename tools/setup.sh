@@ -66,11 +66,18 @@ install_packages() {
 # Further cache settings for `build`, such as -DQUORVANE_TESTS=OFF.
 configuration=()
 
-# build PRESET [TARGET...]; with QUORVANE_WERROR=ON in the environment, warnings are errors.
+# The preset that the tests build and run: with QUORVANE_WERROR=ON in the environment, the one whose warnings are
+# errors. It has a folder of its own, since flags switched back and forth in one folder compile everything each time:
+# the precompiled header is made anew, never the same byte for byte, so that ccache knows none of what includes it.
+tested_preset() {
+    [[ ${QUORVANE_WERROR:-OFF} == ON ]] && echo strict || echo release
+}
+
+# build PRESET [TARGET...]; the preset says whether warnings are errors.
 build() (
     cd "$root"
     echo "Configuring the $1 build"
-    cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" "${configuration[@]}" >/dev/null
+    cmake --preset "$1" --log-level=WARNING "${configuration[@]}" >/dev/null
     cmake --build --preset "$1" ${2:+--target "${@:2}"}
 )
 
