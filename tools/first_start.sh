@@ -27,6 +27,6 @@ chroot "$bare" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CMA
     fail "The first start failed; its log is $bare.log."
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # When it began, what it fetched, when compiling and making the assets began, and when it ended.
-sed -n '1p;/Need to get\|After this operation\|Configuring the\|assets: building/p' "$bare.log"
+sed -n '1p;/Need to get\|After this operation\|Bringing the\|assets: building/p' "$bare.log"
 { grep 'assets: [0-9]*/' "$bare.log" || true; } | tail -n 1
 grep 'first start:' "$bare.log"
