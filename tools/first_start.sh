@@ -16,7 +16,13 @@ mirror=$({ cat /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/d
     sed -n 's/^URIs: *//p;s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' | head -n 1)
 [[ -n $mirror ]] || fail "This machine's package sources name no mirror to make the root from."
 debootstrap --variant=minbase bookworm "$bare" "$mirror" >"$bare.debootstrap.log"
-git -C "$root" archive --format=tar --prefix=quorvane/ HEAD | tar -x -C "$bare/root"
+# What a new player fetches: the last commit, or in a copy without a repository all of it but the build folders.
+if [[ -e $root/.git ]] && command -v git >/dev/null; then
+    git -C "$root" archive --format=tar --prefix=quorvane/ HEAD
+else
+    tar -c -C "$root" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./.cache \
+        --transform='s,^\.,quorvane,' .
+fi | tar -x -C "$bare/root"
 cp /etc/resolv.conf "$bare/etc/"
 mount -t proc proc "$bare/proc"
 trap 'umount "$bare/proc"' EXIT
