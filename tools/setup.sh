@@ -79,7 +79,7 @@ progress() {
     local line heading=$1 size="" width=0 over=""
     [[ ! -t 1 ]] || { size=$(stty size <&3 2>/dev/null) || true; } 3<&1
     [[ $size =~ ^[0-9]+\ ([0-9]+)$ ]] && width=${BASH_REMATCH[1]}
-    while IFS= read -r line; do
+    while IFS= read -r line || [[ -n $line ]]; do
         case $line in
         *'Re-checking globbed directories...' | 'ninja: no work to do.') continue ;;
         esac
