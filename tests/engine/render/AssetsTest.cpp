@@ -148,6 +148,25 @@ TEST_F(AssetsTest, APictureStoredAtFewerTexelsMeasuresWhatItsFileSaysAndIsDrawnA
     EXPECT_TRUE(assets().faulty().empty());
 }
 
+// The builder's chunks come right after the header, before the pixels, and the header alone sizes a picture. A file
+// cut inside a chunk is broken, yet its size is still read, and a bodiless chunk must not change it.
+TEST_F(AssetsTest, AChunkCutBeforeTheEndOfItsChecksumIsNotHeeded) {
+    constexpr std::size_t chunkStart = 8 + 8 + 13 + 4;
+    const std::string text = "40x20";
+    const std::size_t chunkEnd = chunkStart + 8 + std::string("measured").size() + 1 + text.size() + 4;
+    const struct {
+        std::size_t length;
+        Size measured;
+    } cuts[] = {{chunkEnd, {40, 20}}, {chunkEnd - 1, {20, 10}}, {chunkEnd - 4, {20, 10}}, {chunkStart + 9, {20, 10}}};
+    for (std::size_t i = 0; i < std::size(cuts); ++i) {
+        const std::string name = "cut" + std::to_string(i) + ".png";
+        writePicture(name, {20, 10, red});
+        addText(name, "measured", text);
+        std::filesystem::resize_file(folder / name, cuts[i].length);
+        EXPECT_EQ(assets().picture(name).size, cuts[i].measured) << "cut to " << cuts[i].length << " bytes";
+    }
+}
+
 TEST_F(AssetsTest, APictureStoredTrimmedIsDrawnWhereItsWholeWouldBe) {
     // Whole, 40 x 20 pixels, of which 20 x 10 at 16, 2 are stored; the sharper copy has twice the pixels.
     writePicture("fit/t.png", {20, 10, red});
@@ -198,6 +217,8 @@ TEST_F(AssetsTest, AShapeChunkThatDoesNotFitItsPictureIsPassedOverInOneLineAndTh
         {"ten thousand million tiles", nothing + "100000 100000 10000000000e\n" + nothing + "4 2 8e"},
         {"two to the 31st tiles", nothing + "65536 32768 2147483648e"},
         {"a column too many", nothing + "8 4 32e"},
+        {"a run past the tiles left", nothing + "7 4 20e9p\n" + nothing + "4 2 8e"},
+        {"a run of ten thousand million", nothing + "7 4 10000000000e"},
         {"the halved tiles first", nothing + "4 2 8e\n" + nothing + "7 4 28e"},
         {"a line for a third halving", sound + "\n" + nothing + "0 0 "},
         {"forty lines", fortyLines},

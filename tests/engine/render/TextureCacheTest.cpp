@@ -210,6 +210,25 @@ TEST_F(TextureCacheTest, APictureThatShowsSoonHalvedIsHeldHalved) {
     EXPECT_EQ(far.decoded, 1);
 }
 
+// A level's backdrop is loaded under its title card, where it is hidden but about to show. It is in sight as much as
+// what is drawn, so a picture that shows soon must not take its room: the frame after the card would decode it again.
+TEST_F(TextureCacheTest, APictureHiddenUnderATitleCardKeepsItsRoomFromOneThatShowsSoon) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20});
+    CountedPicture card(20), backdrop(20);
+    SoonPicture later(20);
+    cache.foresee({.soon = {{&later.texture}}});
+    for (int frame = 0; frame < 30; ++frame) {
+        drawFrame(cache, {&card.texture}, {&backdrop.texture});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(backdrop.decoded, 1) << "it was loaded under the card";
+
+    drawFrame(cache, {&backdrop.texture});
+    EXPECT_EQ(cache.work().decoded, 0) << "the frame after the card decoded its backdrop again";
+    EXPECT_EQ(backdrop.decoded, 1);
+}
+
 /// Counts the pixels of the textures that it holds, on an output whose size can change.
 class ResizableDevice : public SoftwareDevice {
 public:
