@@ -8,8 +8,9 @@ namespace {
 using EndingTest = LevelTest;
 
 // In The Void 35 a beam's burn stops the world, and only a blow that raises the hero-destroyed flag, as the thrown
-// rock's does, lets it run on. A flag raised once the beam has decided the run comes too late to change that: the
-// rock in flight stays where it hung.
+// rock's does, lets it run on. A hazard that raises the flag by overlap outside the world's steps, as a fleet's laser
+// does, may still raise it once the world has stopped, and that comes too late to change how the run ended: the rock
+// in flight stays where it hung.
 TEST_F(EndingTest, AHeroDestroyedFlagRaisedAfterABeamHasBurntTheHeroLeavesTheWorldStopped) {
     play(35);
     const BloodyRock& thrower = find<ThrownRock>()->thrower;
