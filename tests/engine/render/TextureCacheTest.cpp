@@ -356,6 +356,46 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
 }
 
+/// Notes the most rows that reach any of its textures at once.
+class RowCountingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Noted>(SoftwareDevice::createTexture(width, height), mostRows);
+    }
+
+    int mostRows = 0;
+
+private:
+    struct Noted : DeviceTexture {
+        Noted(std::unique_ptr<DeviceTexture> texture, int& most) : inner(std::move(texture)), most(most) {}
+        void write(const Image& image, int left, int top) override {
+            most = std::max(most, image.height);
+            inner->upload(image, left, top);
+        }
+        std::unique_ptr<DeviceTexture> inner;
+        int& most;
+    };
+};
+
+// A level's large backdrop may be both hidden under its title card and named to show soon. It reaches the device a
+// few rows a frame, as what shows soon does, and never whole in one frame, which would make that frame late.
+TEST_F(TextureCacheTest, ALargePictureHiddenThatShowsSoonReachesTheDeviceAFewRowsAFrame) {
+    RowCountingDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .rowsPerUpload = 4});
+    CountedPicture card(8);
+    SoonPicture backdrop(64);
+    cache.foresee({.soon = {{&backdrop.texture}}});
+    for (int frame = 0; frame < 60; ++frame) {
+        drawFrame(cache, {&card.texture}, {&backdrop.texture});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    drawFrame(cache, {&backdrop.texture});
+    EXPECT_EQ(cache.work().decoded + cache.work().uploads, 0) << "it was whole before it showed";
+    EXPECT_EQ(backdrop.decoded, 1);
+    EXPECT_LE(device.mostRows, 8) << "it reached the device whole";
+}
+
 // A picture that shows soon reaches the device a few rows a frame, and until it is whole its texture is held beside
 // the rest. A frame that brings as much into sight as the budget holds must not keep it past the budget.
 TEST_F(TextureCacheTest, APictureUnderWayGivesWayToAFrameThatFillsTheBudget) {
