@@ -1,3 +1,4 @@
+#include "app/Player.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/ThrownRock.h"
 #include "support/LevelTest.h"
@@ -104,6 +105,15 @@ TEST_F(EndingTest, ATapAfterTheRunIsLostHoldsNoAsteroid) {
     tapStage(rock);
     tick();
     EXPECT_FALSE(level().gravity.isOn());
+}
+
+// A best score below nothing, as a damaged save may hold, is no debt that a clear without coins pays off.
+TEST_F(EndingTest, AClearWithoutCoinsOverABestBelowNothingPaysNothing) {
+    fixture();
+    settings().setInt(level().id().starKey(), -5);
+    launch({480, level().exitY() - 100}, {0, 10});
+    ASSERT_GT(ticksUntil([] { return state() == RunState::Cleared; }), 0);
+    EXPECT_EQ(coinBalance(), 0);
 }
 
 } // namespace
