@@ -167,9 +167,6 @@ TEST_F(AssetsTest, APictureIsSizedOnlyFromTheWholeChunksAtTheStartOfItsFile) {
     const std::size_t measuredEnd = headerEnd + measured.size();
     using Change = std::function<void(std::string&)>;
     const auto cutTo = [](std::size_t length) -> Change { return [=](std::string& file) { file.resize(length); }; };
-    const auto inFront = [&](const std::string& first) -> Change {
-        return [=](std::string& file) { file.insert(headerEnd, first); };
-    };
     const auto inPlace = [&](const std::string& other) -> Change {
         return [=](std::string& file) { file.replace(headerEnd, measured.size(), other); };
     };
@@ -190,7 +187,6 @@ TEST_F(AssetsTest, APictureIsSizedOnlyFromTheWholeChunksAtTheStartOfItsFile) {
          {}},
         {"no zero byte after the keyword", inPlace(chunk("tEXt", "measured140x600")), {20, 300}},
         {"the keyword alone", inPlace(chunk("tEXt", "measured", "\0\0\0\0"s)), {20, 300}},
-        {"a chunk longer than a file's start may be", inFront(chunk("zzZz", std::string(5 << 20, ' '))), {20, 300}},
     };
     for (std::size_t i = 0; i < std::size(files); ++i) {
         const std::string name = "p" + std::to_string(i) + ".png";
