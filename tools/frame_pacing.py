@@ -21,6 +21,7 @@ the sweep takes minutes; the output says so, since what K runs share (memory, th
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -70,12 +71,13 @@ def levels(game):
 
 
 def tutorials(top):
-    """The levels that open on a tutorial."""
+    """The levels that open on a tutorial, by their sources."""
     found = set()
-    for source in (top / "Classes/levels").rglob("Level*.cpp"):
-        if re.search(r"\.tutorial = [0-9]", source.read_text()):
-            found.add(source.stem.removeprefix("Level"))
-    return found | {"1"}  # the first level's file is named for what it teaches
+    for source in (top / "Classes/levels").rglob("*.cpp"):
+        text = source.read_text()
+        if re.search(r"\.tutorial = [0-9]", text):
+            found.update(re.findall(r"DECLARE_LEVEL\(\w+, ([0-9]+)\)", text))
+    return found
 
 
 class Cores:
@@ -171,7 +173,8 @@ def run_scene(game, scene, options, cores, preload):
             program.require_alive()
             end, cpu_after = time.monotonic_ns() // 1000, program.cpu_seconds()
             threads_after = thread_seconds(program.process.pid)
-            if scene in CLICK_SCENES and program.logged("the scene takes touches") > len(CLICK_SCENES[scene]) + 1:
+            scenes_reached = sum(message != "drag" for message, _ in CLICK_SCENES.get(scene, []))
+            if scene in CLICK_SCENES and program.logged("the scene takes touches") > scenes_reached + 1:
                 raise SystemExit(f"{scene}: a click went further than the scene")
     finally:
         display.close()
@@ -184,6 +187,12 @@ def run_scene(game, scene, options, cores, preload):
             "cpu": 100 * (cpu_after - cpu_before) / options.seconds,
             "threads": {name: 100 * (seconds - threads_before.get(name, 0)) / options.seconds
                         for name, seconds in threads_after.items()}}
+
+
+def cpu_a_frame(row, options):
+    """Milliseconds of CPU for each frame presented: what a frame costs, which the machine's load moves less than
+    the frames' pace."""
+    return row["cpu"] * options.seconds * 10 / max(1, row["frames"])
 
 
 def order(scenes, games, peer_every, has_peer):
@@ -228,6 +237,9 @@ def main():
     for scene in scenes:
         if scene not in SCREENS and scene not in every_level:
             raise SystemExit(f"{scene} is neither a level nor one of {', '.join(SCREENS)}")
+    for needed in ("Xvfb", "xdotool", "taskset", "cc"):
+        if not shutil.which(needed):
+            raise SystemExit(f"{needed} is missing")
     has_peer = window.PEER.exists()
     preload = build_preload(top / "build")
     cores = Cores(options.cores, options.parallel)
@@ -255,6 +267,7 @@ def main():
     peer_key = (None, "caveexpress")
     has_peer = has_peer and peer_key in results
     peer_cpu = statistics.median(row["cpu"] for row in results[peer_key]) if has_peer else None
+    peer_frame = statistics.median(cpu_a_frame(row, options) for row in results[peer_key]) if has_peer else None
     lp_threads = "unset" if options.lp_threads == 0 else str(options.lp_threads or options.cores)
     print(f"{len(queue)} runs of {options.seconds:g} s each after {options.settle:g} s, each pinned to "
           f"{options.cores} cores with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
@@ -263,16 +276,17 @@ def main():
           + f"; {time.monotonic() - started:.0f} s in all")
     print(f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
     if has_peer:
-        figures = ", ".join(f"{row['cpu']:.0f}" for row in results[peer_key])
-        print(f"caveexpress's CPU in its {len(results[peer_key])} runs: {figures} % of a core, median {peer_cpu:.0f}")
+        figures = ", ".join(f"{row['late']:.1f} % and {row['cpu']:.0f}" for row in results[peer_key])
+        print(f"caveexpress's late frames and CPU in its {len(results[peer_key])} runs, in turn: {figures} % of a core")
     else:
         print("caveexpress is missing: no ratios")
     print(f"Late: gaps of over {LATE_MS} ms between presents; the worst gap is the longest one counted; of several "
-          "runs, the worst run is shown, and CPU per frame is the mean")
+          "runs of a scene, the worst run is shown, with its most CPU and its mean CPU a frame; caveexpress's row is the median "
+          "of its runs")
     print()
-    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms |"
+    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms | to caveexpress's |"
           + (" by thread, % of a core |" if options.threads else ""))
-    print("|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
+    print("|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
     with_tutorial = tutorials(top)
 
     def name(task):
@@ -286,9 +300,14 @@ def main():
         if task not in results:
             continue
         runs = results[task]
-        row = max(runs, key=lambda r: (r["late"], r["worst"]))
-        cpu = max(r["cpu"] for r in runs)
-        per_frame = statistics.mean(r["cpu"] * options.seconds * 10 / max(1, r["frames"]) for r in runs)
+        if task == peer_key:  # its runs are spread through the sweep: the median of each figure stands for them
+            row = {key: statistics.median(r[key] for r in runs) for key in ("frames", "late", "worst", "cpu")}
+            row["threads"] = runs[len(runs) // 2]["threads"]
+            cpu = row["cpu"]
+        else:
+            row = max(runs, key=lambda r: (r["late"], r["worst"]))
+            cpu = max(r["cpu"] for r in runs)
+        per_frame = statistics.mean(cpu_a_frame(r, options) for r in runs)
         ratio = cpu / peer_cpu if peer_cpu else None
         if task != peer_key:
             worst.setdefault("late", []).append((row["late"], task))
@@ -299,10 +318,10 @@ def main():
         if options.threads:
             threads = " " + ", ".join(f"{thread} {share:.0f}" for thread, share in
                                       sorted(row["threads"].items(), key=lambda item: -item[1]) if share >= 1) + " |"
-        print(f"| {name(task)} | {row['frames']} | {row['late']:.1f} % | {row['worst']:.0f} | {cpu:.0f} "
-              f"| {f'{ratio:.2f}' if ratio else ''} | {per_frame:.1f} |" + threads)
+        print(f"| {name(task)}{f', the median of {len(runs)} runs' if task == peer_key else ''} | {row['frames']:.0f} | {row['late']:.1f} % | {row['worst']:.0f} | {cpu:.0f} "
+              f"| {f'{ratio:.2f}' if ratio else ''} | {per_frame:.1f} | {f'{per_frame / peer_frame:.2f}' if peer_frame else ''} |" + threads)
     for task, why in failed:
-        print(f"| {name(task)} | failed: {why} | | | | | |")
+        print(f"| {name(task)} | failed: {why} | | | | | | |")
     late_ok = sum(max(r["late"] for r in results[t]) <= LATE_AIM_PERCENT for t in ours)
     gap_ok = sum(max(r["worst"] for r in results[t]) <= WORST_AIM_MS for t in ours)
     print()
