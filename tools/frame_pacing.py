@@ -275,6 +275,9 @@ def main():
           + (", so that they share memory and the X servers run beside them" if options.parallel > 1 else "")
           + f"; {time.monotonic() - started:.0f} s in all")
     print(f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
+    if load_before[0] > os.cpu_count() / 2:  # after, the load counts the sweep's own runs
+        print("The machine was busy: late frames, gaps and CPU measure its load as much as the game; CPU a frame "
+              "compares")
     if has_peer:
         figures = ", ".join(f"{row['late']:.1f} % and {row['cpu']:.0f}" for row in results[peer_key])
         print(f"caveexpress's late frames and CPU in its {len(results[peer_key])} runs, in turn: {figures} % of a core")
