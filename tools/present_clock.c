@@ -19,8 +19,8 @@ static int presenting;
 static void note(void) {
     static int out = -2;
     if (out == -2) {
-        const char *path = getenv("PRESENT_CLOCK");
-        FILE *file = path ? fopen(path, "w") : NULL;
+        const char* path = getenv("PRESENT_CLOCK");
+        FILE* file = path ? fopen(path, "w") : NULL;
         out = file ? fileno(file) : -1;
     }
     if (out < 0)
@@ -33,20 +33,20 @@ static void note(void) {
         out = -1;
 }
 
-void SDL_RenderPresent(void *renderer) {
-    static void (*present)(void *);
+void SDL_RenderPresent(void* renderer) {
+    static void (*present)(void*);
     if (!present)
-        present = (void (*)(void *))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+        present = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
     presenting = 1;
     present(renderer);
     presenting = 0;
     note();
 }
 
-void SDL_GL_SwapWindow(void *window) {
-    static void (*swap)(void *);
+void SDL_GL_SwapWindow(void* window) {
+    static void (*swap)(void*);
     if (!swap)
-        swap = (void (*)(void *))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+        swap = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
     swap(window);
     if (!presenting)
         note();
