@@ -2,15 +2,17 @@
 """Frame pacing on a small machine: every level and screen of the game on a few cores of software GL, beside
 caveexpress in the same run, each timed from outside by what it presents.
 
-    tools/frame_pacing.py --parallel 6              # the whole sweep: all levels and screens, a few minutes
+    tools/frame_pacing.py --parallel 6              # the whole sweep: all levels and screens, about 10 minutes
     tools/frame_pacing.py 70 134 title --runs 3     # some scenes, three times each
+    tools/frame_pacing.py --game A --game B 70      # two builds taking turns
 
 Each scene runs on a display of its own (Xvfb, 640 x 960 windows unless --window), pinned with taskset to --cores
-cores, with the software rasteriser given as many threads (LP_NUM_THREADS, unless --threads-from-game leaves it to
-the game), dummy sound and a fresh home. A preloaded library (tools/present_clock.c, built on first use) notes every
+cores, with the software rasteriser given as many threads (LP_NUM_THREADS, unless --lp-threads says otherwise
+or 0 leaves it unset), dummy sound and a fresh home. A preloaded library (tools/present_clock.c, built on first use) notes every
 present, ours and caveexpress's alike. After --settle seconds from the moment the scene is up (its first present, or
 the click that brought it), --seconds of presents count: a late frame is a gap of over 25 ms between two presents,
-and the worst gap is the longest of them. CPU is the whole process's (the X server not counted), 100 being one core.
+and the worst gap is the longest of them. CPU is the whole process's (the X server not counted), 100 being one core,
+and CPU a frame is that over the frames presented, which a busy machine moves far less than their pace.
 
 The title, a level (--level N) and the comic (a fresh save) open directly; the star map, the three level selections
 and the store are reached with clicks from the title, as a player reaches them. A level with a tutorial opens on it.
