@@ -12,7 +12,9 @@ or 0 leaves it unset), dummy sound and a fresh home. A preloaded library (tools/
 present, ours and caveexpress's alike. After --settle seconds from the moment the scene is up (its first present, or
 the click that brought it), --seconds of presents count: a late frame is a gap of over 25 ms between two presents,
 and the worst gap is the longest of them. CPU is the whole process's (the X server not counted), 100 being one core,
-and CPU a frame is that over the frames presented, which a busy machine moves far less than their pace.
+and CPU a frame is that over the frames presented, which a busy machine moves far less than their pace. Waiting for a
+core is how long its threads were ready to run and found their cores taken, by the machine's other work or by each
+other, 100 being one core's worth.
 
 The title, a level (--level N) and the comic (a fresh save) open directly; the star map, the three level selections
 and the store are reached with clicks from the title, as a player reaches them. A level with a tutorial opens on it.
@@ -35,6 +37,7 @@ from pathlib import Path
 import measure_window as window
 
 LATE_MS = 25
+WAITING = "waiting for a core"
 WORST_AIM_MS = 50
 LATE_AIM_PERCENT = 2
 CPU_AIM_RATIO = 1.3
@@ -102,16 +105,19 @@ class Cores:
 
 
 def thread_seconds(pid):
-    """CPU seconds of each of a process's threads, by name, the numbers in names folded."""
-    seconds = {}
-    for stat in Path(f"/proc/{pid}/task").glob("*/stat"):
+    """CPU seconds of each of a process's threads, by name, the numbers in names folded; and under the key WAITING,
+    the seconds that its threads were ready to run and waited for a core, which the machine's other work takes."""
+    seconds = {WAITING: 0}
+    for task in Path(f"/proc/{pid}/task").iterdir():
         try:
-            text = stat.read_text()
+            text = (task / "stat").read_text()
+            waited = int((task / "schedstat").read_text().split()[1]) / 1e9
         except OSError:
             continue
         name = re.sub(r"[0-9]+", "N", text[text.index("(") + 1:text.rindex(")")])
         fields = text.rsplit(")", 1)[1].split()
         seconds[name] = seconds.get(name, 0) + (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        seconds[WAITING] += waited
     return seconds
 
 
@@ -289,9 +295,9 @@ def main():
           "runs of a scene, the worst run is shown, with its most CPU and its mean CPU a frame; caveexpress's row is the median "
           "of its runs")
     print()
-    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms | to caveexpress's |"
+    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms | to caveexpress's | waiting for a core, % |"
           + (" by thread, % of a core |" if options.threads else ""))
-    print("|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
+    print("|---|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
     with_tutorial = tutorials(top)
 
     def name(task):
@@ -322,11 +328,13 @@ def main():
         threads = ""
         if options.threads:
             threads = " " + ", ".join(f"{thread} {share:.0f}" for thread, share in
-                                      sorted(row["threads"].items(), key=lambda item: -item[1]) if share >= 1) + " |"
+                                      sorted(row["threads"].items(), key=lambda item: -item[1])
+                                      if share >= 1 and thread != WAITING) + " |"
         print(f"| {name(task)}{f', the median of {len(runs)} runs' if task == peer_key else ''} | {row['frames']:.0f} | {row['late']:.1f} % | {row['worst']:.0f} | {cpu:.0f} "
-              f"| {f'{ratio:.2f}' if ratio else ''} | {per_frame:.1f} | {f'{per_frame / peer_frame:.2f}' if peer_frame else ''} |" + threads)
+              f"| {f'{ratio:.2f}' if ratio else ''} | {per_frame:.1f} | {f'{per_frame / peer_frame:.2f}' if peer_frame else ''} "
+              f"| {row['threads'].get(WAITING, 0):.0f} |" + threads)
     for task, why in failed:
-        print(f"| {name(task)} | failed: {why} | | | | | | |")
+        print(f"| {name(task)} | failed: {why} | | | | | | | |")
     late_ok = sum(max(r["late"] for r in results[t]) <= LATE_AIM_PERCENT for t in ours)
     gap_ok = sum(max(r["worst"] for r in results[t]) <= WORST_AIM_MS for t in ours)
     print()
