@@ -29,6 +29,12 @@ private:
     virtual void write(const Image& image, int left, int top) = 0;
 };
 
+/// A texture that can also be drawn into, and its size in pixels.
+struct RenderTarget {
+    std::unique_ptr<DeviceTexture> texture;
+    Size size;
+};
+
 /// The little that a back end has to do: lay filtered, premultiplied triangles over what is there.
 class RenderDevice {
 public:
@@ -36,9 +42,10 @@ public:
 
     /// Its content is undefined until uploaded.
     virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height) = 0;
-    /// A texture that can also be drawn into, between `beginTarget` and `endTarget`; its content is undefined until
-    /// then.
-    virtual std::unique_ptr<DeviceTexture> createTarget(int width, int height) = 0;
+    /// A texture that can also be drawn into, between `beginTarget` and `endTarget`, of at least `atLeast` whole
+    /// pixels and perhaps more: a device may keep something for each size of target that it has made, so it may
+    /// make them at a few sizes only. Its content is undefined until drawn.
+    virtual RenderTarget createTarget(Size atLeast) = 0;
 
     /// In pixels.
     virtual Size outputSize() const = 0;
@@ -78,8 +85,9 @@ public:
     virtual void beginGroup() = 0;
     virtual void endGroup(float opacity) = 0;
     /// Draws into `target`, one that `createTarget` made, over what it holds, instead of into the output until
-    /// `endTarget`; positions are then its pixels. No group is begun within.
-    virtual void beginTarget(DeviceTexture& target) = 0;
+    /// `endTarget`; positions are then its pixels. Only its top-left `part` is drawn into and drawn from after, so a
+    /// device may leave out what falls beyond. No group is begun within.
+    virtual void beginTarget(DeviceTexture& target, Size part) = 0;
     virtual void endTarget() = 0;
     /// Makes a rectangle of what is drawn into opaque black; in pixels, from the top left.
     virtual void clear(const Rect& pixels) = 0;

@@ -175,9 +175,17 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     // directly, and the buffer is made in the frame after.
     if (std::exchange(buffer.firstFrame, false))
         return BufferUse::Skip;
-    if (!buffer.target || buffer.size != output) {
-        buffer.target = device_.createTarget(static_cast<int>(output.width), static_cast<int>(output.height));
-        buffer.size = output;
+    // A target serves every output that fits in it, so that a window dragged by its corner does not have one made for
+    // each size that it passes through: one is made only when the output outgrows it.
+    if (!buffer.target || output.width > buffer.size.width || output.height > buffer.size.height) {
+        buffer.target.reset();
+        auto [target, size] = device_.createTarget(output);
+        buffer.target = std::move(target);
+        buffer.size = size;
+        buffer.output = {};
+    }
+    if (buffer.output != output) {
+        buffer.output = output;
         // Square tiles, about a quarter of the width across.
         buffer.rows = std::max(1, static_cast<int>(std::lround(output.height / output.width * tileColumns)));
         buffer.tiles.assign(static_cast<std::size_t>(tileColumns * buffer.rows), {});
@@ -220,7 +228,7 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         return BufferUse::Keep;
     }
     ++buffersUsed_.drawn;
-    device_.beginTarget(*buffer.target);
+    device_.beginTarget(*buffer.target, output);
     const bool whole =
         redrawn_.size() == static_cast<std::size_t>(buffer.rows) &&
         std::ranges::all_of(redrawn_, [&](const auto& run) { return run.first.size.width >= output.width - 0.5f; });

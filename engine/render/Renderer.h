@@ -45,7 +45,9 @@ private:
     /// on its own when what shows in it changes.
     struct Buffer {
         std::unique_ptr<DeviceTexture> target;
+        /// Of the target, which may be larger than the output: the output's part of it, from the top left, is laid.
         Size size;
+        Size output; ///< The output's size that its tiles were laid out for.
         /// The part of the scene that its tiles were drawn for: the same pictures show elsewhere in another.
         Rect visible;
         int rows = 0;                                    ///< Of tiles, which are about square.

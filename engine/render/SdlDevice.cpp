@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -81,6 +83,24 @@ SDL_Rect inPixels(const Rect& rect) {
             static_cast<int>(rect.size.height)};
 }
 
+/// SDL's renderer keeps a framebuffer for each size of target that it has made, for as long as it lives. Rounded up
+/// to this, targets come in a few dozen sizes up to the largest window, not one for each size that a window dragged
+/// by its corner passes through, and none is more than a sliver larger than asked.
+constexpr int targetStep = 64;
+
+Size targetSizeFor(Size atLeast) {
+    const auto rounded = [](float side) {
+        const int steps = (static_cast<int>(std::ceil(side)) + targetStep - 1) / targetStep;
+        return static_cast<float>(steps * targetStep);
+    };
+    return {rounded(atLeast.width), rounded(atLeast.height)};
+}
+
+/// The top-left part of a target that is drawn into.
+SDL_Rect partOf(Size part) {
+    return {0, 0, static_cast<int>(std::ceil(part.width)), static_cast<int>(std::ceil(part.height))};
+}
+
 bool drawsThrough(SDL_Renderer& renderer, const char* name, std::size_t length) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(&renderer, &info) == 0 && SDL_strncmp(info.name, name, length) == 0;
@@ -111,6 +131,21 @@ bool drawsInSoftware(const char* driver) {
     return false;
 }
 
+/// The framebuffer that SDL keeps for a size holds on to the last texture drawn into there, which stays in the driver
+/// after SDL has destroyed it, until another target of that size is drawn into. So a target is untied from it first.
+class SdlTarget : public SdlTexture {
+public:
+    SdlTarget(SDL_Renderer* renderer, Size size, std::function<void(SDL_Texture*)> untie)
+        : SdlTexture(renderer, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width), static_cast<int>(size.height)),
+          untie_(std::move(untie)) {}
+    ~SdlTarget() override { untie_(get()); }
+    SdlTarget(const SdlTarget&) = delete;
+    SdlTarget& operator=(const SdlTarget&) = delete;
+
+private:
+    std::function<void(SDL_Texture*)> untie_;
+};
+
 } // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
@@ -127,6 +162,11 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
         blitFramebuffer_ = openGl<decltype(blitFramebuffer_)>("glBlitFramebuffer");
         if (!getIntegerv_ || !bindFramebuffer_)
             blitFramebuffer_ = nullptr;
+    }
+    if (drawsThrough(renderer, "opengl", 6)) {
+        framebufferTexture_ = openGl<decltype(framebufferTexture_)>("glFramebufferTexture2D");
+        if (!framebufferTexture_)
+            framebufferTexture_ = openGl<decltype(framebufferTexture_)>("glFramebufferTexture2DEXT");
     }
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
@@ -149,7 +189,8 @@ bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
 }
 
 void SdlDevice::setViewport(const Rect& viewport) {
-    if (viewport.size != viewport_.size)
+    // A group's target is cleared whole in each frame of a cross-fade, so it is made again for a smaller size too.
+    if (!groupTargets_.empty() && groupTargets_.front().size != targetSizeFor(viewport.size))
         groupTargets_.clear();
     viewport_ = viewport;
 }
@@ -158,13 +199,32 @@ std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
     return std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
-std::unique_ptr<DeviceTexture> SdlDevice::createTarget(int width, int height) {
-    return std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+RenderTarget SdlDevice::createTarget(Size atLeast) {
+    const Size size = targetSizeFor(atLeast);
+    return {std::make_unique<SdlTarget>(renderer_, size, [this](SDL_Texture* target) { detach(target); }), size};
+}
+
+void SdlDevice::detach(SDL_Texture* target) {
+    constexpr unsigned framebuffer = 0x8D40, colourAttachment = 0x8CE0, texture2d = 0x0DE1; // GL_*
+    if (!framebufferTexture_ || !target)
+        return;
+    finishTarget();
+    // SDL binds the target's framebuffer, and ties the target to it, as soon as drawing is directed there.
+    SDL_Texture* drawnInto = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) == 0)
+        framebufferTexture_(framebuffer, colourAttachment, texture2d, 0, 0);
+    if (inTarget_ && drawnInto != target) {
+        SDL_SetRenderTarget(renderer_, drawnInto);
+        const SDL_Rect part = partOf(targetPart_);
+        SDL_RenderSetViewport(renderer_, &part);
+    } else {
+        selectTarget();
+    }
 }
 
 void SdlDevice::beginFrame() {
-    // A group's target is the window's size, and only a cross-fade draws one: held past it, it would stay for the
-    // rest of the scene that it brought in.
+    // A group's target is about the window's size, and only a cross-fade draws one: held past it, it would stay for
+    // the rest of the scene that it brought in.
     if (!std::exchange(drewGroups_, false))
         groupTargets_.clear();
     selectTarget();
@@ -234,10 +294,8 @@ bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
 void SdlDevice::beginGroup() {
     finishTarget();
     drewGroups_ = true;
-    if (groupTargets_.size() < ++openGroups_) {
-        const SDL_Rect area = inPixels(viewport_);
-        groupTargets_.push_back(std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
-    }
+    if (groupTargets_.size() < ++openGroups_)
+        groupTargets_.push_back(createTarget(viewport_.size));
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -245,17 +303,22 @@ void SdlDevice::beginGroup() {
 
 void SdlDevice::endGroup(float opacity) {
     finishTarget();
-    SDL_Texture* group = handleOf(*groupTargets_[--openGroups_]);
+    SDL_Texture* group = handleOf(*groupTargets_[--openGroups_].texture);
     selectTarget();
     const auto level = static_cast<Uint8>(opacity);
     SDL_SetTextureColorMod(group, level, level, level);
     SDL_SetTextureAlphaMod(group, level);
-    SDL_RenderCopy(renderer_, group, nullptr, nullptr);
+    const SDL_Rect part = partOf(viewport_.size);
+    SDL_RenderCopy(renderer_, group, &part, nullptr);
 }
 
-void SdlDevice::beginTarget(DeviceTexture& target) {
+void SdlDevice::beginTarget(DeviceTexture& target, Size part) {
     finishTarget();
     SDL_SetRenderTarget(renderer_, handleOf(target));
+    // What lies beyond the part is never laid, so nothing is filled there either.
+    targetPart_ = part;
+    const SDL_Rect drawn = partOf(part);
+    SDL_RenderSetViewport(renderer_, &drawn);
     inTarget_ = true;
 }
 
@@ -284,7 +347,9 @@ void SdlDevice::finishTarget() {
 
 void SdlDevice::selectTarget() {
     if (openGroups_ > 0) {
-        SDL_SetRenderTarget(renderer_, handleOf(*groupTargets_[openGroups_ - 1]));
+        SDL_SetRenderTarget(renderer_, handleOf(*groupTargets_[openGroups_ - 1].texture));
+        const SDL_Rect part = partOf(viewport_.size);
+        SDL_RenderSetViewport(renderer_, &part);
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -3,6 +3,7 @@
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -25,7 +26,8 @@ public:
     void setViewport(const Rect& viewport);
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
-    std::unique_ptr<DeviceTexture> createTarget(int width, int height) override;
+    /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size.
+    RenderTarget createTarget(Size atLeast) override;
     Size outputSize() const override { return viewport_.size; }
     /// Those of the software GL driver where it draws through that, else pictures whole.
     FillTradeOffs fillTradeOffs() const override { return tradeOffs_; }
@@ -35,7 +37,7 @@ public:
     void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
-    void beginTarget(DeviceTexture& target) override;
+    void beginTarget(DeviceTexture& target, Size part) override;
     void endTarget() override;
     void clear(const Rect& pixels) override;
     void copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) override;
@@ -47,6 +49,8 @@ public:
     bool canBlit() const { return blitFramebuffer_ != nullptr; }
 
 private:
+    /// Unties a target that is about to go from the framebuffer that SDL keeps for its size.
+    void detach(SDL_Texture* target);
     /// Copies by blitting; false if the target's framebuffer cannot be found.
     bool blit(const DeviceTexture& target, const Rect& pixels);
     /// Directs drawing to the innermost open group, or to the window.
@@ -62,8 +66,12 @@ private:
     void (*getIntegerv_)(unsigned, int*) = nullptr;
     void (*bindFramebuffer_)(unsigned, unsigned) = nullptr;
     void (*blitFramebuffer_)(int, int, int, int, int, int, int, int, unsigned, unsigned) = nullptr;
+    // Where SDL draws through OpenGL of either kind.
+    void (*framebufferTexture_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     Rect viewport_;
-    std::vector<std::unique_ptr<DeviceTexture>> groupTargets_; ///< One for each depth, kept from frame to frame.
+    /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for.
+    std::vector<RenderTarget> groupTargets_;
+    Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.
     bool inTarget_ = false;   ///< Between `beginTarget` and `endTarget`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -119,8 +120,19 @@ std::unique_ptr<DeviceTexture> SoftwareDevice::createTexture(int width, int heig
     return std::make_unique<MemoryTexture>(width, height);
 }
 
+RenderTarget SoftwareDevice::createTarget(Size atLeast) {
+    const auto width = static_cast<int>(std::ceil(atLeast.width));
+    const auto height = static_cast<int>(std::ceil(atLeast.height));
+    return {createTexture(width, height), {static_cast<float>(width), static_cast<float>(height)}};
+}
+
 Size SoftwareDevice::outputSize() const {
     return {static_cast<float>(image().width), static_cast<float>(image().height)};
+}
+
+void SoftwareDevice::resize(int width, int height) {
+    assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
+    layers_.front() = Image(width, height, black);
 }
 
 void SoftwareDevice::beginFrame() {
@@ -133,7 +145,7 @@ void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> 
         fillTriangle(drawnInto(), pixels, triangles[i], triangles[i + 1], triangles[i + 2]);
 }
 
-void SoftwareDevice::beginTarget(DeviceTexture& target) {
+void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
     target_ = &static_cast<MemoryTexture&>(target).pixels;
 }
 

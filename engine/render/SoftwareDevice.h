@@ -13,15 +13,18 @@ public:
     const Image& image() const { return layers_.front(); }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
-    std::unique_ptr<DeviceTexture> createTarget(int width, int height) override { return createTexture(width, height); }
+    /// As large as asked: it keeps nothing for a size of target.
+    RenderTarget createTarget(Size atLeast) override;
     Size outputSize() const override;
+    /// As a window's: what it held is black.
+    void resize(int width, int height);
     /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
     FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
     void beginFrame() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
-    void beginTarget(DeviceTexture& target) override;
+    void beginTarget(DeviceTexture& target, Size part) override;
     void endTarget() override { target_ = nullptr; }
     void clear(const Rect& pixels) override;
 

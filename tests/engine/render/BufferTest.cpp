@@ -4,6 +4,7 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -16,6 +17,21 @@ public:
         setSize(size);
         clipChildren();
     }
+};
+
+/// Makes targets as the window's device does, with sides rounded up to 64 pixels, so that a buffer is laid from the
+/// output's part of a larger target; and counts them.
+class RoundingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+
+    RenderTarget createTarget(Size atLeast) override {
+        ++targetsMade;
+        const auto rounded = [](float side) { return std::ceil(side / 64) * 64; };
+        return SoftwareDevice::createTarget({rounded(atLeast.width), rounded(atLeast.height)});
+    }
+
+    int targetsMade = 0;
 };
 
 /// A sky and a star drawn from a buffer, and a ship over them drawn every frame, on one renderer from frame to frame
@@ -47,11 +63,21 @@ protected:
         far->setBuffersChildren(true);
         return image;
     }
+    /// The same, on an output of that size.
+    Image drawnDirectly(int width, int height) {
+        far->setBuffersChildren(false);
+        SoftwareDevice direct(width, height);
+        Renderer fresh(direct, assets());
+        for (int frame = 0; frame < 3; ++frame)
+            fresh.drawFrame(director());
+        far->setBuffersChildren(true);
+        return direct.image();
+    }
 
     Node* far = nullptr;
     Node* sky = nullptr;
     Node* star = nullptr;
-    SoftwareDevice device{100, 100};
+    RoundingDevice device{100, 100};
     Renderer renderer{device, assets()};
 };
 
@@ -117,6 +143,28 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
     // The star's two tiles of sixteen, the sky within them, the star, the laid buffer and the ship.
     EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
+}
+
+// A window dragged by its corner has an output of another size in nearly every frame. Each would otherwise leave a
+// target of its own behind in the driver.
+TEST_F(BufferTest, ATargetServesEveryOutputThatFitsInItAndShowsAsIfDrawnDirectly) {
+    struct Output {
+        int width, height;
+        int targetsMade; ///< By then.
+    };
+    drawn();
+    for (const auto [width, height, targetsMade] :
+         {Output{100, 100, 1}, {90, 120, 1}, {128, 128, 1}, {130, 100, 2}, {60, 60, 2}, {140, 140, 3}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        device.resize(width, height);
+        const Image direct = drawnDirectly(width, height);
+        // Drawn whole for the new size, then kept.
+        EXPECT_EQ(drawn().pixels, direct.pixels);
+        EXPECT_EQ(renderer.buffers().drawn, 1);
+        EXPECT_EQ(drawn().pixels, direct.pixels);
+        EXPECT_EQ(renderer.buffers().kept, 1);
+        EXPECT_EQ(device.targetsMade, targetsMade);
+    }
 }
 
 // The same pictures at the same points show elsewhere once the output shows more or less of the scene.

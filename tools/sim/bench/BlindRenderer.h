@@ -20,7 +20,9 @@ private:
     };
 
     std::unique_ptr<engine::DeviceTexture> createTexture(int, int) override { return std::make_unique<NoTexture>(); }
-    std::unique_ptr<engine::DeviceTexture> createTarget(int, int) override { return std::make_unique<NoTexture>(); }
+    engine::RenderTarget createTarget(engine::Size atLeast) override {
+        return {std::make_unique<NoTexture>(), atLeast};
+    }
     engine::Size outputSize() const override { return {640, 960}; }
     /// As the window under software GL, whose share it measures.
     engine::FillTradeOffs fillTradeOffs() const override { return engine::FillTradeOffs::ofSoftware(); }
@@ -28,7 +30,7 @@ private:
     void draw(const engine::DeviceTexture&, std::span<const engine::Vertex>) override {}
     void beginGroup() override {}
     void endGroup(float) override {}
-    void beginTarget(engine::DeviceTexture&) override {}
+    void beginTarget(engine::DeviceTexture&, engine::Size) override {}
     void endTarget() override {}
     void clear(const engine::Rect&) override {}
 

@@ -93,21 +93,29 @@ void measurePixelCost(const PixelCostDef& def) {
     opaque->upload(patterned(def.width, def.height, 255), 0, 0);
     const auto translucent = device.createTexture(def.width, def.height);
     translucent->upload(patterned(def.width, def.height, 160), 0, 0);
-    // The buffer, as the renderer keeps one: a target drawn into once.
-    const auto buffer = device.createTarget(def.width, def.height);
-    device.beginTarget(*buffer);
+    // The buffer, as the renderer keeps one: a target drawn into once, and one that a larger window left, of which
+    // this window's part is drawn into and laid.
     const auto quad = engine::RenderDevice::quadOver(whole, size);
-    device.drawOpaque(*opaque, quad);
-    device.endTarget();
+    const auto drawnBuffer = [&](engine::Size atLeast) {
+        engine::RenderTarget target = device.createTarget(atLeast);
+        device.beginTarget(*target.texture, size);
+        device.drawOpaque(*opaque, quad);
+        device.endTarget();
+        return target;
+    };
+    const engine::RenderTarget buffer = drawnBuffer(size);
+    const engine::RenderTarget larger = drawnBuffer({size.width * 2, size.height * 2});
     auto additive = quad;
     for (engine::Vertex& corner : additive)
         corner.color = {160, 160, 160, 0};
 
-    const auto copy = [&] { device.copyOpaque(*buffer, size, whole); };
+    const auto copy = [&] { device.copyOpaque(*buffer.texture, buffer.size, whole); };
+    const auto copyPart = [&] { device.copyOpaque(*larger.texture, larger.size, whole); };
     std::vector<Way> ways{
         {"nothing: a frame cleared and presented", [] {}, {}, {}, {}},
         {"the buffer, filtered quad without blending", copy, SdlDevice::Copying::FilteredQuad, {}, {}},
         {"the buffer, unfiltered quad without blending", copy, SdlDevice::Copying::UnfilteredQuad, {}, {}},
+        {"its part of one twice as large, unfiltered", copyPart, SdlDevice::Copying::UnfilteredQuad, {}, {}},
         {"a picture, filtered quad without blending", [&] { device.drawOpaque(*opaque, quad); }, {}, {}, {}},
         {"a picture, filtered quad, blended", [&] { device.draw(*translucent, quad); }, {}, {}, {}},
         {"a picture, filtered quad, additive", [&] { device.draw(*opaque, additive); }, {}, {}, {}},
