@@ -4,7 +4,8 @@
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages packages-test.txt
-# A build that ./run.sh began has no tests yet.
+# A build that ./run.sh began has no tests yet. With QUORVANE_WERROR=ON, warnings are errors, in build/strict.
 configuration=(-DQUORVANE_TESTS=ON -DQUORVANE_JNI=ON)
-build release
-run_tests release "$@"
+preset=$(tested_preset)
+build "$preset"
+run_tests "$preset" "$@"

@@ -16,7 +16,13 @@ mirror=$({ cat /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/d
     sed -n 's/^URIs: *//p;s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' | head -n 1)
 [[ -n $mirror ]] || fail "This machine's package sources name no mirror to make the root from."
 debootstrap --variant=minbase bookworm "$bare" "$mirror" >"$bare.debootstrap.log"
-git -C "$root" archive --format=tar --prefix=quorvane/ HEAD | tar -x -C "$bare/root"
+# What a new player fetches: the last commit, or in a copy without a repository all of it but the build folders.
+if [[ -e $root/.git ]] && command -v git >/dev/null; then
+    git -C "$root" archive --format=tar --prefix=quorvane/ HEAD
+else
+    tar -c -C "$root" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./.cache \
+        --transform='s,^\.,quorvane,' .
+fi | tar -x -C "$bare/root"
 cp /etc/resolv.conf "$bare/etc/"
 mount -t proc proc "$bare/proc"
 trap 'umount "$bare/proc"' EXIT
@@ -27,6 +33,6 @@ chroot "$bare" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CMA
     fail "The first start failed; its log is $bare.log."
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # When it began, what it fetched, when compiling and making the assets began, and when it ended.
-sed -n '1p;/Need to get\|After this operation\|Configuring the\|assets: building/p' "$bare.log"
+sed -n '1p;/Need to get\|After this operation\|Bringing the\|assets: building/p' "$bare.log"
 { grep 'assets: [0-9]*/' "$bare.log" || true; } | tail -n 1
 grep 'first start:' "$bare.log"

@@ -57,8 +57,11 @@ TITLE_SAVE = '{"firstlaunch": true}'
 class Display:
     """A private X server whose screen can be read, so that a program's first picture is seen as it comes."""
 
-    def __init__(self, window):
+    def __init__(self, window, launcher=(), environment=None):
         self.window = window
+        # What each program is started through (taskset, to pin it), and what its environment adds.
+        self.launcher = list(launcher)
+        self.extra_environment = environment or {}
         size = [math.ceil(side / GAME_SHARE_OF_DISPLAY) for side in window]
         self.folder = tempfile.TemporaryDirectory()
         self.server = subprocess.Popen(
@@ -87,7 +90,7 @@ class Display:
     def environment(self, home):
         return {**{k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "WAYLAND_"))},
                 "DISPLAY": self.name, "HOME": home, "LIBGL_ALWAYS_SOFTWARE": "1", "SDL_AUDIODRIVER": "dummy",
-                "SDL_VIDEODRIVER": "x11"}
+                "SDL_VIDEODRIVER": "x11", **self.extra_environment}
 
 
 class Program:
@@ -98,7 +101,8 @@ class Program:
         self.home = tempfile.TemporaryDirectory()
         self.lines = []
         started = time.monotonic()
-        self.process = subprocess.Popen(command + self.arguments(), env=display.environment(self.home.name),
+        self.process = subprocess.Popen(display.launcher + command + self.arguments(),
+                                        env=display.environment(self.home.name),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True, errors="replace")
         threading.Thread(target=self.read, daemon=True).start()

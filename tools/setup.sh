@@ -66,12 +66,40 @@ install_packages() {
 # Further cache settings for `build`, such as -DQUORVANE_TESTS=OFF.
 configuration=()
 
-# build PRESET [TARGET...]; with QUORVANE_WERROR=ON in the environment, warnings are errors.
+# The preset that the tests build and run: with QUORVANE_WERROR=ON in the environment, the one whose warnings are
+# errors. It has a folder of its own, since flags switched back and forth in one folder compile everything each time:
+# the precompiled header is made anew, never the same byte for byte, so that ccache knows none of what includes it.
+tested_preset() {
+    [[ ${QUORVANE_WERROR:-OFF} == ON ]] && echo strict || echo release
+}
+
+# progress HEADING: passes a build's output on, but for the lines that say there was nothing to do, and heads it with
+# HEADING if anything is left. On a terminal the build's steps take one line, each over the last, as ninja shows them.
+progress() {
+    local line heading=$1 size="" width=0 over=""
+    [[ ! -t 1 ]] || { size=$(stty size <&3 2>/dev/null) || true; } 3<&1
+    [[ $size =~ ^[0-9]+\ ([0-9]+)$ ]] && width=${BASH_REMATCH[1]}
+    while IFS= read -r line || [[ -n $line ]]; do
+        case $line in
+        *'Re-checking globbed directories...' | 'ninja: no work to do.') continue ;;
+        esac
+        [[ -z $heading ]] || { echo "$heading"; heading=""; }
+        if ((width > 1)) && [[ $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+            printf '\r%s\e[K' "${line:0:width-1}"
+            over=1
+        else
+            [[ -z $over ]] || { echo; over=""; }
+            printf '%s\n' "$line"
+        fi
+    done
+    [[ -z $over ]] || echo
+}
+
+# build PRESET [TARGET...]: brings the preset's build up to date, and says nothing if it was.
 build() (
     cd "$root"
-    echo "Configuring the $1 build"
-    cmake --preset "$1" --log-level=WARNING -DQUORVANE_WERROR="${QUORVANE_WERROR:-OFF}" "${configuration[@]}" >/dev/null
-    cmake --build --preset "$1" ${2:+--target "${@:2}"}
+    { cmake --preset "$1" --log-level=WARNING "${configuration[@]}" >/dev/null &&
+        cmake --build --preset "$1" ${2:+--target "${@:2}"}; } 2>&1 | progress "Bringing the $1 build up to date"
 )
 
 # run_tests PRESET [CTEST OPTION...]

@@ -8,10 +8,20 @@ Actor* Actor::of(b2Body& body) {
     return std::bit_cast<Actor*>(body.GetUserData().pointer);
 }
 
+Actor::~Actor() {
+    disembody();
+}
+
 b2Body& Actor::embody(b2World& world, b2BodyType type) {
-    body = &makeBody(world, type, position());
-    body->GetUserData().pointer = std::bit_cast<std::uintptr_t>(this);
-    return *body;
+    disembody();
+    body_ = &makeBody(world, type, position());
+    body_->GetUserData().pointer = std::bit_cast<std::uintptr_t>(this);
+    return *body_;
+}
+
+void Actor::disembody() {
+    if (b2Body* gone = std::exchange(body_, nullptr))
+        gone->GetWorld()->DestroyBody(gone);
 }
 
 void Actor::travel(const Route& route) {

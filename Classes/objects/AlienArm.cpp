@@ -63,9 +63,8 @@ void AlienArm::updateRope() {
 }
 
 void AlienArm::destroyBodies() {
-    b2World& world = *anchorBody_->GetWorld();
-    world.DestroyBody(std::exchange(hand.body, nullptr));
-    world.DestroyBody(std::exchange(anchorBody_, nullptr));
+    hand.disembody();
+    anchorBody_->GetWorld()->DestroyBody(std::exchange(anchorBody_, nullptr));
 }
 
 } // namespace game

@@ -79,8 +79,7 @@ void AlienLayerLevel::dwindle() {
 void AlienLayerLevel::vanish() {
     rightArm.destroyBodies();
     leftArm.destroyBodies();
-    b2Body* torso = std::exchange(alienSprite.body, nullptr);
-    torso->GetWorld()->DestroyBody(torso);
+    alienSprite.disembody();
     gun.laser.setVisible(false);
     if (!hasActions())
         remove();

@@ -20,10 +20,21 @@ namespace game {
 
 class LevelHud;
 
+/// A level's Box2D world and the record of its contacts. `Level` derives from it ahead of its layer, so the world is
+/// made before the stage and outlives it: each actor takes its body with it as the stage goes, and its contacts end
+/// here.
+class LevelWorld {
+public:
+    b2World world{b2Vec2_zero};
+
+protected:
+    MyContactListener contacts_;
+};
+
 /// The skeleton that runs every level. A level's own class only has a constructor, which adjusts `rules` and then
 /// says what stands where. The skeleton fixes the order of a tick; its parts and mechanics do the work, and reach
 /// one another through the public members here.
-class Level : public Layer {
+class Level : public LevelWorld, public Layer {
 public:
     /// What lies over the stage, from back to front.
     enum { powerUpPanelZ = 1, hudZ, introZ, tutorialZ };
@@ -33,7 +44,6 @@ public:
     const bool tallPhone;
 
     LevelRules rules;
-    b2World world{b2Vec2_zero};
     /// Everything in the level is a child of this node, which the camera scrolls.
     Node& stage;
     Quorvane& hero;
@@ -93,7 +103,6 @@ private:
 
     int number_;
     int lastFreshTag_ = 1'000'000;
-    MyContactListener contacts_;
     Gate* exitGate_ = nullptr;
     std::vector<Mechanic*> mechanics_;
 };

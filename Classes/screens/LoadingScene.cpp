@@ -2,11 +2,18 @@
 
 #include "app/LevelId.h"
 #include "app/Navigation.h"
+#include "app/Player.h"
 #include "app/ScreenFit.h"
 #include "app/Utils.h"
+#include "engine/scene/Label.h"
+
+#include <string>
 
 namespace game {
 namespace {
+
+constexpr float noLevelTextSize = 56;
+constexpr float noLevelTextDrop = 340; // below the loading words, above the moon
 
 Animation loadingAnimation() {
     // The small resources make do with the first sheet's frames.
@@ -38,6 +45,12 @@ LoadingScene::LoadingScene() {
     add<Sprite>("loading.png").setPosition(centre).setScale(1.3f);
     add<Sprite>(animation.frames.front()).setPosition(centre).run(act::forever(act::animate(animation)));
     sheets_ = animation.sheets();
+
+    // A space's number without a level, as the Solar System's 21: the player learns why no level follows.
+    if (Utils::GetSelectedSpace() != Utils::starMap && !selectedLevel()) {
+        const std::string words = "There is no level " + std::to_string(Utils::GetSelectedLevel()) + " here";
+        add<Label>(words, TextStyle{displayFont, noLevelTextSize}).setPosition(centre - Vec2{0, noLevelTextDrop});
+    }
 
     after(waitSeconds, openSelection);
 }

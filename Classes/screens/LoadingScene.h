@@ -5,7 +5,7 @@
 namespace game {
 
 /// Stands between a menu and a level. After a fixed wait it opens the level selected in `Utils`; where the selection
-/// names none, it opens the star map, so that it is never a dead end.
+/// names none, it says so while it waits and then opens the star map, so that it is never a dead end.
 class LoadingScene : public Layer {
 public:
     static constexpr float waitSeconds = 5;

@@ -12,7 +12,7 @@ namespace game {
 ButtonLook levelButtonLook(LevelId level) {
     const std::string stem = "level" + std::to_string(level.number);
     const std::string ending = level.space == Space::Turbulent ? "_red.png" : ".png";
-    return {.normal = stem + ending, .pressed = stem + "_selected" + ending, .disabledOpacity = 80};
+    return {.normal = stem + ending, .pressed = stem + "_selected" + ending};
 }
 
 void showBestScore(Node& button, const BestScore& score) {

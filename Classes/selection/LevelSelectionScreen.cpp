@@ -80,9 +80,12 @@ void LevelSelectionScreen::addSurroundings() {
 
     // The rows slide between the scenery: over the sky, and under the rocks, the sun and the buttons.
     const Size content{layout.screen.width, layout.screensTall * layout.screen.height};
-    rows_ = &add<SlidingLayer>(content, Rect{{}, layout.screen});
-    rows_->setPosition(view().visibleArea().origin).setZ(layout.rowsZ);
-    rows_->setVisible(false); // so that no cell takes a tap through the curtain
+    auto& slider = add<SlidingLayer>(content, Rect{{}, layout.screen});
+    slider.setPosition(view().visibleArea().origin).setZ(layout.rowsZ);
+    // The layer takes a drag or a turn of the wheel from the start, as the curtain goes only once every row stands;
+    // the rows wait hidden, so that no cell takes a tap through the curtain.
+    rows_ = &slider.add<Node>();
+    rows_->setVisible(false);
 }
 
 void LevelSelectionScreen::addRows() {

@@ -23,11 +23,7 @@ MyCell::MyCell(LevelId level) : Sprite("blank.png"), level_(level) {
     menu.setPosition(size().centre());
     MenuItem& button = menu.addItem(levelButtonLook(level), [this] { SelectLevel(); });
     button.setTag(level.number);
-
-    if (level.global())
-        showProgress(button);
-    else
-        button.setEnabled(false);
+    showProgress(button);
 }
 
 void MyCell::showProgress(Node& button) const {

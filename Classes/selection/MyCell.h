@@ -6,7 +6,7 @@
 namespace game {
 
 /// One level on a selection screen: its button and, once the level has been reached, its best score and stars.
-/// A tap opens the level a second later. The button of a number that has no level is disabled.
+/// A tap opens the level a second later. A number that has no level leads to a loading screen that says so.
 class MyCell : public Sprite {
 public:
     explicit MyCell(LevelId level);

@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <set>
 
 namespace game {
 namespace {
@@ -84,6 +85,49 @@ TEST_F(HudLayerTest, RatesTheStoredBestScoreRatherThanThisRun) {
         EXPECT_EQ(findAll<Sprite>(find<StarRating>()).size(), stars) << best;
     }
     EXPECT_TRUE(settings().getBool("isturbulent31"));
+}
+
+TEST_F(HudLayerTest, TheConfettiPassesBehindTheClearedPanelsTallyAsItBouncesIn) {
+    start(1).ShowLevelComplete(25);
+    std::set<const Texture*> confetti;
+    for (const EmitterDef& emitter : assets().particles(find<ParticleSystem>()->definition()).emitters)
+        confetti.insert(emitter.frame.texture);
+    std::vector<const Sprite*> rows;
+    for (const char* picture : {"starslbl.png", "totalstarslbl.png"})
+        for (const Sprite* sprite : findAll<Sprite>(&panel()))
+            if (sprite->frame().texture == assets().picture(picture).texture)
+                rows.push_back(sprite);
+    ASSERT_EQ(rows.size(), 2u);
+
+    // Through the bounce, before the stars come, whatever confetti lies over a row must be drawn before it.
+    int crossings = 0;
+    for (int ticks = 0; ticks < ticksIn(1); ++ticks) {
+        tick();
+        Canvas canvas(view());
+        director().draw(canvas);
+        for (const Sprite* row : rows) {
+            const Rect place = row->toScene().bounds({{}, row->size()});
+            bool rowDrawn = false;
+            std::size_t first = 0;
+            for (const DrawCommand& command : canvas.commands()) {
+                const auto vertices = canvas.vertices().subspan(first, command.vertexCount);
+                first += command.vertexCount;
+                rowDrawn = rowDrawn || command.texture == row->frame().texture;
+                if (!confetti.contains(command.texture))
+                    continue;
+                for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+                    const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+                    const Vec2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
+                    const Rect triangle{low, {std::max({a.x, b.x, c.x}) - low.x, std::max({a.y, b.y, c.y}) - low.y}};
+                    if (!triangle.intersects(place))
+                        continue;
+                    ++crossings;
+                    ASSERT_FALSE(rowDrawn) << "confetti over a row at tick " << ticks;
+                }
+            }
+        }
+    }
+    EXPECT_GT(crossings, 0) << "the confetti no longer reaches the rows, so this proves nothing";
 }
 
 TEST_F(HudLayerTest, CountsUpAfterTheStarsAndEndsOnTheTrueFigures) {

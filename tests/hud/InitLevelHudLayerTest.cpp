@@ -1,6 +1,8 @@
 #include "hud/InitLevelHudLayer.h"
 
+#include "app/Navigation.h"
 #include "support/GameTest.h"
+#include "tutorial/FirstTutorial.h"
 
 #include <algorithm>
 
@@ -33,6 +35,24 @@ TEST_F(InitLevelHudLayerTest, ShowsItsWordsAndThenClearsTheScreen) {
     EXPECT_EQ(showing(), 3);
     wait(1.1f);
     EXPECT_EQ(showing(), 0);
+}
+
+// The first level's sky stays bare for a while after its lesson, and this holds that wait to the titles' own timing.
+TEST_F(InitLevelHudLayerTest, TheFirstLevelsTitleIsInPlaceAsSoonAsItsSlideAllowsAfterTheLesson) {
+    ASSERT_TRUE(openLevel(1));
+    wait(1);
+    tap(find<FirstTutorial>()->okButton());
+    const auto titleInPlace = [] {
+        return std::ranges::any_of(findAll<Sprite>(), [](const Sprite* sprite) {
+            return sprite->frame().texture == assets().picture("thevoidtxt.png").texture &&
+                   sprite->position() == Vec2{view().visibleArea().left() - 40, 45};
+        });
+    };
+    int ticks = 0;
+    for (; !titleInPlace() && ticks < ticksIn(5); ++ticks)
+        tick();
+    // The lesson's OK is heard on the next tick; then the title waits 0.7 s and slides in for 0.5 s.
+    EXPECT_EQ(ticks, 1 + ticksIn(0.7f) + ticksIn(0.5f));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Keys.h"
+#include "engine/scene/Label.h"
 #include "hud/LevelOrder.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScrollMenu.h"
@@ -37,6 +38,24 @@ TEST_F(StarMapTest, ATapOpensASpaceAndADragDoesNot) {
         tick(2);
         EXPECT_EQ(find<LevelSelectionScreen>() != nullptr, opens) << slip.x << ", " << slip.y;
     }
+}
+
+// Every way back builds the map anew, and it opens at its bottom, where the first space lies.
+TEST_F(StarMapTest, OpensAtItsBottomAgainAfterThePlayerScrolledUpAndCameBack) {
+    const auto inView = [](int space) {
+        const MenuItem& item = *findAll<MenuItem>(findAll<ScrollMenu>().at(space)).front();
+        return view().visibleArea().contains(sim::middleOf(item));
+    };
+    open<StarMap>();
+    input().wheel(2000);
+    ASSERT_TRUE(inView(2) && !inView(0));
+    tap(*findAll<MenuItem>(findAll<ScrollMenu>().at(2)).front());
+    tick(17);
+    ASSERT_TRUE(find<LevelSelectionScreen>());
+    input().tap({160, 230});
+    ASSERT_TRUE(find<StarMap>());
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(2));
 }
 
 /// The global number of the running level; 0 on any other screen.
@@ -117,8 +136,24 @@ TEST_F(LoadingTest, FallsBackToTheStarMapWhereThereIsNoLevel) {
     for (const auto& [space, number] : {std::pair{0, 1}, {4, 21}, {3, 1}, {1, -1}}) {
         select(space, number);
         open<LoadingScene>();
+        // Leaving a level passes here on the way to the map; any other selection without a level is told so.
+        EXPECT_EQ(find<Label>() != nullptr, space != 0) << space << "/" << number;
         wait(5.1f);
         EXPECT_TRUE(find<StarMap>()) << space << "/" << number;
+    }
+}
+
+TEST_F(LoadingTest, SaysWhollyOnTheScreenThatThereIsNoLevel) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
+        restart(frame);
+        select(4, 21);
+        open<LoadingScene>();
+        const Label* words = find<Label>();
+        ASSERT_TRUE(words);
+        const Rect box = words->toScene().bounds({{}, words->size()});
+        EXPECT_TRUE(view().visibleArea().contains(box.origin) &&
+                    view().visibleArea().contains({box.right(), box.top()}))
+            << frame.width << "x" << frame.height;
     }
 }
 

@@ -83,9 +83,53 @@ TEST_F(LevelSelectionTest, EveryCellCanBeScrolledWhollyIntoView) {
         }
 }
 
-TEST_F(LevelSelectionTest, NeitherADragNorTheMissingSolarLevelOpensAnything) {
+TEST_F(LevelSelectionTest, AWheelTurnedWhileTheListBuildsScrollsItAsOneTurnedLater) {
+    // The lowest level whose button stands wholly on the screen.
+    const auto lowestInView = [] {
+        int lowest = 0;
+        for (MenuItem* item : findAll<MenuItem>(find<SlidingLayer>())) {
+            const Rect box = item->toScene().bounds({{}, item->size()});
+            const bool inView =
+                view().visibleArea().contains(box.origin) && view().visibleArea().contains({box.right(), box.top()});
+            if (inView && (lowest == 0 || item->tag() < lowest))
+                lowest = item->tag();
+        }
+        return lowest;
+    };
+    for (const Space space : {Space::Void, Space::Turbulent, Space::Solar}) {
+        openReady(space);
+        input().wheel(1000);
+        const int turnedWhenReady = lowestInView();
+        EXPECT_GT(turnedWhenReady, 3) << "the wheel scrolls the list";
+
+        openLevelSelection(space);
+        tick(2);
+        ASSERT_TRUE(find<LoadingCurtain>());
+        input().wheel(1000);
+        tick(14);
+        ASSERT_FALSE(find<LoadingCurtain>());
+        EXPECT_EQ(lowestInView(), turnedWhenReady) << static_cast<int>(space);
+    }
+}
+
+TEST_F(LevelSelectionTest, TheMissingSolarLevelsButtonLeadsToALoadingScreenThatSaysSo) {
+    // Its cell is read as any other's.
+    settings().setBool("issolar21", true);
+    settings().setInt("solar21", 10);
     openReady(Space::Solar);
+    EXPECT_EQ(scoreOn(21), "10/25");
+
     tap(button(21));
+    wait(1);
+    ASSERT_TRUE(find<LoadingScene>());
+    ASSERT_TRUE(find<Label>());
+    EXPECT_EQ(find<Label>()->text(), "There is no level 21 here");
+    wait(LoadingScene::waitSeconds);
+    EXPECT_TRUE(find<StarMap>());
+}
+
+TEST_F(LevelSelectionTest, ADragOpensNothing) {
+    openReady(Space::Solar);
 
     // A drag away, and one that comes back to where it began before it lifts.
     for (const Vec2 end : {Vec2{0, 40}, Vec2{0, 0}}) {

@@ -70,6 +70,10 @@ TEST(CoverageTest, AShapeIsReadAsTheBuilderWritesItAndOtherwiseNotAtAll) {
           "0 1 0 1 0 1 0 1 0 1 ", "0 1 0 1 0 1 0 1 0 0", "0 1 0 1 0 1 0 1 -1 -1 ", "0 1 0 1 0 1 0 1 1 1 1e 9"})
         EXPECT_FALSE(readShapes(broken, {10, 10})) << broken;
     EXPECT_TRUE(readShapes("0 1 0 1 0 1 0 1 0 0 \n1 0 0 0 0 0 0 0 1 1 1e", {10, 10}));
+    // Text that ends on a run's count, with nothing of its own after it: a reader that went on would read past it.
+    const std::string_view endsOnACount = "0 1 0 1 0 1 0 1 1 1 1e";
+    const std::vector<char> exact(endsOnACount.begin(), endsOnACount.end() - 1);
+    EXPECT_FALSE(readShapes({exact.data(), exact.size()}, {10, 10}));
 }
 
 using CoverageDrawingTest = RenderFixture;

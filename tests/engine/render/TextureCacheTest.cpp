@@ -210,6 +210,90 @@ TEST_F(TextureCacheTest, APictureThatShowsSoonHalvedIsHeldHalved) {
     EXPECT_EQ(far.decoded, 1);
 }
 
+// A level's backdrop is loaded under its title card, where it is hidden but about to show. It is in sight as much as
+// what is drawn, so a picture that shows soon must not take its room: the frame after the card would decode it again.
+TEST_F(TextureCacheTest, APictureHiddenUnderATitleCardKeepsItsRoomFromOneThatShowsSoon) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20});
+    CountedPicture card(20), backdrop(20);
+    SoonPicture later(20);
+    cache.foresee({.soon = {{&later.texture}}});
+    for (int frame = 0; frame < 30; ++frame) {
+        drawFrame(cache, {&card.texture}, {&backdrop.texture});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(backdrop.decoded, 1) << "it was loaded under the card";
+
+    drawFrame(cache, {&backdrop.texture});
+    EXPECT_EQ(cache.work().decoded, 0) << "the frame after the card decoded its backdrop again";
+    EXPECT_EQ(backdrop.decoded, 1);
+}
+
+// A picture too large for the atlas stands alone even where the atlas has room for it, so that it goes once it has
+// gone by rather than holding the atlas's room until the atlas starts over.
+TEST_F(TextureCacheTest, APictureTooLargeForTheAtlasStandsAloneThoughTheAtlasHasRoom) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}}, .largestInAtlas = 10 * 10});
+    CountedPicture small(8), large(12);
+    const auto placed = drawFrame(cache, {&small.texture, &large.texture});
+    EXPECT_EQ(placed[0].holderSize, (Size{64, 64}));
+    EXPECT_EQ(placed[1].holderSize, (Size{12, 12}));
+}
+
+// A picture that shows soon and would not fit even once everything gone by had gone lets nothing go: what went would
+// only be decoded again when it comes back.
+TEST_F(TextureCacheTest, WhatHasGoneByStaysWhileLettingItGoWouldNotMakeRoomEnough) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20});
+    CountedPicture first(20), second(20);
+    SoonPicture large(28); // more than half the budget
+    cache.foresee({.soon = {{&large.texture}}});
+    drawFrame(cache, {&first.texture});
+    for (int wait = 0; wait < 300 && large.decoded == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(large.decoded, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    drawFrame(cache, {&second.texture}); // the first has gone by, and the large one is decoded
+    drawFrame(cache, {&first.texture});
+    EXPECT_EQ(first.decoded, 1) << "it was let go for a picture that still had no room";
+}
+
+// Starting the atlas over costs the decoding of all that it holds, so it does so only when it overflowed and a quarter
+// of it is stale: neither a scene that overflows it by itself nor one that leaves another's pictures in an atlas with
+// room to spare has its pictures decoded again.
+TEST_F(TextureCacheTest, TheAtlasStartsOverOnlyOnceItOverflowedAndAQuarterOfItIsStale) {
+    SoftwareDevice device(4, 4);
+    const auto pictures = [](int count) {
+        std::vector<std::unique_ptr<CountedPicture>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(std::make_unique<CountedPicture>(14));
+        return made;
+    };
+    const auto draw = [](TextureCache& cache, const std::vector<std::unique_ptr<CountedPicture>>& shown) {
+        std::vector<const Texture*> textures;
+        for (const auto& picture : shown)
+            textures.push_back(&picture->texture);
+        drawFrame(cache, textures);
+    };
+    const auto decodedOnce = [](const std::vector<std::unique_ptr<CountedPicture>>& shown) {
+        return std::ranges::all_of(shown, [](const auto& picture) { return picture->decoded == 1; });
+    };
+    {
+        TextureCache cache(device, assets(), {.atlasSizes = {{32, 32}}, .staleFrames = 2});
+        const auto five = pictures(5); // four fill the atlas
+        for (int frame = 0; frame < 6; ++frame)
+            draw(cache, five);
+        EXPECT_TRUE(decodedOnce(five)) << "a scene that overflows the atlas by itself";
+    }
+    TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}}, .staleFrames = 2});
+    const auto before = pictures(6), after = pictures(2); // those before take more than a quarter
+    draw(cache, before);
+    for (int frame = 0; frame < 6; ++frame)
+        draw(cache, after);
+    draw(cache, before);
+    EXPECT_TRUE(decodedOnce(before)) << "an atlas with room to spare, a quarter of it stale";
+}
+
 /// Counts the pixels of the textures that it holds, on an output whose size can change.
 class ResizableDevice : public SoftwareDevice {
 public:
@@ -270,6 +354,46 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     drawAt({100, 100}, 0, 0);
     EXPECT_EQ(device.livePixels, before);
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
+}
+
+/// Notes the most rows that reach any of its textures at once.
+class RowCountingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        return std::make_unique<Noted>(SoftwareDevice::createTexture(width, height), mostRows);
+    }
+
+    int mostRows = 0;
+
+private:
+    struct Noted : DeviceTexture {
+        Noted(std::unique_ptr<DeviceTexture> texture, int& most) : inner(std::move(texture)), most(most) {}
+        void write(const Image& image, int left, int top) override {
+            most = std::max(most, image.height);
+            inner->upload(image, left, top);
+        }
+        std::unique_ptr<DeviceTexture> inner;
+        int& most;
+    };
+};
+
+// A level's large backdrop may be both hidden under its title card and named to show soon. It reaches the device a
+// few rows a frame, as what shows soon does, and never whole in one frame, which would make that frame late.
+TEST_F(TextureCacheTest, ALargePictureHiddenThatShowsSoonReachesTheDeviceAFewRowsAFrame) {
+    RowCountingDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .rowsPerUpload = 4});
+    CountedPicture card(8);
+    SoonPicture backdrop(64);
+    cache.foresee({.soon = {{&backdrop.texture}}});
+    for (int frame = 0; frame < 60; ++frame) {
+        drawFrame(cache, {&card.texture}, {&backdrop.texture});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    drawFrame(cache, {&backdrop.texture});
+    EXPECT_EQ(cache.work().decoded + cache.work().uploads, 0) << "it was whole before it showed";
+    EXPECT_EQ(backdrop.decoded, 1);
+    EXPECT_LE(device.mostRows, 8) << "it reached the device whole";
 }
 
 // A picture that shows soon reaches the device a few rows a frame, and until it is whole its texture is held beside

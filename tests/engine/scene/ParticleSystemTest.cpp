@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/render/RenderFixture.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -148,16 +149,28 @@ TEST_F(ParticleSystemTest, ANumberThatIsNotFiniteOrOutOfItsRangeBreaksTheDefinit
     define();
     ASSERT_TRUE(ParticleDef::read(folder / "p.plist"));
     const std::pair<const char*, float> cases[] = {
-        {"delay", NAN},      {"delay", -INFINITY}, {"delay", -1e30f},   {"rate", -1},
-        {"rate", NAN},       {"life", 0},          {"life_var", 2},     {"angle", NAN},
-        {"drag", NAN},       {"drag", -1},         {"speed", INFINITY}, {"duration", NAN},
-        {"start_size", NAN}, {"size_var", 3},      {"fade_in", -1},     {"spin_var", -1e30f},
+        {"delay", NAN},       {"delay", -INFINITY}, {"delay", -1e30f},   {"rate", -1},    {"rate", NAN},
+        {"life", 0},          {"life_var", 2},      {"angle", NAN},      {"drag", NAN},   {"drag", -1},
+        {"speed", INFINITY},  {"duration", NAN},    {"start_size", NAN}, {"size_var", 3}, {"fade_in", -1},
+        {"spin_var", -1e30f}, {"count", 0},         {"count", 20001},    {"rate", 30000}, {"fade_in", 2},
+        {"end_size", NAN},    {"speed_var", -1},
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + (" " + std::to_string(value)));
         define({{key, value}});
         EXPECT_FALSE(ParticleDef::read(folder / "p.plist"));
     }
+    define({{"count", 20001}, {"rate", 1}});
+    EXPECT_FALSE(ParticleDef::read(folder / "p.plist")) << "more particles than a life may hold, however few are born";
+    define();
+    {
+        std::ifstream in(folder / "p.plist");
+        std::string list{std::istreambuf_iterator<char>(in), {}};
+        const std::string red = "<key>start_color</key><array><real>1</real>";
+        list.replace(list.find(red), red.size(), "<key>start_color</key><array><real>1.5</real>");
+        writeFile("p.plist", list);
+    }
+    EXPECT_FALSE(ParticleDef::read(folder / "p.plist")) << "a colour past full";
     // Once such a definition froze the game, which bore its particles for ever when it drew them.
     define({{"delay", NAN}});
     scene->add<ParticleSystem>("p.plist");
