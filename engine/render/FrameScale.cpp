@@ -11,10 +11,14 @@
 namespace engine {
 namespace {
 
-/// Up to this many threads, a rasteriser is given a smaller frame to fill.
+/// With fewer threads than this, a rasteriser is given a smaller frame to fill. The busiest levels take 30 to 37 ms of
+/// CPU a frame at full scale on two threads, 15 to 19 on each, more than a frame's 16.7; on three, 28 to 32, 9 to 11
+/// on each.
 constexpr int fewestThreadsAtFullScale = 3;
-/// The scale drawn at with fewer threads.
-constexpr float scaleWithFewThreads = 0.7f;
+/// A quarter of the pixels. On two threads it roughly halved the busiest levels' CPU a frame, where 0.7 took off a
+/// quarter and 0.6 two fifths, since the frame's lay over the window costs about a filtered window whatever the scale
+/// (docs/performance.md).
+constexpr float scaleWithFewThreads = 0.5f;
 
 /// Of a quota that the process's group is given, in cores rounded up; none where there is no quota.
 std::optional<int> coresOfQuota() {

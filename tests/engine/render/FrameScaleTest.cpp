@@ -13,9 +13,8 @@ TEST(FrameScale, OnlyARasteriserWithFewThreadsDrawsSmaller) {
     };
     for (const auto [software, threads, smaller] : {Case{true, 1, true}, Case{true, 2, true}, Case{true, 15, false},
                                                     Case{true, 64, false}, Case{false, 1, false}}) {
-        const float scale = frameScaleFor(software, threads);
-        EXPECT_EQ(scale < 1, smaller) << (software ? "software, " : "a chip, ") << threads << " threads";
-        EXPECT_GT(scale, 0.5f);
+        EXPECT_EQ(frameScaleFor(software, threads) < 1, smaller)
+            << (software ? "software, " : "a chip, ") << threads << " threads";
     }
 }
 
