@@ -11,9 +11,8 @@
 namespace engine {
 namespace {
 
-/// With fewer threads than this, a rasteriser is given a smaller frame to fill. The busiest levels take 30 to 37 ms of
-/// CPU a frame at full scale on two threads, 15 to 19 on each, more than a frame's 16.7; on three, 28 to 32, 9 to 11
-/// on each.
+/// With fewer threads than this, a rasteriser is given a smaller frame to fill. The busiest levels took up to 38 ms of
+/// CPU a frame at full scale on two threads, 19 on each, more than a frame's 16.7; on three, 28 to 32, 9 to 11 on each.
 constexpr int fewestThreadsAtFullScale = 3;
 /// A quarter of the pixels. On two threads it roughly halved the busiest levels' CPU a frame, where 0.7 took off a
 /// quarter and 0.6 two fifths, since the frame's lay over the window costs about a filtered window whatever the scale
