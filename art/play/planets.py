@@ -48,15 +48,29 @@ def planet(surface, size):
             + paint.line(limb, INK, 6))
 
 
+# The sun is drawn whole on the Solar selection, in a corner over the level buttons as they slide past: only its
+# core hides what lies beneath. The corona and its flares let the buttons' numbers show through, out to the edge of
+# the picture, which a level's sun, drawn at half the size, also takes for its body.
+SUN_CORE = 112
+SUN_CORONA = 0.28  # the most of what lies beneath that the corona hides, flares and all; the picture's edge less
+
+
 def sun():
-    globe = globes.Globe(200, 5, detail=1)
-    heat = 0.02 + 0.8 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(260)) + 0.1 * globe.noise(6)
-    flare = "M184,-36C222,-38 212,-2 240,10C214,16 212,30 186,36Z"
-    disc = circle(0, 0, 196)
-    return (paint.around(paint.fill(flare, "#ff4a2a"), 14) + paint.glow(0, 0, 240, "#ff7a1f", 1, 0.8)
-            + paint.around(paint.place(paint.fill(flare, "#ffb52e"), -10), 14, 13)
-            + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), disc)
-            + paint.line(disc, "#ffe27a", 6))
+    radius = sizes.SUN[0] / 2
+    globe = globes.Globe(SUN_CORE + 4, 5, detail=1)
+    heat = 0.02 + 0.8 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(130)) + 0.1 * globe.noise(6)
+    core = circle(0, 0, SUN_CORE)
+    corona = paint.radial(circle(0, 0, radius), (SUN_CORE / radius, "#ffb52e", SUN_CORONA * 0.7),
+                          (0.7, "#ff7a1f", SUN_CORONA * 0.45), (0.97, "#ff4a2a", SUN_CORONA * 0.2),
+                          (1, "#ff4a2a", 0))
+    flare = f"M{SUN_CORE - 8},-30C{SUN_CORE + 60},-40 {radius - 40},-6 {radius - 8},8C{radius - 40},18 " \
+            f"{SUN_CORE + 50},34 {SUN_CORE - 8},30Z"
+    flares = paint.faded(paint.around(paint.fill(flare, "#ffc44a"), 14) + paint.around(paint.fill(flare, "#ff7a1f"), 14, 13),
+                         SUN_CORONA * 0.45)
+    return (corona + flares + paint.line(circle(0, 0, radius - 4), "#ffb052", 3, SUN_CORONA * 0.6)
+            + paint.glow(0, 0, SUN_CORE + 14, "#ffe27a", 0.6, 0.85)
+            + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), core)
+            + paint.line(core, "#ffe27a", 5))
 
 
 def _cracked_globe():

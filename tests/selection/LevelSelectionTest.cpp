@@ -11,6 +11,9 @@
 #include "selection/MyCell.h"
 #include "store/QuorvaneStore.h"
 #include "support/GameTest.h"
+#include "support/PicturePixels.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -79,6 +82,66 @@ TEST_F(LevelSelectionTest, EveryCellCanBeScrolledWhollyIntoView) {
                 ASSERT_TRUE(view().visibleArea().contains(box.origin) &&
                             view().visibleArea().contains({box.right(), box.top()}))
                     << cell->level().starKey() << " at height " << frame.height;
+            }
+        }
+}
+
+TEST_F(LevelSelectionTest, TheSunHidesNoLevelsNumberAtAnyFrameOrScrollPosition) {
+    const auto white = [](const Pixel& pixel) { return pixel.a > 250 && std::min({pixel.r, pixel.g, pixel.b}) > 235; };
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}})
+        for (const Space space : {Space::Void, Space::Turbulent, Space::Solar}) {
+            SCOPED_TRACE(testing::Message()
+                         << frame.width << "x" << frame.height << " space " << static_cast<int>(space));
+            restart(frame);
+            openReady(space);
+            const auto suns = findAll<Sprite>();
+            const Sprite& sun = **std::ranges::find_if(
+                suns, [](const Sprite* s) { return s->frame().texture == assets().picture("sun_img.png").texture; });
+
+            // The sun turns, so what it hides at some distance from its centre is the most that any of its pixels
+            // at that distance or further out hides.
+            const PicturePixels sunPixels(sun, "sun_img.png");
+            const Vec2 centre = sun.toScene()(sun.size().centre());
+            const float pixelReach = sun.scaleX() * sun.size().width / static_cast<float>(sunPixels.width());
+            std::vector<float> hidden(static_cast<std::size_t>(sun.scaleX() * sun.size().width) + 2, 0.0f);
+            for (int y = 0; y < sunPixels.height(); ++y)
+                for (int x = 0; x < sunPixels.width(); ++x) {
+                    const Vec2 away = sunPixels.inScene(static_cast<float>(x), static_cast<float>(y)) - centre;
+                    const float nearest = std::max(0.0f, std::hypot(away.x, away.y) - pixelReach);
+                    float& most = hidden[std::min(hidden.size() - 1, static_cast<std::size_t>(nearest))];
+                    most = std::max(most, sunPixels.at(x, y).a / 255.0f * sun.opacity() / 255);
+                }
+            for (std::size_t d = hidden.size() - 1; d-- > 0;)
+                hidden[d] = std::max(hidden[d], hidden[d + 1]);
+
+            // Where each number's letters stand before any scrolling.
+            SlidingLayer& scroller = *find<SlidingLayer>();
+            const float rest = scroller.y();
+            std::vector<std::pair<int, Rect>> numbers;
+            const std::string tint = space == Space::Turbulent ? "_red" : "";
+            for (MyCell* cell : findAll<MyCell>()) {
+                const int number = cell->level().number;
+                const PicturePixels button(*findAll<MenuItem>(cell).at(0),
+                                           "level" + std::to_string(number) + tint + ".png");
+                numbers.emplace_back(number, button.box(white, 0, 0.5f));
+            }
+
+            const Rect visible = view().visibleArea();
+            for (float y = rest;; y -= 8) {
+                scroller.slideTo(y);
+                const float moved = scroller.y() - rest;
+                for (const auto& [number, atRest] : numbers) {
+                    const Rect letters{atRest.origin + Vec2{0, moved}, atRest.size};
+                    if (!visible.contains(letters.origin) || !visible.contains(letters.topRight()))
+                        continue;
+                    const Vec2 nearest{std::clamp(centre.x, letters.left(), letters.right()),
+                                       std::clamp(centre.y, letters.bottom(), letters.top())};
+                    const float distance = std::hypot(nearest.x - centre.x, nearest.y - centre.y);
+                    const float share = hidden[std::min(hidden.size() - 1, static_cast<std::size_t>(distance))];
+                    ASSERT_LE(share, 0.5f) << "the number of level " << number << ", scrolled by " << -moved;
+                }
+                if (scroller.y() > y)
+                    break;
             }
         }
 }
