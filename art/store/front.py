@@ -71,12 +71,15 @@ STALLS = {
 
 
 def _island(page):
+    """The name hangs on the deck's front and the rock tapers to the right, so that the left half of the island ends
+    high: the lowest tile stands just above the back button on the tablet."""
     name, wares, theme = STALLS[page]
-    keel = [(-218, 50), (218, 50), (196, 128), (120, 176), (74, 226), (8, 250), (-52, 204), (-132, 186), (-192, 120)]
+    keel = [(-218, 50), (218, 50), (200, 132), (150, 190), (104, 236), (50, 256), (14, 206), (-40, 132), (-126, 118),
+            (-196, 92)]
     deck = (paint.solid(paths.ellipse(0, 48, 224, 46), paint.STEEL, outline=5)
             + paint.radial(paths.ellipse(0, 42, 186, 29), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
     return (paint.glow(0, -30, 228, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck + wares()
-            + widgets.pill_button(-200, 78, 400, 100, theme, name, 56))
+            + widgets.pill_button(-200, 40, 400, 92, theme, name, 54))
 
 
 def tile(page, offset):

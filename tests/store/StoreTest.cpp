@@ -11,6 +11,7 @@
 #include "store/QuorvaneStore.h"
 #include "store/StoreCatalogue.h"
 #include "support/GameTest.h"
+#include "support/PicturePixels.h"
 #include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
 
@@ -97,6 +98,34 @@ TEST_F(StoreTest, SixDigitsFitThePlatesWindowAtTheirOwnSize) {
             EXPECT_GT(shown.bottom(), window.bottom());
             EXPECT_LT(shown.top(), window.top());
         }
+}
+
+TEST_F(StoreTest, TheBackButtonStandsApartFromTheTiles) {
+    constexpr float apart = 12;
+    for (const Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        restart(frame);
+        open<QuorvaneStore>();
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+        const MenuItem& back = **std::ranges::find_if(
+            items, [](const MenuItem* item) { return item->parent()->parent() == director().scene(); });
+        const Rect button = back.toScene().bounds({{}, back.size()});
+        const Rect around{button.origin - Vec2{apart, apart},
+                          {button.size.width + 2 * apart, button.size.height + 2 * apart}};
+
+        for (const StoreTile& tile : StoreCatalogue::get().tiles()) {
+            const Sprite& sprite = *showing(assets().picture(tile.picture));
+            const PicturePixels pixels(sprite, tile.picture);
+            const Rect shown = pixels.box(opaque);
+            if (!shown.intersects(around))
+                continue;
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x)
+                    ASSERT_FALSE(opaque(pixels.at(x, y)) &&
+                                 around.contains(pixels.inScene(static_cast<float>(x), static_cast<float>(y))))
+                        << tile.picture << " reaches within " << apart << " points of the back button";
+        }
+    }
 }
 
 TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {
