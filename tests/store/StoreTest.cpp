@@ -4,6 +4,8 @@
 #include "app/Utils.h"
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "objects/Quorvane.h"
 #include "screens/MainScreen.h"
 #include "store/BalanceDisplay.h"
@@ -80,23 +82,57 @@ private:
     const StorePage* page_ = nullptr;
 };
 
-TEST_F(StoreTest, SixDigitsFitThePlatesWindowAtTheirOwnSize) {
+TEST_F(StoreTest, SixDigitsStandInThePlatesWindowWithAMarginOnEachSide) {
+    // Of the screen's pixels, between the pale window's left rim and the digits. The small set's digits begin where
+    // the game puts them, 1.8% of the plate's width in, under two pixels on the smallest screen: there the pane can
+    // only begin before them.
+    constexpr float leftMargin = 2, smallSetLeftMargin = 0.5f;
+    const auto pale = [](const Pixel& pixel) {
+        return pixel.a == 255 && pixel.r > 245 && pixel.g > 225 && pixel.b > 175;
+    };
     for (const Size frame : frames)
         for (const int coins : {0, 999999}) {
-            SCOPED_TRACE(testing::Message() << frame.height << " " << coins);
+            SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << " " << coins);
             restart(frame);
             settings().setInt(keys::coins, coins);
             open<QuorvaneStore>();
             BalanceDisplay& plate = *find<BalanceDisplay>();
             const Label& digits = *findAll<Label>(&plate).at(0);
             EXPECT_EQ(digits.scaleX(), 1);
-            // The plate's pale window ends where its coin begins, at 0.68 of its width.
-            const Rect window = plate.toScene().bounds(
-                Rect{{0, 0.1f * plate.height()}, {0.68f * plate.width(), 0.8f * plate.height()}});
-            const Rect shown = digits.toScene().bounds(Rect{{}, digits.size()});
-            EXPECT_LT(shown.right(), window.right());
-            EXPECT_GT(shown.bottom(), window.bottom());
-            EXPECT_LT(shown.top(), window.top());
+
+            // The pale window is the first pale stretch across the plate's middle; the coin follows.
+            const PicturePixels pixels(plate, "coins_bg.png");
+            const int middle = pixels.height() / 2;
+            int left = 0;
+            while (left < pixels.width() && !pale(pixels.at(left, middle)))
+                ++left;
+            int right = left;
+            while (right + 1 < pixels.width() && pale(pixels.at(right + 1, middle)))
+                ++right;
+            const float halfPixel = plate.scaleX() * plate.width() / static_cast<float>(pixels.width()) / 2;
+            const Rect window{{pixels.inScene(static_cast<float>(left), 0).x - halfPixel, 0},
+                              {pixels.inScene(static_cast<float>(right), 0).x -
+                                   pixels.inScene(static_cast<float>(left), 0).x + 2 * halfPixel,
+                               0}};
+            // Where the digits' ink lies, from the first glyph's left edge to the last one's right.
+            const float pixelsPerPoint = frame.width / view().visibleArea().size.width;
+            const TextStyle& style = digits.style();
+            Font& font = *assets().font(style.font);
+            const TextLayout layout = TextLayout::of(digits.text(), style, font);
+            const float glyphPixels = style.size * plate.scaleX() * pixelsPerPoint;
+            float inkLeft = digits.size().width, inkRight = 0;
+            for (const TextLayout::Character& character : layout.characters) {
+                const Font::Glyph& glyph = font.glyph(character.code, glyphPixels);
+                const float from = character.pen.x + glyph.corner.x * style.size;
+                inkLeft = std::min(inkLeft, from);
+                inkRight = std::max(inkRight, from + glyph.frame.size.width * style.size);
+            }
+            const Rect shown = digits.toScene().bounds(Rect{{inkLeft, 0}, {inkRight - inkLeft, digits.size().height}});
+            EXPECT_GE((shown.left() - window.left()) * pixelsPerPoint,
+                      Utils::isSmallScreen() ? smallSetLeftMargin : leftMargin);
+            // Room for half a digit more on the right.
+            const float digitWidth = shown.size.width / static_cast<float>(digits.text().size());
+            EXPECT_GE(window.right() - shown.right(), digitWidth / 2);
         }
 }
 
