@@ -4,8 +4,6 @@
 #include "app/Utils.h"
 #include "engine/input/MenuItem.h"
 #include "engine/input/SlidingLayer.h"
-#include "engine/render/Font.h"
-#include "engine/render/TextLayout.h"
 #include "objects/Quorvane.h"
 #include "screens/MainScreen.h"
 #include "store/BalanceDisplay.h"
@@ -114,20 +112,9 @@ TEST_F(StoreTest, SixDigitsStandInThePlatesWindowWithAMarginOnEachSide) {
                               {pixels.inScene(static_cast<float>(right), 0).x -
                                    pixels.inScene(static_cast<float>(left), 0).x + 2 * halfPixel,
                                0}};
-            // Where the digits' ink lies, from the first glyph's left edge to the last one's right.
+            const std::vector<Rect> ink = glyphInk(digits);
+            const Rect shown{{ink.front().left(), 0}, {ink.back().right() - ink.front().left(), 0}};
             const float pixelsPerPoint = frame.width / view().visibleArea().size.width;
-            const TextStyle& style = digits.style();
-            Font& font = *assets().font(style.font);
-            const TextLayout layout = TextLayout::of(digits.text(), style, font);
-            const float glyphPixels = style.size * plate.scaleX() * pixelsPerPoint;
-            float inkLeft = digits.size().width, inkRight = 0;
-            for (const TextLayout::Character& character : layout.characters) {
-                const Font::Glyph& glyph = font.glyph(character.code, glyphPixels);
-                const float from = character.pen.x + glyph.corner.x * style.size;
-                inkLeft = std::min(inkLeft, from);
-                inkRight = std::max(inkRight, from + glyph.frame.size.width * style.size);
-            }
-            const Rect shown = digits.toScene().bounds(Rect{{inkLeft, 0}, {inkRight - inkLeft, digits.size().height}});
             EXPECT_GE((shown.left() - window.left()) * pixelsPerPoint,
                       Utils::isSmallScreen() ? smallSetLeftMargin : leftMargin);
             // Room for half a digit more on the right.

@@ -2,12 +2,16 @@
 
 #include "Game.h"
 #include "engine/Engine.h"
+#include "engine/render/Font.h"
 #include "engine/render/Png.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Label.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -63,6 +67,26 @@ private:
     const Node& node_;
     Image image_;
 };
+
+/// Where each letter of a label leaves ink, in the scene, from its glyph's edges: what a reader has to make out.
+/// The glyphs are those drawn at the label's size on this screen.
+inline std::vector<Rect> glyphInk(const Label& label) {
+    const TextStyle& style = label.style();
+    Font& font = *assets().font(style.font);
+    const Affine toScene = label.toScene();
+    const float pixelsPerPoint = view().frameSize().width / view().visibleArea().size.width;
+    const float glyphPixels = style.size * toScene.bounds({{}, {1, 0}}).size.width * pixelsPerPoint;
+    std::vector<Rect> ink;
+    for (const TextLayout::Character& character : TextLayout::of(label.text(), style, font).characters) {
+        const Font::Glyph& glyph = font.glyph(character.code, glyphPixels);
+        if (glyph.frame.size.width <= 0)
+            continue;
+        const Vec2 corner = character.pen + glyph.corner * style.size;
+        ink.push_back(
+            toScene.bounds({corner, {glyph.frame.size.width * style.size, glyph.frame.size.height * style.size}}));
+    }
+    return ink;
+}
 
 /// Hides most of what lies beneath it: a player can no longer read a number through it.
 inline bool opaque(const Pixel& pixel) {
