@@ -49,10 +49,11 @@ def planet(surface, size):
 
 
 # The sun is drawn whole on the Solar selection, in a corner over the level buttons as they slide past: only its
-# core hides what lies beneath. The corona and its flares let the buttons' numbers show through, out to the edge of
-# the picture, which a level's sun, drawn at half the size, also takes for its body.
+# core hides what lies beneath. The corona and its flares let the buttons' numbers show through, out to a rim at the
+# picture's edge, which a level's sun, drawn at half the size, takes for its body.
 SUN_CORE = 112
-SUN_CORONA = 0.28  # the most of what lies beneath that the corona hides, flares and all; the picture's edge less
+SUN_CORONA = 0.28  # the most of what lies beneath that the corona hides, flares and all
+SUN_RIM = 0.36  # it marks where a level's sun burns, yet a number under it still reads
 
 
 def sun():
@@ -63,11 +64,11 @@ def sun():
     corona = paint.radial(circle(0, 0, radius), (SUN_CORE / radius, "#ffb52e", SUN_CORONA * 0.7),
                           (0.7, "#ff7a1f", SUN_CORONA * 0.45), (0.97, "#ff4a2a", SUN_CORONA * 0.2),
                           (1, "#ff4a2a", 0))
-    flare = f"M{SUN_CORE - 8},-30C{SUN_CORE + 60},-40 {radius - 40},-6 {radius - 8},8C{radius - 40},18 " \
-            f"{SUN_CORE + 50},34 {SUN_CORE - 8},30Z"
-    flares = paint.faded(paint.around(paint.fill(flare, "#ffc44a"), 14) + paint.around(paint.fill(flare, "#ff7a1f"), 14, 13),
-                         SUN_CORONA * 0.45)
-    return (corona + flares + paint.line(circle(0, 0, radius - 4), "#ffb052", 3, SUN_CORONA * 0.6)
+    flare = (f"M{SUN_CORE - 8},-30C{SUN_CORE + 60},-40 {radius - 40},-6 {radius - 8},8"
+             f"C{radius - 40},18 {SUN_CORE + 50},34 {SUN_CORE - 8},30Z")
+    flares = paint.around(paint.fill(flare, "#ffc44a"), 14) + paint.around(paint.fill(flare, "#ff7a1f"), 14, 13)
+    rim = paint.line(circle(0, 0, radius - 5), "#ffc35a", 6, SUN_RIM)
+    return (corona + paint.faded(flares, SUN_CORONA * 0.45) + rim
             + paint.glow(0, 0, SUN_CORE + 14, "#ffe27a", 0.6, 0.85)
             + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), core)
             + paint.line(core, "#ffe27a", 5))
