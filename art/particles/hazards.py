@@ -1,9 +1,25 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
-from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, lasting,
+from kit.arrays import rgb
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, STEADY_SUM, VIOLET, WHITE, effect, lasting,
                                scaled_on_small_set, steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
+
+
+# The barrier's line: blue light with a little white in it, nearly twice as much as one copy of its picture can add.
+BARRIER_LIGHT = (("#2f8cff", 1.9), (WHITE, 0.3))
+BARRIER_COPIES = 2
+
+
+def barrier_line(length, width, **fields):
+    """The line's light as copies of one colour that never fade, where a stack of six blue ones and six white ones
+    used to shimmer round the same sum: the light added is the same, and each copy's pixels are a fifth of what the
+    stack laid along a line as long as the level is wide."""
+    light = sum(rgb(colour) * strength for colour, strength in BARRIER_LIGHT) * STEADY_SUM / BARRIER_COPIES
+    strength = light.max() / STEADY_SUM
+    colour = "#" + "".join(f"{round(channel * 255):02x}" for channel in light / light.max())
+    return [lasting(f"line{length}", width, colour, strength, **fields) for _ in range(BARRIER_COPIES)]
 
 
 def barrier(name, length):
@@ -13,8 +29,7 @@ def barrier(name, length):
     travel = 1.6
     return effect(
         name,
-        steady(f"line{length}", width, "#2f8cff", 1.9, **middle),
-        steady(f"line{length}", width, WHITE, 0.3, **middle),
+        *barrier_line(length, width, **middle),
         stream("streak", length // 80 + 3, travel, (height * 1.8,) * 2, (WHITE, FROST), (0.9, 0.6), angle=0,
                angle_var=0, radius=height, speed=(length - 2 * height) / travel, fade_in=0.05, prewarm=True),
         stream("dot", length // 30, 0.8, (height / 5, height / 12), (FROST, ICE), spread=(length / 2, 2),
