@@ -2,24 +2,21 @@
 
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
 from kit.arrays import rgb
-from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, STEADY_SUM, VIOLET, WHITE, effect, lasting,
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, held, lasting,
                                scaled_on_small_set, steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
 
 
 # The barrier's line: blue light with a little white in it, nearly twice as much as one copy of its picture can add.
 BARRIER_LIGHT = (("#2f8cff", 1.9), (WHITE, 0.3))
-BARRIER_COPIES = 2
 
 
 def barrier_line(length, width, **fields):
     """The line's light as copies of one colour that never fade, where a stack of six blue ones and six white ones
-    used to shimmer round the same sum: the light added is the same, and each copy's pixels are a fifth of what the
-    stack laid along a line as long as the level is wide."""
-    light = sum(rgb(colour) * strength for colour, strength in BARRIER_LIGHT) * STEADY_SUM / BARRIER_COPIES
-    strength = light.max() / STEADY_SUM
+    used to shimmer round the same sum: the light added is the same, from a sixth of the stack's pixels."""
+    light = sum(rgb(colour) * strength for colour, strength in BARRIER_LIGHT)
     colour = "#" + "".join(f"{round(channel * 255):02x}" for channel in light / light.max())
-    return [lasting(f"line{length}", width, colour, strength, **fields) for _ in range(BARRIER_COPIES)]
+    return held(f"line{length}", width, colour, light.max(), **fields)
 
 
 def barrier(name, length):
@@ -34,7 +31,8 @@ def barrier(name, length):
                angle_var=0, radius=height, speed=(length - 2 * height) / travel, fade_in=0.05, prewarm=True),
         stream("dot", length // 30, 0.8, (height / 5, height / 12), (FROST, ICE), spread=(length / 2, 2),
                speed=height * 0.55, prewarm=True, life_var=0.3, **middle),
-        *(steady("dot", height * 1.1, FROST, 1.5, count=4, offset=(x, 0)) for x in (0, length)))
+        # A light at each end, as bright as four copies at full opacity were.
+        *(dot for x in (0, length) for dot in held("dot", height * 1.1, FROST, 4 / 3, offset=(x, 0))))
 
 
 SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
@@ -104,8 +102,8 @@ def corona():
 def clearing_light():
     return effect(
         "light",
-        steady("glow", 300, "#ffe08a", 0.8),
-        steady("dot", 110, WHITE, 1.6),
+        *held("glow", 300, "#ffe08a", 0.8),
+        *held("dot", 110, WHITE, 1.6),
         stream("spark", 3, 1.8, (170, 270), (WHITE, GOLD), fade_in=0.4, rotation_var=45, spin=20, prewarm=True),
         stream("dot", 12, 1.6, (14, 6), (WHITE, MINT), radius=52, speed=34, orbit=80, fade_in=0.2, prewarm=True))
 
