@@ -56,22 +56,26 @@ def slowing_field():
 
 # The small picture set draws the heat and snow balls' particles at this scale.
 BALL_SCALE_ON_SMALL_SET = 2
+# A ball's glows are wide and a level may hold six balls, so each is a stack of four copies, which sum to their light
+# within three hundredths, rather than six, within one. They cannot last: a ball that is put out stops its particles,
+# and its glow must fade with them.
+BALL_GLOW = dict(count=4)
 
 
 def heat_ball():
     return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "heatball",
-        steady("glow", 250, CINDER, 0.8),
+        steady("glow", 250, CINDER, 0.8, **BALL_GLOW),
         stream("flame", 24, 0.6, (84, 40), (FIRE, CINDER), (0.9, 0), radius=36, speed=55, gravity=(0, 130),
                align=True, fade_in=0.2, size_var=0.25, prewarm=True),
-        steady("glow", 130, FIRE, 0.9),
+        steady("glow", 130, FIRE, 0.9, **BALL_GLOW),
         stream("dot", 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True)))
 
 
 def snowball():
     return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "snowball",
-        steady("glow", 250, DEEP_BLUE, 0.8),
+        steady("glow", 250, DEEP_BLUE, 0.8, **BALL_GLOW),
         stream("smoke", 9, 1.3, (80, 120), (ICE, DEEP_BLUE), (0.45, 0), radius=26, speed=20, fade_in=0.3,
                rotation_var=180, spin_var=40, prewarm=True),
         steady("flake", 96, WHITE, 1.1),
