@@ -1,7 +1,7 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
-from kit.style import GOLD, HOT, ICE, MINT, SYRUP
 from kit.arrays import rgb
+from kit.style import GOLD, HOT, ICE, MINT, SYRUP
 from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, held, lasting,
                                scaled_on_small_set, steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
