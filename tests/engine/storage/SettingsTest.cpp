@@ -185,15 +185,16 @@ TEST_F(SettingsTest, AStartReadsTheNewestWholeSaveAndNeverAHalfWrittenOne) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 100000);
 }
 
+/// A value of a later version's, nested `depth` deep in the file.
+std::string nested(int depth) {
+    return R"({"coins": 2, "later": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    // A known key of another type was not written by this game, and stands for something that would be lost.
-    const std::string damages[] = {
-        "", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '['), R"({"coins": "100000"})",
-        R"({"coins": 2, "firstlaunch": "true"})", R"({"coins": 2, "firstlaunch": null})", R"({"coins": [2]})",
-        R"({"coins": true})",
-        // deeper than any save, and than what the stack could write back
-        R"({"coins": 2, "later": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
-        std::string(2 << 20, ' ') + "{}"};
+    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]",
+                                   std::string(100000, '['),
+                                   // deeper than any save, and than what the stack could write back
+                                   nested(33), nested(200000), std::string(2 << 20, ' ') + "{}"};
     Settings examples({});
     examples.setInt("coins", 0);
     examples.setBool("firstlaunch", true);
@@ -214,6 +215,79 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
     }
     for (int number = 1; const std::string& damage : damages)
         EXPECT_TRUE(contents(current.string() + ".damaged-" + std::to_string(number++)) == damage);
+}
+
+TEST_F(SettingsTest, AValueNestedAsDeepAsASaveMayHoldIsKept) {
+    fs::create_directories(folder);
+    std::ofstream(current) << nested(32);
+    {
+        Settings settings(folder);
+        EXPECT_EQ(settings.getInt("coins"), 2);
+        settings.setInt("coins", 3);
+    }
+    EXPECT_EQ(nlohmann::json::parse(contents(current)).at("later"), nlohmann::json::parse(nested(32)).at("later"));
+    EXPECT_FALSE(fs::exists(current.string() + ".damaged-1"));
+}
+
+TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
+    Settings examples({});
+    examples.setInt("coins", 0);
+    examples.setInt("pilot", 1);
+    examples.setBool("music", true);
+    examples.setBool("reached", false);
+    struct Case {
+        const char* key;
+        nlohmann::json stored;
+        Settings::Value read;
+        bool passedOver;
+    };
+    const Case cases[] = {
+        {"reached", 1, true, false},  {"reached", 0, false, false},   {"reached", 1.0, true, false},
+        {"music", 7, true, true},     {"music", "false", true, true}, {"music", nullptr, true, true},
+        {"reached", -1, false, true}, {"pilot", 2.6, 3, false},       {"pilot", true, 1, true},
+        {"coins", "abc", 0, true},    {"coins", {2}, 0, true},        {"coins", std::string(100, '9'), 0, true},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.key + (": " + fixture.stored.dump()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        nlohmann::json stored = {
+            {"coins", 1000000}, {"pilot", 4}, {"music", false}, {"reached", false}, {"later", {{"kept", "as it is"}}}};
+        stored[fixture.key] = fixture.stored;
+        std::ofstream(current) << stored;
+        {
+            Settings settings(folder);
+            const std::string message = said([&] { settings.requireTypes(examples); });
+            if (fixture.passedOver) {
+                EXPECT_THAT(message, HasSubstr("holds " + fixture.stored.dump().substr(0, 40)));
+                EXPECT_THAT(message, HasSubstr("under \"" + std::string(fixture.key) + "\""));
+                EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+            } else {
+                EXPECT_EQ(message, "");
+            }
+            const Settings::Value read = std::holds_alternative<bool>(fixture.read)
+                                             ? Settings::Value(settings.getBool(fixture.key))
+                                             : Settings::Value(settings.getInt(fixture.key));
+            EXPECT_EQ(read, fixture.read);
+            // Everything else is read as it stands.
+            for (const char* key : {"coins", "pilot", "music", "reached"}) {
+                if (key == std::string_view(fixture.key))
+                    continue;
+                if (stored[key].is_boolean())
+                    EXPECT_EQ(settings.getBool(key), stored[key].get<bool>()) << key;
+                else
+                    EXPECT_EQ(settings.getInt(key), stored[key].get<int>()) << key;
+            }
+            EXPECT_TRUE(settings.flush());
+        }
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"settings.json", "settings.last-good.json"}))
+            << "nothing was set aside";
+        const nlohmann::json written = nlohmann::json::parse(contents(current));
+        EXPECT_EQ(written.at(fixture.key), std::visit([](auto value) { return nlohmann::json(value); }, fixture.read));
+        stored.erase(fixture.key);
+        for (const auto& [key, value] : stored.items())
+            EXPECT_EQ(written.at(key), value) << key;
+    }
 }
 
 TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
