@@ -129,7 +129,17 @@ void addOptions(CLI::App& app, Options& options) {
            },
            "Show the game as on a screen of this size (960x1440)")
         ->type_name("WxH");
-    app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--save-dir",
+           [&options](const std::string& text) {
+               // Most often a variable that a script left unset: the game would play on the player's own progress.
+               if (text.empty())
+                   throw CLI::ValidationError("--save-dir", "an empty name is no folder; to keep progress in the usual "
+                                                            "place, leave --save-dir out");
+               options.saveDirectory = text;
+           },
+           "Keep progress in this folder")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--level",
            [&options](const std::string& text) {
