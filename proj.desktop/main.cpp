@@ -1,3 +1,4 @@
+#include "AddressSpace.h"
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"
@@ -88,7 +89,7 @@ void play(const Options& options) {
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
-    log("the window is open");
+    log("the window is open, with %zu MB of address space in use", desktop::addressSpaceInUse() >> 20);
     doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
