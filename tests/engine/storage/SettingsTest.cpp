@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -303,6 +305,28 @@ TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
     fs::create_directory(lastGood);
     EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 0); }), HasSubstr("afresh"));
     EXPECT_TRUE(fs::is_symlink(current.string() + ".damaged-2"));
+
+    // Each fails to open in a way of its own, and none can be a save.
+    const std::function<void()> inPlace[] = {
+        [&] { fs::create_symlink(temporary.path() / "nowhere", current); },
+        [&] { fs::create_symlink(current, current); },
+        [&] {
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            current.string().copy(address.sun_path, sizeof address.sun_path - 1);
+            ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(listener);
+        },
+    };
+    for (int number = 3; const auto& putInPlace : inPlace) {
+        fs::remove_all(folder);
+        saveCoins(1);
+        saveCoins(2);
+        fs::remove(current);
+        putInPlace();
+        EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), HasSubstr("last good")) << number;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(current.string() + ".damaged-1"))) << number++;
+    }
 }
 
 TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
@@ -341,9 +365,10 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
-    std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
+    std::ofstream(current)
+        << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5, "deep": -12345678901234})";
     Settings examples({});
-    for (const char* key : {"huge", "low", "almost", "half"})
+    for (const char* key : {"huge", "low", "almost", "half", "deep"})
         examples.setInt(key, 0);
     Settings settings(folder);
     settings.requireTypes(examples);
@@ -351,6 +376,7 @@ TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
     EXPECT_EQ(settings.getInt("almost"), 3);
     EXPECT_EQ(settings.getInt("half"), -3);
+    EXPECT_EQ(settings.getInt("deep"), INT_MIN);
 }
 
 TEST_F(SettingsTest, TheSaveOfAnInterruptedFlushOutlivesTheNextFlushFailing) {
