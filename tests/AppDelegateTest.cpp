@@ -24,7 +24,9 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
     const TemporaryFolder save;
     {
         const Engine firstRun({.resources = RESOURCES_DIR, .saveDirectory = save.path()});
+        testing::internal::CaptureStderr();
         AppDelegate().launch();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new save has nothing to mend";
         EXPECT_TRUE(dynamic_cast<ComicScene*>(director().scene()));
 
         const nlohmann::json stored = savedOnDisk(save.path());
@@ -56,6 +58,7 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         {keys::coins, -5, 0, true},
         {keys::pilot, 99999, 3, true}, // the highest skin that the player has
         {keys::pilot, -2, 1, true},
+        {keys::ship, 7, 1, true}, // no ship skin but the first is owned
         {"zibMagnetCounter", -4, 0, true},
         {"thevoid3", 99, 25, true},
     };
@@ -92,6 +95,7 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         tick();
         EXPECT_EQ(audio().isMusicPlaying(), stored.at(keys::music).get<bool>());
         EXPECT_EQ(selectedPilot(), stored.at(keys::pilot).get<int>());
+        EXPECT_EQ(selectedShip(), stored.at(keys::ship).get<int>());
         EXPECT_TRUE(dynamic_cast<MainScreen*>(director().scene())) << "no first launch";
 
         settings().flush();

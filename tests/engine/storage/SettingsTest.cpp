@@ -430,6 +430,16 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
+TEST_F(SettingsTest, AFolderMadeOnlyByTheFirstSaveIsHeldFromThen) {
+    std::ofstream(folder.parent_path()) << "in the way";
+    Settings settings(folder);
+    settings.setInt("coins", 1);
+    said([&] { EXPECT_FALSE(settings.flush()); });
+    fs::remove(folder.parent_path());
+    EXPECT_TRUE(settings.flush());
+    EXPECT_THROW(Settings{folder}, SaveRefused);
+}
+
 TEST_F(SettingsTest, AFolderThatCannotBeHeldStopsTheGameAtStart) {
     saveCoins(1);
     if (const std::string why = whyThePlayerCannotBeTried(); !why.empty())
@@ -526,6 +536,7 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
         EXPECT_FALSE(settings.flush());
         EXPECT_EQ(settings.lastFailure(), "File too large");
+        EXPECT_EQ(settings.lastRemedy(), "Free some space on its disk");
     });
     const Settings settings(folder);
     EXPECT_EQ(settings.getInt("coins"), 1);
