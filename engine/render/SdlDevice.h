@@ -26,7 +26,8 @@ public:
     void setViewport(const Rect& viewport);
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
-    /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size.
+    /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size, through
+    /// the device: so it goes before the device does.
     RenderTarget createTarget(Size atLeast) override;
     Size outputSize() const override { return viewport_.size; }
     /// Those of the software GL driver where it draws through that, else pictures whole.
@@ -69,12 +70,13 @@ private:
     // Where SDL draws through OpenGL of either kind.
     void (*framebufferTexture_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     Rect viewport_;
-    /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for.
-    std::vector<RenderTarget> groupTargets_;
     Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.
     bool inTarget_ = false;   ///< Between `beginTarget` and `endTarget`.
+    /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for. Last, so
+    /// that they go first: each unties itself through the device, which reads the members above.
+    std::vector<RenderTarget> groupTargets_;
 };
 
 } // namespace engine
