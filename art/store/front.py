@@ -10,7 +10,8 @@ from store.catalogue import CATALOGUE
 TILE_SCALE = 0.8  # as the game draws tiles
 HEADER = (1080, 176)
 BALANCE_PLATE = (200, 66)
-ISLAND = 520  # the side of the square that an island fills
+ISLAND = 520  # the side of the square that an island's picture spans, its glow included
+WARES_SCALE = 0.6  # of the wares as the pages draw them, so that the tallest stand within the hit area
 # The page shows the sign at twice its size on the medium set and at its size on the small one, which therefore holds
 # it at twice the density.
 ADOPTION_SIZE = (190, 145)
@@ -71,15 +72,16 @@ STALLS = {
 
 
 def _island(page):
-    """The name hangs on the deck's front and the rock tapers to the right, so that the left half of the island ends
-    high: the lowest tile stands just above the back button on the tablet."""
+    """A low, wide island: the wares stand on the deck, the name plate hangs over its front and the rock is a shallow
+    keel. All of it lies within the tile's hit area, which the game centres where the island is drawn and keeps low
+    enough (380 x 220 points, ±237 x ±137 here before the tile's scale) to end above the back button on the tablet."""
     name, wares, theme = STALLS[page]
-    keel = [(-218, 50), (218, 50), (200, 132), (150, 190), (104, 236), (50, 256), (14, 206), (-40, 132), (-126, 118),
-            (-196, 92)]
-    deck = (paint.solid(paths.ellipse(0, 48, 224, 46), paint.STEEL, outline=5)
-            + paint.radial(paths.ellipse(0, 42, 186, 29), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
-    return (paint.glow(0, -30, 228, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck + wares()
-            + widgets.pill_button(-200, 40, 400, 92, theme, name, 54))
+    keel = [(-220, 34), (220, 34), (210, 82), (176, 108), (130, 124), (84, 128), (40, 118), (-30, 110), (-110, 98),
+            (-180, 80), (-212, 58)]
+    deck = (paint.solid(paths.ellipse(0, 34, 224, 30), paint.STEEL, outline=5)
+            + paint.radial(paths.ellipse(0, 30, 186, 19), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
+    return (paint.glow(0, -30, 200, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck
+            + paint.place(wares(), 0, 19, WARES_SCALE) + widgets.pill_button(-170, 46, 340, 70, theme, name, 42))
 
 
 def tile(page, offset):

@@ -16,6 +16,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace game {
@@ -76,6 +77,26 @@ protected:
 
     static std::string shownBalance() { return find<Label>()->text(); }
 
+    /// What two buttons of the store front keep between them, and a tile's picture from the back button, in points.
+    static constexpr float apart = 12;
+
+    /// The back button's box in the scene: the one menu item that does not scroll.
+    static Rect backButton() {
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+        const MenuItem& back = **std::ranges::find_if(
+            items, [](const MenuItem* item) { return item->parent()->parent() == director().scene(); });
+        return back.toScene().bounds({{}, back.size()});
+    }
+
+    static std::string spans(const Rect& rect) {
+        return testing::PrintToString(std::array{rect.left(), rect.right()}) + " x " +
+               testing::PrintToString(std::array{rect.bottom(), rect.top()});
+    }
+
+    static Rect grown(const Rect& rect, float by) {
+        return {rect.origin - Vec2{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
+    }
+
 private:
     const StorePage* page_ = nullptr;
 };
@@ -124,17 +145,11 @@ TEST_F(StoreTest, SixDigitsStandInThePlatesWindowWithAMarginOnEachSide) {
 }
 
 TEST_F(StoreTest, TheBackButtonStandsApartFromTheTiles) {
-    constexpr float apart = 12;
     for (const Size frame : frames) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
         restart(frame);
         open<QuorvaneStore>();
-        const std::vector<MenuItem*> items = findAll<MenuItem>();
-        const MenuItem& back = **std::ranges::find_if(
-            items, [](const MenuItem* item) { return item->parent()->parent() == director().scene(); });
-        const Rect button = back.toScene().bounds({{}, back.size()});
-        const Rect around{button.origin - Vec2{apart, apart},
-                          {button.size.width + 2 * apart, button.size.height + 2 * apart}};
+        const Rect around = grown(backButton(), apart);
 
         for (const StoreTile& tile : StoreCatalogue::get().tiles()) {
             const Sprite& sprite = *showing(assets().picture(tile.picture));
@@ -147,6 +162,33 @@ TEST_F(StoreTest, TheBackButtonStandsApartFromTheTiles) {
                     ASSERT_FALSE(opaque(pixels.at(x, y)) &&
                                  around.contains(pixels.inScene(static_cast<float>(x), static_cast<float>(y))))
                         << tile.picture << " reaches within " << apart << " points of the back button";
+        }
+    }
+}
+
+TEST_F(StoreTest, EveryTilesHitAreaHoldsItsIslandAndStandsApartFromTheOtherButtons) {
+    for (const Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        restart(frame);
+        open<QuorvaneStore>();
+        std::vector<std::pair<std::string, Rect>> targets{{"the back button", backButton()}};
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+
+        for (const StoreTile& tile : StoreCatalogue::get().tiles()) {
+            const MenuItem& item = **std::ranges::find_if(items, [&](const MenuItem* found) {
+                return found->parent()->parent() != director().scene() && found->tag() == tile.page;
+            });
+            const Rect hitArea = item.toScene().bounds({{}, item.size()});
+            const Sprite& sprite = *showing(assets().picture(tile.picture));
+            const Rect shown = PicturePixels(sprite, tile.picture).box(opaque);
+            EXPECT_TRUE(hitArea.contains(shown.origin) && hitArea.contains(shown.topRight()))
+                << tile.picture << " shows " << spans(shown) << " beyond its hit area " << spans(hitArea);
+
+            for (const auto& [name, other] : targets)
+                EXPECT_FALSE(grown(other, apart).intersects(hitArea))
+                    << tile.picture << "'s hit area " << spans(hitArea) << " reaches within " << apart << " points of "
+                    << name << "'s " << spans(other);
+            targets.emplace_back(tile.picture + "'s hit area", hitArea);
         }
     }
 }

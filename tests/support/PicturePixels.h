@@ -16,13 +16,19 @@
 namespace game {
 
 /// A picture's pixels where a node shows them, for tests of what a player can make out on a screen. The node is
-/// drawn as the whole picture over its size; the pixels are the file's, as the folder in use holds it.
+/// drawn as the whole picture over its size; the pixels are the file's, as the folder in use holds it, and those of a
+/// file stored trimmed to what shows stand where they lie in the whole.
 class PicturePixels {
 public:
     PicturePixels(const Node& node, const std::string& file) : node_(node) {
         if (const auto path = assets().find(file))
             image_ = loadPng(*path);
         EXPECT_FALSE(image_.empty()) << file;
+        whole_ = {static_cast<float>(image_.width), static_cast<float>(image_.height)};
+        if (const Texture* texture = assets().picture(file).texture; texture && texture->trimmedAt) {
+            whole_ = texture->measured;
+            trimmedAt_ = *texture->trimmedAt;
+        }
     }
 
     int width() const { return image_.width; }
@@ -32,8 +38,8 @@ public:
     /// The pixel's centre, from the picture's top-left corner, in the scene.
     Vec2 inScene(float x, float y) const {
         const Size size = node_.size();
-        return node_.toScene()(
-            {(x + 0.5f) * size.width / image_.width, size.height - (y + 0.5f) * size.height / image_.height});
+        return node_.toScene()({(trimmedAt_.x + x + 0.5f) * size.width / whole_.width,
+                                size.height - (trimmedAt_.y + y + 0.5f) * size.height / whole_.height});
     }
 
     /// The smallest rectangle in the scene round the pixels for which `keep(pixel)` holds, in the rows from `top` to
@@ -55,8 +61,8 @@ public:
 private:
     Rect pixelRect(int x, int y) const {
         const Size size = node_.size();
-        const float across = size.width / image_.width, down = size.height / image_.height;
-        return {{x * across, size.height - (y + 1) * down}, {across, down}};
+        const float across = size.width / whole_.width, down = size.height / whole_.height;
+        return {{(trimmedAt_.x + x) * across, size.height - (trimmedAt_.y + y + 1) * down}, {across, down}};
     }
 
     static Rect hull(const Rect& a, const Rect& b) {
@@ -66,6 +72,8 @@ private:
 
     const Node& node_;
     Image image_;
+    Size whole_;     ///< In the file's pixels.
+    Vec2 trimmedAt_; ///< Where the file's pixels begin in the whole.
 };
 
 /// Where each letter of a label leaves ink, in the scene, from its glyph's edges: what a reader has to make out.
