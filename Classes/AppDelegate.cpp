@@ -8,6 +8,7 @@
 #include "app/PowerUp.h"
 #include "app/SaveNotice.h"
 #include "app/ScreenFit.h"
+#include "app/SoundSave.h"
 #include "levels/Catalogue.h"
 #include "screens/LoadingScene.h"
 #include "screens/MainScreen.h"
@@ -65,11 +66,11 @@ void AppDelegate::launch() {
 
 bool AppDelegate::prepare() {
     enterScenes(scenes);
-    // A save in which a key of ours holds the other type was not written by this game; reading it as it stands
-    // would drop coins, scores or skins without a word.
+    // A stray value, by a hand or a later version, costs the player only itself: the rest of the save is read.
     Settings defaults({});
     writeDefaults(defaults);
     settings().requireTypes(defaults);
+    keepStoredValuesSound(settings());
 
     const bool isFirstLaunch = !settings().getBool(keys::firstLaunch);
     if (isFirstLaunch) {

@@ -5,6 +5,12 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -30,9 +36,7 @@ std::string wrapped(std::string_view text) {
     return lines;
 }
 
-} // namespace
-
-bool showRefusal(const std::string& line) {
+bool showBox(const std::string& line) {
     // A game that never started is ended by a signal as before, also while its box waits.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (const engine::MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -43,6 +47,32 @@ bool showRefusal(const std::string& line) {
                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", wrapped(line).c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;
+}
+
+} // namespace
+
+bool showRefusal(const std::string& line) {
+    // The box is shown by a process of its own, in a group of its own: on X11 SDL forks again to show it, and a box
+    // left behind by a game that was ended would wait, with no game behind it, until its display went. The game's
+    // end, by whatever signal, ends that process, and it ends its whole group.
+    const pid_t game = getpid();
+    const pid_t shower = fork();
+    if (shower < 0)
+        return showBox(line);
+    if (shower == 0) {
+        setpgid(0, 0);
+        struct sigaction endGroup {};
+        endGroup.sa_handler = [](int) { kill(0, SIGKILL); };
+        sigaction(SIGTERM, &endGroup, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) // the game ended before the line above could take effect
+            kill(0, SIGKILL);
+        _exit(showBox(line) ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(shower, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 engine::Engine openEngine(engine::EngineDef def) {

@@ -14,6 +14,8 @@ std::string whatEnded(const std::exception& error, const std::string& doing) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     if (system && system->code() == std::errc::resource_unavailable_try_again)
         return "Quorvane ran out of memory while " + doing + ": no thread could be started (" + error.what() + ").";
+    if (dynamic_cast<const NoRoom*>(&error))
+        return "Quorvane ran out of memory while " + doing + ": " + error.what() + ".";
     if (dynamic_cast<const std::bad_alloc*>(&error))
         return "Quorvane ran out of memory while " + doing + ".";
     return error.what();

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "AddressSpace.h"
 #include "WindowManager.h"
 
 #include "engine/Log.h"
@@ -36,6 +37,7 @@ Rect letterbox(Size frame, Size room) {
 }
 
 SDL_Window* openWindow(const Video& video, Size frame) {
+    requireRoomForTheWindow();
     const Size size = video.windowFor(frame);
     // Everything is drawn in painter's order, so depth is never tested. SDL asks for 16 bits of it unless told
     // otherwise, and a software driver then keeps a store of the window's size for it, cleared and never read.

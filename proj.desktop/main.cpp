@@ -1,3 +1,4 @@
+#include "AddressSpace.h"
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"
@@ -88,7 +89,7 @@ void play(const Options& options) {
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
-    log("the window is open");
+    log("the window is open, with %zu MB of address space in use", desktop::addressSpaceInUse() >> 20);
     doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
@@ -129,7 +130,17 @@ void addOptions(CLI::App& app, Options& options) {
            },
            "Show the game as on a screen of this size (960x1440)")
         ->type_name("WxH");
-    app.add_option("--save-dir", options.saveDirectory, "Keep progress in this folder")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--save-dir",
+           [&options](const std::string& text) {
+               // Most often a variable that a script left unset: the game would play on the player's own progress.
+               if (text.empty())
+                   throw CLI::ValidationError("--save-dir", "an empty name is no folder; to keep progress in the usual "
+                                                            "place, leave --save-dir out");
+               options.saveDirectory = text;
+           },
+           "Keep progress in this folder")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--level",
            [&options](const std::string& text) {

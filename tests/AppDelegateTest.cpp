@@ -4,6 +4,7 @@
 #include "app/SharedObject.h"
 #include "screens/MainScreen.h"
 #include "screens/comic/ComicScene.h"
+#include "store/QuorvaneStore.h"
 #include "support/GameTest.h"
 #include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
@@ -23,7 +24,9 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
     const TemporaryFolder save;
     {
         const Engine firstRun({.resources = RESOURCES_DIR, .saveDirectory = save.path()});
+        testing::internal::CaptureStderr();
         AppDelegate().launch();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new save has nothing to mend";
         EXPECT_TRUE(dynamic_cast<ComicScene*>(director().scene()));
 
         const nlohmann::json stored = savedOnDisk(save.path());
@@ -40,30 +43,64 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
     EXPECT_EQ(coinBalance(), 30);
 }
 
-TEST_F(AppTest, ASaveWithAValueOfTheWrongTypeIsSetAsideAndTheLastGoodOneServes) {
-    const std::pair<const char*, nlohmann::json> mistakes[] = {
-        {keys::firstLaunch, "true"}, {keys::coins, "100000"}, {keys::pilot, true}, {"iszib2purchased", 1}};
+TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
+    struct Case {
+        const char* key;
+        nlohmann::json stray;
+        nlohmann::json sound; ///< What the game plays with, and writes next.
+        bool named;           ///< Whether a line names the key.
+    };
+    const Case cases[] = {
+        {"issolar2", 1, true, false},
+        {keys::music, 7, true, true},
+        {keys::firstLaunch, "true", true, true},
+        {keys::coins, "abc", 0, true},
+        {keys::coins, -5, 0, true},
+        {keys::pilot, 99999, 3, true}, // the highest skin that the player has
+        {keys::pilot, -2, 1, true},
+        {keys::ship, 7, 1, true}, // no ship skin but the first is owned
+        {"zibMagnetCounter", -4, 0, true},
+        {"thevoid3", 99, 25, true},
+    };
     const TemporaryFolder saves;
-    for (const auto& [key, value] : mistakes) {
-        SCOPED_TRACE(key);
-        const std::filesystem::path save = saves.path() / key;
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.key + (": " + fixture.stray.dump()));
+        const std::filesystem::path save = saves.path() / (fixture.key + fixture.stray.dump());
         restart({960, 1440}, save);
-        settings().setBool("iszib2purchased", true);
-        addCoins(30);
+        addCoins(1000000);
+        settings().setBool(pilotOwnedKey(2), true);
+        settings().setInt(keys::pilot, 2);
+        settings().setInt("zibMagnetCounter", 3);
+        settings().setInt("thevoid3", 15);
         settings().flush();
-        addCoins(10);
         restart(); // lets go of the save
 
         const std::filesystem::path current = save / "settings.json";
-        auto stored = nlohmann::json::parse(std::ifstream(current));
-        stored[key] = value;
+        nlohmann::json stored = savedOnDisk(save);
+        stored[fixture.key] = fixture.stray;
+        stored["later"] = {{"kept", "as it is"}};
         std::ofstream(current) << stored;
         testing::internal::CaptureStderr();
         restart({960, 1440}, save);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
-        EXPECT_EQ(coinBalance(), 30);
-        EXPECT_TRUE(settings().getBool("iszib2purchased"));
-        EXPECT_EQ(nlohmann::json::parse(std::ifstream(current.string() + ".damaged-1")), stored);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("damaged")));
+        EXPECT_EQ(said.find('"' + std::string(fixture.key) + '"') != std::string::npos, fixture.named) << said;
+        EXPECT_EQ(std::ranges::count(said, '\n'), fixture.named ? 1 : 0) << said;
+
+        stored[fixture.key] = fixture.sound;
+        open<QuorvaneStore>();
+        tick();
+        EXPECT_EQ(find<Label>()->text(), std::to_string(stored.at(keys::coins).get<int>()));
+        open<MainScreen>();
+        tick();
+        EXPECT_EQ(audio().isMusicPlaying(), stored.at(keys::music).get<bool>());
+        EXPECT_EQ(selectedPilot(), stored.at(keys::pilot).get<int>());
+        EXPECT_EQ(selectedShip(), stored.at(keys::ship).get<int>());
+        EXPECT_TRUE(dynamic_cast<MainScreen*>(director().scene())) << "no first launch";
+
+        settings().flush();
+        EXPECT_EQ(savedOnDisk(save), stored);
+        EXPECT_FALSE(std::filesystem::exists(current.string() + ".damaged-1"));
     }
     restart();
 }

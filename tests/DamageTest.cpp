@@ -46,7 +46,7 @@ private:
 };
 
 TEST_F(DamagedSaveTest, ALostFirstLaunchMarkCostsNoProgress) {
-    // A value of the wrong type damages the whole file; a missing one is filled in.
+    // A missing value is filled in, as one of the wrong type is passed over.
     restartWith([](nlohmann::json& save) {
         save.erase(keys::firstLaunch);
         save.erase(keys::sound);

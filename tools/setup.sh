@@ -69,8 +69,13 @@ configuration=()
 # The preset that the tests build and run: with QUORVANE_WERROR=ON in the environment, the one whose warnings are
 # errors. It has a folder of its own, since flags switched back and forth in one folder compile everything each time:
 # the precompiled header is made anew, never the same byte for byte, so that ccache knows none of what includes it.
+# Any of CMake's words for true will do, in any case: QUORVANE_WERROR=1 must not let warnings pass unnoticed.
 tested_preset() {
-    [[ ${QUORVANE_WERROR:-OFF} == ON ]] && echo strict || echo release
+    local werror=${QUORVANE_WERROR:-}
+    case ${werror^^} in
+    1 | ON | YES | Y | TRUE) echo strict ;;
+    *) echo release ;;
+    esac
 }
 
 # progress HEADING: passes a build's output on, but for the lines that say there was nothing to do, and heads it with

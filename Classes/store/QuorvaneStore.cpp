@@ -13,7 +13,9 @@ namespace {
 
 constexpr float screensTall = 3.5f;
 constexpr float tileScale = 0.8f;
-constexpr Size tileHitArea{380, 400};
+// Every tile's, centred where its island is drawn, which lies within it. Low enough that the lowest one ends above the
+// back button with room between them on the tablet, where that button stands highest; and no two meet.
+constexpr Size tileHitArea{380, 220};
 constexpr float openingDelay = 0.1f;
 
 } // namespace

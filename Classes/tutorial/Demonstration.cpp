@@ -60,9 +60,11 @@ void Demonstration::addHint(const HintDef& def) {
             .setScale(def.scale)
             .setZ(depth::hints);
     };
-    // The hero and its dots pass behind the words, which an outline keeps legible without hiding the hero.
+    // The hero, the hand and the dots pass behind the words, which an outline keeps legible without hiding them: it
+    // must be dark all round each letter, and wide enough that a white glove or dome beneath does not meet the white
+    // letters.
     std::vector<Node*> outline;
-    for (const Vec2 offset : {Vec2{-2, 2}, {2, 2}, {-2, -3}, {2, -3}})
+    for (const Vec2 offset : {Vec2{-4, 0}, {4, 0}, {0, 4}, {0, -5}, {-3, 3}, {3, 3}, {-3, -4}, {3, -4}})
         outline.push_back(&lettering(offset).setColor(hintOutline));
     Node& text = lettering({});
     // A column laid out for a wide screen may reach past a narrow one's edge: it moves in, whole, with its icon.

@@ -1,9 +1,22 @@
 """The things in a level that are drawn by particles, wholly or in part."""
 
+from kit.arrays import rgb
 from kit.style import GOLD, HOT, ICE, MINT, SYRUP
-from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, lasting,
+from particles.recipes import (CINDER, DEEP_BLUE, FIRE, FIRE_CORE, FROST, VIOLET, WHITE, effect, held, lasting,
                                scaled_on_small_set, steady, stream)
 from particles.textures import FULL_BARRIER, SHORT_BARRIER, line_size
+
+
+# The barrier's line: blue light with a little white in it, nearly twice as much as one copy of its picture can add.
+BARRIER_LIGHT = (("#2f8cff", 1.9), (WHITE, 0.3))
+
+
+def barrier_line(length, width, **fields):
+    """The line's light as copies of one colour that never fade, where a stack of six blue ones and six white ones
+    used to shimmer round the same sum: the light added is the same, from a sixth of the stack's pixels."""
+    light = sum(rgb(colour) * strength for colour, strength in BARRIER_LIGHT)
+    colour = "#" + "".join(f"{round(channel * 255):02x}" for channel in light / light.max())
+    return held(f"line{length}", width, colour, light.max(), **fields)
 
 
 def barrier(name, length):
@@ -13,13 +26,13 @@ def barrier(name, length):
     travel = 1.6
     return effect(
         name,
-        steady(f"line{length}", width, "#2f8cff", 1.9, **middle),
-        steady(f"line{length}", width, WHITE, 0.3, **middle),
+        *barrier_line(length, width, **middle),
         stream("streak", length // 80 + 3, travel, (height * 1.8,) * 2, (WHITE, FROST), (0.9, 0.6), angle=0,
                angle_var=0, radius=height, speed=(length - 2 * height) / travel, fade_in=0.05, prewarm=True),
         stream("dot", length // 30, 0.8, (height / 5, height / 12), (FROST, ICE), spread=(length / 2, 2),
                speed=height * 0.55, prewarm=True, life_var=0.3, **middle),
-        *(steady("dot", height * 1.1, FROST, 1.5, count=4, offset=(x, 0)) for x in (0, length)))
+        # A light at each end, as bright as four copies at full opacity were.
+        *(dot for x in (0, length) for dot in held("dot", height * 1.1, FROST, 4 / 3, offset=(x, 0))))
 
 
 SYRUP_FOAM = "#ffb3c0"  # the bubbles in it: pale, but still red
@@ -43,22 +56,26 @@ def slowing_field():
 
 # The small picture set draws the heat and snow balls' particles at this scale.
 BALL_SCALE_ON_SMALL_SET = 2
+# A ball's glows are wide and a level may hold six balls, so each is a stack of four copies, which sum to their light
+# within three hundredths, rather than six, within one. They cannot last: a ball that is put out stops its particles,
+# and its glow must fade with them.
+BALL_GLOW = dict(count=4)
 
 
 def heat_ball():
     return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "heatball",
-        steady("glow", 250, CINDER, 0.8),
+        steady("glow", 250, CINDER, 0.8, **BALL_GLOW),
         stream("flame", 24, 0.6, (84, 40), (FIRE, CINDER), (0.9, 0), radius=36, speed=55, gravity=(0, 130),
                align=True, fade_in=0.2, size_var=0.25, prewarm=True),
-        steady("glow", 130, FIRE, 0.9),
+        steady("glow", 130, FIRE, 0.9, **BALL_GLOW),
         stream("dot", 8, 0.9, (12, 4), (FIRE_CORE, FIRE), radius=45, speed=50, gravity=(0, 160), prewarm=True)))
 
 
 def snowball():
     return scaled_on_small_set(BALL_SCALE_ON_SMALL_SET, effect(
         "snowball",
-        steady("glow", 250, DEEP_BLUE, 0.8),
+        steady("glow", 250, DEEP_BLUE, 0.8, **BALL_GLOW),
         stream("smoke", 9, 1.3, (80, 120), (ICE, DEEP_BLUE), (0.45, 0), radius=26, speed=20, fade_in=0.3,
                rotation_var=180, spin_var=40, prewarm=True),
         steady("flake", 96, WHITE, 1.1),
@@ -89,8 +106,8 @@ def corona():
 def clearing_light():
     return effect(
         "light",
-        steady("glow", 300, "#ffe08a", 0.8),
-        steady("dot", 110, WHITE, 1.6),
+        *held("glow", 300, "#ffe08a", 0.8),
+        *held("dot", 110, WHITE, 1.6),
         stream("spark", 3, 1.8, (170, 270), (WHITE, GOLD), fade_in=0.4, rotation_var=45, spin=20, prewarm=True),
         stream("dot", 12, 1.6, (14, 6), (WHITE, MINT), radius=52, speed=34, orbit=80, fade_in=0.2, prewarm=True))
 

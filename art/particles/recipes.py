@@ -1,6 +1,7 @@
 """Shorthand for emitters, and the few that many effects are made of."""
 
 import dataclasses
+import math
 
 from kit.assets import FOLDERS, Emitter, Particles
 
@@ -49,6 +50,13 @@ def lasting(shape, size, colour, strength=1.0, spin=0.0, **fields):
         raise ValueError(f"one copy cannot add light {alpha:.2f}; use steady")
     forever = 1e6
     return stream(shape, 1, forever, (size, size), (colour, colour), (alpha, alpha), angle_var=0, spin=spin, **fields)
+
+
+def held(shape, size, colour, strength=1.0, **fields):
+    """The light of `steady` as the fewest copies that are never reborn which can add it, each at the same opacity: a
+    strength over 1 / STEADY_SUM, which one copy cannot add, takes two or more."""
+    copies = math.ceil(STEADY_SUM * strength)
+    return [lasting(shape, size, colour, strength / copies, **fields) for _ in range(copies)]
 
 
 def flash(size, colour, life=0.25, **fields):

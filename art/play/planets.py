@@ -48,15 +48,28 @@ def planet(surface, size):
             + paint.line(limb, INK, 6))
 
 
+# The sun is drawn whole on the Solar selection, in a corner over the level buttons as they slide past, and at half
+# the size in a level, where its body reaches the picture's edge. Only the core is opaque: the corona burns hot out
+# to a bright rim at the edge, so that a level's sun shows how far it kills, yet the corona, its flares and its rim
+# together hide under half of what lies beneath, so that a button's number reads through them.
+SUN_CORE = 112
+SUN_CORONA = 0.45  # the most of what lies beneath that the corona hides, flares and rim and all
+
+
 def sun():
-    globe = globes.Globe(200, 5, detail=1)
-    heat = 0.02 + 0.8 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(260)) + 0.1 * globe.noise(6)
-    flare = "M184,-36C222,-38 212,-2 240,10C214,16 212,30 186,36Z"
-    disc = circle(0, 0, 196)
-    return (paint.around(paint.fill(flare, "#ff4a2a"), 14) + paint.glow(0, 0, 240, "#ff7a1f", 1, 0.8)
-            + paint.around(paint.place(paint.fill(flare, "#ffb52e"), -10), 14, 13)
-            + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), disc)
-            + paint.line(disc, "#ffe27a", 6))
+    radius = sizes.SUN[0] / 2
+    globe = globes.Globe(SUN_CORE + 4, 5, detail=1)
+    heat = 0.02 + 0.8 * globe.z + 0.16 * smoothstep(0, 0.6, globe.cells(130)) + 0.1 * globe.noise(6)
+    core = circle(0, 0, SUN_CORE)
+    corona = paint.radial(circle(0, 0, radius), (SUN_CORE / radius, "#ffc23a", 1), (0.72, "#ff8a1f", 0.8),
+                          (0.94, "#ff5226", 0.85), (1, "#ff3a24", 1))
+    flare = (f"M{SUN_CORE - 8},-30C{SUN_CORE + 60},-40 {radius - 40},-6 {radius - 8},8"
+             f"C{radius - 40},18 {SUN_CORE + 50},34 {SUN_CORE - 8},30Z")
+    flares = paint.around(paint.fill(flare, "#ffd45a"), 14) + paint.around(paint.fill(flare, "#ff9a2a"), 14, 13)
+    rim = paint.line(circle(0, 0, radius - 5), "#fff0a8", 8)
+    return (paint.faded(corona + flares + rim, SUN_CORONA)
+            + paint.clipped(globe.image(ramp(heat, ("#e0261c", "#ff7a1a", "#ffc933", "#fffbe0"))), core)
+            + paint.line(core, "#ffe27a", 5))
 
 
 def _cracked_globe():

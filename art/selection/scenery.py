@@ -28,11 +28,12 @@ def ground(stone, gem, theme, title, title_at, seed):
 
 
 def top_rock():
-    """Shared by the three spaces, so of no space's colour."""
+    """Shared by the three spaces, so of no space's colour. The columns of levels slide up beneath it, so it hangs
+    only in the corner and in the gap between the first two columns, where no number passes on any screen."""
     left, top = -TOP_ROCK[0] / 2, -TOP_ROCK[1] / 2
     return paint.place(
-        rocks.boulder(330, -10, 120, 56, rocks.SLATE, 4)
-        + rocks.boulder(185, -5, 135, 78, rocks.SLATE, 7) + rocks.boulder(25, 10, 135, 126, rocks.SLATE, 2),
+        rocks.boulder(356, -24, 16, 40, rocks.SLATE, 4) + rocks.boulder(66, -30, 44, 62, rocks.SLATE, 7)
+        + rocks.boulder(0, -10, 108, 118, rocks.SLATE, 2),
         left, top)
 
 

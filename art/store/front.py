@@ -9,8 +9,9 @@ from store.catalogue import CATALOGUE
 
 TILE_SCALE = 0.8  # as the game draws tiles
 HEADER = (1080, 176)
-BALANCE_PLATE = (180, 66)
-ISLAND = 520  # the side of the square that an island fills
+BALANCE_PLATE = (200, 66)
+ISLAND = 520  # the side of the square that an island's picture spans, its glow included
+WARES_SCALE = 0.6  # of the wares as the pages draw them, so that the tallest stand within the hit area
 # The page shows the sign at twice its size on the medium set and at its size on the small one, which therefore holds
 # it at twice the density.
 ADOPTION_SIZE = (190, 145)
@@ -18,7 +19,7 @@ ADOPTION_DENSITIES = {"small": 2 * FOLDERS["small"]}
 # The small set writes the balance at 80 points on the plate at scale 0.6, the others at 30 on it at 1.2. It holds the
 # plate at 80 / 30 the density, so that the digits stand in the same proportion to it on every set.
 BALANCE_DENSITIES = {"small": 80 / 30 * FOLDERS["small"]}
-BALANCE_WINDOW = 0.68  # of the plate's width: room for six digits at their own size, with a digit's margin
+BALANCE_WINDOW = 0.7  # of the plate's width: room for six digits at their own size, and half a digit to spare
 STONE = ("#b49cf0", "#5b41a6", "#1f1450")
 
 
@@ -71,12 +72,16 @@ STALLS = {
 
 
 def _island(page):
+    """A low, wide island: the wares stand on the deck, the name plate hangs over its front and the rock is a shallow
+    keel. All of it lies within the tile's hit area, which the game centres where the island is drawn and keeps low
+    enough (380 x 220 points, ±237 x ±137 here before the tile's scale) to end above the back button on the tablet."""
     name, wares, theme = STALLS[page]
-    keel = [(-218, 50), (218, 50), (196, 128), (120, 176), (74, 226), (8, 250), (-52, 204), (-132, 186), (-192, 120)]
-    deck = (paint.solid(paths.ellipse(0, 48, 224, 46), paint.STEEL, outline=5)
-            + paint.radial(paths.ellipse(0, 42, 186, 29), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
-    return (paint.glow(0, -30, 228, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck + wares()
-            + widgets.pill_button(-200, 78, 400, 100, theme, name, 56))
+    keel = [(-220, 34), (220, 34), (210, 82), (176, 108), (130, 124), (84, 128), (40, 118), (-30, 110), (-110, 98),
+            (-180, 80), (-212, 58)]
+    deck = (paint.solid(paths.ellipse(0, 34, 224, 30), paint.STEEL, outline=5)
+            + paint.radial(paths.ellipse(0, 30, 186, 19), (0, theme.light), (0.6, theme.accent), (1, theme.mid)))
+    return (paint.glow(0, -30, 200, theme.accent, 0.6, 0.3) + rocks.crag(keel, STONE, page) + deck
+            + paint.place(wares(), 0, 19, WARES_SCALE) + widgets.pill_button(-170, 46, 340, 70, theme, name, 42))
 
 
 def tile(page, offset):
@@ -128,12 +133,14 @@ def header():
 
 def balance_plate():
     """A counter, pale at the left where the game starts the digits in black, with the coin close after. The game
-    starts the digits 3.6% of the width in, so the window reaches the plate's left end with a thin rim."""
+    starts the digits 3.6% of the width in, and on the small set 1.8%, so the pane reaches the plate's left end with a
+    rim of a point there."""
     width, height = BALANCE_PLATE
     plate = (-width / 2 + 1, -27, width - 2, 54, 12)
     window = (-width / 2 + 1, -27, BALANCE_WINDOW * width - 3, 54, 12)
+    pane = (window[0] + 1, -25, window[2] - 3, 50, 11)
     return (box(*plate, style.INK) + shaded(box(*plate, inset=2), (0, "#ffe9a8"), (1, "#e9a93a"))
-            + box(*window, "#b07a24") + shaded(box(*window, inset=2), (0, "#fffdf0"), (1, "#fff0c4"))
+            + box(*window, "#b07a24") + shaded(box(*pane), (0, "#fffdf0"), (1, "#fff0c4"))
             + widgets.coin(BALANCE_WINDOW * width - width / 2 + 22, 0, 22))
 
 

@@ -28,8 +28,11 @@ def tick():
     return solid(circle(0, 0, 31), paint.LIME, depth=4) + place(glyphs.TICK, scale=0.58)
 
 
+FLASK = (94, 114)  # between its asteroid and the barrier on the tall phone, it stands clear of the hint beside it
+
+
 def small_flask(grows):
-    return place(flasks.flask(grows), scale=0.6)
+    return place(flasks.flask(grows), scale=0.5)
 
 
 def assets():
@@ -39,7 +42,7 @@ def assets():
     yield paint.picture("exclamation.png", ICON, exclamation, paint.BRASS, INK)
     yield paint.picture("exclamation_red.png", ICON, exclamation, paint.CRIMSON, "#ffffff")
     yield paint.picture("tick_red.png", ICON, tick)
-    yield paint.picture("help_shrink.png", (112, 136), small_flask, False)
-    yield paint.picture("help_expand.png", (112, 136), small_flask, True)
+    yield paint.picture("help_shrink.png", FLASK, small_flask, False)
+    yield paint.picture("help_expand.png", FLASK, small_flask, True)
     yield paint.picture("help_okicon_red.png", (170, 170), widgets.round_button, 0, 0, 170 / 2.3, widgets.TURBULENT,
                         svg.text("OK", 0, 0, 72))

@@ -39,7 +39,8 @@ public:
     void present();
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
-    /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size.
+    /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size, through
+    /// the device: so it goes before the device does.
     RenderTarget createTarget(Size atLeast) override;
     /// The viewport's, or the smaller frame's that is drawn at a scale below 1.
     Size outputSize() const override { return drawnSize_; }
@@ -86,14 +87,16 @@ private:
     Rect viewport_;
     float frameScale_ = 1;
     Size drawnSize_; ///< The viewport's at a scale of 1.
-    /// What a frame is drawn into at a scale below 1, kept while the drawn size fits it, as a buffer's is.
-    std::optional<RenderTarget> frameTarget_;
-    /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for.
-    std::vector<RenderTarget> groupTargets_;
     Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.
     bool inTarget_ = false;   ///< Between `beginTarget` and `endTarget`.
+    /// What a frame is drawn into at a scale below 1, kept while the drawn size fits it, as a buffer's is. It unties
+    /// itself through the device too, and goes in the device's destructor, before any member.
+    std::optional<RenderTarget> frameTarget_;
+    /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for. Last, so
+    /// that they go first: each unties itself through the device, which reads the members above.
+    std::vector<RenderTarget> groupTargets_;
 };
 
 } // namespace engine

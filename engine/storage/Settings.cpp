@@ -133,6 +133,35 @@ int nearestInt(double number) {
     return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
 }
 
+nlohmann::json asJson(const Settings::Value& value) {
+    return std::visit([](auto held) { return nlohmann::json(held); }, value);
+}
+
+/// The value of the example's type that a number stands for: a whole number for an int, 0 or 1 for a bool. Nothing
+/// where it stands for none, as "abc", 7 or null stand for no bool.
+std::optional<Settings::Value> soundAs(const nlohmann::json& stored, const Settings::Value& example) {
+    if (!stored.is_number())
+        return std::nullopt;
+    if (std::holds_alternative<int>(example))
+        return nearestInt(stored.get<double>());
+    if (stored == 0 || stored == 1)
+        return stored == 1;
+    return std::nullopt;
+}
+
+const char* kindOf(const Settings::Value& example) {
+    return std::holds_alternative<bool>(example) ? "true or false" : "a whole number";
+}
+
+/// A stored value as the player could find it in the file, cut short where it would fill the screen.
+std::string shortened(const nlohmann::json& stored) {
+    constexpr std::size_t longest = 40;
+    std::string text = stored.dump();
+    if (text.size() > longest)
+        text = text.substr(0, longest) + "...";
+    return text;
+}
+
 } // namespace
 
 Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
@@ -200,17 +229,23 @@ void Settings::set(std::string_view key, Value value) {
 }
 
 void Settings::requireTypes(const Settings& examples) {
-    for (const auto& [key, value] : examples.values_)
-        types_[key] = value.index();
-    const auto isMistyped = [&](const auto& entry) {
-        const auto type = types_.find(entry.first);
-        return type != types_.end() && type->second != entry.second.index();
-    };
-    const auto isKnown = [&](const auto& entry) { return types_.contains(entry.first); };
-    if (!directory_.empty() && (std::ranges::any_of(values_, isMistyped) || std::ranges::any_of(kept_, isKnown))) {
-        values_.clear();
-        kept_.clear();
-        load();
+    for (const auto& [key, example] : examples.values_) {
+        const auto held = values_.find(key);
+        const auto other = kept_.find(key);
+        nlohmann::json stored;
+        if (held != values_.end() && held->second.index() != example.index())
+            stored = asJson(held->second);
+        else if (other != kept_.end())
+            stored = nlohmann::json::parse(other->second);
+        else
+            continue;
+        const std::optional<Value> sound = soundAs(stored, example);
+        if (!sound)
+            warn("The saved game in %s holds %s under \"%s\", where %s belongs: it is passed over, and %s stands in "
+                 "its place.",
+                 directory_.c_str(), shortened(stored).c_str(), key.c_str(), kindOf(example),
+                 asJson(example).dump().c_str());
+        set(key, sound.value_or(example));
     }
 }
 
@@ -280,19 +315,14 @@ Settings::Reading Settings::read(const fs::path& file, std::string& unreadable) 
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored.items()) {
-        // A number of this version's is read as the nearest int; one that a later version wrote under a key of its
-        // own, and that an int cannot hold, is kept as it stands.
+        // A number that an int cannot hold, as a later version may write under a key of its own, is kept as it
+        // stands; the keys of this version are read as their types after (`requireTypes`).
         if (value.is_boolean())
             values[key] = value.get<bool>();
-        else if (value.is_number() && (types_.contains(key) || holdsAnInt(value)))
-            values[key] = nearestInt(value.get<double>());
+        else if (holdsAnInt(value))
+            values[key] = value.get<int>();
         else
             kept[key] = value.dump();
-        // Not written by this game: reading it as it stands would drop what that key stood for.
-        const auto type = types_.find(key);
-        const auto found = values.find(key);
-        if (type != types_.end() && (found == values.end() || found->second.index() != type->second))
-            return Reading::Damaged;
     }
     values_ = std::move(values);
     kept_ = std::move(kept);
@@ -331,8 +361,8 @@ void Settings::write() {
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : kept_)
         stored[key] = nlohmann::json::parse(value);
-    for (const auto& entry : values_)
-        std::visit([&](auto value) { stored[entry.first] = value; }, entry.second);
+    for (const auto& [key, value] : values_)
+        stored[key] = asJson(value);
 
     fs::create_directories(directory_);
     if (!lock_ && !holdFolder())

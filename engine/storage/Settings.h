@@ -15,10 +15,11 @@ namespace engine {
 
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
 /// Killed at any moment, the store holds the state of this flush or of the one before, and the next start reads the
-/// newer of the two if it was written whole. A damaged file is set aside, never overwritten, and the last good one
-/// takes its place. A file that cannot be read is left as it is, and then nothing is saved. While a store lives, no
-/// other can use its folder. Values of other types, as a later version may write under keys that this one does not
-/// know, are kept and written back as they are.
+/// newer of the two if it was written whole. A damaged file, no object of JSON or larger or deeper than ours, is set
+/// aside, never overwritten, and the last good one takes its place; one stray value in a sound file is not damage, and
+/// costs only itself (`requireTypes`). A file that cannot be read is left as it is, and then nothing is saved. While a
+/// store lives, no other can use its folder. Values of other types, as a later version may write under keys that this
+/// one does not know, are kept and written back as they are.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
@@ -32,14 +33,18 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
+    /// Whether the key holds a bool or an int.
+    bool holds(std::string_view key) const { return values_.contains(key); }
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     /// Sets the key unless it already holds a value of that type.
     void setDefault(std::string_view key, Value value);
-    /// Makes the keys of `examples` hold values of the types that they hold there. A file in which one holds another
-    /// type is damaged: it is set aside, and the last good one is read again. Call it before setting anything.
+    /// Makes the keys of `examples` hold values of the types that they hold there, and reads the rest of the file
+    /// as it is. A number under one of them is read as the nearest int, or as a bool if it is 0 or 1. Any other
+    /// value under one of them is passed over, with a line that names the key, and the example's value takes its
+    /// place. Call it before setting anything.
     void requireTypes(const Settings& examples);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
@@ -75,9 +80,8 @@ private:
     std::filesystem::path directory_;
     std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
-    std::map<std::string, std::string, std::less<>> kept_;  ///< Values of other types, as JSON.
-    std::map<std::string, std::size_t, std::less<>> types_; ///< Indices into `Value`.
-    std::vector<std::filesystem::path> inTheWay_;           ///< Damaged files that could not be set aside yet.
+    std::map<std::string, std::string, std::less<>> kept_; ///< Values of other types, as JSON.
+    std::vector<std::filesystem::path> inTheWay_;          ///< Damaged files that could not be set aside yet.
     std::string unreadable_; ///< What could not be read, while saving would put an empty store in its place.
     std::string lastFailure_;
     std::string lastRemedy_;

@@ -57,6 +57,8 @@ TEST(WhatEndedOtherwiseTest, AThreadThatCannotStartIsMemoryThatRanOutAndOtherFai
                   std::string(noThread.what()) + ").");
     const std::system_error denied(std::make_error_code(std::errc::permission_denied), "settings.json");
     EXPECT_EQ(whatEnded(denied, "saving"), denied.what());
+    EXPECT_EQ(whatEnded(NoRoom("it needs some 840 MB, and the limit is 600 MB"), "opening the window"),
+              "Quorvane ran out of memory while opening the window: it needs some 840 MB, and the limit is 600 MB.");
     EXPECT_EQ(whatEnded(std::runtime_error("the window cannot be made"), "opening the window"),
               "the window cannot be made");
 }

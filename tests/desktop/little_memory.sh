@@ -3,6 +3,8 @@
 # The game uses some 170 MB, but the allocator sets address space aside for each thread that allocates, and the
 # graphics driver starts a thread for each core: left so, the game crashed in the driver under a limit of 2 GB.
 # Its window keeps no depth, which nothing reads: the software driver held 4 bytes a pixel of it.
+# Under a tighter limit the driver, short of room, crashed or aborted as the window opened or as it compiled what the
+# first picture draws; the game now ends before it, with its own line.
 set -euo pipefail
 
 program=$1
@@ -11,6 +13,36 @@ readonly megabytes=1200
 need Xvfb
 
 start_display 1280x1600
+
+# Between too little for anything and what plays on a few cores; twice, since where it runs out differs a little.
+for limit in 400 500 600 700 400 500 600 700; do
+    status=0
+    (
+        ulimit -v $((limit * 1024))
+        exec "$program" --verbose --save-dir "$work/save" --level 61
+    ) 2>"$log" &
+    game=$!
+    deadline=$((SECONDS + 120))
+    until ! kill -0 "$game" 2>/dev/null || grep -qF "the first picture is up" "$log"; do
+        ((SECONDS < deadline)) || fail "the game neither played nor ended within $limit MB"
+        sleep 0.2
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        sleep 3 # what the first pictures need is compiled as they are drawn
+        kill -0 "$game" 2>/dev/null || { wait "$game" || status=$?; }
+        ((status == 0)) || fail "the game ended in play within $limit MB with status $status"
+        kill "$game"
+        wait "$game" || true
+        ((limit > 400)) || fail "the game played within $limit MB, which cannot hold it"
+        continue
+    fi
+    wait "$game" || status=$?
+    ((status == 1)) || fail "the game ended with status $status within $limit MB"
+    grep -q "^Quorvane ran out of memory while opening the window" "$log" ||
+        fail "the game did not say that it ran out of memory within $limit MB"
+done
+rm -rf "$work/save"
+
 (
     ulimit -v $((megabytes * 1024))
     exec "$program" --verbose --save-dir "$work/save" --level 61

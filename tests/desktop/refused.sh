@@ -25,16 +25,49 @@ expect_refused $status
 
 need Xvfb xdotool
 start_display 640x480
-"$program" --save-dir "$save" 2>"$log" &
-game=$!
 # The box has no class, and a name that xdotool cannot read; on this display it is the only window.
 root=$(xdotool search --maxdepth 0 --class '')
-deadline=$((SECONDS + 60))
-until box=$(xdotool search --maxdepth 1 --onlyvisible --class '' | grep -vx "$root"); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended without showing the player why"
-    ((SECONDS < deadline)) || fail "the game showed no box"
+
+# await_box GAME: waits until the game shows its box, which it names in `box`.
+await_box() {
+    local deadline=$((SECONDS + 60))
+    until box=$(xdotool search --maxdepth 1 --onlyvisible --class '' | grep -vx "$root"); do
+        kill -0 "$1" 2>/dev/null || fail "the game ended without showing the player why"
+        ((SECONDS < deadline)) || fail "the game showed no box"
+        sleep 0.2
+    done
+}
+
+# descendants PID: every process below it.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# Ended while its box waits, the game takes the box with it.
+"$program" --save-dir "$save" 2>"$log" &
+game=$!
+await_box "$game"
+showers=$(descendants "$game")
+[[ -n $showers ]] || fail "the box is shown by no process of the game's"
+kill -TERM "$game"
+wait "$game" || true
+deadline=$((SECONDS + 10))
+while true; do
+    window=$(xdotool search --maxdepth 1 --onlyvisible --class '' | grep -vx "$root" || true)
+    alive=$(for shower in $showers; do kill -0 "$shower" 2>/dev/null && echo "$shower"; done || true)
+    [[ -z $window && -z $alive ]] && break
+    ((SECONDS < deadline)) ||
+        fail "the box outlived the game that showed it: window ${window:-none}, processes" ${alive:-none}
     sleep 0.2
 done
+
+"$program" --save-dir "$save" 2>"$log" &
+game=$!
+await_box "$game"
 sleep 1
 kill -0 "$game" || fail "the box went before the player closed it"
 grep -q "is in use by another game" "$log" || fail "the game's line waits for the box to close"

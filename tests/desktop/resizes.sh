@@ -57,12 +57,20 @@ tap() {
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# settle VARIABLE [SECONDS]: back at the start size, once what the frames no longer draw has gone, the resident KiB.
+# settle VARIABLE [SECONDS]: back at the start size, once what the frames no longer draw has gone, the resident KiB. It
+# goes once a size has lasted 30 frames, which a busy machine draws slowly: past the start by more than is allowed, the
+# reading is taken again for up to 15 s more.
 settle() {
     size $start_width $start_height
     sleep "${2:-3}"
+    local kib deadline=$((SECONDS + 15))
+    kib=$(resident)
+    while [[ ${start:-} ]] && ((kib - start > allowed_kib && SECONDS < deadline)); do
+        sleep 0.5
+        kib=$(resident)
+    done
     alive "while settling"
-    printf -v "$1" %s "$(resident)"
+    printf -v "$1" %s "$kib"
 }
 
 # taken ITS_LOG_LINE: how often the log has said it.

@@ -11,10 +11,12 @@
 #include "store/QuorvaneStore.h"
 #include "store/StoreCatalogue.h"
 #include "support/GameTest.h"
+#include "support/PicturePixels.h"
 #include "support/SavedOnDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace game {
@@ -75,28 +77,120 @@ protected:
 
     static std::string shownBalance() { return find<Label>()->text(); }
 
+    /// What two buttons of the store front keep between them, and a tile's picture from the back button, in points.
+    static constexpr float apart = 12;
+
+    /// The back button's box in the scene: the one menu item that does not scroll.
+    static Rect backButton() {
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+        const MenuItem& back = **std::ranges::find_if(
+            items, [](const MenuItem* item) { return item->parent()->parent() == director().scene(); });
+        return back.toScene().bounds({{}, back.size()});
+    }
+
+    static std::string spans(const Rect& rect) {
+        return testing::PrintToString(std::array{rect.left(), rect.right()}) + " x " +
+               testing::PrintToString(std::array{rect.bottom(), rect.top()});
+    }
+
+    static Rect grown(const Rect& rect, float by) {
+        return {rect.origin - Vec2{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
+    }
+
 private:
     const StorePage* page_ = nullptr;
 };
 
-TEST_F(StoreTest, SixDigitsFitThePlatesWindowAtTheirOwnSize) {
+TEST_F(StoreTest, SixDigitsStandInThePlatesWindowWithAMarginOnEachSide) {
+    // Of the screen's pixels, between the pale window's left rim and the digits. The small set's digits begin where
+    // the game puts them, 1.8% of the plate's width in, under two pixels on the smallest screen: there the pane can
+    // only begin before them.
+    constexpr float leftMargin = 2, smallSetLeftMargin = 0.5f;
+    const auto pale = [](const Pixel& pixel) {
+        return pixel.a == 255 && pixel.r > 245 && pixel.g > 225 && pixel.b > 175;
+    };
     for (const Size frame : frames)
         for (const int coins : {0, 999999}) {
-            SCOPED_TRACE(testing::Message() << frame.height << " " << coins);
+            SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << " " << coins);
             restart(frame);
             settings().setInt(keys::coins, coins);
             open<QuorvaneStore>();
             BalanceDisplay& plate = *find<BalanceDisplay>();
             const Label& digits = *findAll<Label>(&plate).at(0);
             EXPECT_EQ(digits.scaleX(), 1);
-            // The plate's pale window ends where its coin begins, at 0.68 of its width.
-            const Rect window = plate.toScene().bounds(
-                Rect{{0, 0.1f * plate.height()}, {0.68f * plate.width(), 0.8f * plate.height()}});
-            const Rect shown = digits.toScene().bounds(Rect{{}, digits.size()});
-            EXPECT_LT(shown.right(), window.right());
-            EXPECT_GT(shown.bottom(), window.bottom());
-            EXPECT_LT(shown.top(), window.top());
+
+            // The pale window is the first pale stretch across the plate's middle; the coin follows.
+            const PicturePixels pixels(plate, "coins_bg.png");
+            const int middle = pixels.height() / 2;
+            int left = 0;
+            while (left < pixels.width() && !pale(pixels.at(left, middle)))
+                ++left;
+            int right = left;
+            while (right + 1 < pixels.width() && pale(pixels.at(right + 1, middle)))
+                ++right;
+            const float halfPixel = plate.scaleX() * plate.width() / static_cast<float>(pixels.width()) / 2;
+            const Rect window{{pixels.inScene(static_cast<float>(left), 0).x - halfPixel, 0},
+                              {pixels.inScene(static_cast<float>(right), 0).x -
+                                   pixels.inScene(static_cast<float>(left), 0).x + 2 * halfPixel,
+                               0}};
+            const std::vector<Rect> ink = glyphInk(digits);
+            const Rect shown{{ink.front().left(), 0}, {ink.back().right() - ink.front().left(), 0}};
+            const float pixelsPerPoint = frame.width / view().visibleArea().size.width;
+            EXPECT_GE((shown.left() - window.left()) * pixelsPerPoint,
+                      Utils::isSmallScreen() ? smallSetLeftMargin : leftMargin);
+            // Room for half a digit more on the right.
+            const float digitWidth = shown.size.width / static_cast<float>(digits.text().size());
+            EXPECT_GE(window.right() - shown.right(), digitWidth / 2);
         }
+}
+
+TEST_F(StoreTest, TheBackButtonStandsApartFromTheTiles) {
+    for (const Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        restart(frame);
+        open<QuorvaneStore>();
+        const Rect around = grown(backButton(), apart);
+
+        for (const StoreTile& tile : StoreCatalogue::get().tiles()) {
+            const Sprite& sprite = *showing(assets().picture(tile.picture));
+            const PicturePixels pixels(sprite, tile.picture);
+            const Rect shown = pixels.box(opaque);
+            if (!shown.intersects(around))
+                continue;
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x)
+                    ASSERT_FALSE(opaque(pixels.at(x, y)) &&
+                                 around.contains(pixels.inScene(static_cast<float>(x), static_cast<float>(y))))
+                        << tile.picture << " reaches within " << apart << " points of the back button";
+        }
+    }
+}
+
+TEST_F(StoreTest, EveryTilesHitAreaHoldsItsIslandAndStandsApartFromTheOtherButtons) {
+    for (const Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        restart(frame);
+        open<QuorvaneStore>();
+        std::vector<std::pair<std::string, Rect>> targets{{"the back button", backButton()}};
+        const std::vector<MenuItem*> items = findAll<MenuItem>();
+
+        for (const StoreTile& tile : StoreCatalogue::get().tiles()) {
+            const MenuItem& item = **std::ranges::find_if(items, [&](const MenuItem* found) {
+                return found->parent()->parent() != director().scene() && found->tag() == tile.page;
+            });
+            const Rect hitArea = item.toScene().bounds({{}, item.size()});
+            const Sprite& sprite = *showing(assets().picture(tile.picture));
+            const Rect shown = PicturePixels(sprite, tile.picture).box(opaque);
+            EXPECT_TRUE(hitArea.contains(shown.origin) && hitArea.contains(shown.topRight()))
+                << tile.picture << " shows " << spans(shown) << " beyond its hit area " << spans(hitArea);
+
+            for (const auto& [name, other] : targets)
+                EXPECT_FALSE(grown(other, apart).intersects(hitArea))
+                    << tile.picture << "'s hit area " << spans(hitArea) << " reaches within " << apart << " points of "
+                    << name << "'s " << spans(other);
+            targets.emplace_back(tile.picture + "'s hit area", hitArea);
+        }
+    }
 }
 
 TEST_F(StoreTest, EveryRowSellsWhatItShowsAtItsPriceAndNotForLess) {

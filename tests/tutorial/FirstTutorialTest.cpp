@@ -1,11 +1,15 @@
+#include "engine/Screenshot.h"
 #include "engine/scene/Label.h"
 #include "objects/Asteroid.h"
 #include "support/EveryLevel.h"
 #include "support/LevelTest.h"
+#include "support/PicturePixels.h"
 #include "tutorial/Demonstration.h"
 #include "tutorial/GuideHand.h"
 
 #include <array>
+#include <cmath>
+#include <set>
 
 namespace game {
 namespace {
@@ -254,6 +258,117 @@ TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
             }
         }
     }
+}
+
+TEST_F(FirstTutorialTest, TheFlasksStandClearOfTheHint) {
+    constexpr float apart = 6;
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        show(8, frame);
+        std::vector<Rect> letters;
+        for (const Label* label : findAll<Label>())
+            if (label->color() == Color{})
+                std::ranges::copy(glyphInk(*label), std::back_inserter(letters));
+        for (const char* file : {"help_shrink.png", "help_expand.png"}) {
+            const std::vector<Sprite*> sprites = findAll<Sprite>();
+            const Sprite& flask = **std::ranges::find_if(
+                sprites, [&](const Sprite* s) { return s->frame().texture == assets().picture(file).texture; });
+            const PicturePixels pixels(flask, file);
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x) {
+                    if (!opaque(pixels.at(x, y)))
+                        continue;
+                    const Vec2 at = pixels.inScene(static_cast<float>(x), static_cast<float>(y));
+                    for (const Rect& letter : letters)
+                        ASSERT_FALSE(at.x > letter.left() - apart && at.x < letter.right() + apart &&
+                                     at.y > letter.bottom() - apart && at.y < letter.top() + apart)
+                            << file << " touches a letter of the hint";
+                }
+        }
+    }
+}
+
+TEST_F(FirstTutorialTest, EveryHintReadsOverWhatPassesBehindIt) {
+    // Of the screen's pixels round a letter, the share that may be bright: the outline keeps the rest dark.
+    constexpr float brightShare = 0.05f;
+    // How far round each letter the outline must be dark, in points of the lesson's layout.
+    constexpr float outlinePoints = 3;
+    const auto brightness = [](const Pixel& p) { return (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / 255; };
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}})
+        for (int number = 2; number <= Lesson::count; ++number) {
+            if (number == 3)
+                continue; // no hints
+            SCOPED_TRACE(testing::Message() << "lesson " << number << " at " << frame.width << "x" << frame.height);
+            show(number, frame);
+            tick(480);
+            std::vector<Label*> letters;
+            for (Label* label : findAll<Label>())
+                if (label->color() == Color{})
+                    letters.push_back(label);
+            const Image shown = Screenshot::take().image;
+            // The letters alone, over nothing: everything beside them and their parents is hidden for a moment.
+            std::set<const Node*> kept(letters.begin(), letters.end());
+            for (const Label* label : letters)
+                for (const Node* node = label->parent(); node; node = node->parent())
+                    kept.insert(node);
+            std::vector<Node*> hidden;
+            for (const Node* node : kept)
+                for (const auto& child : node->children())
+                    if (!kept.contains(child.get()) && child->isVisible())
+                        hidden.push_back(&child->setVisible(false));
+            const Image alone = Screenshot::take().image;
+            for (Node* node : hidden)
+                node->setVisible(true);
+
+            const float pixelsPerPoint = frame.width / view().visibleArea().size.width * FirstTutorial::shownScale;
+            const int reach = std::max(1, static_cast<int>(std::lround(outlinePoints * pixelsPerPoint)));
+            const Rect visible = view().visibleArea();
+            const auto column = [&](float x) {
+                return std::clamp(static_cast<int>((x - visible.left()) * frame.width / visible.size.width), reach,
+                                  shown.width - reach - 1);
+            };
+            const auto row = [&](float y) {
+                return std::clamp(static_cast<int>((visible.top() - y) * frame.height / visible.size.height), reach,
+                                  shown.height - reach - 1);
+            };
+
+            // The ring is what lies within reach of the letters; it is only looked for about the hints.
+            int top = shown.height, bottom = 0, left = shown.width, right = 0;
+            for (const Label* label : letters) {
+                const Rect box = label->toScene().bounds({{}, label->size()});
+                top = std::min(top, row(box.top()) - reach), bottom = std::max(bottom, row(box.bottom()) + reach);
+                left = std::min(left, column(box.left()) - reach), right = std::max(right, column(box.right()) + reach);
+            }
+            const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * shown.width + x; };
+            std::vector<std::uint8_t> letter(shown.pixels.size()), across(shown.pixels.size()),
+                near(shown.pixels.size());
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x)
+                    letter[index(x, y)] = brightness(alone.at(x, y)) > 0.5f;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left + reach; x <= right - reach; ++x)
+                    for (int d = x - reach; d <= x + reach; ++d)
+                        across[index(x, y)] |= letter[index(d, y)];
+            for (int y = top + reach; y <= bottom - reach; ++y)
+                for (int x = left; x <= right; ++x)
+                    for (int d = y - reach; d <= y + reach; ++d)
+                        near[index(x, y)] |= across[index(x, d)];
+            for (const Label* label : letters) {
+                float worst = 0;
+                for (const Rect& glyph : glyphInk(*label)) {
+                    int ring = 0, bright = 0;
+                    for (int y = row(glyph.top()) - reach; y <= row(glyph.bottom()) + reach; ++y)
+                        for (int x = column(glyph.left()) - reach; x <= column(glyph.right()) + reach; ++x) {
+                            if (!letter[index(x, y)] && near[index(x, y)]) {
+                                ++ring;
+                                bright += brightness(shown.at(x, y)) > 0.6f;
+                            }
+                        }
+                    worst = std::max(worst, static_cast<float>(bright) / static_cast<float>(std::max(ring, 1)));
+                }
+                EXPECT_LE(worst, brightShare) << "round a letter of \"" << label->text() << "\"";
+            }
+        }
 }
 
 TEST_F(FirstTutorialTest, TheHeroSwingsRoundTheSolarPlanetsInSightOnEveryScreen) {

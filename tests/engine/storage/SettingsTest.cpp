@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,15 +187,16 @@ TEST_F(SettingsTest, AStartReadsTheNewestWholeSaveAndNeverAHalfWrittenOne) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 100000);
 }
 
+/// A value of a later version's, nested `depth` deep in the file.
+std::string nested(int depth) {
+    return R"({"coins": 2, "later": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    // A known key of another type was not written by this game, and stands for something that would be lost.
-    const std::string damages[] = {
-        "", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '['), R"({"coins": "100000"})",
-        R"({"coins": 2, "firstlaunch": "true"})", R"({"coins": 2, "firstlaunch": null})", R"({"coins": [2]})",
-        R"({"coins": true})",
-        // deeper than any save, and than what the stack could write back
-        R"({"coins": 2, "later": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
-        std::string(2 << 20, ' ') + "{}"};
+    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]",
+                                   std::string(100000, '['),
+                                   // deeper than any save, and than what the stack could write back
+                                   nested(33), nested(200000), std::string(2 << 20, ' ') + "{}"};
     Settings examples({});
     examples.setInt("coins", 0);
     examples.setBool("firstlaunch", true);
@@ -216,6 +219,79 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
         EXPECT_TRUE(contents(current.string() + ".damaged-" + std::to_string(number++)) == damage);
 }
 
+TEST_F(SettingsTest, AValueNestedAsDeepAsASaveMayHoldIsKept) {
+    fs::create_directories(folder);
+    std::ofstream(current) << nested(32);
+    {
+        Settings settings(folder);
+        EXPECT_EQ(settings.getInt("coins"), 2);
+        settings.setInt("coins", 3);
+    }
+    EXPECT_EQ(nlohmann::json::parse(contents(current)).at("later"), nlohmann::json::parse(nested(32)).at("later"));
+    EXPECT_FALSE(fs::exists(current.string() + ".damaged-1"));
+}
+
+TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
+    Settings examples({});
+    examples.setInt("coins", 0);
+    examples.setInt("pilot", 1);
+    examples.setBool("music", true);
+    examples.setBool("reached", false);
+    struct Case {
+        const char* key;
+        nlohmann::json stored;
+        Settings::Value read;
+        bool passedOver;
+    };
+    const Case cases[] = {
+        {"reached", 1, true, false},  {"reached", 0, false, false},   {"reached", 1.0, true, false},
+        {"music", 7, true, true},     {"music", "false", true, true}, {"music", nullptr, true, true},
+        {"reached", -1, false, true}, {"pilot", 2.6, 3, false},       {"pilot", true, 1, true},
+        {"coins", "abc", 0, true},    {"coins", {2}, 0, true},        {"coins", std::string(100, '9'), 0, true},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.key + (": " + fixture.stored.dump()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        nlohmann::json stored = {
+            {"coins", 1000000}, {"pilot", 4}, {"music", false}, {"reached", false}, {"later", {{"kept", "as it is"}}}};
+        stored[fixture.key] = fixture.stored;
+        std::ofstream(current) << stored;
+        {
+            Settings settings(folder);
+            const std::string message = said([&] { settings.requireTypes(examples); });
+            if (fixture.passedOver) {
+                EXPECT_THAT(message, HasSubstr("holds " + fixture.stored.dump().substr(0, 40)));
+                EXPECT_THAT(message, HasSubstr("under \"" + std::string(fixture.key) + "\""));
+                EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+            } else {
+                EXPECT_EQ(message, "");
+            }
+            const Settings::Value read = std::holds_alternative<bool>(fixture.read)
+                                             ? Settings::Value(settings.getBool(fixture.key))
+                                             : Settings::Value(settings.getInt(fixture.key));
+            EXPECT_EQ(read, fixture.read);
+            // Everything else is read as it stands.
+            for (const char* key : {"coins", "pilot", "music", "reached"}) {
+                if (key == std::string_view(fixture.key))
+                    continue;
+                if (stored[key].is_boolean())
+                    EXPECT_EQ(settings.getBool(key), stored[key].get<bool>()) << key;
+                else
+                    EXPECT_EQ(settings.getInt(key), stored[key].get<int>()) << key;
+            }
+            EXPECT_TRUE(settings.flush());
+        }
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"settings.json", "settings.last-good.json"}))
+            << "nothing was set aside";
+        const nlohmann::json written = nlohmann::json::parse(contents(current));
+        EXPECT_EQ(written.at(fixture.key), std::visit([](auto value) { return nlohmann::json(value); }, fixture.read));
+        stored.erase(fixture.key);
+        for (const auto& [key, value] : stored.items())
+            EXPECT_EQ(written.at(key), value) << key;
+    }
+}
+
 TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
     saveCoins(1);
     saveCoins(2);
@@ -229,6 +305,28 @@ TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
     fs::create_directory(lastGood);
     EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 0); }), HasSubstr("afresh"));
     EXPECT_TRUE(fs::is_symlink(current.string() + ".damaged-2"));
+
+    // Each fails to open in a way of its own, and none can be a save.
+    const std::function<void()> inPlace[] = {
+        [&] { fs::create_symlink(temporary.path() / "nowhere", current); },
+        [&] { fs::create_symlink(current, current); },
+        [&] {
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            current.string().copy(address.sun_path, sizeof address.sun_path - 1);
+            ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(listener);
+        },
+    };
+    for (int number = 3; const auto& putInPlace : inPlace) {
+        fs::remove_all(folder);
+        saveCoins(1);
+        saveCoins(2);
+        fs::remove(current);
+        putInPlace();
+        EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), HasSubstr("last good")) << number;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(current.string() + ".damaged-1"))) << number++;
+    }
 }
 
 TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
@@ -267,9 +365,10 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
-    std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5})";
+    std::ofstream(current)
+        << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5, "deep": -12345678901234})";
     Settings examples({});
-    for (const char* key : {"huge", "low", "almost", "half"})
+    for (const char* key : {"huge", "low", "almost", "half", "deep"})
         examples.setInt(key, 0);
     Settings settings(folder);
     settings.requireTypes(examples);
@@ -277,6 +376,7 @@ TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
     EXPECT_EQ(settings.getInt("almost"), 3);
     EXPECT_EQ(settings.getInt("half"), -3);
+    EXPECT_EQ(settings.getInt("deep"), INT_MIN);
 }
 
 TEST_F(SettingsTest, TheSaveOfAnInterruptedFlushOutlivesTheNextFlushFailing) {
@@ -328,6 +428,16 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
         EXPECT_THROW(Settings{folder}, std::runtime_error) << "so was another store of this one";
     }
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
+}
+
+TEST_F(SettingsTest, AFolderMadeOnlyByTheFirstSaveIsHeldFromThen) {
+    std::ofstream(folder.parent_path()) << "in the way";
+    Settings settings(folder);
+    settings.setInt("coins", 1);
+    said([&] { EXPECT_FALSE(settings.flush()); });
+    fs::remove(folder.parent_path());
+    EXPECT_TRUE(settings.flush());
+    EXPECT_THROW(Settings{folder}, SaveRefused);
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeHeldStopsTheGameAtStart) {
@@ -426,6 +536,7 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
         EXPECT_FALSE(settings.flush());
         EXPECT_EQ(settings.lastFailure(), "File too large");
+        EXPECT_EQ(settings.lastRemedy(), "Free some space on its disk");
     });
     const Settings settings(folder);
     EXPECT_EQ(settings.getInt("coins"), 1);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+namespace desktop {
+
+/// What opening the window takes of the address space, which the software graphics driver, left short of it, does
+/// not survive: it crashes, or aborts with a heap of its own corrupted, rather than failing. So the room is looked for
+/// before the window opens.
+struct WindowRoom {
+    /// What the game holds once its window is open and the driver has compiled what the first scene draws, with no
+    /// rasteriser thread: its own start, the driver's libraries, its compiler's arenas and the code that it makes,
+    /// and the first scene's pictures, built meanwhile. Short of it, the compiler aborts as the first picture is drawn.
+    static constexpr std::size_t gameBesideThreads = std::size_t{600} << 20;
+    /// What the driver alone sets aside beside its threads, however far the first scene has come.
+    static constexpr std::size_t driverBesideThreads = std::size_t{320} << 20;
+    /// The driver starts no more threads than this, whatever it is told.
+    static constexpr int mostThreads = 32;
+
+    /// The rasteriser threads that the driver will start: as many as `setting` (LP_NUM_THREADS) says, if it is set,
+    /// and otherwise one a core that this process may run on, none on one core.
+    static int threadsFor(const char* setting, int cores);
+    /// Bytes that its threads set aside: two a rasteriser thread (one draws, one runs compute work), each with a stack
+    /// of `stack` bytes and a guard page.
+    static std::size_t ofThreads(int threads, std::size_t stack);
+    /// The least limit that leaves the window room, with `inUse` bytes mapped before it opens.
+    static std::size_t leastLimit(std::size_t inUse, int threads, std::size_t stack);
+    /// The same for this process as it stands: the threads that the environment and the cores give it now, and the
+    /// stack that a new thread would have.
+    static std::size_t leastLimit();
+};
+
+/// Bytes of address space that the process has mapped.
+std::size_t addressSpaceInUse();
+/// The limit on it (`ulimit -v`), if there is one.
+std::optional<std::size_t> addressSpaceLimit();
+
+/// Throws `NoRoom`, saying how much the window needs, if the limit on address space leaves it too little.
+void requireRoomForTheWindow();
+
+} // namespace desktop
