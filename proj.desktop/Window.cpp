@@ -123,7 +123,8 @@ void Window::fitFrame() {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Rect shown = letterbox(frame_, sizeOf(width, height));
     device_.setViewport(shown);
-    pictures_.follow(shown.size, largestTexture_);
+    // Chosen for the pixels that a frame is drawn at, which are fewer than the window's where it is drawn smaller.
+    pictures_.follow(device_.outputSize(), largestTexture_);
 }
 
 void Window::toggleFullscreen() {
@@ -156,7 +157,7 @@ void Window::fillDisplayByHand(bool fill) {
 }
 
 void Window::present() {
-    SDL_RenderPresent(renderer_.get());
+    device_.present();
 }
 
 Size Window::size() const {

@@ -1,10 +1,14 @@
 #include "engine/render/SdlDevice.h"
 
 #include "engine/Log.h"
+#include "engine/render/FrameScale.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -170,6 +174,13 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     }
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
+    if (tradeOffs_.cutsToWhatShows) {
+        const char* setting = std::getenv("LP_NUM_THREADS");
+        const int threads =
+            rasteriserThreadsFor(setting ? std::optional<std::string_view>(setting) : std::nullopt, usableCores());
+        frameScale_ = frameScaleFor(true, threads);
+        log("the rasteriser fills with %d threads: frames drawn at %.2f of the window's side", threads, frameScale_);
+    }
     // What the driver granted, which may be more than the window asked for; SDL's own question fails where there is
     // none. Only a renderer that draws through OpenGL has a context to ask.
     if (!drawsThrough(renderer, "opengl", 6))
@@ -189,10 +200,32 @@ bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
 }
 
 void SdlDevice::setViewport(const Rect& viewport) {
-    // A group's target is cleared whole in each frame of a cross-fade, so it is made again for a smaller size too.
-    if (!groupTargets_.empty() && groupTargets_.front().size != targetSizeFor(viewport.size))
-        groupTargets_.clear();
     viewport_ = viewport;
+    drawnSize_ = viewport.size;
+    if (frameScale_ < 1)
+        drawnSize_ = {std::max(1.0f, std::round(viewport.size.width * frameScale_)),
+                      std::max(1.0f, std::round(viewport.size.height * frameScale_))};
+    // A group's target is cleared whole in each frame of a cross-fade, so it is made again for a smaller size too;
+    // the frame's is laid whole, so the same holds.
+    const Size targetSize = targetSizeFor(drawnSize_);
+    if (!groupTargets_.empty() && groupTargets_.front().size != targetSize)
+        groupTargets_.clear();
+    if (frameTarget_ && (frameScale_ >= 1 || frameTarget_->size != targetSize))
+        dropFrameTarget();
+}
+
+SdlDevice::~SdlDevice() {
+    dropFrameTarget();
+}
+
+void SdlDevice::dropFrameTarget() {
+    // Untied as it goes, which directs drawing elsewhere: to the window, once there is no frame target to direct it to.
+    const std::optional<RenderTarget> gone = std::exchange(frameTarget_, std::nullopt);
+}
+
+void SdlDevice::setFrameScale(float scale) {
+    frameScale_ = std::clamp(scale, 0.1f, 1.0f);
+    setViewport(viewport_);
 }
 
 std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
@@ -227,9 +260,41 @@ void SdlDevice::beginFrame() {
     // the rest of the scene that it brought in.
     if (!std::exchange(drewGroups_, false))
         groupTargets_.clear();
+    if (frameScale_ < 1 && !frameTarget_)
+        frameTarget_ = createTarget(drawnSize_);
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+}
+
+void SdlDevice::present() {
+    layFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlDevice::layFrame() {
+    if (frameTarget_) {
+        finishTarget();
+        // The window's letterbox is cleared here, as the frame's target was in `beginFrame`.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect area = inPixels(viewport_);
+        SDL_RenderSetViewport(renderer_, &area);
+        // The target's sides are rounded up, and black beyond the frame. Spanned from the centres of its outer texels,
+        // the frame is stretched by a texel over the viewport, and no pixel at its edge takes any of that black.
+        const Size target = frameTarget_->size;
+        const auto corner = [&](float x, float y, float u, float v) {
+            return Vertex{{x, y}, {255, 255, 255, 255}, {u / target.width, v / target.height}};
+        };
+        const float right = viewport_.size.width, bottom = viewport_.size.height;
+        const float lastU = drawnSize_.width - 0.5f, lastV = drawnSize_.height - 0.5f;
+        const std::array<Vertex, 6> quad{
+            corner(0, 0, 0.5f, 0.5f), corner(right, 0, lastU, 0.5f),       corner(right, bottom, lastU, lastV),
+            corner(0, 0, 0.5f, 0.5f), corner(right, bottom, lastU, lastV), corner(0, bottom, 0.5f, lastV)};
+        queueUnblended(*renderer_, *frameTarget_->texture, quad, /*filtered=*/true);
+    }
 }
 
 void SdlDevice::submit() {
@@ -267,7 +332,7 @@ bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
     constexpr unsigned framebuffer = 0x8D40, readFramebuffer = 0x8CA8, drawFramebuffer = 0x8CA9; // GL_*FRAMEBUFFER
     constexpr unsigned drawBinding = 0x8CA6, colourBit = 0x4000, nearest = 0x2600;
     // Only onto the window.
-    if (!blitFramebuffer_ || openGroups_ > 0 || inTarget_)
+    if (!blitFramebuffer_ || openGroups_ > 0 || inTarget_ || frameTarget_)
         return false;
     // SDL makes a target's framebuffer when the target is first drawn into, and binds it while drawing goes there.
     SDL_SetRenderTarget(renderer_, handleOf(target));
@@ -295,7 +360,7 @@ void SdlDevice::beginGroup() {
     finishTarget();
     drewGroups_ = true;
     if (groupTargets_.size() < ++openGroups_)
-        groupTargets_.push_back(createTarget(viewport_.size));
+        groupTargets_.push_back(createTarget(drawnSize_));
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -308,7 +373,7 @@ void SdlDevice::endGroup(float opacity) {
     const auto level = static_cast<Uint8>(opacity);
     SDL_SetTextureColorMod(group, level, level, level);
     SDL_SetTextureAlphaMod(group, level);
-    const SDL_Rect part = partOf(viewport_.size);
+    const SDL_Rect part = partOf(drawnSize_);
     SDL_RenderCopy(renderer_, group, &part, nullptr);
 }
 
@@ -348,7 +413,13 @@ void SdlDevice::finishTarget() {
 void SdlDevice::selectTarget() {
     if (openGroups_ > 0) {
         SDL_SetRenderTarget(renderer_, handleOf(*groupTargets_[openGroups_ - 1].texture));
-        const SDL_Rect part = partOf(viewport_.size);
+        const SDL_Rect part = partOf(drawnSize_);
+        SDL_RenderSetViewport(renderer_, &part);
+        return;
+    }
+    if (frameTarget_) {
+        SDL_SetRenderTarget(renderer_, handleOf(*frameTarget_->texture));
+        const SDL_Rect part = partOf(drawnSize_);
         SDL_RenderSetViewport(renderer_, &part);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <optional>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -18,18 +20,30 @@ public:
     };
 
     explicit SdlDevice(SDL_Renderer& renderer);
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
 
     /// Whether the renderer can blend premultiplied pixels, which every picture is. SDL's software renderer cannot.
     static bool canDrawWith(SDL_Renderer& renderer);
 
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
     void setViewport(const Rect& viewport);
+    /// Of the viewport's side that a frame is drawn at: below 1, into a target of that share, which `present` lays
+    /// over the viewport filtered. 1 unless the device was made on a rasteriser with few threads (`frameScaleFor`).
+    void setFrameScale(float scale);
+    float frameScale() const { return frameScale_; }
+    /// Lays a frame drawn at a smaller scale over the viewport; nothing at a scale of 1.
+    void layFrame();
+    /// Lays the frame and presents the window.
+    void present();
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size, through
     /// the device: so it goes before the device does.
     RenderTarget createTarget(Size atLeast) override;
-    Size outputSize() const override { return viewport_.size; }
+    /// The viewport's, or the smaller frame's that is drawn at a scale below 1.
+    Size outputSize() const override { return drawnSize_; }
     /// Those of the software GL driver where it draws through that, else pictures whole.
     FillTradeOffs fillTradeOffs() const override { return tradeOffs_; }
     void beginFrame() override;
@@ -54,7 +68,8 @@ private:
     void detach(SDL_Texture* target);
     /// Copies by blitting; false if the target's framebuffer cannot be found.
     bool blit(const DeviceTexture& target, const Rect& pixels);
-    /// Directs drawing to the innermost open group, or to the window.
+    void dropFrameTarget();
+    /// Directs drawing to the innermost open group, or to the frame's target or the window.
     void selectTarget();
     /// Lets the driver finish what goes to the present target before drawing goes to another.
     void finishTarget();
@@ -70,10 +85,15 @@ private:
     // Where SDL draws through OpenGL of either kind.
     void (*framebufferTexture_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     Rect viewport_;
+    float frameScale_ = 1;
+    Size drawnSize_;  ///< The viewport's at a scale of 1.
     Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.
     bool inTarget_ = false;   ///< Between `beginTarget` and `endTarget`.
+    /// What a frame is drawn into at a scale below 1, kept while the drawn size fits it, as a buffer's is. It unties
+    /// itself through the device too, and goes in the device's destructor, before any member.
+    std::optional<RenderTarget> frameTarget_;
     /// One for each depth, kept from frame to frame while the viewport keeps a size that they are made for. Last, so
     /// that they go first: each unties itself through the device, which reads the members above.
     std::vector<RenderTarget> groupTargets_;

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,12 +81,87 @@ std::vector<std::uint8_t> readBack(SDL_Renderer* renderer, const PixelCostDef& d
     return pixels;
 }
 
+/// What the window shows of a frame, once the device has laid it there.
+std::vector<std::uint8_t> readBackLaid(SdlDevice& device, SDL_Renderer* renderer, const PixelCostDef& def) {
+    device.layFrame();
+    // SDL reads within the viewport; the next frame sets it again.
+    SDL_RenderSetViewport(renderer, nullptr);
+    std::vector<std::uint8_t> pixels = readBack(renderer, def);
+    SDL_RenderPresent(renderer);
+    return pixels;
+}
+
+/// A frame of flat cells of colour, as many whatever the output's size.
+void drawCells(SdlDevice& device, const engine::DeviceTexture& white) {
+    constexpr int columns = 4, rows = 6;
+    const engine::Size output = device.outputSize();
+    const engine::Size cell{output.width / columns, output.height / rows};
+    device.beginFrame();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const engine::Rect at{{cell.width * column, cell.height * row}, cell};
+            auto quad = engine::RenderDevice::quadOver(at, output);
+            for (engine::Vertex& corner : quad) {
+                corner.color = {static_cast<std::uint8_t>(40 * column + 20), static_cast<std::uint8_t>(30 * row),
+                                static_cast<std::uint8_t>(200 - 30 * row), 255};
+                corner.texel = {0.5f, 0.5f};
+            }
+            device.draw(white, quad);
+        }
+}
+
+/// Whether a frame drawn at half the viewport's side, laid over a letterboxed viewport, shows what one drawn at its
+/// pixels does: the same colour in each cell away from its edges, where filtering blends neighbours, and black around.
+bool halfScaleShowsTheFullFrame(SdlDevice& device, SDL_Renderer* renderer, const PixelCostDef& def) {
+    const auto white = device.createTexture(1, 1);
+    white->upload(engine::Image(1, 1, {255, 255, 255, 255}), 0, 0);
+    const engine::Rect viewport{{4, 6}, {static_cast<float>(def.width - 8), static_cast<float>(def.height - 12)}};
+    device.setViewport(viewport);
+    std::vector<std::vector<std::uint8_t>> shown;
+    for (const float scale : {1.0f, 0.5f}) {
+        device.setFrameScale(scale);
+        drawCells(device, *white);
+        shown.push_back(readBackLaid(device, renderer, def));
+    }
+    device.setFrameScale(1);
+    // Within a few pixels of a cell's edge the two blend differently; the frame's edges count as cells' too.
+    constexpr float blended = 3;
+    const float cellWidth = viewport.size.width / 4, cellHeight = viewport.size.height / 6;
+    const auto nearEdge = [&](float offset, float cell) {
+        const float within = std::fmod(offset, cell);
+        return within < blended || cell - within < blended;
+    };
+    int differing = 0;
+    for (int y = 0; y < def.height; ++y)
+        for (int x = 0; x < def.width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - viewport.origin.x;
+            const float dy = static_cast<float>(y) + 0.5f - viewport.origin.y;
+            const bool inside = dx > 0 && dy > 0 && dx < viewport.size.width && dy < viewport.size.height;
+            if (inside && (nearEdge(dx, cellWidth) || nearEdge(dy, cellHeight)))
+                continue;
+            const std::size_t at = (static_cast<std::size_t>(y) * def.width + x) * 4;
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(shown[0][at + channel] - shown[1][at + channel]) > 1 ||
+                    (!inside && shown[1][at + channel] != 0)) {
+                    ++differing;
+                    break;
+                }
+        }
+    if (differing > 0)
+        std::printf("%d pixels away from the cells' edges differ between the frame drawn at half and at full scale\n",
+                    differing);
+    device.setViewport({{0, 0}, {static_cast<float>(def.width), static_cast<float>(def.height)}});
+    return differing == 0;
+}
+
 } // namespace
 
 void measurePixelCost(const PixelCostDef& def) {
     Window window = openWindow(def);
     SDL_Renderer* renderer = window.renderer.get();
     SdlDevice device(*renderer);
+    // Every way is measured at the window's own pixels, whatever the rasteriser's threads.
+    device.setFrameScale(1);
     const engine::Size size{static_cast<float>(def.width), static_cast<float>(def.height)};
     const engine::Rect whole{{0, 0}, size};
     device.setViewport(whole);
@@ -147,6 +224,8 @@ void measurePixelCost(const PixelCostDef& def) {
             differing.emplace_back(way.name);
     }
 
+    const bool scaledAgrees = halfScaleShowsTheFullFrame(device, renderer, def);
+
     for (int round = 0; round < def.rounds; ++round) {
         for (Way& way : ways) {
             for (int i = 0; i < 5; ++i) {
@@ -182,6 +261,8 @@ void measurePixelCost(const PixelCostDef& def) {
         std::printf("every way of copying the buffer gives the filtered quad's pixels\n");
     for (const std::string& name : differing)
         std::printf("differs from the filtered quad's pixels: %s\n", name.c_str());
+    if (scaledAgrees)
+        std::printf("a frame drawn at half scale shows the full frame's pixels\n");
 }
 
 } // namespace sim
