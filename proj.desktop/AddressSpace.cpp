@@ -3,6 +3,7 @@
 #include "WhatEnded.h"
 
 #include "engine/Log.h"
+#include "engine/render/FrameScale.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -20,14 +21,6 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t megabyte = std::size_t{1} << 20;
-
-int coresForThisProcess() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-        return CPU_COUNT(&cores);
-    return static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-}
 
 /// What a thread that is started with no attributes of its own sets aside for its stack.
 std::size_t newThreadsStack() {
@@ -47,19 +40,6 @@ std::string megabytes(std::size_t bytes) {
 
 } // namespace
 
-int WindowRoom::threadsFor(const char* setting, int cores) {
-    int threads = cores > 1 ? cores : 0;
-    if (setting && *setting) {
-        // Read as the driver reads it: a number in any base that C reads, what follows it ignored, and a negative
-        // one taken for a huge count, as the driver keeps it unsigned.
-        char* end = nullptr;
-        const long asked = std::strtol(setting, &end, 0);
-        if (end != setting)
-            threads = asked < 0 ? mostThreads : static_cast<int>(std::min<long>(asked, mostThreads));
-    }
-    return std::clamp(threads, 0, mostThreads);
-}
-
 std::size_t WindowRoom::ofThreads(int threads, std::size_t stack) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return 2 * static_cast<std::size_t>(threads) * (stack + page);
@@ -70,7 +50,8 @@ std::size_t WindowRoom::leastLimit(std::size_t inUse, int threads, std::size_t s
 }
 
 std::size_t WindowRoom::leastLimit() {
-    return leastLimit(addressSpaceInUse(), threadsFor(std::getenv("LP_NUM_THREADS"), coresForThisProcess()),
+    return leastLimit(addressSpaceInUse(),
+                      engine::rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), engine::coresByAffinity()),
                       newThreadsStack());
 }
 

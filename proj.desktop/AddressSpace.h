@@ -15,12 +15,6 @@ struct WindowRoom {
     static constexpr std::size_t gameBesideThreads = std::size_t{600} << 20;
     /// What the driver alone sets aside beside its threads, however far the first scene has come.
     static constexpr std::size_t driverBesideThreads = std::size_t{320} << 20;
-    /// The driver starts no more threads than this, whatever it is told.
-    static constexpr int mostThreads = 32;
-
-    /// The rasteriser threads that the driver will start: as many as `setting` (LP_NUM_THREADS) says, if it is set,
-    /// and otherwise one a core that this process may run on, none on one core.
-    static int threadsFor(const char* setting, int cores);
     /// Bytes that its threads set aside: two a rasteriser thread (one draws, one runs compute work), each with a stack
     /// of `stack` bytes and a guard page.
     static std::size_t ofThreads(int threads, std::size_t stack);

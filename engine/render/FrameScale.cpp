@@ -3,8 +3,9 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -43,25 +44,37 @@ std::optional<int> coresOfQuota() {
 
 } // namespace
 
-int rasteriserThreadsFor(std::optional<std::string_view> setting, int usableCores) {
-    if (setting) {
-        int threads = 0;
-        const auto [end, error] = std::from_chars(setting->data(), setting->data() + setting->size(), threads);
-        if (error == std::errc() && end == setting->data() + setting->size() && threads >= 0)
-            return std::max(threads, 1);
+int rasteriserThreadsStarted(const char* setting, int cores) {
+    int threads = cores > 1 ? cores : 0;
+    if (setting && *setting) {
+        // Read as the driver reads it: a number in any base that C reads, what follows it ignored, and a negative
+        // one taken for a huge count, as the driver keeps it unsigned.
+        char* end = nullptr;
+        const long asked = std::strtol(setting, &end, 0);
+        if (end != setting)
+            threads =
+                asked < 0 ? mostRasteriserThreads : static_cast<int>(std::min<long>(asked, mostRasteriserThreads));
     }
-    return usableCores;
+    return std::clamp(threads, 0, mostRasteriserThreads);
+}
+
+int rasteriserThreadsFilling(int started, int usableCores) {
+    return std::max(1, std::min(started, usableCores));
+}
+
+int coresByAffinity() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(cores, 1);
 }
 
 int usableCores() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0
-                    ? CPU_COUNT(&allowed)
-                    : static_cast<int>(std::thread::hardware_concurrency());
-    if (const std::optional<int> quota = coresOfQuota(); quota && *quota < cores)
-        cores = *quota;
-    return std::max(cores, 1);
+    const int cores = coresByAffinity();
+    const std::optional<int> quota = coresOfQuota();
+    return quota ? std::clamp(*quota, 1, cores) : cores;
 }
 
 float frameScaleFor(bool drawsInSoftware, int rasteriserThreads) {

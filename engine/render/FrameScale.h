@@ -1,13 +1,20 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
-/// How many threads the software GL driver fills pixels with: as many as its setting gives (`LP_NUM_THREADS`, 0 for
-/// none beside the thread that draws, which counts as one), else one for each core that the process may use.
-int rasteriserThreadsFor(std::optional<std::string_view> setting, int usableCores);
+/// The software GL driver starts no more rasteriser threads than this, whatever it is told.
+constexpr int mostRasteriserThreads = 32;
+
+/// The rasteriser threads that the software GL driver starts: as many as `setting` (`LP_NUM_THREADS`) says, read as
+/// the driver reads it, if it is set, and otherwise one for each of `cores`, none on one core.
+int rasteriserThreadsStarted(const char* setting, int cores);
+
+/// How many threads fill a frame's pixels at once: those that the driver starts, or the thread that draws where it
+/// starts none, and no more than the cores that share them.
+int rasteriserThreadsFilling(int started, int usableCores);
+
+/// The cores that this process's affinity lets it run on, which the driver starts its threads for.
+int coresByAffinity();
 
 /// The cores that this process may run on: those that its affinity allows, fewer where its group's quota of time
 /// allows fewer.

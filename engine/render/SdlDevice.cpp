@@ -175,9 +175,8 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
     if (tradeOffs_.cutsToWhatShows) {
-        const char* setting = std::getenv("LP_NUM_THREADS");
-        const int threads =
-            rasteriserThreadsFor(setting ? std::optional<std::string_view>(setting) : std::nullopt, usableCores());
+        const int threads = rasteriserThreadsFilling(
+            rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), coresByAffinity()), usableCores());
         frameScale_ = frameScaleFor(true, threads);
         log("the rasteriser fills with %d threads: frames drawn at %.2f of the window's side", threads, frameScale_);
     }

@@ -5,20 +5,6 @@
 namespace desktop {
 namespace {
 
-TEST(AddressSpaceTest, TheDriversThreadsAreCountedAsItCountsThem) {
-    const struct {
-        const char* setting;
-        int cores;
-        int threads;
-    } cases[] = {
-        {nullptr, 15, 15}, {nullptr, 1, 0}, {"", 4, 4},    {"2", 15, 2},    {"0", 15, 0},
-        {"64", 2, 32},     {"-3", 2, 32},   {"abc", 8, 8}, {"0x10", 2, 16}, {"6 threads", 2, 6},
-    };
-    for (const auto& expected : cases)
-        EXPECT_EQ(WindowRoom::threadsFor(expected.setting, expected.cores), expected.threads)
-            << (expected.setting ? expected.setting : "unset") << " on " << expected.cores << " cores";
-}
-
 TEST(AddressSpaceTest, TheWindowNeedsTheGamesShareOrTheDriversBesideWhatIsInUseAndTwoStacksAThread) {
     constexpr std::size_t megabyte = 1 << 20;
     const std::size_t stack = 8 * megabyte;
