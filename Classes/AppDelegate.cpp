@@ -69,6 +69,8 @@ bool AppDelegate::prepare() {
     // A stray value, by a hand or a later version, costs the player only itself: the rest of the save is read.
     Settings defaults({});
     writeDefaults(defaults);
+    // Bought in the store, though no first launch writes it.
+    defaults.setBool(unlimitedGravityKey(Space::Turbulent), false);
     settings().requireTypes(defaults);
     keepStoredValuesSound(settings());
 

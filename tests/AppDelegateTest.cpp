@@ -52,6 +52,7 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
     };
     const Case cases[] = {
         {"issolar2", 1, true, false},
+        {"unlimitedgravityturbulent", 1, true, false}, // bought, though no first launch writes it
         {keys::music, 7, true, true},
         {keys::firstLaunch, "true", true, true},
         {keys::coins, "abc", 0, true},
