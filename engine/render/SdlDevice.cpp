@@ -105,6 +105,13 @@ SDL_Rect partOf(Size part) {
     return {0, 0, static_cast<int>(std::ceil(part.width)), static_cast<int>(std::ceil(part.height))};
 }
 
+/// Directs drawing to the top-left `part` of `target`, and nowhere beyond it.
+void drawInto(SDL_Renderer& renderer, SDL_Texture* target, Size part) {
+    SDL_SetRenderTarget(&renderer, target);
+    const SDL_Rect drawn = partOf(part);
+    SDL_RenderSetViewport(&renderer, &drawn);
+}
+
 bool drawsThrough(SDL_Renderer& renderer, const char* name, std::size_t length) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(&renderer, &info) == 0 && SDL_strncmp(info.name, name, length) == 0;
@@ -245,13 +252,10 @@ void SdlDevice::detach(SDL_Texture* target) {
     SDL_Texture* drawnInto = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) == 0)
         framebufferTexture_(framebuffer, colourAttachment, texture2d, 0, 0);
-    if (inTarget_ && drawnInto != target) {
-        SDL_SetRenderTarget(renderer_, drawnInto);
-        const SDL_Rect part = partOf(targetPart_);
-        SDL_RenderSetViewport(renderer_, &part);
-    } else {
+    if (inTarget_ && drawnInto != target)
+        drawInto(*renderer_, drawnInto, targetPart_);
+    else
         selectTarget();
-    }
 }
 
 void SdlDevice::beginFrame() {
@@ -272,28 +276,28 @@ void SdlDevice::present() {
 }
 
 void SdlDevice::layFrame() {
-    if (frameTarget_) {
-        finishTarget();
-        // The window's letterbox is cleared here, as the frame's target was in `beginFrame`.
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const SDL_Rect area = inPixels(viewport_);
-        SDL_RenderSetViewport(renderer_, &area);
-        // The target's sides are rounded up, and black beyond the frame. Spanned from the centres of its outer texels,
-        // the frame is stretched by a texel over the viewport, and no pixel at its edge takes any of that black.
-        const Size target = frameTarget_->size;
-        const auto corner = [&](float x, float y, float u, float v) {
-            return Vertex{{x, y}, {255, 255, 255, 255}, {u / target.width, v / target.height}};
-        };
-        const float right = viewport_.size.width, bottom = viewport_.size.height;
-        const float lastU = drawnSize_.width - 0.5f, lastV = drawnSize_.height - 0.5f;
-        const std::array<Vertex, 6> quad{
-            corner(0, 0, 0.5f, 0.5f), corner(right, 0, lastU, 0.5f),       corner(right, bottom, lastU, lastV),
-            corner(0, 0, 0.5f, 0.5f), corner(right, bottom, lastU, lastV), corner(0, bottom, 0.5f, lastV)};
-        queueUnblended(*renderer_, *frameTarget_->texture, quad, /*filtered=*/true);
-    }
+    if (!frameTarget_)
+        return;
+    finishTarget();
+    // The window's letterbox is cleared here, as the frame's target was in `beginFrame`.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area = inPixels(viewport_);
+    SDL_RenderSetViewport(renderer_, &area);
+    // The target's sides are rounded up, and black beyond the frame. Spanned from the centres of its outer texels,
+    // the frame is stretched by a texel over the viewport, and no pixel at its edge takes any of that black.
+    const Size target = frameTarget_->size;
+    const auto corner = [&](float x, float y, float u, float v) {
+        return Vertex{{x, y}, {255, 255, 255, 255}, {u / target.width, v / target.height}};
+    };
+    const float right = viewport_.size.width, bottom = viewport_.size.height;
+    const float lastU = drawnSize_.width - 0.5f, lastV = drawnSize_.height - 0.5f;
+    const std::array<Vertex, 6> quad{
+        corner(0, 0, 0.5f, 0.5f), corner(right, 0, lastU, 0.5f),       corner(right, bottom, lastU, lastV),
+        corner(0, 0, 0.5f, 0.5f), corner(right, bottom, lastU, lastV), corner(0, bottom, 0.5f, lastV)};
+    queueUnblended(*renderer_, *frameTarget_->texture, quad, /*filtered=*/true);
 }
 
 void SdlDevice::submit() {
@@ -378,11 +382,9 @@ void SdlDevice::endGroup(float opacity) {
 
 void SdlDevice::beginTarget(DeviceTexture& target, Size part) {
     finishTarget();
-    SDL_SetRenderTarget(renderer_, handleOf(target));
     // What lies beyond the part is never laid, so nothing is filled there either.
     targetPart_ = part;
-    const SDL_Rect drawn = partOf(part);
-    SDL_RenderSetViewport(renderer_, &drawn);
+    drawInto(*renderer_, handleOf(target), part);
     inTarget_ = true;
 }
 
@@ -411,15 +413,11 @@ void SdlDevice::finishTarget() {
 
 void SdlDevice::selectTarget() {
     if (openGroups_ > 0) {
-        SDL_SetRenderTarget(renderer_, handleOf(*groupTargets_[openGroups_ - 1].texture));
-        const SDL_Rect part = partOf(drawnSize_);
-        SDL_RenderSetViewport(renderer_, &part);
+        drawInto(*renderer_, handleOf(*groupTargets_[openGroups_ - 1].texture), drawnSize_);
         return;
     }
     if (frameTarget_) {
-        SDL_SetRenderTarget(renderer_, handleOf(*frameTarget_->texture));
-        const SDL_Rect part = partOf(drawnSize_);
-        SDL_RenderSetViewport(renderer_, &part);
+        drawInto(*renderer_, handleOf(*frameTarget_->texture), drawnSize_);
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
