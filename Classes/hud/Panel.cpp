@@ -10,11 +10,10 @@ constexpr Color scoreColor{254, 237, 69};
 constexpr Color balanceColor{186, 208, 221};
 constexpr float scoreGap = 210; // from the upper row's centre to its number
 constexpr float buttonGap = 40;
-// The cleared panel's confetti stands on the frame below the rest, so that it never hides a word or a figure.
-constexpr int confettiZ = 0;
-constexpr int wordsZ = 1;
-constexpr int buttonsZ = 1;
-constexpr int starsZ = 2;
+// The titles, rows and confetti take no z of their own: they are drawn in the order added, the confetti over the
+// words. The buttons and then the stars stand above all of them.
+constexpr int buttonsZ = 2000;
+constexpr int starsZ = 3000;
 
 } // namespace
 
@@ -45,10 +44,7 @@ std::unique_ptr<Panel> Panel::cleared(const PanelSkin& skin, const Actions& acti
     panel->onwardItem_->setEnabled(leadsOn);
     panel->addTitle(skin.clearedTitle);
     panel->addTally({.left = 60, .lift = 30, .balanceGap = scoreGap});
-    panel->add<ParticleSystem>("level_anim.plist")
-        .setPosition(panel->position() - Vec2{0, 380})
-        .setScale(4)
-        .setZ(confettiZ);
+    panel->add<ParticleSystem>("level_anim.plist").setPosition(panel->position() - Vec2{0, 380}).setScale(4);
     panel->bounceIn();
 
     const auto countUp = [&self = *panel, tally] {
@@ -70,20 +66,20 @@ std::unique_ptr<Panel> Panel::gameOver(const PanelSkin& skin, const Actions& act
 }
 
 Node& Panel::addTitle(const char* picture, float lift) {
-    return add<Sprite>(picture).setPosition({width() / 2, titleY_ + lift}).setZ(wordsZ);
+    return add<Sprite>(picture).setPosition({width() / 2, titleY_ + lift});
 }
 
 void Panel::addTally(const TallyLayout& layout) {
     Sprite& scoreIcon = add<Sprite>("starslbl.png");
     const Vec2 upper{width() / 2 - layout.left, 3 * scoreIcon.height() + layout.lift};
     const Vec2 lower = upper - Vec2{0, scoreIcon.height()};
-    scoreIcon.setPosition(upper).setZ(wordsZ);
-    add<Sprite>("totalstarslbl.png").setPosition(lower).setZ(wordsZ);
+    scoreIcon.setPosition(upper);
+    add<Sprite>("totalstarslbl.png").setPosition(lower);
 
     scoreLabel_ = &add<CountingLabel>(scoreColor);
-    scoreLabel_->setPosition(upper + Vec2{scoreGap, 0}).setZ(wordsZ);
+    scoreLabel_->setPosition(upper + Vec2{scoreGap, 0});
     totalLabel_ = &add<CountingLabel>(balanceColor);
-    totalLabel_->setPosition(lower + Vec2{layout.balanceGap, 0}).setZ(wordsZ);
+    totalLabel_->setPosition(lower + Vec2{layout.balanceGap, 0});
 }
 
 void Panel::bounceIn() {

@@ -2,7 +2,9 @@
 
 #include "app/Keys.h"
 #include "app/Player.h"
+#include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
 #include "hud/CountingLabel.h"
 #include "hud/LevelHud.h"
 #include "hud/StarRating.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 namespace game {
 namespace {
@@ -40,6 +43,38 @@ protected:
             return command.texture == texture && command.vertexCount > 0;
         });
     }
+
+    /// The panel's title, its rows' pictures and their figures.
+    static std::vector<const Node*> wordsOf(const Panel& panel) {
+        std::vector<const Node*> words;
+        for (const Node* node : sim::findAll<Node>(const_cast<Panel&>(panel)))
+            if (node->parent() == &panel && (dynamic_cast<const Label*>(node) || textureOf(*node)))
+                words.push_back(node);
+        return words;
+    }
+    static std::vector<const Node*> buttonsOf(Panel& panel) {
+        return {&panel.menuButton(), &panel.onwardButton(), &panel.replayButton()};
+    }
+    static const Texture* textureOf(const Node& node) {
+        if (const auto* item = dynamic_cast<const MenuItem*>(&node))
+            return item->normalFrame().texture;
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite ? sprite->frame().texture : nullptr;
+    }
+    static std::string textOf(const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label ? "\"" + label->text() + "\"" : textureOf(node)->name;
+    }
+    static Rect boundsOf(std::span<const Vertex> vertices) {
+        Vec2 low = vertices.front().position, high = low;
+        for (const Vertex& vertex : vertices) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+    /// The rectangle of the node's picture or text, margins included, in scene points.
+    static Rect place(const Node& node) { return node.toScene().bounds({{}, node.size()}); }
 
     /// A tap on the pause icon, passed on as a level would.
     static void tapPause(LevelHud& hud) {
@@ -87,47 +122,64 @@ TEST_F(HudLayerTest, RatesTheStoredBestScoreRatherThanThisRun) {
     EXPECT_TRUE(settings().getBool("isturbulent31"));
 }
 
-TEST_F(HudLayerTest, TheConfettiPassesBehindTheClearedPanelsTallyAsItBouncesIn) {
+TEST_F(HudLayerTest, TheConfettiCrossesTheClearedPanelsWordsAndPassesBeneathItsButtons) {
     start(1).ShowLevelComplete(25);
     std::set<const Texture*> confetti;
     for (const EmitterDef& emitter : assets().particles(find<ParticleSystem>()->definition()).emitters)
         confetti.insert(emitter.frame.texture);
-    std::vector<const Sprite*> rows;
-    for (const char* picture : {"starslbl.png", "totalstarslbl.png"})
-        for (const Sprite* sprite : findAll<Sprite>(&panel()))
-            if (sprite->frame().texture == assets().picture(picture).texture)
-                rows.push_back(sprite);
-    ASSERT_EQ(rows.size(), 2u);
+    // The title and the rows' pictures; the figures share their glyphs' texture with the level's own.
+    std::vector<const Node*> words = wordsOf(panel());
+    std::erase_if(words, [](const Node* word) { return !textureOf(*word); });
+    const std::vector<const Node*> buttons = buttonsOf(panel());
+    ASSERT_EQ(words.size(), 3u);
 
-    // Through the bounce, before the stars come, whatever confetti lies over a row must be drawn before it.
-    int crossings = 0;
+    // Through the bounce, before the stars come: confetti over a word is drawn after it, over a button before it.
+    int overWords = 0;
     for (int ticks = 0; ticks < ticksIn(1); ++ticks) {
         tick();
         Canvas canvas(view());
         director().draw(canvas);
-        for (const Sprite* row : rows) {
-            const Rect place = row->toScene().bounds({{}, row->size()});
-            bool rowDrawn = false;
-            std::size_t first = 0;
-            for (const DrawCommand& command : canvas.commands()) {
-                const auto vertices = canvas.vertices().subspan(first, command.vertexCount);
-                first += command.vertexCount;
-                rowDrawn = rowDrawn || command.texture == row->frame().texture;
-                if (!confetti.contains(command.texture))
-                    continue;
-                for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-                    const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
-                    const Vec2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
-                    const Rect triangle{low, {std::max({a.x, b.x, c.x}) - low.x, std::max({a.y, b.y, c.y}) - low.y}};
-                    if (!triangle.intersects(place))
+        std::set<const Texture*> drawn;
+        std::size_t first = 0;
+        for (const DrawCommand& command : canvas.commands()) {
+            const auto vertices = canvas.vertices().subspan(first, command.vertexCount);
+            first += command.vertexCount;
+            drawn.insert(command.texture);
+            if (!confetti.contains(command.texture))
+                continue;
+            for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+                const Rect triangle = boundsOf(vertices.subspan(i, 3));
+                for (const Node* word : words) {
+                    if (!triangle.intersects(place(*word)))
                         continue;
-                    ++crossings;
-                    ASSERT_FALSE(rowDrawn) << "confetti over a row at tick " << ticks;
+                    ++overWords;
+                    ASSERT_TRUE(drawn.contains(textureOf(*word))) << "confetti beneath a word at tick " << ticks;
+                }
+                for (const Node* button : buttons) {
+                    if (!triangle.intersects(place(*button)))
+                        continue;
+                    ASSERT_FALSE(drawn.contains(textureOf(*button))) << "confetti over a button at tick " << ticks;
                 }
             }
         }
     }
-    EXPECT_GT(crossings, 0) << "the confetti no longer reaches the rows, so this proves nothing";
+    EXPECT_GT(overWords, 0) << "the confetti no longer reaches the words, so this proves nothing";
+}
+
+TEST_F(HudLayerTest, NoWordOfTheClearedPanelLiesOnItsButtonsOnAnyScreen) {
+    for (const Size frame : {Size{960, 1440}, {640, 1136}, {768, 1024}, {320, 480}})
+        for (const int level : {1, 41, 71}) {
+            SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << ", level " << level);
+            restart(frame);
+            settings().setInt(LevelId::fromGlobal(level)->starKey(), 25);
+            start(level, 9999).ShowLevelComplete(99);
+            wait(70); // bounced in, rated and counted up to wide figures
+            ASSERT_EQ(tally(), "99 9999");
+            for (const Node* word : wordsOf(panel()))
+                for (const Node* button : buttonsOf(panel()))
+                    EXPECT_FALSE(place(*word).intersects(place(*button)))
+                        << textOf(*word) << " on " << textureOf(*button)->name;
+        }
 }
 
 TEST_F(HudLayerTest, CountsUpAfterTheStarsAndEndsOnTheTrueFigures) {
