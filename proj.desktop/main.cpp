@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
 
 #include <future>
 #include <thread>
@@ -116,6 +117,30 @@ std::string levelRuns() {
     return text;
 }
 
+/// The folder that the player named, or why that name is refused: each of these would otherwise keep progress in a
+/// folder that the player did not mean.
+std::filesystem::path checkedSaveFolder(const std::string& text) {
+    // Most often a variable that a script left unset: the game would play on the player's own progress.
+    if (text.empty())
+        throw CLI::ValidationError("--save-dir", "an empty name is no folder; to keep progress in the usual "
+                                                 "place, leave --save-dir out");
+    // A folder of blanks looks like none in a listing. The name is not repeated: a newline in it would break the line.
+    if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
+        throw CLI::ValidationError("--save-dir", "a name of blanks alone is no folder; to keep progress in the usual "
+                                                 "place, leave --save-dir out");
+    // A shell expands "~" only at the start of a word of its own, so "--save-dir=~/saves" and a quoted "~" arrive as
+    // they stand, and would make a folder named "~" wherever the game was started.
+    if (text.front() == '~') {
+        const char* home = std::getenv("HOME");
+        const bool ownHome = (text.size() == 1 || text[1] == '/') && home && *home;
+        const std::string example = ownHome ? ", such as " + (home + text.substr(1)) : "";
+        const std::string why = "\"" + text + "\" starts with a \"~\" that no shell expanded; name the folder in full" +
+                                example + ", or as ./" + text + " for a folder of that name";
+        throw CLI::ValidationError("--save-dir", why);
+    }
+    return text;
+}
+
 /// Every option is checked here, so that a mistake is named before the save, the display or the sound is opened,
 /// and also where none of them can be.
 void addOptions(CLI::App& app, Options& options) {
@@ -131,14 +156,7 @@ void addOptions(CLI::App& app, Options& options) {
            "Show the game as on a screen of this size (960x1440)")
         ->type_name("WxH");
     app.add_option_function<std::string>(
-           "--save-dir",
-           [&options](const std::string& text) {
-               // Most often a variable that a script left unset: the game would play on the player's own progress.
-               if (text.empty())
-                   throw CLI::ValidationError("--save-dir", "an empty name is no folder; to keep progress in the usual "
-                                                            "place, leave --save-dir out");
-               options.saveDirectory = text;
-           },
+           "--save-dir", [&options](const std::string& text) { options.saveDirectory = checkedSaveFolder(text); },
            "Keep progress in this folder")
         ->type_name("DIR");
     app.add_option_function<std::string>(
