@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -52,8 +53,11 @@ File::File(const std::filesystem::path& path, Mode mode) {
     }
 }
 
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
 File::~File() {
-    ::close(descriptor_);
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
 std::string File::readAll(std::size_t most) {
@@ -115,6 +119,14 @@ bool File::tryLock() {
             return true; // no locks here
     }
     return true;
+}
+
+bool File::isSameAs(const File& other) const {
+    struct stat mine {};
+    struct stat theirs {};
+    if (::fstat(descriptor_, &mine) != 0 || ::fstat(other.descriptor_, &theirs) != 0)
+        throw std::system_error(errno, std::generic_category());
+    return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
 } // namespace engine

@@ -21,6 +21,8 @@ public:
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&&) = delete;
 
     /// Refuses a file of more than `most` bytes.
     std::string readAll(std::size_t most);
@@ -32,6 +34,8 @@ public:
     /// Takes a lock that no other open file of this name can take until this one is closed, in this process or
     /// another. False if another holds it; true where the file system has no locks.
     bool tryLock();
+    /// Whether both are open on the same file or folder, as a name that now leads elsewhere would not tell.
+    bool isSameAs(const File& other) const;
 
 private:
     int descriptor_;

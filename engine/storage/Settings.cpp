@@ -75,6 +75,12 @@ void placePending(const fs::path& folder) {
     fs::rename(folder / pendingName, currentFile);
 }
 
+/// Another store holds the folder that was put in the place of this store's own.
+class TakenByAnother : public std::system_error {
+public:
+    TakenByAnother() : std::system_error(std::make_error_code(std::errc::device_or_resource_busy)) {}
+};
+
 /// Whether a failure to read shows the file to be something that no store wrote. Any other failure, such as a right
 /// to read that was taken away or a failing disk, may pass, and what the file holds with it.
 bool showsNoFileOfOurs(const std::error_code& error) {
@@ -87,6 +93,8 @@ bool showsNoFileOfOurs(const std::error_code& error) {
 /// What failed, and on which file where one file and not the folder itself failed, as one that cannot be made in a
 /// folder that is there: "No such file or directory" alone would seem to deny the folder.
 std::string failureAt(const std::system_error& error, const fs::path& folder) {
+    if (dynamic_cast<const TakenByAnother*>(&error))
+        return "the folder was replaced while the game played, and another game holds the new one";
     const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
     if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
         return error.code().message();
@@ -250,11 +258,41 @@ void Settings::requireTypes(const Settings& examples) {
 }
 
 bool Settings::holdFolder() {
-    // The folder itself, since a file in it could be removed under a running game and let a second one in.
+    // The name, since a folder renamed under a running game takes the lock on it along, and a second game would find
+    // a new folder of that name free.
+    if (!name_ && !name_.emplace(directory_).isHeld()) {
+        name_.reset();
+        return false;
+    }
+    // And the folder itself, since a file in it could be removed under a running game and let a second one in, and
+    // since another name of the same folder, such as a link, may read as another name.
     lock_.emplace(directory_, File::Mode::Folder);
     if (!lock_->tryLock())
         lock_.reset();
     return lock_.has_value();
+}
+
+void Settings::holdFolderAtPath() {
+    if (!lock_) {
+        if (!holdFolder())
+            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
+        return;
+    }
+    File there(directory_, File::Mode::Folder);
+    if (there.isSameAs(*lock_))
+        return;
+    // Moved away, removed or replaced under the game: writing into it would overwrite the progress of a game that
+    // holds the new one, or that starts on it later.
+    if (!there.tryLock())
+        throw TakenByAnother();
+    const bool keepsASave = isPresent(directory_ / currentName);
+    warn("The folder %s was replaced while the game played: the game saves in the one there now%s.", directory_.c_str(),
+         keepsASave ? ", keeping the save found there as the last good one" : "");
+    lock_.reset();
+    lock_.emplace(std::move(there));
+    // What was found in the old folder says nothing of the new one.
+    inTheWay_.clear();
+    pendingIsNewest_ = false;
 }
 
 void Settings::load() {
@@ -365,8 +403,7 @@ void Settings::write() {
         stored[key] = asJson(value);
 
     fs::create_directories(directory_);
-    if (!lock_ && !holdFolder())
-        throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
+    holdFolderAtPath();
     File folder(directory_, File::Mode::Folder);
 
     for (; !inTheWay_.empty(); inTheWay_.pop_back())

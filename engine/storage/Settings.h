@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/File.h"
+#include "engine/storage/NameLock.h"
 #include "engine/storage/SaveRefused.h"
 
 #include <filesystem>
@@ -18,7 +19,8 @@ namespace engine {
 /// newer of the two if it was written whole. A damaged file, no object of JSON or larger or deeper than ours, is set
 /// aside, never overwritten, and the last good one takes its place; one stray value in a sound file is not damage, and
 /// costs only itself (`requireTypes`). A file that cannot be read is left as it is, and then nothing is saved. While a
-/// store lives, no other can use its folder. Values of other types, as a later version may write under keys that this
+/// store lives, no other can use its folder, nor a folder put in its place under the same name; and it writes only
+/// into a folder that it holds. Values of other types, as a later version may write under keys that this
 /// one does not know, are kept and written back as they are.
 class Settings {
 public:
@@ -64,9 +66,12 @@ public:
 private:
     enum class Reading { Loaded, Damaged, Unreadable };
 
-    /// Holds the folder for the store's life, by a lock on the folder itself. False if another holds it; throws
-    /// std::system_error.
+    /// Holds the folder for the store's life, by a lock on its name and one on the folder itself. False if another
+    /// holds either; throws std::system_error.
     bool holdFolder();
+    /// Makes sure that the folder held is the one at the store's path, taking the one there in its place if no other
+    /// store holds it, and telling the player. Throws std::system_error if it cannot.
+    void holdFolderAtPath();
     void load();
     /// Says in `unreadable` what could not be read.
     Reading read(const std::filesystem::path& file, std::string& unreadable);
@@ -78,6 +83,7 @@ private:
     T get(std::string_view key) const;
 
     std::filesystem::path directory_;
+    std::optional<NameLock> name_;
     std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> kept_; ///< Values of other types, as JSON.

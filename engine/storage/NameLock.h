@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// A lock on a folder's name rather than on the folder: while it is held, no other lock is taken on that name, in this
+/// process or another on this machine (one that shares its network namespace), whatever folder stands under the name,
+/// or whether one does. It goes when it is destroyed or its process ends, however that ends, and leaves nothing behind.
+class NameLock {
+public:
+    /// Holds the lock on the name if it is free. The name is read as the folder it names now, so that a link and
+    /// the folder it leads to are one name.
+    explicit NameLock(const std::filesystem::path& folder);
+    ~NameLock();
+    NameLock(const NameLock&) = delete;
+    NameLock& operator=(const NameLock&) = delete;
+
+    /// False if another holds the name; true where the system lends no such locks.
+    bool isHeld() const { return held_; }
+
+private:
+    int socket_ = -1;
+    bool held_ = false;
+};
+
+} // namespace engine
