@@ -134,7 +134,7 @@ std::filesystem::path checkedSaveFolder(const std::string& text) {
         const char* home = std::getenv("HOME");
         const bool ownHome = (text.size() == 1 || text[1] == '/') && home && *home;
         const std::string example = ownHome ? ", such as " + (home + text.substr(1)) : "";
-        const std::string why = "\"" + text + "\" starts with a \"~\" that no shell expanded; name the folder in full" +
+        const std::string why = "\"" + text + R"(" starts with a "~" that no shell expanded; name the folder in full)" +
                                 example + ", or as ./" + text + " for a folder of that name";
         throw CLI::ValidationError("--save-dir", why);
     }
