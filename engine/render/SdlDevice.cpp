@@ -114,19 +114,19 @@ void drawInto(SDL_Renderer& renderer, SDL_Texture* target, Size part) {
 }
 
 /// The name of the renderer's back end, as SDL gives it ("opengl", "opengles2", "software"), or empty.
-std::string_view rendererName(SDL_Renderer& renderer) {
+std::string_view backEndName(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 /// Whether the renderer draws through OpenGL of either kind, desktop or ES.
 bool drawsThroughAnyOpenGl(SDL_Renderer& renderer) {
-    return rendererName(renderer).starts_with("opengl");
+    return backEndName(renderer).starts_with("opengl");
 }
 
 /// Whether the renderer draws through desktop OpenGL alone.
 bool drawsThroughDesktopOpenGl(SDL_Renderer& renderer) {
-    return rendererName(renderer) == "opengl";
+    return backEndName(renderer) == "opengl";
 }
 
 template <typename Function>
