@@ -3,16 +3,14 @@
 #include "WhatEnded.h"
 
 #include "engine/Log.h"
-#include "engine/render/FrameScale.h"
+#include "engine/render/RasteriserThreads.h"
 
 #include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -50,9 +48,7 @@ std::size_t WindowRoom::leastLimit(std::size_t inUse, int threads, std::size_t s
 }
 
 std::size_t WindowRoom::leastLimit() {
-    return leastLimit(addressSpaceInUse(),
-                      engine::rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), engine::coresByAffinity()),
-                      newThreadsStack());
+    return leastLimit(addressSpaceInUse(), engine::rasteriserThreadsStarted(), newThreadsStack());
 }
 
 std::size_t addressSpaceInUse() {

@@ -1,6 +1,5 @@
 #include "RefusalBox.h"
 
-#include "engine/Log.h"
 #include "engine/MutedStderr.h"
 
 #include <SDL.h>
@@ -37,7 +36,8 @@ std::string wrapped(std::string_view text) {
 }
 
 bool showBox(const std::string& line) {
-    // A game that never started is ended by a signal as before, also while its box waits.
+    // SDL's own handlers would turn a signal into a quit event that nothing here reads: a game that never started
+    // ends at a signal, also while its box waits.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (const engine::MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
@@ -73,17 +73,6 @@ bool showRefusal(const std::string& line) {
     while (waitpid(shower, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-engine::Engine openEngine(engine::EngineDef def) {
-    try {
-        return engine::Engine(std::move(def));
-    } catch (const engine::SaveRefused& refusal) {
-        // Written first: the box waits for the player, and a game killed meanwhile would have said nothing.
-        engine::warn("%s", refusal.what());
-        showRefusal(refusal.what());
-        throw;
-    }
 }
 
 } // namespace desktop

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Engine.h"
-
 #include <string>
 
 namespace desktop {
@@ -11,9 +9,5 @@ namespace desktop {
 /// where there is no display, or where SDL was told to use a driver that shows nothing. The box goes when the game
 /// ends, whatever ends it.
 bool showRefusal(const std::string& line);
-
-/// Opens the engine. If the save's folder refuses this game, its line is written, and shown, before the error goes
-/// on.
-engine::Engine openEngine(engine::EngineDef def);
 
 } // namespace desktop

@@ -46,6 +46,19 @@ void keepTheAllocatorLean() {
 #endif
 }
 
+/// Opens the engine. If the save's folder refuses this game, its line is written, and shown, before the error goes
+/// on.
+Engine openEngine(EngineDef def) {
+    try {
+        return Engine(std::move(def));
+    } catch (const SaveRefused& refusal) {
+        // Written first: the box waits for the player, and a game killed meanwhile would have said nothing.
+        warn("%s", refusal.what());
+        desktop::showRefusal(refusal.what());
+        throw;
+    }
+}
+
 /// What the game is doing, for the line that says that memory ran out.
 const char* doing = "starting";
 
@@ -58,12 +71,12 @@ void play(const Options& options) {
     SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
     doing = "opening the save";
-    const Engine engine = desktop::openEngine(
-        {.frame = frame,
-         .resources = resources,
-         .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
-         .audioDevice = std::move(sound),
-         .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    const Engine engine =
+        openEngine({.frame = frame,
+                    .resources = resources,
+                    .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
+                    .audioDevice = std::move(sound),
+                    .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     doing = "opening the display";
     const desktop::Video video;
     log("the display is open");

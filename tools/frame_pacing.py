@@ -32,11 +32,11 @@ import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass, field
 from pathlib import Path
 
 import measure_window as window
 
-LATE_MS = 25
 WAITING = "waiting for a core"
 WORST_AIM_MS = 50
 LATE_AIM_PERCENT = 2
@@ -190,7 +190,7 @@ def run_scene(game, scene, options, cores, preload):
     folder.cleanup()
     counted = [stamp for stamp in stamps if start <= stamp <= end]
     gaps = [(b - a) / 1000 for a, b in zip(counted, counted[1:])]
-    late = sum(gap > LATE_MS for gap in gaps)
+    late = sum(gap > window.LATE_MS for gap in gaps)
     return {"frames": len(counted), "late": 100 * late / max(1, len(gaps)), "worst": max(gaps, default=0),
             "cpu": 100 * (cpu_after - cpu_before) / options.seconds,
             "threads": {name: 100 * (seconds - threads_before.get(name, 0)) / options.seconds
@@ -220,7 +220,7 @@ def name_of(scene, with_tutorial):
     return f"level {scene}" + (", on its tutorial" if scene in with_tutorial else "")
 
 
-def main():
+def parse_options():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenes", nargs="*", help="level numbers and " + ", ".join(SCREENS) + "; all unless given")
     parser.add_argument("--game", type=Path, action="append",
@@ -237,21 +237,29 @@ def main():
     parser.add_argument("--lp-threads", type=int,
                         help="the software rasteriser's threads, as many as --cores unless given; 0 leaves "
                         "LP_NUM_THREADS unset, as on a player's machine")
-    options = parser.parse_args()
-    top = Path(__file__).resolve().parent.parent
-    games = options.game or [top / "build/quorvane"]
-    every_level = levels(games[0])
-    scenes = options.scenes or SCREENS + every_level
-    for scene in scenes:
-        if scene not in SCREENS and scene not in every_level:
-            raise SystemExit(f"{scene} is neither a level nor one of {', '.join(SCREENS)}")
-    for needed in ("Xvfb", "xdotool", "taskset", "cc"):
-        if not shutil.which(needed):
-            raise SystemExit(f"{needed} is missing")
-    has_peer = window.PEER.exists()
+    return parser.parse_args()
+
+
+PEER_KEY = (None, "caveexpress")
+
+
+@dataclass
+class Sweep:
+    """What the runs measured: the rows of each (build, scene) that ran, and what failed, by task."""
+    runs: int
+    results: dict
+    failed: list
+    load_before: tuple
+    load_after: tuple
+    seconds: float
+
+
+def measure(options, games, scenes, top):
+    """Runs each scene --runs times in each build, caveexpress among them, --parallel at once."""
     preload = build_preload(top / "build")
     cores = Cores(options.cores, options.parallel)
-    queue = order([scene for scene in scenes for _ in range(options.runs)], games, options.peer_every, has_peer)
+    queue = order([scene for scene in scenes for _ in range(options.runs)], games, options.peer_every,
+                  window.PEER.exists())
     load_before, started = os.getloadavg(), time.monotonic()
 
     def one(task):
@@ -270,48 +278,34 @@ def main():
                 failed.append((task, row["failed"]))
             else:
                 results.setdefault(task, []).append(row)
-    load_after = os.getloadavg()
+    return Sweep(len(queue), results, failed, load_before, os.getloadavg(), time.monotonic() - started)
 
-    peer_key = (None, "caveexpress")
-    has_peer = has_peer and peer_key in results
-    peer_cpu = statistics.median(row["cpu"] for row in results[peer_key]) if has_peer else None
-    peer_frame = statistics.median(cpu_a_frame(row, options) for row in results[peer_key]) if has_peer else None
-    lp_threads = "unset" if options.lp_threads == 0 else str(options.lp_threads or options.cores)
-    print(f"{len(queue)} runs of {options.seconds:g} s each after {options.settle:g} s, each pinned to "
-          f"{options.cores} cores with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
-          f"sound; {options.parallel} at once on disjoint cores"
-          + (", so that they share memory and the X servers run beside them" if options.parallel > 1 else "")
-          + f"; {time.monotonic() - started:.0f} s in all")
-    print(f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
-    if load_before[0] > os.cpu_count() / 2:  # after, the load counts the sweep's own runs
-        print("The machine was busy: late frames, gaps and CPU measure its load as much as the game; CPU a frame "
-              "compares")
-    if has_peer:
-        figures = ", ".join(f"{row['late']:.1f} % and {row['cpu']:.0f}" for row in results[peer_key])
-        print(f"caveexpress's late frames and CPU in its {len(results[peer_key])} runs, in turn: {figures} % of a core")
-    else:
-        print("caveexpress is missing: no ratios")
-    print(f"Late: gaps of over {LATE_MS} ms between presents; the worst gap is the longest one counted; of several "
-          "runs of a scene, the worst run is shown, with its most CPU and its mean CPU a frame; caveexpress's row is the median "
-          "of its runs")
-    print()
-    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms | to caveexpress's | waiting for a core, % |"
-          + (" by thread, % of a core |" if options.threads else ""))
-    print("|---|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
-    with_tutorial = tutorials(top)
 
-    def name(task):
-        game, scene = task
-        return (f"{game}: " if game and len(games) > 1 else "") + name_of(scene, with_tutorial)
+@dataclass
+class Totals:
+    """The table's rows, each task's runs taken together, and what the rows come to."""
+    peer_runs: list = field(default_factory=list)  # caveexpress's runs, in turn
+    rows: list = field(default_factory=list)
+    ours: int = 0
+    late_ok: int = 0
+    gap_ok: int = 0
+    worst: dict = field(default_factory=dict)  # of late frames, gaps and ratios: (figure, task) of every row
 
-    tasks = [peer_key] + [(game, scene) for scene in dict.fromkeys(scenes) for game in games]
-    ours = [task for task in tasks if task in results and task != peer_key]
-    worst = {}
+
+def add_up(sweep, options, games, scenes):
+    """Each task's runs as one row: caveexpress's the median of its runs, spread through the sweep; a scene's its
+    worst run, with its most CPU and its mean CPU a frame; and the ratios of CPU to caveexpress's."""
+    results = sweep.results
+    totals = Totals(peer_runs=results.get(PEER_KEY, []))
+    peer_cpu = statistics.median(row["cpu"] for row in totals.peer_runs) if totals.peer_runs else None
+    peer_frame = statistics.median(cpu_a_frame(row, options) for row in totals.peer_runs) if totals.peer_runs else None
+    tasks = [PEER_KEY] + [(game, scene) for scene in dict.fromkeys(scenes) for game in games]
+    ours = [task for task in tasks if task in results and task != PEER_KEY]
     for task in tasks:
         if task not in results:
             continue
         runs = results[task]
-        if task == peer_key:  # its runs are spread through the sweep: the median of each figure stands for them
+        if task == PEER_KEY:
             row = {key: statistics.median(r[key] for r in runs) for key in ("frames", "late", "worst", "cpu")}
             row["threads"] = runs[len(runs) // 2]["threads"]
             cpu = row["cpu"]
@@ -320,31 +314,91 @@ def main():
             cpu = max(r["cpu"] for r in runs)
         per_frame = statistics.mean(cpu_a_frame(r, options) for r in runs)
         ratio = cpu / peer_cpu if peer_cpu else None
-        if task != peer_key:
-            worst.setdefault("late", []).append((row["late"], task))
-            worst.setdefault("gap", []).append((row["worst"], task))
+        if task != PEER_KEY:
+            totals.worst.setdefault("late", []).append((row["late"], task))
+            totals.worst.setdefault("gap", []).append((row["worst"], task))
             if ratio:
-                worst.setdefault("ratio", []).append((ratio, task))
+                totals.worst.setdefault("ratio", []).append((ratio, task))
+        totals.rows.append({"task": task, "runs": len(runs), "frames": row["frames"], "late": row["late"],
+                            "worst": row["worst"], "cpu": cpu, "ratio": ratio, "per_frame": per_frame,
+                            "frame_ratio": per_frame / peer_frame if peer_frame else None,
+                            "threads": row["threads"]})
+    totals.ours = len(ours)
+    totals.late_ok = sum(max(r["late"] for r in results[t]) <= LATE_AIM_PERCENT for t in ours)
+    totals.gap_ok = sum(max(r["worst"] for r in results[t]) <= WORST_AIM_MS for t in ours)
+    return totals
+
+
+def print_sweep(sweep, totals, options, games, with_tutorial):
+    """How the sweep ran, its table, and the rows that did worst."""
+    lp_threads = "unset" if options.lp_threads == 0 else str(options.lp_threads or options.cores)
+    print(f"{sweep.runs} runs of {options.seconds:g} s each after {options.settle:g} s, each pinned to "
+          f"{options.cores} cores with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
+          f"sound; {options.parallel} at once on disjoint cores"
+          + (", so that they share memory and the X servers run beside them" if options.parallel > 1 else "")
+          + f"; {sweep.seconds:.0f} s in all")
+    print(f"load average {sweep.load_before[0]:.1f} before, {sweep.load_after[0]:.1f} after, on {os.cpu_count()} "
+          "cores")
+    if sweep.load_before[0] > os.cpu_count() / 2:  # after, the load counts the sweep's own runs
+        print("The machine was busy: late frames, gaps and CPU measure its load as much as the game; CPU a frame "
+              "compares")
+    if totals.peer_runs:
+        figures = ", ".join(f"{row['late']:.1f} % and {row['cpu']:.0f}" for row in totals.peer_runs)
+        print(f"caveexpress's late frames and CPU in its {len(totals.peer_runs)} runs, in turn: {figures} % of a core")
+    else:
+        print("caveexpress is missing: no ratios")
+    print(f"Late: gaps of over {window.LATE_MS} ms between presents; the worst gap is the longest one counted; of "
+          "several runs of a scene, the worst run is shown, with its most CPU and its mean CPU a frame; caveexpress's "
+          "row is the median of its runs")
+    print()
+    print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms "
+          "| to caveexpress's | waiting for a core, % |" + (" by thread, % of a core |" if options.threads else ""))
+    print("|---|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
+
+    def name(task):
+        game, scene = task
+        return (f"{game}: " if game and len(games) > 1 else "") + name_of(scene, with_tutorial)
+
+    for row in totals.rows:
         threads = ""
         if options.threads:
             threads = " " + ", ".join(f"{thread} {share:.0f}" for thread, share in
                                       sorted(row["threads"].items(), key=lambda item: -item[1])
                                       if share >= 1 and thread != WAITING) + " |"
-        print(f"| {name(task)}{f', the median of {len(runs)} runs' if task == peer_key else ''} | {row['frames']:.0f} | {row['late']:.1f} % | {row['worst']:.0f} | {cpu:.0f} "
-              f"| {f'{ratio:.2f}' if ratio else ''} | {per_frame:.1f} | {f'{per_frame / peer_frame:.2f}' if peer_frame else ''} "
+        median = f", the median of {row['runs']} runs" if row["task"] == PEER_KEY else ""
+        ratio = f"{row['ratio']:.2f}" if row["ratio"] else ""
+        frame_ratio = f"{row['frame_ratio']:.2f}" if row["frame_ratio"] is not None else ""
+        print(f"| {name(row['task'])}{median} | {row['frames']:.0f} | {row['late']:.1f} % | {row['worst']:.0f} "
+              f"| {row['cpu']:.0f} | {ratio} | {row['per_frame']:.1f} | {frame_ratio} "
               f"| {row['threads'].get(WAITING, 0):.0f} |" + threads)
-    for task, why in failed:
+    for task, why in sweep.failed:
         print(f"| {name(task)} | failed: {why} | | | | | | | |")
-    late_ok = sum(max(r["late"] for r in results[t]) <= LATE_AIM_PERCENT for t in ours)
-    gap_ok = sum(max(r["worst"] for r in results[t]) <= WORST_AIM_MS for t in ours)
+    worst = totals.worst
     print()
-    print(f"{len(ours)} rows: {late_ok} with at most {LATE_AIM_PERCENT} % late frames, {gap_ok} with no gap over "
-          f"{WORST_AIM_MS} ms" + (f", {sum(r <= CPU_AIM_RATIO for r, _ in worst['ratio'])} within {CPU_AIM_RATIO} "
-                                  "of caveexpress's CPU" if "ratio" in worst else ""))
+    print(f"{totals.ours} rows: {totals.late_ok} with at most {LATE_AIM_PERCENT} % late frames, {totals.gap_ok} "
+          f"with no gap over {WORST_AIM_MS} ms" + (f", {sum(r <= CPU_AIM_RATIO for r, _ in worst['ratio'])} within "
+                                           f"{CPU_AIM_RATIO} of caveexpress's CPU" if "ratio" in worst else ""))
     for key, what, unit in (("late", "most late frames", " %"), ("gap", "worst gap", " ms"),
                             ("ratio", "most CPU to caveexpress's", "")):
         if key in worst:
             print(f"{what}: " + ", ".join(f"{name(t)} {v:.1f}{unit}" for v, t in sorted(worst[key], reverse=True)[:5]))
+
+
+def main():
+    options = parse_options()
+    top = Path(__file__).resolve().parent.parent
+    games = options.game or [top / "build/quorvane"]
+    every_level = levels(games[0])
+    scenes = options.scenes or SCREENS + every_level
+    for scene in scenes:
+        if scene not in SCREENS and scene not in every_level:
+            raise SystemExit(f"{scene} is neither a level nor one of {', '.join(SCREENS)}")
+    for needed in ("Xvfb", "xdotool", "taskset", "cc"):
+        if not shutil.which(needed):
+            raise SystemExit(f"{needed} is missing")
+    sweep = measure(options, games, scenes, top)
+    print_sweep(sweep, add_up(sweep, options, games, scenes), options, games, tutorials(top))
+
 
 if __name__ == "__main__":
     main()

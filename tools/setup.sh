@@ -78,18 +78,35 @@ tested_preset() {
     esac
 }
 
+# What `build` puts between configuring and building, for `progress` to follow; it is never shown.
+readonly build_begins=$'\x1f'"the build begins"
+# The most seconds that a start goes without saying what it is doing: a first configure and the first compiles print
+# nothing for tens of seconds on a small machine.
+readonly quiet_seconds=5
+
 # progress HEADING: passes a build's output on, but for the lines that say there was nothing to do, and heads it with
 # HEADING if anything is left. On a terminal the build's steps take one line, each over the last, as ninja shows them.
+# Where nothing is said for a few seconds, it says what is still going on.
 progress() {
-    local line heading=$1 size="" width=0 over=""
+    local line heading=$1 size="" width=0 over="" phase=configuring partial="" status began=$SECONDS
     [[ ! -t 1 ]] || { size=$(stty size <&3 2>/dev/null) || true; } 3<&1
     [[ $size =~ ^[0-9]+\ ([0-9]+)$ ]] && width=${BASH_REMATCH[1]}
-    while IFS= read -r line || [[ -n $line ]]; do
-        case $line in
-        *'Re-checking globbed directories...' | 'ninja: no work to do.') continue ;;
-        esac
+    while :; do
+        status=0
+        IFS= read -r -t "$quiet_seconds" line || status=$?
+        if ((status > 128)); then # nothing said for a while; a line begun stays begun
+            partial+=$line
+            line="... still $phase ($((SECONDS - began)) s so far)"
+        else
+            line=$partial$line partial=""
+            ((status == 0)) || [[ -n $line ]] || break
+            case $line in
+            "$build_begins") phase=building && continue ;;
+            *'Re-checking globbed directories...' | 'ninja: no work to do.') continue ;;
+            esac
+        fi
         [[ -z $heading ]] || { echo "$heading"; heading=""; }
-        if ((width > 1)) && [[ $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+        if ((width > 1)) && [[ $line =~ ^(\[[0-9]+/[0-9]+\]\ |\.\.\.\ still\ ) ]]; then
             printf '\r%s\e[K' "${line:0:width-1}"
             over=1
         else
@@ -103,7 +120,7 @@ progress() {
 # build PRESET [TARGET...]: brings the preset's build up to date, and says nothing if it was.
 build() (
     cd "$root"
-    { cmake --preset "$1" --log-level=WARNING "${configuration[@]}" >/dev/null &&
+    { cmake --preset "$1" --log-level=WARNING "${configuration[@]}" >/dev/null && echo "$build_begins" &&
         cmake --build --preset "$1" ${2:+--target "${@:2}"}; } 2>&1 | progress "Bringing the $1 build up to date"
 )
 

@@ -2,14 +2,15 @@
 
 #include "engine/Log.h"
 #include "engine/render/FrameScale.h"
+#include "engine/render/RasteriserThreads.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -112,9 +113,20 @@ void drawInto(SDL_Renderer& renderer, SDL_Texture* target, Size part) {
     SDL_RenderSetViewport(&renderer, &drawn);
 }
 
-bool drawsThrough(SDL_Renderer& renderer, const char* name, std::size_t length) {
+/// The name of the renderer's back end, as SDL gives it ("opengl", "opengles2", "software"), or empty.
+std::string_view backEndName(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
-    return SDL_GetRendererInfo(&renderer, &info) == 0 && SDL_strncmp(info.name, name, length) == 0;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+/// Whether the renderer draws through OpenGL of either kind, desktop or ES.
+bool drawsThroughAnyOpenGl(SDL_Renderer& renderer) {
+    return backEndName(renderer).starts_with("opengl");
+}
+
+/// Whether the renderer draws through desktop OpenGL alone.
+bool drawsThroughDesktopOpenGl(SDL_Renderer& renderer) {
+    return backEndName(renderer) == "opengl";
 }
 
 template <typename Function>
@@ -125,8 +137,7 @@ Function openGl(const char* name) {
 /// The name that the OpenGL driver under the renderer gives itself, or null where SDL draws otherwise or the driver
 /// does not say.
 const char* openGlDriverName(SDL_Renderer& renderer) {
-    // "opengl" and "opengles2" both.
-    if (!drawsThrough(renderer, "opengl", 6))
+    if (!drawsThroughAnyOpenGl(renderer))
         return nullptr;
     constexpr unsigned rendererName = 0x1F01; // GL_RENDERER
     const auto getString = openGl<const unsigned char* (*)(unsigned)>("glGetString");
@@ -167,14 +178,14 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
         finish_ = openGl<void (*)()>("glFinish");
     }
     // Only desktop OpenGL's renderer keeps a framebuffer of its own for each target, and the window's as the default.
-    if (drawsThrough(renderer, "opengl", 7)) {
+    if (drawsThroughDesktopOpenGl(renderer)) {
         getIntegerv_ = openGl<decltype(getIntegerv_)>("glGetIntegerv");
         bindFramebuffer_ = openGl<decltype(bindFramebuffer_)>("glBindFramebuffer");
         blitFramebuffer_ = openGl<decltype(blitFramebuffer_)>("glBlitFramebuffer");
         if (!getIntegerv_ || !bindFramebuffer_)
             blitFramebuffer_ = nullptr;
     }
-    if (drawsThrough(renderer, "opengl", 6)) {
+    if (drawsThroughAnyOpenGl(renderer)) {
         framebufferTexture_ = openGl<decltype(framebufferTexture_)>("glFramebufferTexture2D");
         if (!framebufferTexture_)
             framebufferTexture_ = openGl<decltype(framebufferTexture_)>("glFramebufferTexture2DEXT");
@@ -182,14 +193,13 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
     if (tradeOffs_.cutsToWhatShows) {
-        const int threads = rasteriserThreadsFilling(
-            rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), coresByAffinity()), usableCores());
+        const int threads = rasteriserThreadsFilling();
         frameScale_ = frameScaleFor(true, threads);
         log("the rasteriser fills with %d threads: frames drawn at %.2f of the window's side", threads, frameScale_);
     }
     // What the driver granted, which may be more than the window asked for; SDL's own question fails where there is
     // none. Only a renderer that draws through OpenGL has a context to ask.
-    if (!drawsThrough(renderer, "opengl", 6))
+    if (!drawsThroughAnyOpenGl(renderer))
         return;
     if (const auto getIntegerv = openGl<void (*)(unsigned, int*)>("glGetIntegerv")) {
         constexpr unsigned depthBits = 0x0D56; // GL_DEPTH_BITS

@@ -86,7 +86,7 @@ private:
     void (*framebufferTexture_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
     Rect viewport_;
     float frameScale_ = 1;
-    Size drawnSize_;  ///< The viewport's at a scale of 1.
+    Size drawnSize_;  ///< The viewport's size at `frameScale_`: the output that frames are drawn at.
     Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.

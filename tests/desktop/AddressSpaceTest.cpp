@@ -2,18 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace desktop {
 namespace {
 
-TEST(AddressSpaceTest, TheWindowNeedsTheGamesShareOrTheDriversBesideWhatIsInUseAndTwoStacksAThread) {
-    constexpr std::size_t megabyte = 1 << 20;
+constexpr std::size_t megabyte = 1 << 20;
+
+TEST(AddressSpaceTest, TheWindowNeedsMoreThanTheGameWasSeenToCrashWithinAndLessThanItWasSeenToPlayIn) {
+    // Level 61 on two rasteriser threads, the window's check taken out: the driver crashed under limits of 460 and
+    // 530 MB, and the game ran out of memory at 540; with the check, it played within 640. Before the window, the
+    // game had 39 MB mapped.
     const std::size_t stack = 8 * megabyte;
-    const std::size_t threads = WindowRoom::ofThreads(15, stack);
+    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, 2, stack), 540 * megabyte);
+    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, 2, stack), 640 * megabyte);
+    // Each rasteriser thread sets aside two stacks and their guard pages, whatever else the window takes.
+    const std::size_t threads =
+        WindowRoom::leastLimit(39 * megabyte, 15, stack) - WindowRoom::leastLimit(39 * megabyte, 0, stack);
     EXPECT_GT(threads, 30 * stack);
     EXPECT_LT(threads, 30 * stack + megabyte);
-    EXPECT_EQ(WindowRoom::leastLimit(40 * megabyte, 15, stack), WindowRoom::gameBesideThreads + threads);
-    const std::size_t large = WindowRoom::gameBesideThreads;
-    EXPECT_EQ(WindowRoom::leastLimit(large, 15, stack), large + WindowRoom::driverBesideThreads + threads);
+    // And once the game holds much already, the driver's share comes on top of it.
+    EXPECT_EQ(WindowRoom::leastLimit(1200 * megabyte, 2, stack) - WindowRoom::leastLimit(1100 * megabyte, 2, stack),
+              100 * megabyte);
+}
+
+TEST(AddressSpaceTest, WhatIsInUseIsTheProcesssWholeMappingNowAndFollowsIt) {
+    // The kernel's other account of it: the first field of statm, in pages.
+    const auto mapped = [] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    };
+    const std::size_t before = addressSpaceInUse();
+    EXPECT_NEAR(static_cast<double>(before), static_cast<double>(mapped()), 4.0 * megabyte);
+    constexpr std::size_t reserved = 256 * megabyte;
+    void* const region = mmap(nullptr, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(region, MAP_FAILED);
+    const std::size_t after = addressSpaceInUse();
+    munmap(region, reserved);
+    EXPECT_GE(after, before + reserved);
+    EXPECT_LT(after, before + reserved + 16 * megabyte);
+    EXPECT_LT(addressSpaceInUse(), after - reserved + 16 * megabyte) << "what was let go of is no longer in use";
 }
 
 } // namespace

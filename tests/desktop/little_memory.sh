@@ -14,11 +14,15 @@ need Xvfb
 
 start_display 1280x1600
 
-# Between too little for anything and what plays on a few cores; twice, since where it runs out differs a little.
-for limit in 400 500 600 700 400 500 600 700; do
+# On two rasteriser threads, with the window's check taken out, level 61 crashed in the driver under limits of 460 and
+# 530 MB (139 and 134), ran out of memory in play at 540, and played at every limit tried from 545 MB. So under those
+# limits the game has to end before its window with its own line; within 640 and 700 it plays. Twice, since where
+# it runs out differs a little.
+for limit in 460 530 540 640 700 460 530 540 640 700; do
     status=0
     (
         ulimit -v $((limit * 1024))
+        export LP_NUM_THREADS=2
         exec "$program" --verbose --save-dir "$work/save" --level 61
     ) 2>"$log" &
     game=$!
@@ -33,13 +37,14 @@ for limit in 400 500 600 700 400 500 600 700; do
         ((status == 0)) || fail "the game ended in play within $limit MB with status $status"
         kill "$game"
         wait "$game" || true
-        ((limit > 400)) || fail "the game played within $limit MB, which cannot hold it"
+        ((limit >= 640)) || fail "the game played within $limit MB, where the driver was seen to crash"
         continue
     fi
     wait "$game" || status=$?
+    ((limit < 640)) || fail "the game did not play within $limit MB: it ended with status $status"
     ((status == 1)) || fail "the game ended with status $status within $limit MB"
-    grep -q "^Quorvane ran out of memory while opening the window" "$log" ||
-        fail "the game did not say that it ran out of memory within $limit MB"
+    grep -q "^Quorvane ran out of memory while opening the window: with its graphics driver, it needs some" "$log" ||
+        fail "the game did not say, before its window, that it has too little memory within $limit MB"
 done
 rm -rf "$work/save"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh twice, in a small project of the game's layout that it builds as it builds the game:
-# quiet_when_current.sh SOURCE_FOLDER. The first start shows the build's steps, the second, on a build that is current,
-# only the game's own lines, and a build that fails shows why.
+# quiet_when_current.sh SOURCE_FOLDER. The first start shows the build's steps, and says what it is doing where they
+# are slow to come, the second, on a build that is current, only the game's own lines, and a build that fails shows why.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -20,7 +20,14 @@ option(QUORVANE_TESTS "" ON)
 option(QUORVANE_JNI "" ON)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)
 add_executable(quorvane ${sources})
-add_custom_target(assets)
+# A first configure and a first build whose steps print nothing for longer than a start may keep silent, as a compiler
+# check and a precompiled header do on a small machine.
+if(NOT slept)
+    execute_process(COMMAND sleep 7)
+    set(slept ON CACHE INTERNAL "")
+endif()
+add_custom_command(OUTPUT slow.stamp COMMAND sleep 7 COMMAND ${CMAKE_COMMAND} -E touch slow.stamp)
+add_custom_target(assets DEPENDS slow.stamp)
 CMAKE
 cat >"$copy/src/main.cpp" <<'CPP'
 #include <cstdio>
@@ -36,6 +43,8 @@ start() {
 start "the first start failed"
 [[ $out == *"Building CXX object"* && $out == *"the game's own line" ]] ||
     { echo "FAILED: the first start did not show its build's steps and then the game"; exit 1; }
+[[ $out == *"... still configuring ("* && $out == *"... still building ("* ]] ||
+    { echo "FAILED: the first start kept silent while it configured or built"; exit 1; }
 start "the second start failed"
 [[ $out == "the game's own line" ]] || { echo "FAILED: the second start showed more than the game's own line"; exit 1; }
 

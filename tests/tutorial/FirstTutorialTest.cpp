@@ -269,11 +269,13 @@ TEST_F(FirstTutorialTest, TheFlasksStandClearOfTheHint) {
         for (const Label* label : findAll<Label>())
             if (label->color() == Color{})
                 std::ranges::copy(glyphInk(*label), std::back_inserter(letters));
+        ASSERT_FALSE(letters.empty()) << "no letter of the hint was found";
         for (const char* file : {"help_shrink.png", "help_expand.png"}) {
             const std::vector<Sprite*> sprites = findAll<Sprite>();
-            const Sprite& flask = **std::ranges::find_if(
+            const auto flask = std::ranges::find_if(
                 sprites, [&](const Sprite* s) { return s->frame().texture == assets().picture(file).texture; });
-            const PicturePixels pixels(flask, file);
+            ASSERT_NE(flask, sprites.end()) << file << " is not shown";
+            const PicturePixels pixels(**flask, file);
             for (int y = 0; y < pixels.height(); ++y)
                 for (int x = 0; x < pixels.width(); ++x) {
                     if (!opaque(pixels.at(x, y)))

@@ -72,8 +72,36 @@ protected:
             _exit(becomePlayer() ? 0 : 1);
         int status = 0;
         waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ""
-                                                             : "the tests run as root, which cannot drop its rights";
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return "the tests run as root, which cannot drop its rights";
+        return playerReaches(reachableTemporaryFolder())
+                   ? ""
+                   : "the tests run as root, and user 'nobody' reaches no temporary folder";
+    }
+
+    /// Whether the player can pass through `folder`, as a test that is the player has to.
+    static bool playerReaches(const fs::path& folder) {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(becomePlayer() && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    /// Where a test's folder is made: the temporary folder, unless it is root's own, which the player cannot reach
+    /// (a private TMPDIR), and then the first shared one that the player reaches.
+    static fs::path reachableTemporaryFolder() {
+        static const fs::path reachable = [] {
+            const fs::path own = fs::temp_directory_path();
+            if (geteuid() != 0 || !getpwnam("nobody"))
+                return own;
+            for (const fs::path& shared : {own, fs::path("/tmp"), fs::path("/var/tmp"), fs::path("/dev/shm")})
+                if (playerReaches(shared))
+                    return shared;
+            return own;
+        }();
+        return reachable;
     }
 
     static bool becomePlayer() {
@@ -103,7 +131,7 @@ protected:
         return names;
     }
 
-    TemporaryFolder temporary;
+    TemporaryFolder temporary{reachableTemporaryFolder()};
     fs::path folder = temporary.path() / "not" / "there yet";
     fs::path current = folder / "settings.json";
     fs::path lastGood = folder / "settings.last-good.json";

@@ -1,0 +1,36 @@
+#include "engine/render/RasteriserThreads.h"
+
+#include "engine/Cores.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+int rasteriserThreadsStarted(const char* setting, int cores) {
+    int threads = cores > 1 ? cores : 0;
+    if (setting && *setting) {
+        // Read as the driver reads it: a number in any base that C reads, what follows it ignored, and a negative
+        // one taken for a huge count, as the driver keeps it unsigned.
+        char* end = nullptr;
+        const long asked = std::strtol(setting, &end, 0);
+        if (end != setting)
+            threads =
+                asked < 0 ? mostRasteriserThreads : static_cast<int>(std::min<long>(asked, mostRasteriserThreads));
+    }
+    return std::clamp(threads, 0, mostRasteriserThreads);
+}
+
+int rasteriserThreadsStarted() {
+    return rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), coresByAffinity());
+}
+
+int rasteriserThreadsFilling(int started, int usableCores) {
+    return std::max(1, std::min(started, usableCores));
+}
+
+int rasteriserThreadsFilling() {
+    return rasteriserThreadsFilling(rasteriserThreadsStarted(), usableCores());
+}
+
+} // namespace engine

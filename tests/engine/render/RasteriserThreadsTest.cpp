@@ -1,0 +1,43 @@
+#include "engine/render/RasteriserThreads.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(RasteriserThreads, AreCountedAsTheDriverCountsThem) {
+    const struct {
+        const char* setting;
+        int cores;
+        int threads;
+    } cases[] = {
+        {nullptr, 15, 15}, {nullptr, 1, 0}, {"", 4, 4},    {"2", 15, 2},    {"0", 15, 0},
+        {"64", 2, 32},     {"-3", 2, 32},   {"abc", 8, 8}, {"0x10", 2, 16}, {"6 threads", 2, 6},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(rasteriserThreadsStarted(expected.setting, expected.cores), expected.threads)
+            << (expected.setting ? expected.setting : "unset") << " on " << expected.cores << " cores";
+}
+
+TEST(RasteriserThreads, AsManyFillAsTheDriverStartsAndTheCoresLetRun) {
+    // None started leaves the thread that draws; more than the cores take turns on them.
+    EXPECT_EQ(rasteriserThreadsFilling(0, 15), 1);
+    EXPECT_EQ(rasteriserThreadsFilling(2, 15), 2);
+    EXPECT_EQ(rasteriserThreadsFilling(8, 2), 2);
+}
+
+TEST(RasteriserThreads, ForThisProcessTheSettingComesFromItsEnvironment) {
+    const char* const was = std::getenv("LP_NUM_THREADS");
+    const std::string kept = was ? was : "";
+    setenv("LP_NUM_THREADS", "5", 1);
+    EXPECT_EQ(rasteriserThreadsStarted(), 5);
+    setenv("LP_NUM_THREADS", "1", 1);
+    EXPECT_EQ(rasteriserThreadsFilling(), 1);
+    if (was)
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
+}
+
+} // namespace
+} // namespace engine
