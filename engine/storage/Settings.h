@@ -57,10 +57,11 @@ public:
     };
 
     /// Makes each key of `table` that is present hold a value that it may, and reads the rest of the file as it is.
-    /// True or false under a bool, a number from `lowest` to `highest` under an int, or 0 or 1 under a bool, is read
-    /// as the value that it is. Anything else costs only itself, with a line that says what the file holds, as it is
-    /// written there, and what stands in for it: for a number out of an int's range, the nearest end of it; for
-    /// another number, the nearest whole one; and otherwise `standIn`. Call it before setting anything.
+    /// True or false, or 0 or 1, under a bool and a whole number from `lowest` to `highest` under an int are read as
+    /// the values that they are. Anything else costs only itself, with a line that says what the file holds, as it is
+    /// written there, and what stands in for it: for a number out of an int's range, the nearest end of it (or
+    /// `aboveHighest`); for another number, the nearest whole one; and otherwise `standIn`. Call it before setting
+    /// anything.
     void require(const std::vector<Requirement>& table);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
@@ -90,8 +91,6 @@ private:
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
-    /// What the file holds under a key of `require`'s table, if that is not a value of the key's type.
-    std::optional<std::string> strayUnder(const Requirement& requirement) const;
     void meet(const Requirement& requirement);
     template <class T>
     T get(std::string_view key) const;
