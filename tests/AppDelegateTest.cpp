@@ -46,7 +46,7 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
 TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
     struct Case {
         const char* key;
-        const char* written;                            ///< As a hand or a later version left it in the file.
+        const char* written;                            ///< As a hand or a later version left it; null if absent.
         nlohmann::json sound;                           ///< What the game plays with, and writes next.
         bool named = true;                              ///< Whether a line names the key.
         nlohmann::json also = nlohmann::json::object(); ///< Written with it, and read as it stands.
@@ -66,6 +66,7 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         {keys::pilot, "-2", 1},
         {keys::ship, "7", 1}, // no ship skin but the first is owned
         {keys::ship, "99999999999", 1},
+        {keys::ship, nullptr, 1, false}, // an absent key reads as 0, which is no skin
         {"zibMagnetCounter", "-4", 0},
         {"sunFreezCounter", "-1e300", 0},
         {"thevoid3", "99", 25},
@@ -78,7 +79,7 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
     };
     const TemporaryFolder saves;
     for (int number = 0; const Case& fixture : cases) {
-        SCOPED_TRACE(fixture.key + (": " + std::string(fixture.written)));
+        SCOPED_TRACE(fixture.key + (": " + std::string(fixture.written ? fixture.written : "absent")));
         const std::filesystem::path save = saves.path() / std::to_string(number++);
         restart({960, 1440}, save);
         addCoins(1000000);
@@ -95,7 +96,8 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         stored["later"] = {{"kept", "as it is"}};
         stored.erase(fixture.key);
         std::string text = stored.dump();
-        text.insert(text.size() - 1, ",\"" + std::string(fixture.key) + "\":" + fixture.written);
+        if (fixture.written)
+            text.insert(text.size() - 1, ",\"" + std::string(fixture.key) + "\":" + fixture.written);
         std::ofstream(current) << text;
         testing::internal::CaptureStderr();
         restart({960, 1440}, save);

@@ -304,6 +304,9 @@ void Settings::meet(const Requirement& requirement) {
         written = asJson(held->second).dump();
     else if (other != kept_.end())
         written = other->second;
+    else if (std::holds_alternative<int>(requirement.standIn) && (requirement.lowest > 0 || requirement.highest < 0))
+        // An absent key reads as 0, which this one may not hold. Nothing stray is in the file, so nothing is said.
+        return set(key, requirement.standIn);
     else
         return;
     const nlohmann::json stored = nlohmann::json::parse(written);
@@ -313,7 +316,7 @@ void Settings::meet(const Requirement& requirement) {
         // A hand, or another program, may write a bool as 0 or 1.
         isSound = stored.is_boolean() || stored == 0 || stored == 1;
         if (isSound)
-            sound = stored == true || stored == 1;
+            sound = stored.is_boolean() ? stored.get<bool>() : stored == 1;
     } else if (stored.is_number()) {
         sound = nearestWithin(stored.get<double>(), requirement.lowest, requirement.highest, [&] {
             return requirement.aboveHighest ? requirement.aboveHighest(*this) : requirement.highest;

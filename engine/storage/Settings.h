@@ -56,7 +56,8 @@ public:
         std::function<int(const Settings&)> aboveHighest;
     };
 
-    /// Makes each key of `table` that is present hold a value that it may, and reads the rest of the file as it is.
+    /// Makes each key of `table` hold a value that it may, and reads the rest of the file as it is. An absent key
+    /// stays absent, and reads as false or 0, unless it is an int that may not hold 0: then `standIn` is put there.
     /// True or false, or 0 or 1, under a bool and a whole number from `lowest` to `highest` under an int are read as
     /// the values that they are. Anything else costs only itself, with a line that says what the file holds, as it is
     /// written there, and what stands in for it: for a number out of an int's range, the nearest end of it (or
