@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Application.h"
-#include "engine/storage/Settings.h"
 
 namespace game {
 
@@ -15,14 +14,6 @@ public:
     /// Everything that `launch` does short of running a scene, for hosts and tools that open one of their own.
     /// Returns whether this is the first launch.
     bool prepare();
-
-private:
-    static void writeDefaults(engine::Settings& store);
-    static void initTheVoidSpace(engine::Settings& store);
-    static void initTurbulentSpace(engine::Settings& store);
-    static void initVoldiSpace(engine::Settings& store);
-    static void initSolarSystem(engine::Settings& store);
-    static void initGammaSector(engine::Settings& store);
 };
 
 } // namespace game

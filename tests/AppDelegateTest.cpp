@@ -46,27 +46,41 @@ TEST(LaunchTest, FirstLaunchSavesTheDefaultsAndLaterOnesKeepTheSave) {
 TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
     struct Case {
         const char* key;
-        nlohmann::json stray;
-        nlohmann::json sound; ///< What the game plays with, and writes next.
-        bool named;           ///< Whether a line names the key.
+        const char* written;                            ///< As a hand or a later version left it; null if absent.
+        nlohmann::json sound;                           ///< What the game plays with, and writes next.
+        bool named = true;                              ///< Whether a line names the key.
+        nlohmann::json also = nlohmann::json::object(); ///< Written with it, and read as it stands.
     };
     const Case cases[] = {
-        {"issolar2", 1, true, false},
-        {"unlimitedgravityturbulent", 1, true, false}, // bought, though no first launch writes it
-        {keys::music, 7, true, true},
-        {keys::firstLaunch, "true", true, true},
-        {keys::coins, "abc", 0, true},
-        {keys::coins, -5, 0, true},
-        {keys::pilot, 99999, 3, true}, // the highest skin that the player has
-        {keys::pilot, -2, 1, true},
-        {keys::ship, 7, 1, true}, // no ship skin but the first is owned
-        {"zibMagnetCounter", -4, 0, true},
-        {"thevoid3", 99, 25, true},
+        {"issolar2", "1", true, false},
+        {"unlimitedgravityturbulent", "1", true, false}, // bought, though no first launch writes it
+        {keys::music, "7", true},
+        {keys::firstLaunch, "\"true\"", true},
+        {keys::coins, "\"abc\"", 0},
+        {keys::coins, "-5", 0},
+        {keys::coins, "1e300", INT_MAX},
+        {keys::coins, "2.5", 3},
+        {keys::pilot, "99999", 3}, // the highest skin that the player has
+        {keys::pilot, "1e300", 3},
+        {keys::pilot, "99", 5, true, {{"iszib4purchased", 1}}},
+        {keys::pilot, "-2", 1},
+        {keys::ship, "7", 1}, // no ship skin but the first is owned
+        {keys::ship, "99999999999", 1},
+        {keys::ship, nullptr, 1, false}, // an absent key reads as 0, which is no skin
+        {"zibMagnetCounter", "-4", 0},
+        {"sunFreezCounter", "-1e300", 0},
+        {"thevoid3", "99", 25},
+        {"thevoid60", "26", 25}, // the last level of each space
+        {"turbulent50", "-1", 0},
+        {"solar80", "99999999999", 25},
+        {"solar1", "2.5e1", 25, false}, // a whole number, written another way
+        {keys::longerScreen, "7", 2},
+        {keys::spaceTheme, "-3", 0},
     };
     const TemporaryFolder saves;
-    for (const Case& fixture : cases) {
-        SCOPED_TRACE(fixture.key + (": " + fixture.stray.dump()));
-        const std::filesystem::path save = saves.path() / (fixture.key + fixture.stray.dump());
+    for (int number = 0; const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.key + (": " + std::string(fixture.written ? fixture.written : "absent")));
+        const std::filesystem::path save = saves.path() / std::to_string(number++);
         restart({960, 1440}, save);
         addCoins(1000000);
         settings().setBool(pilotOwnedKey(2), true);
@@ -78,17 +92,27 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
 
         const std::filesystem::path current = save / "settings.json";
         nlohmann::json stored = savedOnDisk(save);
-        stored[fixture.key] = fixture.stray;
+        stored.update(fixture.also);
         stored["later"] = {{"kept", "as it is"}};
-        std::ofstream(current) << stored;
+        stored.erase(fixture.key);
+        std::string text = stored.dump();
+        if (fixture.written)
+            text.insert(text.size() - 1, ",\"" + std::string(fixture.key) + "\":" + fixture.written);
+        std::ofstream(current) << text;
         testing::internal::CaptureStderr();
         restart({960, 1440}, save);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_THAT(said, testing::Not(testing::HasSubstr("damaged")));
-        EXPECT_EQ(said.find('"' + std::string(fixture.key) + '"') != std::string::npos, fixture.named) << said;
+        if (fixture.named) {
+            EXPECT_THAT(said, testing::HasSubstr(" holds " + std::string(fixture.written) + " under \"" + fixture.key +
+                                                 "\", where "));
+            EXPECT_THAT(said, testing::EndsWith(": " + fixture.sound.dump() + " stands in its place.\n"));
+        }
         EXPECT_EQ(std::ranges::count(said, '\n'), fixture.named ? 1 : 0) << said;
 
         stored[fixture.key] = fixture.sound;
+        for (const auto& [key, value] : fixture.also.items())
+            stored[key] = value.is_number() ? nlohmann::json(value == 1) : value;
         open<QuorvaneStore>();
         tick();
         EXPECT_EQ(find<Label>()->text(), std::to_string(stored.at(keys::coins).get<int>()));
@@ -97,10 +121,15 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         EXPECT_EQ(audio().isMusicPlaying(), stored.at(keys::music).get<bool>());
         EXPECT_EQ(selectedPilot(), stored.at(keys::pilot).get<int>());
         EXPECT_EQ(selectedShip(), stored.at(keys::ship).get<int>());
+        EXPECT_EQ(longerScreenType(), stored.value(keys::longerScreen, 0));
+        EXPECT_EQ(static_cast<int>(spaceTheme()), stored.value(keys::spaceTheme, 0));
+        if (fixture.sound.is_number()) {
+            EXPECT_EQ(settings().getInt(fixture.key), fixture.sound);
+        }
         EXPECT_TRUE(dynamic_cast<MainScreen*>(director().scene())) << "no first launch";
 
         settings().flush();
-        EXPECT_EQ(savedOnDisk(save), stored);
+        EXPECT_EQ(nlohmann::json::diff(stored, savedOnDisk(save)), nlohmann::json::array());
         EXPECT_FALSE(std::filesystem::exists(current.string() + ".damaged-1"));
     }
     restart();
@@ -145,13 +174,9 @@ TEST_F(AppTest, BackgroundStopsAndSavesAndMusicComesBackOnlyIfItIsOn) {
     }
 }
 
-TEST_F(AppTest, StoredValuesOutOfRangeAreReadWithinIt) {
-    for (const int stored : {INT_MIN, -1, 7, INT_MAX}) {
-        for (const char* key : {keys::pilot, keys::longerScreen, keys::spaceTheme, keys::coins})
-            settings().setInt(key, stored);
-        EXPECT_EQ(selectedPilot(), 1);
-        EXPECT_EQ(longerScreenType(), 0);
-        EXPECT_EQ(spaceTheme(), Space::Void);
+TEST_F(AppTest, CoinsAddedAndSpentStayWithinABalance) {
+    for (const int stored : {0, 7, INT_MAX}) {
+        settings().setInt(keys::coins, stored);
         addCoins(INT_MAX);
         EXPECT_EQ(coinBalance(), INT_MAX);
         addCoins(INT_MIN);

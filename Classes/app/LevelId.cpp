@@ -71,8 +71,7 @@ std::string unlimitedGravityKey(Space space) {
 }
 
 Space spaceTheme() {
-    const auto stored = static_cast<Space>(settings().getInt(keys::spaceTheme));
-    return stored == Space::Turbulent || stored == Space::Solar ? stored : Space::Void;
+    return static_cast<Space>(settings().getInt(keys::spaceTheme));
 }
 
 void setSpaceTheme(Space space) {

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The best score of a level: all four coins.
+inline constexpr int fullScore = 25;
+
 /// The values are those stored as the space theme.
 enum class Space { Void, Turbulent, Solar };
 

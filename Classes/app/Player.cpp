@@ -8,15 +8,6 @@
 #include <limits>
 
 namespace game {
-namespace {
-
-/// The stored value if it is one of `first` to `last`, otherwise `first`.
-int storedChoice(const char* key, int first, int last) {
-    const int stored = settings().getInt(key);
-    return stored >= first && stored <= last ? stored : first;
-}
-
-} // namespace
 
 bool soundOn() {
     return settings().getBool(keys::sound);
@@ -31,7 +22,7 @@ SoundId playSound(std::string_view file) {
 }
 
 int coinBalance() {
-    return std::max(settings().getInt(keys::coins), 0);
+    return settings().getInt(keys::coins);
 }
 
 void addCoins(int amount) {
@@ -40,11 +31,11 @@ void addCoins(int amount) {
 }
 
 int selectedPilot() {
-    return storedChoice(keys::pilot, 1, skinCount);
+    return settings().getInt(keys::pilot);
 }
 
 int selectedShip() {
-    return storedChoice(keys::ship, 1, skinCount);
+    return settings().getInt(keys::ship);
 }
 
 std::string pilotOwnedKey(int skin) {
@@ -56,7 +47,7 @@ std::string shipOwnedKey(int skin) {
 }
 
 int longerScreenType() {
-    return storedChoice(keys::longerScreen, 0, 2);
+    return settings().getInt(keys::longerScreen);
 }
 
 } // namespace game

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// The player's stored choices and possessions, read with the limits that the game relies on.
+/// The player's stored choices and possessions. The save has been checked when it was read (`checkSavedValues`), so
+/// each is what its key holds.
 namespace game {
 
 inline constexpr const char* displayFont = "SpaceRanger.ttf";
@@ -16,12 +17,11 @@ bool musicOn();
 /// Plays an effect if sound is on; otherwise returns 0.
 engine::SoundId playSound(std::string_view file);
 
-/// Never negative.
 int coinBalance();
 /// Adds or, if negative, takes coins, without overflow and without going below 0. Does not flush.
 void addCoins(int amount);
 
-/// 1 to `skinCount`, whatever is stored.
+/// 1 to `skinCount`: the chosen skin's number + 1.
 int selectedPilot();
 int selectedShip();
 

@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int fullScore = 25;
 constexpr int pointsPerStar = 8;
 
 /// The Solar System's last cell opens the final level, which keeps its score under a number of its own.

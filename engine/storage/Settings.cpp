@@ -136,35 +136,93 @@ bool holdsAnInt(const nlohmann::json& number) {
                 : number.get<std::int64_t>() >= Limits::min() && number.get<std::int64_t>() <= Limits::max());
 }
 
-int nearestInt(double number) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
-}
-
 nlohmann::json asJson(const Settings::Value& value) {
     return std::visit([](auto held) { return nlohmann::json(held); }, value);
 }
 
-/// The value of the example's type that a number stands for: a whole number for an int, 0 or 1 for a bool. Nothing
-/// where it stands for none, as "abc", 7 or null stand for no bool.
-std::optional<Settings::Value> soundAs(const nlohmann::json& stored, const Settings::Value& example) {
-    if (!stored.is_number())
-        return std::nullopt;
-    if (std::holds_alternative<int>(example))
-        return nearestInt(stored.get<double>());
-    if (stored == 0 || stored == 1)
-        return stored == 1;
-    return std::nullopt;
+/// What a number stands for under an int that may hold `lowest` to `highest`: the nearest whole number, or the
+/// nearest end of the range. `above` is asked only for one above it.
+int nearestWithin(double number, int lowest, int highest, const std::function<int()>& above) {
+    const double whole = std::round(number);
+    if (whole < lowest)
+        return lowest;
+    if (whole > highest)
+        return above();
+    return static_cast<int>(whole);
 }
 
-const char* kindOf(const Settings::Value& example) {
-    return std::holds_alternative<bool>(example) ? "true or false" : "a whole number";
+/// What belongs under a key, in a few words.
+std::string whatBelongs(const Settings::Requirement& requirement) {
+    using Limits = std::numeric_limits<int>;
+    if (std::holds_alternative<bool>(requirement.standIn))
+        return "true or false";
+    if (requirement.highest != Limits::max())
+        return "a whole number from " + std::to_string(requirement.lowest) + " to " +
+               std::to_string(requirement.highest);
+    if (requirement.lowest != Limits::min())
+        return "a whole number from " + std::to_string(requirement.lowest) + " up";
+    return "a whole number";
 }
+
+/// Builds the file's JSON as the library does, but keeps the text of each number directly under a key as the file
+/// writes it, which the library's own text of it may not be ("1e300" is "1e+300" to it), and gives up on a value
+/// nested deeper than ours.
+class Reader {
+public:
+    using Json = nlohmann::json;
+
+    explicit Reader(Json& result) : dom_(result, /*allow_exceptions_=*/false) {}
+
+    /// The value under a key of the file's object, as the file writes it.
+    std::string written(const std::string& key, const Json& value) const {
+        const auto text = numbers_.find(key);
+        return value.is_number_float() && text != numbers_.end() ? text->second : value.dump();
+    }
+
+    // The library's names for what it reads.
+    // NOLINTBEGIN(readability-identifier-naming)
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const std::string& text) {
+        if (depth_ == 1)
+            numbers_[key_] = text;
+        return dom_.number_float(value, text);
+    }
+    bool string(std::string& value) { return dom_.string(value); }
+    bool binary(Json::binary_t& value) { return dom_.binary(value); }
+    bool key(std::string& name) {
+        if (depth_ == 1)
+            key_ = name;
+        return dom_.key(name);
+    }
+    // The file's own object is one level more than what a value holds.
+    bool start_object(std::size_t elements) { return ++depth_ <= deepestValue + 1 && dom_.start_object(elements); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t elements) { return ++depth_ <= deepestValue + 1 && dom_.start_array(elements); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+        return dom_.parse_error(position, token, error);
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int depth_ = 0;
+    std::string key_;
+    std::map<std::string, std::string> numbers_;
+};
 
 /// A stored value as the player could find it in the file, cut short where it would fill the screen.
-std::string shortened(const nlohmann::json& stored) {
+std::string shortened(std::string text) {
     constexpr std::size_t longest = 40;
-    std::string text = stored.dump();
     if (text.size() > longest)
         text = text.substr(0, longest) + "...";
     return text;
@@ -236,25 +294,48 @@ void Settings::set(std::string_view key, Value value) {
     entry->second = value;
 }
 
-void Settings::requireTypes(const Settings& examples) {
-    for (const auto& [key, example] : examples.values_) {
-        const auto held = values_.find(key);
-        const auto other = kept_.find(key);
-        nlohmann::json stored;
-        if (held != values_.end() && held->second.index() != example.index())
-            stored = asJson(held->second);
-        else if (other != kept_.end())
-            stored = nlohmann::json::parse(other->second);
-        else
-            continue;
-        const std::optional<Value> sound = soundAs(stored, example);
-        if (!sound)
-            warn("The saved game in %s holds %s under \"%s\", where %s belongs: it is passed over, and %s stands in "
-                 "its place.",
-                 directory_.c_str(), shortened(stored).c_str(), key.c_str(), kindOf(example),
-                 asJson(example).dump().c_str());
-        set(key, sound.value_or(example));
+void Settings::require(const std::vector<Requirement>& table) {
+    for (const Requirement& requirement : table)
+        if (!requirement.aboveHighest)
+            meet(requirement);
+    for (const Requirement& requirement : table)
+        if (requirement.aboveHighest)
+            meet(requirement);
+}
+
+void Settings::meet(const Requirement& requirement) {
+    const std::string& key = requirement.key;
+    const auto held = values_.find(key);
+    const auto other = kept_.find(key);
+    std::string written;
+    if (held != values_.end())
+        written = asJson(held->second).dump();
+    else if (other != kept_.end())
+        written = other->second;
+    else if (std::holds_alternative<int>(requirement.standIn) && (requirement.lowest > 0 || requirement.highest < 0))
+        // An absent key reads as 0, which this one may not hold. Nothing stray is in the file, so nothing is said.
+        return set(key, requirement.standIn);
+    else
+        return;
+    const nlohmann::json stored = nlohmann::json::parse(written);
+    Value sound = requirement.standIn;
+    bool isSound = false;
+    if (std::holds_alternative<bool>(requirement.standIn)) {
+        // A hand, or another program, may write a bool as 0 or 1.
+        isSound = stored.is_boolean() || stored == 0 || stored == 1;
+        if (isSound)
+            sound = stored.is_boolean() ? stored.get<bool>() : stored == 1;
+    } else if (stored.is_number()) {
+        sound = nearestWithin(stored.get<double>(), requirement.lowest, requirement.highest, [&] {
+            return requirement.aboveHighest ? requirement.aboveHighest(*this) : requirement.highest;
+        });
+        isSound = stored == asJson(sound); // 3.0 is 3
     }
+    if (!isSound)
+        warn("The saved game in %s holds %s under \"%s\", where %s belongs: %s stands in its place.",
+             directory_.c_str(), shortened(written).c_str(), key.c_str(), whatBelongs(requirement).c_str(),
+             asJson(sound).dump().c_str());
+    set(key, sound);
 }
 
 bool Settings::holdFolder() {
@@ -342,25 +423,21 @@ Settings::Reading Settings::read(const fs::path& file, std::string& unreadable) 
         unreadable = file.filename().string() + ": " + error.code().message();
         return Reading::Unreadable;
     }
-    int deepest = 0;
-    const auto measure = [&](int depth, nlohmann::json::parse_event_t /*event*/, const nlohmann::json& /*value*/) {
-        deepest = std::max(deepest, depth);
-        return true;
-    };
-    const auto stored = nlohmann::json::parse(bytes, measure, /*allow_exceptions=*/false);
-    if (!stored.is_object() || deepest > deepestValue)
+    nlohmann::json stored;
+    Reader reader(stored);
+    if (!nlohmann::json::sax_parse(bytes, &reader) || !stored.is_object())
         return Reading::Damaged;
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored.items()) {
         // A number that an int cannot hold, as a later version may write under a key of its own, is kept as it
-        // stands; the keys of this version are read as their types after (`requireTypes`).
+        // stands; the keys of this version are read as their types after (`require`).
         if (value.is_boolean())
             values[key] = value.get<bool>();
         else if (holdsAnInt(value))
             values[key] = value.get<int>();
         else
-            kept[key] = value.dump();
+            kept[key] = reader.written(key, value);
     }
     values_ = std::move(values);
     kept_ = std::move(kept);

@@ -5,6 +5,8 @@
 #include "engine/storage/SaveRefused.h"
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@ namespace engine {
 /// Killed at any moment, the store holds the state of this flush or of the one before, and the next start reads the
 /// newer of the two if it was written whole. A damaged file, no object of JSON or larger or deeper than ours, is set
 /// aside, never overwritten, and the last good one takes its place; one stray value in a sound file is not damage, and
-/// costs only itself (`requireTypes`). A file that cannot be read is left as it is, and then nothing is saved. While a
+/// costs only itself (`require`). A file that cannot be read is left as it is, and then nothing is saved. While a
 /// store lives, no other can use its folder, nor a folder put in its place under the same name; and it writes only
 /// into a folder that it holds. Values of other types, as a later version may write under keys that this
 /// one does not know, are kept and written back as they are.
@@ -43,11 +45,27 @@ public:
     void setInt(std::string_view key, int value);
     /// Sets the key unless it already holds a value of that type.
     void setDefault(std::string_view key, Value value);
-    /// Makes the keys of `examples` hold values of the types that they hold there, and reads the rest of the file
-    /// as it is. A number under one of them is read as the nearest int, or as a bool if it is 0 or 1. Any other
-    /// value under one of them is passed over, with a line that names the key, and the example's value takes its
-    /// place. Call it before setting anything.
-    void requireTypes(const Settings& examples);
+    /// What one key may hold, as the save file is read.
+    struct Requirement {
+        std::string key;
+        /// Gives the key's type, and stands in for a value of no use under it.
+        Value standIn;
+        /// For an int, the values that it may hold.
+        int lowest = std::numeric_limits<int>::min();
+        int highest = std::numeric_limits<int>::max();
+        /// What stands in for a number above `highest`, where that is not `highest` itself. It is asked once every
+        /// requirement without one is met, so that it may read those keys.
+        std::function<int(const Settings&)> aboveHighest;
+    };
+
+    /// Makes each key of `table` hold a value that it may, and reads the rest of the file as it is. An absent key
+    /// stays absent, and reads as false or 0, unless it is an int that may not hold 0: then `standIn` is put there.
+    /// True or false, or 0 or 1, under a bool and a whole number from `lowest` to `highest` under an int are read as
+    /// the values that they are. Anything else costs only itself, with a line that says what the file holds, as it is
+    /// written there, and what stands in for it: for a number out of an int's range, the nearest end of it (or
+    /// `aboveHighest`); for another number, the nearest whole one; and otherwise `standIn`. Call it before setting
+    /// anything.
+    void require(const std::vector<Requirement>& table);
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
@@ -79,6 +97,7 @@ private:
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
+    void meet(const Requirement& requirement);
     template <class T>
     T get(std::string_view key) const;
 
@@ -86,8 +105,9 @@ private:
     std::optional<NameLock> name_;
     std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
-    std::map<std::string, std::string, std::less<>> kept_; ///< Values of other types, as JSON.
-    std::vector<std::filesystem::path> inTheWay_;          ///< Damaged files that could not be set aside yet.
+    /// Values of other types, as JSON; a number that no int holds as its file writes it.
+    std::map<std::string, std::string, std::less<>> kept_;
+    std::vector<std::filesystem::path> inTheWay_; ///< Damaged files that could not be set aside yet.
     std::string unreadable_; ///< What could not be read, while saving would put an empty store in its place.
     std::string lastFailure_;
     std::string lastRemedy_;

@@ -1,5 +1,5 @@
 // Any bytes as the save file. The store starts from them or sets them aside, as the game does when some keys must hold
-// one type, never crashes, and what it writes next it reads again.
+// values of one type and range, never crashes, and what it writes next it reads again.
 #include "engine/storage/Settings.h"
 #include "Scratch.h"
 
@@ -9,12 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::remove(entry.path());
     scratch.write("settings.json", data, size);
-    static engine::Settings examples({});
-    examples.setInt("totalstars", 0);
-    examples.setBool("firstlaunch", true);
+    static const std::vector<engine::Settings::Requirement> table{
+        {.key = "totalstars", .standIn = 0, .lowest = 0},
+        {.key = "selectedzib", .standIn = 1, .lowest = 1, .highest = 6, .aboveHighest = [](const auto&) { return 3; }},
+        {.key = "firstlaunch", .standIn = true},
+    };
     {
         engine::Settings settings(folder);
-        settings.requireTypes(examples);
+        settings.require(table);
         settings.setInt("fuzz", 1);
     }
     const engine::Settings again(folder);

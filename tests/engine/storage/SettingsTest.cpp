@@ -225,12 +225,11 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
                                    std::string(100000, '['),
                                    // deeper than any save, and than what the stack could write back
                                    nested(33), nested(200000), std::string(2 << 20, ' ') + "{}"};
-    Settings examples({});
-    examples.setInt("coins", 0);
-    examples.setBool("firstlaunch", true);
+    const std::vector<Settings::Requirement> table{{.key = "coins", .standIn = 0},
+                                                   {.key = "firstlaunch", .standIn = true}};
     const auto coinsRead = [&] {
         Settings settings(folder);
-        settings.requireTypes(examples);
+        settings.require(table);
         return settings.getInt("coins");
     };
     for (const std::string& damage : damages) {
@@ -260,37 +259,60 @@ TEST_F(SettingsTest, AValueNestedAsDeepAsASaveMayHoldIsKept) {
 }
 
 TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
-    Settings examples({});
-    examples.setInt("coins", 0);
-    examples.setInt("pilot", 1);
-    examples.setBool("music", true);
-    examples.setBool("reached", false);
+    const std::vector<Settings::Requirement> table{
+        {.key = "coins", .standIn = 0, .lowest = 0},
+        {.key = "pilot", .standIn = 1, .lowest = 1, .highest = 6, .aboveHighest = [](const Settings&) { return 4; }},
+        {.key = "music", .standIn = true},
+        {.key = "reached", .standIn = false},
+    };
     struct Case {
         const char* key;
-        nlohmann::json stored;
+        std::string written; ///< As the file holds it.
         Settings::Value read;
         bool passedOver;
     };
     const Case cases[] = {
-        {"reached", 1, true, false},  {"reached", 0, false, false},   {"reached", 1.0, true, false},
-        {"music", 7, true, true},     {"music", "false", true, true}, {"music", nullptr, true, true},
-        {"reached", -1, false, true}, {"pilot", 2.6, 3, false},       {"pilot", true, 1, true},
-        {"coins", "abc", 0, true},    {"coins", {2}, 0, true},        {"coins", std::string(100, '9'), 0, true},
+        {"reached", "1", true, false},
+        {"reached", "0", false, false},
+        {"reached", "1.0", true, false},
+        {"music", "7", true, true},
+        {"music", "\"false\"", true, true},
+        {"music", "null", true, true},
+        {"reached", "-1", false, true},
+        {"pilot", "3.0", 3, false},
+        {"pilot", "2.6", 3, true},
+        {"pilot", "true", 1, true},
+        {"pilot", "-2", 1, true},
+        {"pilot", "7", 4, true}, // what the table says stands in above the range
+        {"pilot", "99999999999", 4, true},
+        {"pilot", "1E300", 4, true},
+        {"coins", "\"abc\"", 0, true},
+        {"coins", "[2]", 0, true},
+        {"coins", "\"" + std::string(100, '9') + "\"", 0, true},
+        {"coins", "-5", 0, true},
+        {"coins", "-0.4", 0, true},
+        {"coins", "1e300", INT_MAX, true},
+        {"coins", "18446744073709551615", INT_MAX, true},
     };
     for (const Case& fixture : cases) {
-        SCOPED_TRACE(fixture.key + (": " + fixture.stored.dump()));
+        SCOPED_TRACE(fixture.key + (": " + fixture.written));
         fs::remove_all(folder);
         fs::create_directories(folder);
         nlohmann::json stored = {
             {"coins", 1000000}, {"pilot", 4}, {"music", false}, {"reached", false}, {"later", {{"kept", "as it is"}}}};
-        stored[fixture.key] = fixture.stored;
-        std::ofstream(current) << stored;
+        stored.erase(fixture.key);
+        std::string text = stored.dump();
+        text.insert(text.size() - 1, ",\"" + std::string(fixture.key) + "\":" + fixture.written);
+        std::ofstream(current) << text;
+        const std::string standsIn = std::visit([](auto value) { return nlohmann::json(value).dump(); }, fixture.read);
         {
             Settings settings(folder);
-            const std::string message = said([&] { settings.requireTypes(examples); });
+            const std::string message = said([&] { settings.require(table); });
             if (fixture.passedOver) {
-                EXPECT_THAT(message, HasSubstr("holds " + fixture.stored.dump().substr(0, 40)));
-                EXPECT_THAT(message, HasSubstr("under \"" + std::string(fixture.key) + "\""));
+                EXPECT_THAT(message,
+                            HasSubstr("holds " + fixture.written.substr(0, 40) +
+                                      (fixture.written.size() > 40 ? "..." : "") + " under \"" + fixture.key + "\""));
+                EXPECT_THAT(message, HasSubstr(": " + standsIn + " stands in its place."));
                 EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
             } else {
                 EXPECT_EQ(message, "");
@@ -313,8 +335,7 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"settings.json", "settings.last-good.json"}))
             << "nothing was set aside";
         const nlohmann::json written = nlohmann::json::parse(contents(current));
-        EXPECT_EQ(written.at(fixture.key), std::visit([](auto value) { return nlohmann::json(value); }, fixture.read));
-        stored.erase(fixture.key);
+        EXPECT_EQ(written.at(fixture.key).dump(), standsIn);
         for (const auto& [key, value] : stored.items())
             EXPECT_EQ(written.at(key), value) << key;
     }
@@ -373,11 +394,9 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
     auto stored = later;
     stored["coins"] = 2;
     std::ofstream(current) << stored;
-    Settings examples({});
-    examples.setInt("coins", 0);
     {
         Settings settings(folder);
-        settings.requireTypes(examples);
+        settings.require({{.key = "coins", .standIn = 0}});
         EXPECT_EQ(settings.getInt("coins"), 2);
         EXPECT_EQ(settings.getInt("name"), 0);
         settings.setInt("coins", 3);
@@ -395,16 +414,30 @@ TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
     std::ofstream(current)
         << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5, "deep": -12345678901234})";
-    Settings examples({});
+    std::vector<Settings::Requirement> table;
     for (const char* key : {"huge", "low", "almost", "half", "deep"})
-        examples.setInt(key, 0);
+        table.push_back({.key = key, .standIn = 0});
     Settings settings(folder);
-    settings.requireTypes(examples);
+    settings.require(table);
     EXPECT_EQ(settings.getInt("huge"), INT_MAX);
     EXPECT_EQ(settings.getInt("low"), INT_MIN);
     EXPECT_EQ(settings.getInt("almost"), 3);
     EXPECT_EQ(settings.getInt("half"), -3);
     EXPECT_EQ(settings.getInt("deep"), INT_MIN);
+}
+
+TEST_F(SettingsTest, AValueAboveTheRangeIsAskedForOnceTheRestIsRead) {
+    fs::create_directories(folder);
+    std::ofstream(current) << R"({"skin": 9, "owned": 1})";
+    Settings settings(folder);
+    // Listed first, it is asked for after the key that it reads.
+    settings.require({{.key = "skin",
+                       .standIn = 0,
+                       .lowest = 0,
+                       .highest = 5,
+                       .aboveHighest = [](const Settings& store) { return store.getBool("owned") ? 3 : 0; }},
+                      {.key = "owned", .standIn = false}});
+    EXPECT_EQ(settings.getInt("skin"), 3);
 }
 
 TEST_F(SettingsTest, TheSaveOfAnInterruptedFlushOutlivesTheNextFlushFailing) {
