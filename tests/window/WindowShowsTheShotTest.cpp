@@ -1,0 +1,262 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlDevice.h"
+#include "engine/render/SoftwareDevice.h"
+#include "screens/MainScreen.h"
+#include "support/LevelTest.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+
+// What a real window shows, read back from it before it is presented, against what the software device draws of the
+// same frame at the size that the window's device draws it. The window's device keeps targets for the smaller frame,
+// the cross-fade and the buffered skies from frame to frame, at sides rounded up to 64 pixels; so the window passes
+// through sizes on and off those steps, growing past them and shrinking back.
+
+namespace game {
+namespace {
+
+using engine::Image;
+using engine::Pixel;
+using engine::Rect;
+using engine::SdlDevice;
+
+/// As the desktop host lays the frame out: as large as it fits in the window, undistorted, in whole pixels.
+Rect letterbox(Size frame, Size window) {
+    const float scale = std::min(window.width / frame.width, window.height / frame.height);
+    const Size size{std::max(1.0f, std::round(frame.width * scale)), std::max(1.0f, std::round(frame.height * scale))};
+    return {{std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)}, size};
+}
+
+/// A frame drawn smaller, laid over the viewport as the window's device lays it: spanned from the centres of its
+/// outer texels, filtered.
+Image laidOver(const Image& frame, const Rect& viewport, Size window) {
+    Image laid(static_cast<int>(window.width), static_cast<int>(window.height), {0, 0, 0, 255});
+    const int left = static_cast<int>(viewport.origin.x), top = static_cast<int>(viewport.origin.y);
+    const auto width = static_cast<int>(viewport.size.width), height = static_cast<int>(viewport.size.height);
+    const auto texel = [](int pixel, int pixels, int texels) {
+        return (static_cast<double>(pixel) + 0.5) * (texels - 1) / pixels;
+    };
+    for (int y = 0; y < height; ++y) {
+        const double v = texel(y, height, frame.height);
+        const int row = std::min(static_cast<int>(v), frame.height - 1);
+        const int below = std::min(row + 1, frame.height - 1);
+        const double down = v - row;
+        for (int x = 0; x < width; ++x) {
+            const double u = texel(x, width, frame.width);
+            const int column = std::min(static_cast<int>(u), frame.width - 1);
+            const int next = std::min(column + 1, frame.width - 1);
+            const double right = u - column;
+            const auto mixed = [&](std::uint8_t Pixel::*channel) {
+                const double above =
+                    frame.at(column, row).*channel * (1 - right) + frame.at(next, row).*channel * right;
+                const double under =
+                    frame.at(column, below).*channel * (1 - right) + frame.at(next, below).*channel * right;
+                return static_cast<std::uint8_t>(std::lround(above * (1 - down) + under * down));
+            };
+            laid.at(left + x, top + y) = {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), 255};
+        }
+    }
+    return laid;
+}
+
+/// Whether the window shows what was expected, as near as honest filtering and rounding give it: the two devices part
+/// by a level or two on average, and by more only at a few pixels along sharp edges. Something drawn into the wrong
+/// target, laid from the wrong part of one, or cut short by a target too small, puts whole regions out of place:
+/// stretched by a single pixel, a cross-fade already parts 2% of the window by more than this many levels.
+testing::AssertionResult showsAsExpected(const Image& shown, const Image& expected) {
+    constexpr int apartBy = 24;
+    constexpr double mostApart = 0.001, mostOnAverage = 2;
+    int apart = 0, worst = 0;
+    long long total = 0;
+    std::optional<std::pair<int, int>> first;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const Pixel a = shown.at(x, y), b = expected.at(x, y);
+            const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += levels;
+            worst = std::max(worst, levels);
+            if (levels > apartBy && apart++ == 0)
+                first = {x, y};
+        }
+    const double pixels = static_cast<double>(shown.width) * shown.height;
+    const double share = apart / pixels, average = static_cast<double>(total) / pixels;
+    std::ostringstream said;
+    said << apart << " pixels (" << share * 100 << "%) apart from the shot by more than " << apartBy << " levels, by "
+         << average << " on average, by " << worst << " at most";
+    if (first) {
+        const auto [x, y] = *first;
+        const Pixel a = shown.at(x, y), b = expected.at(x, y);
+        said << "; the first at " << x << ", " << y << " shows " << +a.r << ',' << +a.g << ',' << +a.b
+             << " where the shot has " << +b.r << ',' << +b.g << ',' << +b.b;
+    }
+    if (share <= mostApart && average <= mostOnAverage)
+        return testing::AssertionSuccess() << said.str();
+    return testing::AssertionFailure() << said.str();
+}
+
+/// How the window's device is asked to draw.
+struct Drawing {
+    const char* name;
+    float frameScale;
+    SdlDevice::Copying copying;
+};
+
+/// A window on the display that the test was given, drawn with OpenGL as the game's is, through a renderer that it
+/// keeps from frame to frame.
+class WindowShowsTheShot : public LevelTest, public testing::WithParamInterface<Drawing> {
+protected:
+    static constexpr Size frame{960, 1440};
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // The one that SDL takes first on a desktop, and the only one that it can blit with.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+        ASSERT_TRUE(window_) << SDL_GetError();
+        sdlRenderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        ASSERT_TRUE(sdlRenderer_) << SDL_GetError();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdlRenderer_.get(), &info);
+        ASSERT_STREQ(info.name, "opengl") << "the window draws through another renderer";
+        device_.emplace(*sdlRenderer_);
+        device_->setFrameScale(GetParam().frameScale);
+        device_->setCopying(GetParam().copying);
+        if (GetParam().copying == SdlDevice::Copying::Blit) {
+            ASSERT_TRUE(device_->canBlit());
+        }
+        renderer_.emplace(*device_, assets());
+    }
+
+    void TearDown() override {
+        renderer_.reset();
+        device_.reset();
+        sdlRenderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        LevelTest::TearDown();
+    }
+
+    /// Gives the window that size, once the display has it, and lays the frame out in it.
+    void resize(int width, int height) {
+        SDL_SetWindowSize(window_.get(), width, height);
+        int w = 0, h = 0;
+        // The display takes it at once with no window manager to ask; a busy machine only hands it on later.
+        for (int i = 0; i < 2000 && (w != width || h != height); ++i) {
+            SDL_PumpEvents();
+            SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+            if (w != width || h != height)
+                SDL_Delay(5);
+        }
+        ASSERT_EQ(w, width);
+        ASSERT_EQ(h, height);
+        window = {static_cast<float>(width), static_cast<float>(height)};
+        viewport = letterbox(frame, window);
+        device_->setViewport(viewport);
+    }
+
+    /// Draws a frame as the host does, laid out anew, and reads back what the window shows before presenting it.
+    Image drawn() {
+        device_->setViewport(viewport);
+        renderer_->drawFrame(director());
+        device_->layFrame();
+        const auto width = static_cast<int>(window.width), height = static_cast<int>(window.height);
+        Image shown(width, height);
+        // SDL reads within the viewport; the next frame sets it again.
+        SDL_RenderSetViewport(sdlRenderer_.get(), nullptr);
+        SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), width * 4);
+        SDL_RenderPresent(sdlRenderer_.get());
+        return shown;
+    }
+
+    /// What the software device draws of the same frame at the size that the window's device draws it, laid over the
+    /// viewport as the window's is.
+    Image shot() {
+        const Size output = device_->outputSize();
+        engine::SoftwareDevice software(static_cast<int>(output.width), static_cast<int>(output.height));
+        engine::Renderer renderer(software, assets());
+        // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
+        for (int i = 0; i < 3; ++i)
+            renderer.drawFrame(director());
+        if (output == viewport.size) {
+            Image laid(static_cast<int>(window.width), static_cast<int>(window.height), {0, 0, 0, 255});
+            for (int y = 0; y < software.image().height; ++y)
+                for (int x = 0; x < software.image().width; ++x)
+                    laid.at(x + static_cast<int>(viewport.origin.x), y + static_cast<int>(viewport.origin.y)) =
+                        software.image().at(x, y);
+            return laid;
+        }
+        return laidOver(software.image(), viewport, window);
+    }
+
+    /// At each size, a frame that draws the scene's buffers anew and one that keeps them.
+    void walk(const char* scene) {
+        struct WindowSize {
+            int width, height;
+        };
+        // Off and on multiples of 64, growing past the targets that the window's device rounds up to in one side,
+        // the other and both, and shrinking back.
+        for (const auto [width, height] : {WindowSize{640, 960},
+                                           {641, 961},
+                                           {703, 1025},
+                                           {760, 1100},
+                                           {1000, 1500},
+                                           {703, 1025},
+                                           {641, 961},
+                                           {640, 960}}) {
+            ASSERT_NO_FATAL_FAILURE(resize(width, height));
+            const Image expected = shot();
+            for (const char* frame : {"the first frame at that size", "the next"})
+                EXPECT_TRUE(showsAsExpected(drawn(), expected))
+                    << scene << " in a window of " << width << " x " << height << " (the frame " << viewport.size.width
+                    << " x " << viewport.size.height << " at " << viewport.origin.x << ", " << viewport.origin.y
+                    << "), " << frame;
+        }
+    }
+
+    Size window;
+    Rect viewport;
+
+private:
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
+    std::optional<SdlDevice> device_;
+    std::optional<engine::Renderer> renderer_;
+};
+
+TEST_P(WindowShowsTheShot, AVoidLevel) {
+    // Past the cards that cover the level's first seconds.
+    play(5);
+    wait(4);
+    walk("level 5");
+}
+
+// The title's buffered sky is drawn within the fade's group, the star map's directly.
+TEST_P(WindowShowsTheShot, TheCrossFadeFromTheTitleToTheStarMap) {
+    open<MainScreen>();
+    wait(1);
+    // Play.
+    input().tap({480, 720});
+    wait(0.2f);
+    ASSERT_TRUE(director().isCrossFading());
+    wait(0.4f);
+    walk("the fade");
+    EXPECT_TRUE(director().isCrossFading());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowShowsTheShot,
+                         testing::Values(Drawing{"AtItsPixels", 1, SdlDevice::Copying::UnfilteredQuad},
+                                         Drawing{"AtHalfScale", 0.5f, SdlDevice::Copying::UnfilteredQuad},
+                                         Drawing{"AtItsPixelsWithBlits", 1, SdlDevice::Copying::Blit},
+                                         Drawing{"AtHalfScaleWithBlits", 0.5f, SdlDevice::Copying::Blit}),
+                         [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game
