@@ -14,19 +14,28 @@ protected:
         launch(ahead - Vec2{0, 200}, {0, 10});
         return ticksUntil([] { return level().hero.y() > ahead.y + 100; }, ticksIn(1)) > 0;
     }
+
+    /// Opens a level with a rock at the place ahead, whose round body stops the hero; returns the bodies there are.
+    int openWithARockAhead() {
+        return fixture([&](Level& l) {
+                   rock = &l.stage.add<Actor>("main_asteroid_1.png");
+                   rock->setPosition(ahead);
+                   embodyRock(l.world);
+               })
+            .world.GetBodyCount();
+    }
+
+    /// Gives the rock a round body where it stands.
+    void embodyRock(b2World& world) { addCircle(rock->embody(world, b2_kinematicBody), rock->width() / 2, {}); }
+
+    Actor* rock = nullptr;
 };
 
 // A rock in the hero's way that is taken out of the level in the middle of the flight, as an alien is once it has
 // shrunk away: its body goes with it, so the hero flies on through where it stood, and nothing in the level's steps,
 // its sync or its walk of contacts meets the actor that is gone.
 TEST_F(ActorTest, AnActorTakenOutOfTheLevelTakesItsBodyAlong) {
-    Actor* rock = nullptr;
-    const int bare = fixture([&](Level& l) {
-                         rock = &l.stage.add<Actor>("main_asteroid_1.png");
-                         rock->setPosition(ahead);
-                         addCircle(rock->embody(l.world, b2_kinematicBody), rock->width() / 2, {});
-                     }).world.GetBodyCount() -
-                     1;
+    const int bare = openWithARockAhead() - 1;
     ASSERT_FALSE(heroPassesAhead()) << "the rock stands in the way";
 
     rock->remove();
@@ -41,14 +50,9 @@ TEST_F(ActorTest, AnActorTakenOutOfTheLevelTakesItsBodyAlong) {
 // A rock given a body again, where it has been moved to, lets go of the one that it had: nothing is left where it
 // stood to stop the hero.
 TEST_F(ActorTest, AnActorEmbodiedAgainLeavesNoBodyWhereItStood) {
-    Actor* rock = nullptr;
-    const int bodies = fixture([&](Level& l) {
-                           rock = &l.stage.add<Actor>("main_asteroid_1.png");
-                           rock->setPosition(ahead);
-                           addCircle(rock->embody(l.world, b2_kinematicBody), rock->width() / 2, {});
-                       }).world.GetBodyCount();
+    const int bodies = openWithARockAhead();
     rock->setPosition(ahead + Vec2{350, 0});
-    addCircle(rock->embody(level().world, b2_kinematicBody), rock->width() / 2, {});
+    embodyRock(level().world);
     EXPECT_EQ(level().world.GetBodyCount(), bodies);
     int naming = 0;
     for (b2Body* body = level().world.GetBodyList(); body; body = body->GetNext())

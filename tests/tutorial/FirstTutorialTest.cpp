@@ -22,6 +22,17 @@ protected:
         return *find<Demonstration>();
     }
 
+    /// The words of the hints that lesson `number` shows, drawn in white over their dark outline, one label a hint. A
+    /// test that looks at them finds them all, or fails here rather than pass over letters that it never found.
+    static std::vector<Label*> hintWords(int number) {
+        std::vector<Label*> words;
+        for (Label* label : findAll<Label>())
+            if (label->color() == Color{})
+                words.push_back(label);
+        EXPECT_EQ(words.size(), lesson(number).hints.size()) << "the hints' words found in white";
+        return words;
+    }
+
     /// Where everything that moves with the flight stands, and which asteroids pull.
     static std::vector<float> snapshot(const Demonstration& demo) {
         std::vector<float> values;
@@ -179,10 +190,7 @@ TEST_F(FirstTutorialTest, EachHintBlinksTheIconOfItsKindOfRule) {
         SCOPED_TRACE(testing::Message() << "lesson " << number);
         show(number);
         // Each hint's words, in the order shown, with the icon that stands above their middle, if any.
-        std::vector<const Label*> words;
-        for (const Label* label : findAll<Label>())
-            if (label->color() == Color{}) // not its outline
-                words.push_back(label);
+        const std::vector<Label*> words = hintWords(number);
         std::vector<const Sprite*> icons;
         for (const Sprite* sprite : findAll<Sprite>())
             if (!showsPicture(*sprite).empty())
@@ -238,9 +246,7 @@ TEST_F(FirstTutorialTest, HintsAndButtonAreWhollyOnScreenAndClearOfEachOther) {
             SCOPED_TRACE(testing::Message() << "lesson " << number << " at height " << frame.height);
             show(number, frame);
             std::vector<const Node*> shown{&find<FirstTutorial>()->okButton()};
-            for (const Label* label : findAll<Label>())
-                if (label->color() == Color{}) // not its outline
-                    shown.push_back(label);
+            std::ranges::copy(hintWords(number), std::back_inserter(shown));
 
             const Rect screen = view().visibleArea();
             // On a tall phone lesson 12's two columns, at their own size, meet: only their trailing spaces touch.
@@ -266,9 +272,8 @@ TEST_F(FirstTutorialTest, TheFlasksStandClearOfTheHint) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
         show(8, frame);
         std::vector<Rect> letters;
-        for (const Label* label : findAll<Label>())
-            if (label->color() == Color{})
-                std::ranges::copy(glyphInk(*label), std::back_inserter(letters));
+        for (const Label* label : hintWords(8))
+            std::ranges::copy(glyphInk(*label), std::back_inserter(letters));
         ASSERT_FALSE(letters.empty()) << "no letter of the hint was found";
         for (const char* file : {"help_shrink.png", "help_expand.png"}) {
             const std::vector<Sprite*> sprites = findAll<Sprite>();
@@ -303,10 +308,7 @@ TEST_F(FirstTutorialTest, EveryHintReadsOverWhatPassesBehindIt) {
             SCOPED_TRACE(testing::Message() << "lesson " << number << " at " << frame.width << "x" << frame.height);
             show(number, frame);
             tick(480);
-            std::vector<Label*> letters;
-            for (Label* label : findAll<Label>())
-                if (label->color() == Color{})
-                    letters.push_back(label);
+            const std::vector<Label*> letters = hintWords(number);
             const Image shown = Screenshot::take().image;
             // The letters alone, over nothing: everything beside them and their parents is hidden for a moment.
             std::set<const Node*> kept(letters.begin(), letters.end());
