@@ -366,6 +366,10 @@ void TextureCache::loadOneHidden() {
         // Uploaded a few rows a frame with those that show soon, as whole it would make a frame late.
         if (foreseen_.showsSoon(key) || (early_ && early_->key == key))
             continue;
+        // Hidden by a frame before, at a size or a halving that this one no longer has: it is not about to show, and
+        // loaded now it would stay until pushed out. A window resized on every frame leaves a queue of them.
+        if (!hiddenNow_.contains(key))
+            continue;
         // Past the budget it would only push out what shows. Its decoding, if under way, goes once done.
         if (entries_.contains(key) || (!budgets_.belongsInAtlas(size) && held + pixels > budgets_.pixelBudget)) {
             decodes_.drop(key.texture);

@@ -356,6 +356,39 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
 }
 
+// A board that covers the window hides a level's backdrops, which are loaded one a frame as they will show soon. A
+// window resized faster than that hides them at halvings that it has left before they load: those must not load late
+// and stay once the size has settled.
+TEST_F(TextureCacheTest, PicturesHiddenAtSizesPassedDoNotLoadAfterTheResizes) {
+    ResizableDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .framesToSettle = 3});
+    CountedPicture board(10);
+    std::vector<std::unique_ptr<CountedPicture>> backdrops;
+    for (int i = 0; i < 4; ++i)
+        backdrops.push_back(std::make_unique<CountedPicture>(64));
+    const auto drawAt = [&](Size output, int halvings) {
+        device.output = output;
+        std::vector<TextureUse> hid;
+        for (const auto& backdrop : backdrops)
+            hid.push_back({&backdrop->texture, halvings});
+        const std::vector<TextureUse> drawn{{&board.texture, 0}};
+        cache.beginFrame(drawn, hid);
+        cache.place(&board.texture, 0);
+        cache.endFrame();
+    };
+    for (int frame = 0; frame < 8; ++frame)
+        drawAt({100, 100}, 0);
+    ASSERT_EQ(device.livePixels, 10 * 10 + 4 * 64 * 64) << "the hidden backdrops are held, to show soon";
+    for (int round = 0; round < 3; ++round) {
+        drawAt({60, 60}, 1);
+        drawAt({30, 30}, 2);
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        drawAt({100, 100}, 0);
+    // Once a size has settled, what it does not draw goes, hidden or not.
+    EXPECT_EQ(device.livePixels, 10 * 10) << "backdrops hidden at the sizes passed were loaded after them";
+}
+
 /// Notes the most rows that reach any of its textures at once.
 class RowCountingDevice : public SoftwareDevice {
 public:
