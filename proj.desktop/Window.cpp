@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
+#include "engine/render/FrameScale.h"
 #include "engine/render/Png.h"
+#include "engine/render/RasteriserThreads.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +18,9 @@ namespace desktop {
 using namespace engine;
 
 namespace {
+
+/// Past this, another thread filling a frame's rows saves less than a millisecond of the busiest frames.
+constexpr int mostFillingThreads = 4;
 
 /// Leaves room for a title bar.
 constexpr float shareOfDisplay = 0.9f;
@@ -65,6 +70,20 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
     return renderer;
 }
 
+/// SDL's renderer that fills the window's own pixels on the processor and shows them without OpenGL; null where there
+/// is none.
+SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
+    // Else SDL would show the window's pixels through an OpenGL texture, which the software driver fills again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+        if (SDL_RendererInfo info{};
+            SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+            if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE))
+                return renderer;
+    warn("cannot fill the window's pixels without OpenGL: %s", SDL_GetError());
+    return nullptr;
+}
+
 } // namespace
 
 Video::Video() {
@@ -99,7 +118,24 @@ Size Video::windowFor(Size frame) const {
 
 Window::Window(const Video& video, Size frame)
     : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
-      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), device_(*renderer_) {
+      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer) {
+    if (SdlDevice::drawsInSoftware(*renderer_)) {
+        // The driver goes first, so that its threads and stores go before the first frame is filled.
+        renderer_.reset();
+        renderer_.reset(openSoftwareRenderer(window_.get()));
+        if (renderer_) {
+            const int threads = rasteriserThreadsFilling();
+            filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, std::min(threads, mostFillingThreads));
+            filled_->setFrameScale(frameScaleFor(true, threads));
+            largestTexture_ = sharperFolderLargestSide;
+            log("no graphics chip draws: frames are filled on the processor on %d threads and drawn at %.2f of the "
+                "window's side",
+                std::min(threads, mostFillingThreads), frameScaleFor(true, threads));
+            return;
+        }
+        renderer_.reset(openRenderer(window_.get()));
+    }
+    drawn_ = std::make_unique<SdlDevice>(*renderer_);
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
 }
@@ -122,9 +158,12 @@ void Window::fitFrame() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Rect shown = letterbox(frame_, sizeOf(width, height));
-    device_.setViewport(shown);
+    if (drawn_)
+        drawn_->setViewport(shown);
+    else
+        filled_->setViewport(shown);
     // Chosen for the pixels that a frame is drawn at, which are fewer than the window's where it is drawn smaller.
-    pictures_.follow(device_.outputSize(), largestTexture_);
+    pictures_.follow(device().outputSize(), largestTexture_);
 }
 
 void Window::toggleFullscreen() {
@@ -157,7 +196,10 @@ void Window::fillDisplayByHand(bool fill) {
 }
 
 void Window::present() {
-    device_.present();
+    if (drawn_)
+        drawn_->present();
+    else
+        filled_->present();
 }
 
 Size Window::size() const {

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SdlSoftwareDevice.h"
 
 #include <SDL.h>
 
@@ -28,7 +29,7 @@ class Window {
 public:
     Window(const Video& video, engine::Size frame);
 
-    engine::RenderDevice& device() { return device_; }
+    engine::RenderDevice& device() { return drawn_ ? static_cast<engine::RenderDevice&>(*drawn_) : *filled_; }
     /// A picture that cannot be read leaves the system's own icon.
     void setIcon(const std::filesystem::path& picture);
     /// Lays the frame out for the size that the window has now, and chooses the pictures that suit it there.
@@ -48,8 +49,12 @@ private:
 
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
+    /// OpenGL's where a graphics chip draws, else SDL's software renderer.
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    engine::SdlDevice device_;
+    /// Where a graphics chip draws.
+    std::unique_ptr<engine::SdlDevice> drawn_;
+    /// Where a software GL driver would draw instead: frames filled on the processor, at a fraction of its cost.
+    std::unique_ptr<engine::SdlSoftwareDevice> filled_;
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

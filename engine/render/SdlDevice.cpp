@@ -146,7 +146,7 @@ const char* openGlDriverName(SDL_Renderer& renderer) {
 
 /// Whether a driver of that name fills pixels on the processor, by the names that such drivers give themselves. A
 /// chip's driver may name the compiler that they share ("radeonsi, LLVM 15"), never the rasteriser.
-bool drawsInSoftware(const char* driver) {
+bool namesARasteriser(const char* driver) {
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
         if (SDL_strstr(driver, software))
             return true;
@@ -173,7 +173,7 @@ private:
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     // A driver that does not say is taken for a chip's: frames look the same either way, and only their cost differs.
     const char* driver = openGlDriverName(renderer);
-    if (driver && drawsInSoftware(driver)) {
+    if (driver && namesARasteriser(driver)) {
         tradeOffs_ = FillTradeOffs::ofSoftware();
         finish_ = openGl<void (*)()>("glFinish");
     }
@@ -207,6 +207,11 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
         getIntegerv(depthBits, &depth);
         log("the window keeps %d bits of depth a pixel", depth);
     }
+}
+
+bool SdlDevice::drawsInSoftware(SDL_Renderer& renderer) {
+    const char* driver = openGlDriverName(renderer);
+    return driver && namesARasteriser(driver);
 }
 
 bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {

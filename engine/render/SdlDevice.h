@@ -26,6 +26,8 @@ public:
 
     /// Whether the renderer can blend premultiplied pixels, which every picture is. SDL's software renderer cannot.
     static bool canDrawWith(SDL_Renderer& renderer);
+    /// Whether the renderer draws through a driver that fills pixels on the processor, not a graphics chip.
+    static bool drawsInSoftware(SDL_Renderer& renderer);
 
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
     void setViewport(const Rect& viewport);

@@ -1,9 +1,13 @@
 #include "engine/render/SoftwareDevice.h"
 
+#include "engine/render/Bands.h"
+#include "engine/render/Span.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -36,51 +40,41 @@ Fixed fixedTexel(const Image& image, Vec2 share) {
     return {along(share.x, image.width), along(share.y, image.height)};
 }
 
-/// `at` is measured from the centre of the first texel.
-Pixel sample(const Image& image, Fixed at) {
-    constexpr int part = texelParts;
-    const int u = std::clamp(at.x, 0, (image.width - 1) * part);
-    const int v = std::clamp(at.y, 0, (image.height - 1) * part);
-    const int x = u / part, right = u % part;
-    const int y = v / part, down = v % part;
-    const Pixel* upper = &image.at(x, y);
-    const Pixel* lower = down ? upper + image.width : upper;
-    const int next = right ? 1 : 0;
-    const auto mixed = [&](std::uint8_t Pixel::*channel) {
-        const int above = upper[0].*channel * (part - right) + upper[next].*channel * right;
-        const int below = lower[0].*channel * (part - right) + lower[next].*channel * right;
-        return static_cast<std::uint8_t>((above * (part - down) + below * down + part * part / 2) / (part * part));
-    };
-    return {mixed(&Pixel::r), mixed(&Pixel::g), mixed(&Pixel::b), mixed(&Pixel::a)};
-}
-
-void blend(Pixel& target, Pixel source, Pixel tint) {
-    if (source == Pixel{})
-        return;
-    const int kept = 255 - (source.a * tint.a + 127) / 255;
-    const auto over = [&](std::uint8_t Pixel::*channel) {
-        const int sum = source.*channel * tint.*channel + target.*channel * kept;
-        return static_cast<std::uint8_t>(std::min(255, (sum + 127) / 255));
-    };
-    target = {over(&Pixel::r), over(&Pixel::g), over(&Pixel::b), over(&Pixel::a)};
-}
-
 /// The first pixel whose centre is at or beyond `coordinate`.
 int pixelFrom(float coordinate, int limit) {
     return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.0f, static_cast<float>(limit)));
 }
 
-/// Always measured from the upper end, so that two triangles agree exactly on the edge that they share.
-float edgeAt(Vec2 upper, Vec2 lower, float y) {
-    return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
-}
+/// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the edge
+/// that they share.
+struct Edge {
+    Vec2 upper;
+    float slope;
+
+    Edge(Vec2 upper, Vec2 lower) : upper(upper), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
+    float at(float y) const { return upper.x + slope * (y - upper.y); }
+};
 
 /// Maps (0, 0), (1, 0) and (0, 1) to the three points.
 Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
     return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
 }
 
-void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+/// A length in texels as a span steps it, in 65536ths.
+std::int32_t inSpanSteps(double texels) {
+    return static_cast<std::int32_t>(std::floor(texels * 65536.0 + 0.5));
+}
+
+/// Fills the triangle's pixels in the rows from `firstRow` to `lastRow`.
+void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Vertex& b, const Vertex& c, Laying laying,
+                  int firstRow, int lastRow) {
+    std::array corners{a.position, b.position, c.position};
+    std::ranges::sort(corners, {}, &Vec2::y);
+    const auto [top, middle, bottom] = corners;
+    const int firstFilled = std::max(firstRow, pixelFrom(top.y, target.height));
+    const int lastFilled = std::min(lastRow, pixelFrom(bottom.y, target.height));
+    if (firstFilled >= lastFilled)
+        return;
     // Texels are mapped from the whole texel before the first corner's, and the whole texels added after: the
     // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
     const Fixed fixedA = fixedTexel(texture, a.texel), fixedB = fixedTexel(texture, b.texel),
@@ -92,24 +86,38 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
     };
     const Affine pixelToTexel =
         spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
-    std::array corners{a.position, b.position, c.position};
-    std::ranges::sort(corners, {}, &Vec2::y);
-    const auto [top, middle, bottom] = corners;
 
-    for (int row = pixelFrom(top.y, target.height), end = pixelFrom(bottom.y, target.height); row < end; ++row) {
+    const TexelRows texels = rowsOf(texture);
+    const std::int32_t du = inSpanSteps(pixelToTexel.a), dv = inSpanSteps(pixelToTexel.b);
+    // From the whole texel in 256ths to 65536ths, and from its corner to its centre.
+    const std::int32_t wholeU = whole.x * 256 - 32768, wholeV = whole.y * 256 - 32768;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(target.pixels.data());
+    const Edge longEdge(top, bottom), upperEdge(top, middle), lowerEdge(middle, bottom);
+    for (int row = firstFilled; row < lastFilled; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        const float longSide = edgeAt(top, bottom, y);
-        const float shortSide = y < middle.y ? edgeAt(top, middle, y) : edgeAt(middle, bottom, y);
+        const float longSide = longEdge.at(y);
+        const float shortSide = y < middle.y ? upperEdge.at(y) : lowerEdge.at(y);
+        const int first = pixelFrom(std::min(longSide, shortSide), target.width);
         const int last = pixelFrom(std::max(longSide, shortSide), target.width);
-        for (int column = pixelFrom(std::min(longSide, shortSide), target.width); column < last; ++column) {
-            const Vec2 texel = pixelToTexel({static_cast<float>(column) + 0.5f, y});
-            // From the first texel's centre, half a texel in, to the nearer part.
-            constexpr float toCentre = texelParts / 2.0f - 0.5f;
-            const Fixed at{whole.x + static_cast<int>(std::floor(texel.x * texelParts - toCentre)),
-                           whole.y + static_cast<int>(std::floor(texel.y * texelParts - toCentre))};
-            blend(target.at(column, row), sample(texture, at), a.color);
-        }
+        if (first >= last)
+            continue;
+        const Vec2 texel = pixelToTexel({static_cast<float>(first) + 0.5f, y});
+        const SpanTexels span{wholeU + inSpanSteps(texel.x), wholeV + inSpanSteps(texel.y), du, dv};
+        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, texels, span, a.color,
+                 laying);
     }
+}
+
+/// Below this many pixels, a draw is filled on one thread: waking the others would cost more.
+constexpr float pixelsWorthSharing = 8192;
+
+float pixelsCovered(std::span<const Vertex> triangles) {
+    float twice = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        twice += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return twice / 2;
 }
 
 } // namespace
@@ -140,9 +148,35 @@ void SoftwareDevice::beginFrame() {
 }
 
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
-    const Image& pixels = static_cast<const MemoryTexture&>(texture).pixels;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        fillTriangle(drawnInto(), pixels, triangles[i], triangles[i + 1], triangles[i + 2]);
+    fill(static_cast<const MemoryTexture&>(texture).pixels, triangles, Laying::Blended);
+}
+
+void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+    fill(static_cast<const MemoryTexture&>(texture).pixels, triangles, Laying::Opaque);
+}
+
+void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
+    Image& target = drawnInto();
+    const auto fillRows = [&](int first, int last) {
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            fillTriangle(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying, first, last);
+    };
+    if (bands_ && pixelsCovered(triangles) >= pixelsWorthSharing)
+        bands_->split(target.height, fillRows);
+    else
+        fillRows(0, target.height);
+}
+
+void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
+    // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
+    const Image& from = static_cast<const MemoryTexture&>(target).pixels;
+    Image& into = drawnInto();
+    const int left = std::max(0, static_cast<int>(pixels.origin.x));
+    const int top = std::max(0, static_cast<int>(pixels.origin.y));
+    const int right = std::min({into.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
+    const int bottom = std::min({into.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
+    for (int y = top; y < bottom && left < right; ++y)
+        std::copy_n(&from.at(left, y), right - left, &into.at(left, y));
 }
 
 void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
@@ -170,8 +204,17 @@ void SoftwareDevice::endGroup(float opacity) {
     const Image group = std::move(layers_.back());
     layers_.pop_back();
     const auto level = static_cast<std::uint8_t>(opacity);
-    for (std::size_t i = 0; i < group.pixels.size(); ++i)
-        blend(layers_.back().pixels[i], group.pixels[i], {level, level, level, level});
+    // Row by row, each pixel from the texel under it whole.
+    Image& under = layers_.back();
+    const auto layRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),
+                     {0, y * 65536, 65536, 0}, {level, level, level, level}, Laying::Blended);
+    };
+    if (bands_)
+        bands_->split(group.height, layRows);
+    else
+        layRows(0, group.height);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SdlSoftwareDevice.h"
 #include "engine/render/SoftwareDevice.h"
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
@@ -100,11 +101,28 @@ testing::AssertionResult showsAsExpected(const Image& shown, const Image& expect
     return testing::AssertionFailure() << said.str();
 }
 
-/// How the window's device is asked to draw.
+/// Where a frame filled on the processor is shown at its own pixels, the window holds the shot exactly.
+testing::AssertionResult sameImages(const Image& shown, const Image& expected) {
+    if (shown.width != expected.width || shown.height != expected.height)
+        return testing::AssertionFailure() << "the window is " << shown.width << " x " << shown.height;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const engine::Pixel a = shown.at(x, y), b = expected.at(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b)
+                return testing::AssertionFailure()
+                       << "at " << x << ", " << y << " the window shows " << int{a.r} << "," << int{a.g} << ","
+                       << int{a.b} << " where the shot has " << int{b.r} << "," << int{b.g} << "," << int{b.b};
+        }
+    return testing::AssertionSuccess();
+}
+
+/// How the window's device is asked to draw: through OpenGL, as on a graphics chip, or filled on the processor and
+/// shown through SDL's software renderer, as where the only OpenGL is a software rasteriser.
 struct Drawing {
     const char* name;
     float frameScale;
     SdlDevice::Copying copying;
+    bool filledOnTheProcessor = false;
 };
 
 /// A window on the display that the test was given, drawn with OpenGL as the game's is, through a renderer that it
@@ -115,8 +133,10 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        // The one that SDL takes first on a desktop, and the only one that it can blit with.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        const bool filled = GetParam().filledOnTheProcessor;
+        // OpenGL: the one that SDL takes first on a desktop, and the only one that it can blit with.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, filled ? "software" : "opengl");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
         ASSERT_TRUE(window_) << SDL_GetError();
@@ -125,7 +145,14 @@ protected:
         ASSERT_TRUE(sdlRenderer_) << SDL_GetError();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdlRenderer_.get(), &info);
-        ASSERT_STREQ(info.name, "opengl") << "the window draws through another renderer";
+        ASSERT_STREQ(info.name, filled ? "software" : "opengl") << "the window draws through another renderer";
+        if (filled) {
+            // Two threads, so that the bands of the frame's rows meet in it.
+            filled_.emplace(*sdlRenderer_, 2);
+            filled_->setFrameScale(GetParam().frameScale);
+            renderer_.emplace(*filled_, assets());
+            return;
+        }
         device_.emplace(*sdlRenderer_);
         device_->setFrameScale(GetParam().frameScale);
         device_->setCopying(GetParam().copying);
@@ -138,6 +165,7 @@ protected:
     void TearDown() override {
         renderer_.reset();
         device_.reset();
+        filled_.reset();
         sdlRenderer_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -159,27 +187,39 @@ protected:
         ASSERT_EQ(h, height);
         window = {static_cast<float>(width), static_cast<float>(height)};
         viewport = letterbox(frame, window);
-        device_->setViewport(viewport);
+        setViewport();
+    }
+
+    void setViewport() {
+        if (filled_)
+            filled_->setViewport(viewport);
+        else
+            device_->setViewport(viewport);
     }
 
     /// Draws a frame as the host does, laid out anew, and reads back what the window shows before presenting it.
     Image drawn() {
-        device_->setViewport(viewport);
+        setViewport();
         renderer_->drawFrame(director());
-        device_->layFrame();
+        // The software renderer keeps what it presented in the window's pixels, where it is read.
+        if (filled_)
+            filled_->present();
+        else
+            device_->layFrame();
         const auto width = static_cast<int>(window.width), height = static_cast<int>(window.height);
         Image shown(width, height);
         // SDL reads within the viewport; the next frame sets it again.
         SDL_RenderSetViewport(sdlRenderer_.get(), nullptr);
         SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), width * 4);
-        SDL_RenderPresent(sdlRenderer_.get());
+        if (!filled_)
+            SDL_RenderPresent(sdlRenderer_.get());
         return shown;
     }
 
     /// What the software device draws of the same frame at the size that the window's device draws it, laid over the
     /// viewport as the window's is.
     Image shot() {
-        const Size output = device_->outputSize();
+        const Size output = filled_ ? filled_->outputSize() : device_->outputSize();
         engine::SoftwareDevice software(static_cast<int>(output.width), static_cast<int>(output.height));
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
@@ -214,7 +254,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(resize(width, height));
             const Image expected = shot();
             for (const char* frame : {"the first frame at that size", "the next"})
-                EXPECT_TRUE(showsAsExpected(drawn(), expected))
+                EXPECT_TRUE(filled_ && GetParam().frameScale == 1 ? sameImages(drawn(), expected)
+                                                                  : showsAsExpected(drawn(), expected))
                     << scene << " in a window of " << width << " x " << height << " (the frame " << viewport.size.width
                     << " x " << viewport.size.height << " at " << viewport.origin.x << ", " << viewport.origin.y
                     << "), " << frame;
@@ -228,6 +269,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
     std::optional<SdlDevice> device_;
+    std::optional<engine::SdlSoftwareDevice> filled_;
     std::optional<engine::Renderer> renderer_;
 };
 
@@ -255,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(, WindowShowsTheShot,
                          testing::Values(Drawing{"AtItsPixels", 1, SdlDevice::Copying::UnfilteredQuad},
                                          Drawing{"AtHalfScale", 0.5f, SdlDevice::Copying::UnfilteredQuad},
                                          Drawing{"AtItsPixelsWithBlits", 1, SdlDevice::Copying::Blit},
-                                         Drawing{"AtHalfScaleWithBlits", 0.5f, SdlDevice::Copying::Blit}),
+                                         Drawing{"AtHalfScaleWithBlits", 0.5f, SdlDevice::Copying::Blit},
+                                         Drawing{"FilledOnTheProcessor", 1, {}, true},
+                                         Drawing{"FilledOnTheProcessorAtHalfScale", 0.5f, {}, true}),
                          [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "engine/render/SdlSoftwareDevice.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB.
+void copySwapped(const Image& frame, void* into, int pitch) {
+    for (int y = 0; y < frame.height; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(&frame.at(0, y));
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < frame.width; ++x) {
+            const std::uint32_t pixel = from[x];
+            row[x] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+        }
+    }
+}
+
+/// Lays `frame` over the whole of `over`, filtered: spanned from the centres of its outer texels, so that the frame
+/// is stretched by a texel and no pixel at its edge takes anything from beyond it.
+void layStretched(const Image& frame, Image& over, Bands& bands) {
+    const auto step = [](int texels, int pixels) { return (texels - 1) * 65536.0 / pixels; };
+    const double du = step(frame.width, over.width), dv = step(frame.height, over.height);
+    const auto at = [](double step, int pixel) { return static_cast<std::int32_t>(std::floor(step * (pixel + 0.5))); };
+    bands.split(over.height, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            fillSpan(reinterpret_cast<std::uint32_t*>(&over.at(0, y)), over.width, rowsOf(frame),
+                     {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0}, {255, 255, 255, 255},
+                     Laying::Opaque);
+    });
+}
+
+} // namespace
+
+SdlSoftwareDevice::SdlSoftwareDevice(SDL_Renderer& renderer, int threads)
+    : SoftwareDevice(1, 1), bands_(threads), renderer_(&renderer), shown_(nullptr, SDL_DestroyTexture) {
+    shareFillingWith(&bands_);
+}
+
+SdlSoftwareDevice::~SdlSoftwareDevice() = default;
+
+void SdlSoftwareDevice::setViewport(const Rect& viewport) {
+    const auto filled = [&](float side) { return std::max(1, static_cast<int>(std::round(side * scale_))); };
+    if (filled(viewport.size.width) != image().width || filled(viewport.size.height) != image().height)
+        resize(filled(viewport.size.width), filled(viewport.size.height));
+    viewport_ = viewport;
+}
+
+void SdlSoftwareDevice::setFrameScale(float scale) {
+    scale_ = std::clamp(scale, 0.1f, 1.0f);
+    setViewport(viewport_);
+}
+
+void SdlSoftwareDevice::present() {
+    if (scale_ < 1) {
+        const auto side = [](float pixels) { return std::max(1, static_cast<int>(pixels)); };
+        if (laid_.width != side(viewport_.size.width) || laid_.height != side(viewport_.size.height))
+            laid_ = Image(side(viewport_.size.width), side(viewport_.size.height));
+        layStretched(image(), laid_, bands_);
+    }
+    const Image& frame = scale_ < 1 ? laid_ : image();
+    const Size size{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    if (!shown_ || shownSize_ != size) {
+        shown_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                       frame.height));
+        shownSize_ = size;
+        if (!shown_)
+            warn("cannot show a frame of %d x %d: %s", frame.width, frame.height, SDL_GetError());
+        else
+            SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (shown_ && SDL_LockTexture(shown_.get(), nullptr, &pixels, &pitch) == 0) {
+        copySwapped(frame, pixels, pitch);
+        SDL_UnlockTexture(shown_.get());
+        const SDL_Rect area{static_cast<int>(viewport_.origin.x), static_cast<int>(viewport_.origin.y), frame.width,
+                            frame.height};
+        SDL_RenderCopy(renderer_, shown_.get(), nullptr, &area);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace engine

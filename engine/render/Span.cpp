@@ -1,0 +1,243 @@
+#include "engine/render/Span.h"
+
+#include <algorithm>
+#include <bit>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUORVANE_WIDE_SPANS 1
+#endif
+
+namespace engine {
+namespace {
+
+// The arithmetic, the same in both ways of filling: each filter pass weighs two texels in 256ths and rounds once,
+// a tint and a blend divide by 255 rounding to the nearest, and every sum stays within 16 bits.
+
+constexpr std::uint32_t divideBy255(std::uint32_t x) {
+    return (x + 128 + ((x + 128) >> 8)) >> 8;
+}
+
+constexpr std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t share) {
+    return (first * (256 - share) + second * share + 128) >> 8;
+}
+
+constexpr std::uint32_t channel(std::uint32_t pixel, int index) {
+    return (pixel >> (8 * index)) & 0xFFu;
+}
+
+/// Where a texel coordinate is clamped to, and which two texels a pass weighs.
+struct Pair {
+    int first, second;
+    std::uint32_t share;
+};
+
+[[gnu::always_inline]] inline Pair pairAt(std::int32_t at, int last) {
+    const std::int32_t clamped = std::clamp<std::int32_t>(at, 0, last << 16);
+    const int first = clamped >> 16;
+    return {first, std::min(first + 1, last), static_cast<std::uint32_t>((clamped >> 8) & 0xFF)};
+}
+
+std::uint32_t fillOne(std::uint32_t under, const TexelRows& texture, std::int32_t u, std::int32_t v, Pixel tint,
+                      bool tinted, Laying laying) {
+    const Pair x = pairAt(u, texture.width - 1), y = pairAt(v, texture.height - 1);
+    const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(y.first) * texture.width;
+    const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(y.second) * texture.width;
+    const std::uint32_t tints[4]{tint.r, tint.g, tint.b, tint.a};
+    std::uint32_t source[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t above = mix(channel(upper[x.first], i), channel(upper[x.second], i), x.share);
+        const std::uint32_t below = mix(channel(lower[x.first], i), channel(lower[x.second], i), x.share);
+        source[i] = mix(above, below, y.share);
+        if (tinted)
+            source[i] = divideBy255(source[i] * tints[i]);
+    }
+    std::uint32_t result = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::uint32_t value = source[i];
+        if (laying == Laying::Blended)
+            value = std::min<std::uint32_t>(255, value + divideBy255(channel(under, i) * (255 - source[3])));
+        result |= value << (8 * i);
+    }
+    return result;
+}
+
+void fillNarrow(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, bool tinted,
+                Laying laying) {
+    for (int i = 0; i < count; ++i, texels.u += texels.du, texels.v += texels.dv)
+        out[i] = fillOne(out[i], texture, texels.u, texels.v, tint, tinted, laying);
+}
+
+#ifdef QUORVANE_WIDE_SPANS
+
+/// Each pixel's 32-bit share as four 16-bit copies, in the order that unpacking its bytes gives: the lower half
+/// for pixels 0, 1, 4 and 5, the upper for 2, 3, 6 and 7.
+struct Shares {
+    __m256i low, high;
+};
+
+[[gnu::target("avx2")]] inline Shares spread(__m256i share) {
+    const __m256i doubled = _mm256_or_si256(share, _mm256_slli_epi32(share, 16));
+    return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
+}
+
+[[gnu::target("avx2")]] inline __m256i mixWide(__m256i first, __m256i second, __m256i share) {
+    const __m256i whole = _mm256_set1_epi16(256), half = _mm256_set1_epi16(128);
+    const __m256i sum =
+        _mm256_add_epi16(_mm256_mullo_epi16(first, _mm256_sub_epi16(whole, share)), _mm256_mullo_epi16(second, share));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
+}
+
+[[gnu::target("avx2")]] inline __m256i divideBy255Wide(__m256i x) {
+    const __m256i rounded = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+}
+
+/// One half of eight pixels, filtered, tinted and laid.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] inline __m256i fillHalf(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i xShare,
+                                                __m256i yShare, __m256i tint, __m256i under) {
+    __m256i source = mixWide(mixWide(p00, p01, xShare), mixWide(p10, p11, xShare), yShare);
+    if constexpr (tinted)
+        source = divideBy255Wide(_mm256_mullo_epi16(source, tint));
+    if constexpr (laying == Laying::Opaque)
+        return source;
+    // Each pixel's alpha into its four channels.
+    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xFF), 0xFF);
+    const __m256i kept = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas);
+    return _mm256_add_epi16(source, divideBy255Wide(_mm256_mullo_epi16(under, kept)));
+}
+
+/// Eight pixels from the four texels around each, filtered, tinted and laid over `under`.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] inline __m256i layEight(__m256i p00, __m256i p01, __m256i p10, __m256i p11, Shares xShare,
+                                                Shares yShare, __m256i tints, __m256i under) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = fillHalf<tinted, laying>(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero),
+                                                 _mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero),
+                                                 xShare.low, yShare.low, tints, _mm256_unpacklo_epi8(under, zero));
+    const __m256i high = fillHalf<tinted, laying>(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero),
+                                                  _mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero),
+                                                  xShare.high, yShare.high, tints, _mm256_unpackhi_epi8(under, zero));
+    return _mm256_packus_epi16(low, high);
+}
+
+/// The texels at eight places among the first sixteen of a row.
+[[gnu::target("avx2")]] inline __m256i pick(const std::uint32_t* row, __m256i at) {
+    const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+    const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(near, at), _mm256_permutevar8x32_epi32(far, at),
+                              _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
+}
+
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] void fillWide(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels,
+                                      Pixel tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
+    const __m256i lastV = _mm256_set1_epi32((texture.height - 1) << 16);
+    const __m256i lastColumn = _mm256_set1_epi32(texture.width - 1), lastRow = _mm256_set1_epi32(texture.height - 1);
+    const __m256i width = _mm256_set1_epi32(texture.width), one = _mm256_set1_epi32(1);
+    const __m256i shareMask = _mm256_set1_epi32(0xFF);
+    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const auto* base = reinterpret_cast<const int*>(texture.pixels);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(texels.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.dv)));
+    const __m256i du = _mm256_set1_epi32(texels.du * 8), dv = _mm256_set1_epi32(texels.dv * 8);
+    // Most pictures are laid upright, and at about a texel a pixel or more: then eight pixels read one pair of rows,
+    // and no more than ten texels of each.
+    constexpr std::int32_t mostAlongARow = 65536 + 65536 / 8;
+    const bool alongARow = texels.dv == 0 && texels.du > 0 && texels.du <= mostAlongARow;
+    const Pair rows = pairAt(texels.v, texture.height - 1);
+    const std::ptrdiff_t upperRow = rows.first, lowerRow = rows.second;
+    for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du), v = _mm256_add_epi32(v, dv)) {
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
+        const __m256i x0 = _mm256_srli_epi32(cu, 16), y0 = _mm256_srli_epi32(cv, 16);
+        const __m256i x1 = _mm256_min_epi32(_mm256_add_epi32(x0, one), lastColumn);
+        __m256i p00, p01, p10, p11;
+        const int firstColumn = _mm256_cvtsi256_si32(x0);
+        if (alongARow && firstColumn + 16 <= texture.width) {
+            // The eight pixels' texels lie within sixteen of a row, read at once and picked out.
+            const std::uint32_t* upper = texture.pixels + upperRow * texture.width + firstColumn;
+            const std::uint32_t* lower = texture.pixels + lowerRow * texture.width + firstColumn;
+            const __m256i first = _mm256_sub_epi32(x0, _mm256_set1_epi32(firstColumn));
+            const __m256i second = _mm256_sub_epi32(x1, _mm256_set1_epi32(firstColumn));
+            p00 = pick(upper, first);
+            p01 = pick(upper, second);
+            p10 = pick(lower, first);
+            p11 = pick(lower, second);
+        } else {
+            const __m256i y1 = _mm256_min_epi32(_mm256_add_epi32(y0, one), lastRow);
+            const __m256i upper = _mm256_mullo_epi32(y0, width), lower = _mm256_mullo_epi32(y1, width);
+            p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(upper, x0), 4);
+            p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(upper, x1), 4);
+            p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(lower, x0), 4);
+            p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(lower, x1), 4);
+        }
+        if constexpr (laying == Laying::Blended) {
+            // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
+            const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p01), _mm256_or_si256(p10, p11));
+            if (_mm256_testz_si256(any, any))
+                continue;
+        }
+        const Shares xShare = spread(_mm256_and_si256(_mm256_srli_epi32(cu, 8), shareMask));
+        const Shares yShare = spread(_mm256_and_si256(_mm256_srli_epi32(cv, 8), shareMask));
+        const int left = count - i;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+        auto* at = reinterpret_cast<int*>(out + i);
+        __m256i laid;
+        if constexpr (laying == Laying::Opaque) {
+            laid = layEight<tinted, Laying::Opaque>(p00, p01, p10, p11, xShare, yShare, tints, zero);
+        } else {
+            // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
+            const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+            const __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p01), _mm256_and_si256(p10, p11));
+            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1)
+                laid = layEight<tinted, Laying::Opaque>(p00, p01, p10, p11, xShare, yShare, tints, zero);
+            else
+                laid = layEight<tinted, Laying::Blended>(p00, p01, p10, p11, xShare, yShare, tints,
+                                                         left >= 8
+                                                             ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
+                                                             : _mm256_maskload_epi32(at, mask));
+        }
+        if (left >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
+        else
+            _mm256_maskstore_epi32(at, mask, laid);
+    }
+}
+
+const bool hasWideSpans = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#endif
+
+} // namespace
+
+void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying) {
+    if (count <= 0)
+        return;
+    const bool tinted = tint != Pixel{255, 255, 255, 255};
+#ifdef QUORVANE_WIDE_SPANS
+    if (hasWideSpans) {
+        const auto fill = laying == Laying::Opaque
+                              ? (tinted ? fillWide<true, Laying::Opaque> : fillWide<false, Laying::Opaque>)
+                              : (tinted ? fillWide<true, Laying::Blended> : fillWide<false, Laying::Blended>);
+        fill(out, count, texture, texels, tint);
+        return;
+    }
+#endif
+    fillNarrow(out, count, texture, texels, tint, tinted, laying);
+}
+
+void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint,
+                      Laying laying) {
+    fillNarrow(out, count, texture, texels, tint, tint != Pixel{255, 255, 255, 255}, laying);
+}
+
+} // namespace engine

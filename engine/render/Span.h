@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+
+namespace engine {
+
+/// A texture's pixels as a span reads them: 32-bit words of premultiplied red, green, blue and alpha, in rows.
+struct TexelRows {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+inline TexelRows rowsOf(const Image& image) {
+    return {reinterpret_cast<const std::uint32_t*>(image.pixels.data()), image.width, image.height};
+}
+
+/// How a span's pixels meet what lies beneath them.
+enum class Laying {
+    Blended, ///< Premultiplied, over what is there.
+    Opaque,  ///< In its place: the pixels are known to be opaque.
+};
+
+/// Where a row of pixels samples a texture: in 65536ths of a texel, measured from the centre of its first texel, at
+/// the row's first pixel, and the step from one pixel to the next.
+struct SpanTexels {
+    std::int32_t u = 0, v = 0;
+    std::int32_t du = 0, dv = 0;
+};
+
+/// Fills `count` pixels from `out` with the texture filtered bilinearly, tinted by `tint`, laid as `laying` says.
+/// Every machine gives the same pixels: one with wide vector instructions fills eight at a time by the same
+/// arithmetic.
+void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying);
+
+/// The same one pixel at a time, as a machine without them fills.
+void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint,
+                      Laying laying);
+
+} // namespace engine

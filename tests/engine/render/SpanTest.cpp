@@ -1,0 +1,101 @@
+#include "engine/render/Span.h"
+#include "engine/render/Bands.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <random>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::uint32_t word(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Premultiplied, as every picture is, with clear and opaque texels among the rest.
+Image randomPicture(int width, int height, std::mt19937& random) {
+    Image picture(width, height);
+    for (Pixel& pixel : picture.pixels) {
+        const int kind = static_cast<int>(random() % 4);
+        const auto alpha = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : random() % 256);
+        const auto channel = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
+        pixel = {channel(), channel(), channel(), alpha};
+    }
+    return picture;
+}
+
+TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
+    std::mt19937 random(7);
+    const Image picture = randomPicture(37, 23, random);
+    struct Case {
+        const char* what;
+        SpanTexels texels;
+    };
+    constexpr std::int32_t texel = 65536;
+    const Case cases[]{
+        {"at the texels' centres", {3 * texel, 5 * texel, texel, 0}},
+        {"upright, a little over a texel a pixel", {texel / 3, 7 * texel + 100, 70123, 0}},
+        {"upright, under a texel a pixel", {1234, 2 * texel + 999, 40000, 0}},
+        {"upright, two texels a pixel", {0, 4 * texel, 2 * texel + 17, 0}},
+        {"mirrored", {30 * texel, 9 * texel, -61000, 0}},
+        {"turned", {2 * texel, 3 * texel, 50000, 30000}},
+        {"running off every side", {-5 * texel, -3 * texel, 90000, 20000}},
+        {"along the last row and past the last column", {20 * texel, 22 * texel, 80000, 0}},
+    };
+    const Pixel tints[]{{255, 255, 255, 255}, {200, 120, 40, 255}, {90, 90, 90, 0}};
+    for (const Case& c : cases)
+        for (const Pixel tint : tints)
+            for (const Laying laying : {Laying::Blended, Laying::Opaque})
+                for (const int count : {1, 7, 8, 9, 16, 23, 40}) {
+                    std::vector<std::uint32_t> under(count);
+                    for (std::uint32_t& pixel : under)
+                        pixel = static_cast<std::uint32_t>(random());
+                    std::vector<std::uint32_t> wide = under, narrow = under;
+                    fillSpan(wide.data(), count, rowsOf(picture), c.texels, tint, laying);
+                    fillSpanOneByOne(narrow.data(), count, rowsOf(picture), c.texels, tint, laying);
+                    EXPECT_EQ(wide, narrow) << c.what << ", " << count << " pixels, tint alpha " << int{tint.a}
+                                            << (laying == Laying::Opaque ? ", opaque" : ", blended");
+                }
+}
+
+TEST(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
+    const Image picture(2, 1);
+    Image texels = picture;
+    texels.pixels = {{200, 100, 50, 255}, {0, 0, 128, 128}};
+    const TexelRows rows = rowsOf(texels);
+    const std::uint32_t grey = word({100, 100, 100, 255});
+    const auto laid = [&](SpanTexels at, Pixel tint, Laying laying) {
+        std::uint32_t pixel = grey;
+        fillSpan(&pixel, 1, rows, at, tint, laying);
+        return std::bit_cast<Pixel>(pixel);
+    };
+    const Pixel white{255, 255, 255, 255};
+    // At its centre an opaque texel replaces what lies beneath, and a half-clear one lets half of it through.
+    EXPECT_EQ(laid({0, 0, 65536, 0}, white, Laying::Blended), (Pixel{200, 100, 50, 255}));
+    EXPECT_EQ(laid({65536, 0, 65536, 0}, white, Laying::Blended), (Pixel{50, 50, 178, 255}));
+    // Halfway between them, half of each.
+    EXPECT_EQ(laid({32768, 0, 65536, 0}, white, Laying::Opaque), (Pixel{100, 50, 89, 192}));
+    // A tint with no alpha adds light, and covers nothing.
+    EXPECT_EQ(laid({0, 0, 65536, 0}, {255, 255, 255, 0}, Laying::Blended), (Pixel{255, 200, 150, 255}));
+}
+
+TEST(BandsTest, EachRowIsFilledOnceOnHoweverManyThreads) {
+    for (const int threads : {1, 2, 3, 5})
+        for (const int rows : {0, 1, 2, 4, 17, 960}) {
+            Bands bands(threads);
+            std::vector<std::atomic<int>> filled(rows);
+            for (int round = 0; round < 3; ++round)
+                bands.split(rows, [&](int first, int last) {
+                    for (int row = first; row < last; ++row)
+                        ++filled[row];
+                });
+            for (int row = 0; row < rows; ++row)
+                EXPECT_EQ(filled[row], 3) << "row " << row << " of " << rows << " on " << threads << " threads";
+        }
+}
+
+} // namespace
+} // namespace engine
