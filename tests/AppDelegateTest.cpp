@@ -74,7 +74,8 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         {"turbulent50", "-1", 0},
         {"solar80", "99999999999", 25},
         {"solar1", "2.5e1", 25, false}, // a whole number, written another way
-        {keys::longerScreen, "7", 2},
+        {keys::longerScreen, "7", 0},   // no longer screen that the game knows: the normal one, as with none stored
+        {keys::spaceTheme, "7", 0},
         {keys::spaceTheme, "-3", 0},
     };
     const TemporaryFolder saves;

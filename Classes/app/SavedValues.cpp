@@ -44,6 +44,13 @@ Requirement chosenSkin(const char* key, std::string (*ownedKey)(int)) {
         }};
 }
 
+/// One of a few kinds, numbered from 0 to `last`, which an absent key reads as the first. A number past the last
+/// names no kind that the game knows, and the last is no nearer to it than the first: the first stands in, as an
+/// absent key would, rather than a longer screen or another space than the player's.
+Requirement kind(const char* key, int last) {
+    return {.key = key, .standIn = 0, .lowest = 0, .highest = last, .aboveHighest = [](const Settings&) { return 0; }};
+}
+
 void addSpace(Table& table, Space space) {
     for (int number = 1; number <= levelCount(space); ++number)
         table.push_back(flag(LevelId{space, number}.reachedKey(), number == 1));
@@ -98,8 +105,8 @@ Table savedValues() {
     // Written later, if ever; a key that is absent reads as false or 0.
     table.push_back(flag(unlimitedGravityKey(Space::Turbulent), false)); // bought in the store
     table.push_back(flag(keys::tablet, false));
-    table.push_back({.key = keys::spaceTheme, .standIn = 0, .lowest = 0, .highest = static_cast<int>(Space::Solar)});
-    table.push_back({.key = keys::longerScreen, .standIn = 0, .lowest = 0, .highest = 2});
+    table.push_back(kind(keys::spaceTheme, static_cast<int>(Space::Solar)));
+    table.push_back(kind(keys::longerScreen, 2));
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -9,8 +10,8 @@ namespace engine {
 /// or whether one does. It goes when it is destroyed or its process ends, however that ends, and leaves nothing behind.
 class NameLock {
 public:
-    /// Holds the lock on the name if it is free. The name is read as the folder it names now, so that a link and
-    /// the folder it leads to are one name.
+    /// Holds the lock on the name if it is free: on the name as written, and on the folder that it leads to now, so
+    /// that a link and the folder it leads to are one name, and the link stays held when it is pointed elsewhere.
     explicit NameLock(const std::filesystem::path& folder);
     ~NameLock();
     NameLock(const NameLock&) = delete;
@@ -20,7 +21,9 @@ public:
     bool isHeld() const { return held_; }
 
 private:
-    int socket_ = -1;
+    void release();
+
+    std::vector<int> sockets_;
     bool held_ = false;
 };
 

@@ -491,6 +491,37 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
+TEST_F(SettingsTest, ASaveNamedThroughALinkStaysHeldWhenTheLinkIsPointedElsewhereOrReplaced) {
+    const fs::path link = temporary.path() / "link";
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    for (const bool byFolder : {false, true}) {
+        SCOPED_TRACE(byFolder ? "a folder in the link's place" : "the link pointed elsewhere");
+        fs::remove_all(link);
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        fs::create_directory_symlink(folder, link);
+        const std::string told = said([&] {
+            Settings first(link);
+            first.setInt("coins", 3);
+            fs::remove(link);
+            if (byFolder)
+                fs::create_directory(link);
+            else
+                fs::create_directory_symlink(elsewhere, link);
+            try {
+                Settings second(link);
+                ADD_FAILURE() << "a second game was let in on the name that the first plays on";
+            } catch (const SaveRefused& refusal) {
+                EXPECT_THAT(refusal.what(), HasSubstr("is in use by another game"));
+            }
+        });
+        // The first, alone on the name, saves in what stands under it now, and says so.
+        EXPECT_THAT(told, HasSubstr("was replaced while the game played"));
+        EXPECT_EQ(Settings(link).getInt("coins"), 3);
+    }
+}
+
 TEST_F(SettingsTest, AFolderMadeOnlyByTheFirstSaveIsHeldFromThen) {
     std::ofstream(folder.parent_path()) << "in the way";
     Settings settings(folder);
