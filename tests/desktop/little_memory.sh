@@ -20,6 +20,9 @@ start_display 1280x1600
 # it runs out differs a little.
 for limit in 460 530 540 640 700 460 530 540 640 700; do
     status=0
+    # Emptied here, not by the game's redirection alone: until the game's shell opens it, the wait below would read
+    # the last run's lines, "the first picture is up" among them.
+    : >"$log"
     (
         ulimit -v $((limit * 1024))
         export LP_NUM_THREADS=2
