@@ -11,17 +11,20 @@
 namespace engine {
 namespace {
 
-/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB.
-void copySwapped(const Image& frame, void* into, int pitch) {
-    for (int y = 0; y < frame.height; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(&frame.at(0, y));
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into) + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < frame.width; ++x) {
-            const std::uint32_t pixel = from[x];
-            row[x] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB, a band of them on
+/// each thread.
+void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
+    bands.split(frame.height, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(&frame.at(0, y));
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            for (int x = 0; x < frame.width; ++x) {
+                const std::uint32_t pixel = from[x];
+                row[x] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+            }
         }
-    }
+    });
 }
 
 /// Lays `frame` over the whole of `over`, filtered: spanned from the centres of its outer texels, so that the frame
@@ -82,7 +85,7 @@ void SdlSoftwareDevice::present() {
     void* pixels = nullptr;
     int pitch = 0;
     if (shown_ && SDL_LockTexture(shown_.get(), nullptr, &pixels, &pitch) == 0) {
-        copySwapped(frame, pixels, pitch);
+        copySwapped(frame, pixels, pitch, bands_);
         SDL_UnlockTexture(shown_.get());
         const SDL_Rect area{static_cast<int>(viewport_.origin.x), static_cast<int>(viewport_.origin.y), frame.width,
                             frame.height};

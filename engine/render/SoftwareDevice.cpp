@@ -14,16 +14,26 @@ namespace {
 
 constexpr Pixel black{0, 0, 0, 255};
 
-struct MemoryTexture : DeviceTexture {
-    MemoryTexture(int width, int height) : pixels(width, height) {}
+} // namespace
+
+/// Draws that are queued for it are filled before its pixels change or go.
+struct SoftwareDevice::MemoryTexture : DeviceTexture {
+    MemoryTexture(SoftwareDevice& device, int width, int height) : pixels(width, height), device(&device) {}
+    ~MemoryTexture() override { device->fillQueued(); }
+    MemoryTexture(const MemoryTexture&) = delete;
+    MemoryTexture& operator=(const MemoryTexture&) = delete;
 
     void write(const Image& image, int left, int top) override {
+        device->fillQueued();
         for (int y = 0; y < image.height; ++y)
             std::copy_n(&image.at(0, y), image.width, &pixels.at(left, top + y));
     }
 
     Image pixels;
+    SoftwareDevice* device;
 };
+
+namespace {
 
 /// A point of a texture in `texelParts`: from its top left corner as a share comes back, and from the centre of its
 /// first texel where it is sampled, which is a whole number of texels away.
@@ -124,8 +134,10 @@ float pixelsCovered(std::span<const Vertex> triangles) {
 
 SoftwareDevice::SoftwareDevice(int width, int height) : layers_{Image(width, height, black)} {}
 
+SoftwareDevice::~SoftwareDevice() = default;
+
 std::unique_ptr<DeviceTexture> SoftwareDevice::createTexture(int width, int height) {
-    return std::make_unique<MemoryTexture>(width, height);
+    return std::make_unique<MemoryTexture>(*this, width, height);
 }
 
 RenderTarget SoftwareDevice::createTarget(Size atLeast) {
@@ -135,16 +147,26 @@ RenderTarget SoftwareDevice::createTarget(Size atLeast) {
 }
 
 Size SoftwareDevice::outputSize() const {
-    return {static_cast<float>(image().width), static_cast<float>(image().height)};
+    return {static_cast<float>(layers_.front().width), static_cast<float>(layers_.front().height)};
 }
 
 void SoftwareDevice::resize(int width, int height) {
+    fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
     layers_.front() = Image(width, height, black);
 }
 
 void SoftwareDevice::beginFrame() {
-    std::ranges::fill(layers_.front().pixels, black);
+    fillQueued();
+    Image& output = layers_.front();
+    const auto clearRows = [&](int first, int last) {
+        std::fill(output.pixels.begin() + static_cast<std::ptrdiff_t>(first) * output.width,
+                  output.pixels.begin() + static_cast<std::ptrdiff_t>(last) * output.width, black);
+    };
+    if (bands_)
+        bands_->split(output.height, clearRows);
+    else
+        clearRows(0, output.height);
 }
 
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -156,18 +178,42 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 }
 
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
+    if (!bands_) {
+        fillRows(drawnInto(), texture, triangles, laying, 0, drawnInto().height);
+        return;
+    }
+    // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
+    queued_.push_back({&texture, queuedVertices_.size(), triangles.size(), laying});
+    queuedVertices_.insert(queuedVertices_.end(), triangles.begin(), triangles.end());
+    queuedPixels_ += pixelsCovered(triangles);
+}
+
+void SoftwareDevice::fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
+                              int first, int last) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        fillTriangle(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying, first, last);
+}
+
+void SoftwareDevice::fillQueued() {
+    if (queued_.empty())
+        return;
     Image& target = drawnInto();
-    const auto fillRows = [&](int first, int last) {
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            fillTriangle(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying, first, last);
+    const auto fillAll = [&](int first, int last) {
+        for (const Queued& draw : queued_)
+            fillRows(target, *draw.texture, std::span(queuedVertices_).subspan(draw.first, draw.count), draw.laying,
+                     first, last);
     };
-    if (bands_ && pixelsCovered(triangles) >= pixelsWorthSharing)
-        bands_->split(target.height, fillRows);
+    if (queuedPixels_ >= pixelsWorthSharing)
+        bands_->split(target.height, fillAll);
     else
-        fillRows(0, target.height);
+        fillAll(0, target.height);
+    queued_.clear();
+    queuedVertices_.clear();
+    queuedPixels_ = 0;
 }
 
 void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
+    fillQueued();
     // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
     const Image& from = static_cast<const MemoryTexture&>(target).pixels;
     Image& into = drawnInto();
@@ -180,10 +226,12 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
 }
 
 void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
+    fillQueued();
     target_ = &static_cast<MemoryTexture&>(target).pixels;
 }
 
 void SoftwareDevice::clear(const Rect& pixels) {
+    fillQueued();
     Image& image = drawnInto();
     // The pixels whose centres lie within, as a triangle would fill them.
     const int left = pixelFrom(pixels.origin.x, image.width);
@@ -195,12 +243,14 @@ void SoftwareDevice::clear(const Rect& pixels) {
 }
 
 void SoftwareDevice::beginGroup() {
+    fillQueued();
     const int width = image().width;
     const int height = image().height;
     layers_.emplace_back(width, height);
 }
 
 void SoftwareDevice::endGroup(float opacity) {
+    fillQueued();
     const Image group = std::move(layers_.back());
     layers_.pop_back();
     const auto level = static_cast<std::uint8_t>(opacity);

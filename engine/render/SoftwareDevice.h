@@ -13,7 +13,15 @@ class SoftwareDevice : public RenderDevice {
 public:
     SoftwareDevice(int width, int height);
 
-    const Image& image() const { return layers_.front(); }
+    ~SoftwareDevice() override;
+    SoftwareDevice(const SoftwareDevice&) = delete;
+    SoftwareDevice& operator=(const SoftwareDevice&) = delete;
+
+    /// What is drawn, once the draws that are queued are filled.
+    const Image& image() {
+        fillQueued();
+        return layers_.front();
+    }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     /// As large as asked: it keeps nothing for a size of target.
@@ -28,24 +36,43 @@ public:
     void beginGroup() override;
     void endGroup(float opacity) override;
     void beginTarget(DeviceTexture& target, Size part) override;
-    void endTarget() override { target_ = nullptr; }
+    void endTarget() override {
+        fillQueued();
+        target_ = nullptr;
+    }
+    void submit() override { fillQueued(); }
     void clear(const Rect& pixels) override;
 
 protected:
-    /// Large draws are filled on these threads at once, from now on; none, as it is made, fills on the caller's.
+    /// Draws are queued from now on, and filled on these threads at once when what they draw into is read, changed
+    /// otherwise or left; none, as it is made, fills each at once on the caller's thread.
     void shareFillingWith(Bands* bands) { bands_ = bands; }
     /// What `drawOpaque` and `copyOpaque` lay, without blending: the same pixels for less. A device whose textures
     /// are all its own may lay them so.
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
     void copyRows(const DeviceTexture& target, const Rect& pixels);
 
+    void fillQueued();
+
 private:
+    struct MemoryTexture;
+    struct Queued {
+        const Image* texture;
+        std::size_t first, count; ///< Of `queuedVertices_`.
+        Laying laying;
+    };
+
     void fill(const Image& texture, std::span<const Vertex> triangles, Laying laying);
+    static void fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
+                         int first, int last);
     Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
     Image* target_ = nullptr;   ///< Drawn into in their place.
     Bands* bands_ = nullptr;
+    std::vector<Queued> queued_;
+    std::vector<Vertex> queuedVertices_;
+    float queuedPixels_ = 0;
 };
 
 } // namespace engine
