@@ -11,8 +11,10 @@ namespace desktop {
 struct WindowRoom {
     /// What the game holds once its window is open and the driver has compiled what the first scene draws, with no
     /// rasteriser thread: its own start, the driver's libraries, its compiler's arenas and the code that it makes,
-    /// and the first scene's pictures, built meanwhile. Short of it, the compiler aborts as the first picture is drawn.
-    static constexpr std::size_t gameBesideThreads = std::size_t{600} << 20;
+    /// and the first scene's pictures, built meanwhile. Short of it, the compiler aborts as the first picture is drawn;
+    /// and where the frames are filled on the processor, which lets the driver go, what the first frames decode at
+    /// once on threads of their own comes on top of what the driver leaves mapped, and the game runs out in play.
+    static constexpr std::size_t gameBesideThreads = std::size_t{680} << 20;
     /// What the driver alone sets aside beside its threads, however far the first scene has come.
     static constexpr std::size_t driverBesideThreads = std::size_t{320} << 20;
     /// Bytes that its threads set aside: two a rasteriser thread (one draws, one runs compute work), each with a stack

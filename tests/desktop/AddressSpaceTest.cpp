@@ -13,11 +13,12 @@ constexpr std::size_t megabyte = 1 << 20;
 
 TEST(AddressSpaceTest, TheWindowNeedsMoreThanTheGameWasSeenToCrashWithinAndLessThanItWasSeenToPlayIn) {
     // Level 61 on two rasteriser threads, the window's check taken out: the driver crashed under limits of 460 and
-    // 530 MB, and the game ran out of memory at 540; with the check, it played within 640. Before the window, the
-    // game had 39 MB mapped.
+    // 530 MB, and the game ran out of memory at 540. With its frames filled on the processor, it ran out of memory in
+    // play in one of six runs within 640 MB and two of four within 680, and played in every run within 700, 720 and
+    // 740. Before the window, the game had 39 MB mapped.
     const std::size_t stack = 8 * megabyte;
-    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, 2, stack), 540 * megabyte);
-    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, 2, stack), 640 * megabyte);
+    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, 2, stack), 680 * megabyte);
+    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, 2, stack), 720 * megabyte);
     // Each rasteriser thread sets aside two stacks and their guard pages, whatever else the window takes.
     const std::size_t threads =
         WindowRoom::leastLimit(39 * megabyte, 15, stack) - WindowRoom::leastLimit(39 * megabyte, 0, stack);

@@ -15,10 +15,10 @@ need Xvfb
 start_display 1280x1600
 
 # On two rasteriser threads, with the window's check taken out, level 61 crashed in the driver under limits of 460 and
-# 530 MB (139 and 134), ran out of memory in play at 540, and played at every limit tried from 545 MB. So under those
-# limits the game has to end before its window with its own line; within 640 and 700 it plays. Twice, since where
-# it runs out differs a little.
-for limit in 460 530 540 640 700 460 530 540 640 700; do
+# 530 MB (139 and 134) and ran out of memory in play at 540; with its frames filled on the processor it also ran out in
+# play in some runs within 640 and 680 MB, and played in every run within 700 to 740. So under those limits the game
+# has to end before its window with its own line; within 720 and 760 it plays. Twice, since where it runs out differs.
+for limit in 460 530 540 640 720 760 460 530 540 640 720 760; do
     status=0
     # Emptied here, not by the game's redirection alone: until the game's shell opens it, the wait below would read
     # the last run's lines, "the first picture is up" among them.
@@ -40,11 +40,11 @@ for limit in 460 530 540 640 700 460 530 540 640 700; do
         ((status == 0)) || fail "the game ended in play within $limit MB with status $status"
         kill "$game"
         wait "$game" || true
-        ((limit >= 640)) || fail "the game played within $limit MB, where the driver was seen to crash"
+        ((limit >= 720)) || fail "the game played within $limit MB, where it was seen to run out"
         continue
     fi
     wait "$game" || status=$?
-    ((limit < 640)) || fail "the game did not play within $limit MB: it ended with status $status"
+    ((limit < 720)) || fail "the game did not play within $limit MB: it ended with status $status"
     ((status == 1)) || fail "the game ended with status $status within $limit MB"
     grep -q "^Quorvane ran out of memory while opening the window: with its graphics driver, it needs some" "$log" ||
         fail "the game did not say, before its window, that it has too little memory within $limit MB"
