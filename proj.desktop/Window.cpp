@@ -125,12 +125,14 @@ Window::Window(const Video& video, Size frame)
         renderer_.reset(openSoftwareRenderer(window_.get()));
         if (renderer_) {
             const int threads = rasteriserThreadsFilling();
-            filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, std::min(threads, mostFillingThreads));
-            filled_->setFrameScale(frameScaleFor(true, threads));
+            const int filling = std::min(threads, mostFillingThreads);
+            const float scale = frameScaleFor(true, threads);
+            filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, filling);
+            filled_->setFrameScale(scale);
             largestTexture_ = sharperFolderLargestSide;
             log("no graphics chip draws: frames are filled on the processor on %d threads and drawn at %.2f of the "
                 "window's side",
-                std::min(threads, mostFillingThreads), frameScaleFor(true, threads));
+                filling, scale);
             return;
         }
         renderer_.reset(openRenderer(window_.get()));

@@ -173,7 +173,7 @@ private:
 SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     // A driver that does not say is taken for a chip's: frames look the same either way, and only their cost differs.
     const char* driver = openGlDriverName(renderer);
-    if (driver && namesARasteriser(driver)) {
+    if (drawsInSoftware(renderer)) {
         tradeOffs_ = FillTradeOffs::ofSoftware();
         finish_ = openGl<void (*)()>("glFinish");
     }

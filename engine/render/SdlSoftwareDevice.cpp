@@ -80,15 +80,23 @@ void SdlSoftwareDevice::present() {
         else
             SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
     }
+    // Only the bars beside the frame: the frame covers the rest.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
+    const SDL_Rect bars[]{{0, 0, width, top},
+                          {0, top + frame.height, width, height - top - frame.height},
+                          {0, top, left, frame.height},
+                          {left + frame.width, top, width - left - frame.width, frame.height}};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(renderer_, bars, 4);
     void* pixels = nullptr;
     int pitch = 0;
     if (shown_ && SDL_LockTexture(shown_.get(), nullptr, &pixels, &pitch) == 0) {
         copySwapped(frame, pixels, pitch, bands_);
         SDL_UnlockTexture(shown_.get());
-        const SDL_Rect area{static_cast<int>(viewport_.origin.x), static_cast<int>(viewport_.origin.y), frame.width,
-                            frame.height};
+        const SDL_Rect area{left, top, frame.width, frame.height};
         SDL_RenderCopy(renderer_, shown_.get(), nullptr, &area);
     }
     SDL_RenderPresent(renderer_);

@@ -159,14 +159,17 @@ void SoftwareDevice::resize(int width, int height) {
 void SoftwareDevice::beginFrame() {
     fillQueued();
     Image& output = layers_.front();
-    const auto clearRows = [&](int first, int last) {
+    shareRows(output.height, [&](int first, int last) {
         std::fill(output.pixels.begin() + static_cast<std::ptrdiff_t>(first) * output.width,
                   output.pixels.begin() + static_cast<std::ptrdiff_t>(last) * output.width, black);
-    };
+    });
+}
+
+void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
     if (bands_)
-        bands_->split(output.height, clearRows);
+        bands_->split(rows, fill);
     else
-        clearRows(0, output.height);
+        fill(0, rows);
 }
 
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -204,7 +207,7 @@ void SoftwareDevice::fillQueued() {
                      first, last);
     };
     if (queuedPixels_ >= pixelsWorthSharing)
-        bands_->split(target.height, fillAll);
+        shareRows(target.height, fillAll);
     else
         fillAll(0, target.height);
     queued_.clear();
@@ -256,15 +259,11 @@ void SoftwareDevice::endGroup(float opacity) {
     const auto level = static_cast<std::uint8_t>(opacity);
     // Row by row, each pixel from the texel under it whole.
     Image& under = layers_.back();
-    const auto layRows = [&](int first, int last) {
+    shareRows(group.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),
                      {0, y * 65536, 65536, 0}, {level, level, level, level}, Laying::Blended);
-    };
-    if (bands_)
-        bands_->split(group.height, layRows);
-    else
-        layRows(0, group.height);
+    });
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Span.h"
 
+#include <functional>
+
 namespace engine {
 
 class Bands;
@@ -63,6 +65,9 @@ private:
     };
 
     void fill(const Image& texture, std::span<const Vertex> triangles, Laying laying);
+    /// Calls `fill` for bands of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
+    /// them on the caller's.
+    void shareRows(int rows, const std::function<void(int first, int last)>& fill);
     static void fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
                          int first, int last);
     Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
