@@ -13,10 +13,9 @@ namespace engine {
 class Bands {
 public:
     /// With `threads` in all, the caller's among them; one runs everything on the caller's thread.
+    /// Neither copied nor moved, as its mutex is not: its helpers hold on to it.
     explicit Bands(int threads);
     ~Bands();
-    Bands(const Bands&) = delete;
-    Bands& operator=(const Bands&) = delete;
 
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
     /// Calls `fill(first, last)` for bands that together cover the rows from 0 to `rows`, each once.
