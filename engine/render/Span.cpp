@@ -71,26 +71,28 @@ void fillNarrow(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 #ifdef QUORVANE_WIDE_SPANS
 
 /// Each pixel's 32-bit share as four 16-bit copies, in the order that unpacking its bytes gives: the lower half
-/// for pixels 0, 1, 4 and 5, the upper for 2, 3, 6 and 7.
+/// for pixels 0, 1, 4 and 5, the upper for 2, 3, 6 and 7. Each is held as 128 times the share, which is what
+/// `mixWide` multiplies by.
 struct Shares {
     __m256i low, high;
 };
 
 [[gnu::target("avx2")]] inline Shares spread(__m256i share) {
-    const __m256i doubled = _mm256_or_si256(share, _mm256_slli_epi32(share, 16));
+    const __m256i scaled = _mm256_slli_epi32(share, 7);
+    const __m256i doubled = _mm256_or_si256(scaled, _mm256_slli_epi32(scaled, 16));
     return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
 }
 
-[[gnu::target("avx2")]] inline __m256i mixWide(__m256i first, __m256i second, __m256i share) {
-    const __m256i whole = _mm256_set1_epi16(256), half = _mm256_set1_epi16(128);
-    const __m256i sum =
-        _mm256_add_epi16(_mm256_mullo_epi16(first, _mm256_sub_epi16(whole, share)), _mm256_mullo_epi16(second, share));
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
+// `mix` and `divideBy255` in fewer steps, to the same values. With d = second - first and s the share,
+// first + (d * s * 128 + 16384) >> 15 is first + floor((d * s + 128) / 256), which is mix's rounded quotient since
+// first * 256 is a whole multiple of 256; and (x + 128) * 257 >> 16 is divideBy255's sum for every x of 16 bits.
+
+[[gnu::target("avx2")]] inline __m256i mixWide(__m256i first, __m256i second, __m256i scaledShare) {
+    return _mm256_add_epi16(first, _mm256_mulhrs_epi16(_mm256_sub_epi16(second, first), scaledShare));
 }
 
 [[gnu::target("avx2")]] inline __m256i divideBy255Wide(__m256i x) {
-    const __m256i rounded = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 /// One half of eight pixels, filtered, tinted and laid.
