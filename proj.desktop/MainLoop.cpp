@@ -62,6 +62,7 @@ void MainLoop::playFrame() {
     const Clock::time_point drawn = Clock::now();
     window_.present();
     const Clock::time_point presented = Clock::now();
+    window_.frameTook(presented - started, framePeriod);
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)
         engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",

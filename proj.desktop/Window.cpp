@@ -5,7 +5,6 @@
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
-#include "engine/render/FrameScale.h"
 #include "engine/render/Png.h"
 #include "engine/render/RasteriserThreads.h"
 
@@ -124,20 +123,16 @@ Window::Window(const Video& video, Size frame)
         renderer_.reset();
         renderer_.reset(openSoftwareRenderer(window_.get()));
         if (renderer_) {
-            const int threads = rasteriserThreadsFilling();
-            const int filling = std::min(threads, mostFillingThreads);
-            const float scale = frameScaleFor(true, threads);
+            const int filling = std::min(rasteriserThreadsFilling(), mostFillingThreads);
             filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, filling);
-            filled_->setFrameScale(scale);
             largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %d threads and drawn at %.2f of the "
-                "window's side",
-                filling, scale);
+            log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
             return;
         }
         renderer_.reset(openRenderer(window_.get()));
     }
     drawn_ = std::make_unique<SdlDevice>(*renderer_);
+    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_));
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
 }
@@ -202,6 +197,17 @@ void Window::present() {
         drawn_->present();
     else
         filled_->present();
+}
+
+void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period) {
+    if (!frameScale_.frameTook(busy, period))
+        return;
+    const float scale = frameScale_.scale();
+    if (drawn_)
+        drawn_->setFrameScale(scale);
+    else
+        filled_->setFrameScale(scale);
+    log("frames are drawn at %.2f of the window's side", scale);
 }
 
 Size Window::size() const {

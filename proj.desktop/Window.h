@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Pictures.h"
+#include "engine/render/FrameScale.h"
 #include "engine/render/SdlDevice.h"
 #include "engine/render/SdlSoftwareDevice.h"
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +39,8 @@ public:
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
     void present();
+    /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace.
+    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period);
 
     /// In the units of mouse events.
     engine::Size size() const;
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<engine::SdlDevice> drawn_;
     /// Where a software GL driver would draw instead: frames filled on the processor, at a fraction of its cost.
     std::unique_ptr<engine::SdlSoftwareDevice> filled_;
+    /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
+    engine::FrameScale frameScale_{true};
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

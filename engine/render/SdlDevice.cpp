@@ -1,8 +1,6 @@
 #include "engine/render/SdlDevice.h"
 
 #include "engine/Log.h"
-#include "engine/render/FrameScale.h"
-#include "engine/render/RasteriserThreads.h"
 
 #include <SDL.h>
 
@@ -192,11 +190,6 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     }
     log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
-    if (tradeOffs_.cutsToWhatShows) {
-        const int threads = rasteriserThreadsFilling();
-        frameScale_ = frameScaleFor(true, threads);
-        log("the rasteriser fills with %d threads: frames drawn at %.2f of the window's side", threads, frameScale_);
-    }
     // What the driver granted, which may be more than the window asked for; SDL's own question fails where there is
     // none. Only a renderer that draws through OpenGL has a context to ask.
     if (!drawsThroughAnyOpenGl(renderer))

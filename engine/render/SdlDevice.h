@@ -32,7 +32,7 @@ public:
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
     void setViewport(const Rect& viewport);
     /// Of the viewport's side that a frame is drawn at: below 1, into a target of that share, which `present` lays
-    /// over the viewport filtered. 1 unless the device was made on a rasteriser with few threads (`frameScaleFor`).
+    /// over the viewport filtered. 1 unless its owner says otherwise (`FrameScale`).
     void setFrameScale(float scale);
     float frameScale() const { return frameScale_; }
     /// Lays a frame drawn at a smaller scale over the viewport; nothing at a scale of 1.
