@@ -123,16 +123,22 @@ Window::Window(const Video& video, Size frame)
         renderer_.reset();
         renderer_.reset(openSoftwareRenderer(window_.get()));
         if (renderer_) {
-            const int filling = std::min(rasteriserThreadsFilling(), mostFillingThreads);
+            const int threads = rasteriserThreadsFilling();
+            const int filling = std::min(threads, mostFillingThreads);
             filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, filling);
+            frameScale_ = FrameScale(true, threads);
+            filled_->setFrameScale(frameScale_.scale());
             largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
+            log("no graphics chip draws: frames are filled on the processor on %d threads, at first at %.2f of the "
+                "window's side",
+                filling, frameScale_.scale());
             return;
         }
         renderer_.reset(openRenderer(window_.get()));
     }
     drawn_ = std::make_unique<SdlDevice>(*renderer_);
-    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_));
+    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_), rasteriserThreadsFilling());
+    drawn_->setFrameScale(frameScale_.scale());
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
 }
@@ -200,7 +206,8 @@ void Window::present() {
 }
 
 void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period) {
-    if (!frameScale_.frameTook(busy, period))
+    // A driver's filling cannot be told apart from the rest of the frame: all of it is taken to grow with the pixels.
+    if (!frameScale_.frameTook(busy, filled_ ? filled_->takeTimeFilling() : busy, period))
         return;
     const float scale = frameScale_.scale();
     if (drawn_)

@@ -166,10 +166,12 @@ void SoftwareDevice::beginFrame() {
 }
 
 void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
+    const auto started = std::chrono::steady_clock::now();
     if (bands_)
         bands_->split(rows, fill);
     else
         fill(0, rows);
+    timeFilling_ += std::chrono::steady_clock::now() - started;
 }
 
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -206,10 +208,13 @@ void SoftwareDevice::fillQueued() {
             fillRows(target, *draw.texture, std::span(queuedVertices_).subspan(draw.first, draw.count), draw.laying,
                      first, last);
     };
-    if (queuedPixels_ >= pixelsWorthSharing)
+    if (queuedPixels_ >= pixelsWorthSharing) {
         shareRows(target.height, fillAll);
-    else
+    } else {
+        const auto started = std::chrono::steady_clock::now();
         fillAll(0, target.height);
+        timeFilling_ += std::chrono::steady_clock::now() - started;
+    }
     queued_.clear();
     queuedVertices_.clear();
     queuedPixels_ = 0;

@@ -3,7 +3,9 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Span.h"
 
+#include <chrono>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -45,6 +47,10 @@ public:
     void submit() override { fillQueued(); }
     void clear(const Rect& pixels) override;
 
+    /// How long filling pixels took since this was last asked, all threads at once: the part of a frame's time that
+    /// grows with its pixels.
+    std::chrono::duration<double> takeTimeFilling() { return std::exchange(timeFilling_, {}); }
+
 protected:
     /// Draws are queued from now on, and filled on these threads at once when what they draw into is read, changed
     /// otherwise or left; none, as it is made, fills each at once on the caller's thread.
@@ -78,6 +84,7 @@ private:
     std::vector<Queued> queued_;
     std::vector<Vertex> queuedVertices_;
     float queuedPixels_ = 0;
+    std::chrono::duration<double> timeFilling_{};
 };
 
 } // namespace engine

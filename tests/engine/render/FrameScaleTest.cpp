@@ -12,23 +12,47 @@ using std::chrono::duration;
 
 constexpr duration<double> period{1.0 / 60};
 
-/// The scale after `frames` frames, each busy for the share of its period that `busy` gives for its scale and index.
-float scaleAfter(FrameScale& scale, int frames, const std::function<double(float scale, int frame)>& busy) {
-    for (int i = 0; i < frames; ++i)
-        scale.frameTook(period * busy(scale.scale(), i), period);
+/// What a frame was busy for, and how much of that was filling, as shares of its period.
+struct Cost {
+    double busy, filling;
+};
+
+/// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
+float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
+    for (int i = 0; i < frames; ++i) {
+        const auto [busy, filling] = cost(scale.scale(), i);
+        scale.frameTook(period * busy, period * filling, period);
+    }
     return scale.scale();
 }
 
-/// A scene whose frames fill `atFullScale` of their period at the window's pixels, and less with fewer pixels.
-std::function<double(float, int)> scene(double atFullScale) {
-    return [=](float scale, int) { return atFullScale * scale * scale; };
+/// A scene whose frames take `fixed` of their period whatever their size, and fill for `atFullScale` more at the
+/// window's pixels, less with fewer.
+std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0) {
+    return [=](float scale, int) {
+        const double filling = atFullScale * scale * scale;
+        return Cost{fixed + filling, filling};
+    };
+}
+
+TEST(FrameScale, StartsWhereTheThreadsMakeItLikelyToKeepPace) {
+    // At the window's pixels two threads were late in a quarter of the busiest levels' frames; three kept the CPU
+    // within caveexpress's.
+    struct Case {
+        bool software;
+        int threads;
+        float scale;
+    };
+    for (const auto [software, threads, expected] :
+         {Case{true, 1, 0.5f}, Case{true, 2, 0.5f}, Case{true, 3, 1.0f}, Case{true, 64, 1.0f}, Case{false, 1, 1.0f}})
+        EXPECT_EQ(FrameScale(software, threads).scale(), expected) << software << ", " << threads << " threads";
 }
 
 TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
-    FrameScale scale(true);
+    FrameScale scale(true, 4);
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.75)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
-    EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return frame % 12 == 0 ? 2.0 : 0.5; }), 1.0f);
+    EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
 }
 
 TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
@@ -36,51 +60,52 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
         double atFullScale;
         float settles;
     };
-    // 1.0 is still too busy at three quarters of the side (0.56), 1.6 even at half (0.4 a frame stays too busy).
+    // 1.5 is still too busy at three quarters of the side (0.84).
     for (const auto [atFullScale, settles] : {Case{0.9, 0.75f}, Case{1.0, 0.75f}, Case{1.5, 0.5f}, Case{4.0, 0.5f}}) {
-        FrameScale scale(true);
+        FrameScale scale(true, 4);
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale)), settles) << atFullScale << " of a frame";
         // And it stays there: the frames do not predict that the larger one would keep pace.
         EXPECT_EQ(scaleAfter(scale, 2000, scene(atFullScale)), settles) << atFullScale << " of a frame";
     }
     // Half a second of busy frames is enough.
-    FrameScale scale(true);
+    FrameScale scale(true, 4);
     EXPECT_EQ(scaleAfter(scale, 45, scene(1.2)), 0.75f);
 }
 
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
-    FrameScale scale(true);
-    ASSERT_EQ(scaleAfter(scale, 600, scene(3.0)), 0.5f);
-    // A lighter scene: 0.5 of a frame at the window's pixels is predicted at 0.5 / 0.5^2 * 0.75^2 from half the side.
+    FrameScale scale(true, 2);
+    ASSERT_EQ(scale.scale(), 0.5f);
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
-    // Frames at 0.65 of their period at three quarters would be predicted past the room at the window's pixels.
-    FrameScale held(true);
-    ASSERT_EQ(scaleAfter(held, 600, scene(1.2)), 0.75f);
-    float largest = 0;
-    scaleAfter(held, 2000, [&](float scale, int) {
-        largest = std::max(largest, scale);
-        return scale < 1 ? 0.4 : 1.2;
-    });
-    EXPECT_EQ(largest, 0.75f) << "grew where it could not keep pace";
+    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.2 filling at half the side would take
+    // 0.75 at three quarters, and 0.3 fixed and 0.05 filling only 0.41.
+    for (const auto& [fixed, filling, grows] : {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}}) {
+        FrameScale held(true, 2);
+        float largest = 0;
+        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
+            largest = std::max(largest, now);
+            return scene(filling, fixed)(now, 0);
+        });
+        EXPECT_EQ(largest > 0.5f, grows) << fixed << " fixed, " << filling << " filling at the window's pixels";
+    }
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     // At a new size the first frames draw the sky's buffer whole; were they judged, they would step it down again.
-    FrameScale scale(true);
+    FrameScale scale(true, 4);
     int sinceChange = 0;
     float last = 1;
     const float settled = scaleAfter(scale, 1200, [&](float now, int) {
         sinceChange = now == last ? sinceChange + 1 : 0;
         last = now;
-        return sinceChange < 10 ? 3.0 : 1.0 * now * now;
+        return sinceChange < 10 ? Cost{3.0, 3.0} : scene(1.0)(now, 0);
     });
     EXPECT_EQ(settled, 0.75f);
 }
 
 TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
-    FrameScale scale(false);
+    FrameScale scale(false, 1);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
 }
 
