@@ -5,16 +5,15 @@
 namespace engine {
 namespace {
 
-/// Band `index` of `count` over `rows`: as equal as whole rows allow.
-std::pair<int, int> band(int index, int count, int rows) {
-    return {rows * index / count, rows * (index + 1) / count};
-}
+/// Small enough that the threads finish within a block of each other, large enough that a block's triangles are
+/// set up for many rows at once.
+constexpr int rowsABlock = 16;
 
 } // namespace
 
 Bands::Bands(int threads) {
     for (int i = 1; i < std::max(1, threads); ++i)
-        helpers_.emplace_back([this, i] { help(i); });
+        helpers_.emplace_back([this] { help(); });
 }
 
 Bands::~Bands() {
@@ -28,7 +27,7 @@ Bands::~Bands() {
 }
 
 void Bands::split(int rows, const std::function<void(int, int)>& fill) {
-    if (helpers_.empty() || rows < threads()) {
+    if (helpers_.empty() || rows <= rowsABlock) {
         fill(0, rows);
         return;
     }
@@ -36,18 +35,23 @@ void Bands::split(int rows, const std::function<void(int, int)>& fill) {
         const std::lock_guard lock(mutex_);
         fill_ = &fill;
         rows_ = rows;
+        nextRow_ = 0;
         busy_ = static_cast<int>(helpers_.size());
         ++round_;
     }
     asked_.notify_all();
-    const auto [first, last] = band(0, threads(), rows);
-    fill(first, last);
+    takeBlocks(fill, rows);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
     fill_ = nullptr;
 }
 
-void Bands::help(int index) {
+void Bands::takeBlocks(const std::function<void(int, int)>& fill, int rows) {
+    for (int first = nextRow_.fetch_add(rowsABlock); first < rows; first = nextRow_.fetch_add(rowsABlock))
+        fill(first, std::min(rows, first + rowsABlock));
+}
+
+void Bands::help() {
     unsigned seen = 0;
     std::unique_lock lock(mutex_);
     while (true) {
@@ -56,9 +60,9 @@ void Bands::help(int index) {
             return;
         seen = round_;
         const std::function<void(int, int)>& fill = *fill_;
-        const auto [first, last] = band(index, threads(), rows_);
+        const int rows = rows_;
         lock.unlock();
-        fill(first, last);
+        takeBlocks(fill, rows);
         lock.lock();
         if (--busy_ == 0)
             done_.notify_one();

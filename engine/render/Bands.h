@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -8,8 +9,10 @@
 
 namespace engine {
 
-/// Fills the rows of a picture on several threads at once, each a band of them: the thread that asks takes the
-/// first band, and the call returns when every band is done. The helpers sleep in between.
+/// Fills the rows of a picture on several threads at once: each thread, the one that asks among them, takes the next
+/// block of rows as it comes free, so that a picture busier in some rows than others, or a thread that the machine
+/// lends elsewhere for a moment, keeps none of the others waiting. The call returns when every row is done; the
+/// helpers sleep in between.
 class Bands {
 public:
     /// With `threads` in all, the caller's among them; one runs everything on the caller's thread.
@@ -18,17 +21,19 @@ public:
     ~Bands();
 
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
-    /// Calls `fill(first, last)` for bands that together cover the rows from 0 to `rows`, each once.
+    /// Calls `fill(first, last)` for blocks that together cover the rows from 0 to `rows`, each once.
     void split(int rows, const std::function<void(int first, int last)>& fill);
 
 private:
-    void help(int index);
+    void help();
+    void takeBlocks(const std::function<void(int, int)>& fill, int rows);
 
     std::vector<std::thread> helpers_;
     std::mutex mutex_;
     std::condition_variable asked_, done_;
     const std::function<void(int, int)>* fill_ = nullptr;
     int rows_ = 0;
+    std::atomic<int> nextRow_ = 0;
     unsigned round_ = 0; ///< Counts the calls, so that a helper takes each once.
     int busy_ = 0;
     bool closing_ = false;
