@@ -18,6 +18,9 @@ constexpr std::size_t judgedBeforeLarger = 240;
 constexpr double tooBusy = 0.8;
 /// Below this, predicted for the larger frame, it keeps its slot with room to spare.
 constexpr double roomToGrow = 0.6;
+/// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many times,
+/// so that a scene that the prediction misjudges does not change its look every few seconds.
+constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
@@ -45,6 +48,10 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
     if (frames_.size() > judgedBeforeLarger)
         frames_.pop_front();
     const auto change = [&](std::size_t step) {
+        const bool grows = step < step_;
+        if (!grows && grewLast_)
+            growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
+        grewLast_ = grows;
         step_ = step;
         frames_.clear();
         sinceChange_ = 0;
@@ -57,7 +64,8 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
         if (shareWithin(std::move(latest), busyFramesAllowed) > tooBusy)
             return change(step_ + 1);
     }
-    if (frames_.size() >= judgedBeforeLarger && step_ > 0) {
+    const int holdOff = static_cast<int>(judgedBeforeLarger << growthsUndone_);
+    if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff) {
         // The filling grows with the pixels, the rest of a frame stays as it is.
         const float side = steps[step_ - 1] / steps[step_];
         std::vector<double> predicted;

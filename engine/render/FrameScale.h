@@ -35,6 +35,8 @@ private:
     std::size_t step_ = 0;
     std::deque<Frame> frames_; ///< Since the scale last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
+    bool grewLast_ = false;
+    int growthsUndone_ = 0; ///< Larger frames given up again soon after: each doubles the wait before the next.
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -75,16 +76,31 @@ std::int32_t inSpanSteps(double texels) {
     return static_cast<std::int32_t>(std::floor(texels * 65536.0 + 0.5));
 }
 
-/// Fills the triangle's pixels in the rows from `firstRow` to `lastRow`.
-void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Vertex& b, const Vertex& c, Laying laying,
-                  int firstRow, int lastRow) {
+} // namespace
+
+/// What filling any row of a triangle needs, worked out once for all of them.
+struct SoftwareDevice::Prepared {
+    Edge longEdge, upperEdge, lowerEdge;
+    float middleY;
+    Affine pixelToTexel;
+    TexelRows texels;
+    std::int32_t du, dv;
+    std::int32_t wholeU, wholeV; ///< The whole texel that texels are mapped from, in a span's steps.
+    Pixel color;
+    Laying laying;
+    int firstRow, lastRow; ///< Those that it fills: from the first, up to the last.
+};
+
+std::optional<SoftwareDevice::Prepared> SoftwareDevice::prepare(const Image& target, const Image& texture,
+                                                                 const Vertex& a, const Vertex& b, const Vertex& c,
+                                                                 Laying laying) {
     std::array corners{a.position, b.position, c.position};
     std::ranges::sort(corners, {}, &Vec2::y);
     const auto [top, middle, bottom] = corners;
-    const int firstFilled = std::max(firstRow, pixelFrom(top.y, target.height));
-    const int lastFilled = std::min(lastRow, pixelFrom(bottom.y, target.height));
-    if (firstFilled >= lastFilled)
-        return;
+    const int firstRow = pixelFrom(top.y, target.height);
+    const int lastRow = pixelFrom(bottom.y, target.height);
+    if (firstRow >= lastRow)
+        return std::nullopt;
     // Texels are mapped from the whole texel before the first corner's, and the whole texels added after: the
     // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
     const Fixed fixedA = fixedTexel(texture, a.texel), fixedB = fixedTexel(texture, b.texel),
@@ -96,27 +112,42 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
     };
     const Affine pixelToTexel =
         spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
-
-    const TexelRows texels = rowsOf(texture);
-    const std::int32_t du = inSpanSteps(pixelToTexel.a), dv = inSpanSteps(pixelToTexel.b);
     // From the whole texel in 256ths to 65536ths, and from its corner to its centre.
-    const std::int32_t wholeU = whole.x * 256 - 32768, wholeV = whole.y * 256 - 32768;
+    return Prepared{Edge(top, bottom),
+                    Edge(top, middle),
+                    Edge(middle, bottom),
+                    middle.y,
+                    pixelToTexel,
+                    rowsOf(texture),
+                    inSpanSteps(pixelToTexel.a),
+                    inSpanSteps(pixelToTexel.b),
+                    whole.x * 256 - 32768,
+                    whole.y * 256 - 32768,
+                    a.color,
+                    laying,
+                    firstRow,
+                    lastRow};
+}
+
+void SoftwareDevice::fillRows(Image& target, const Prepared& triangle, int firstRow, int lastRow) {
     auto* pixels = reinterpret_cast<std::uint32_t*>(target.pixels.data());
-    const Edge longEdge(top, bottom), upperEdge(top, middle), lowerEdge(middle, bottom);
-    for (int row = firstFilled; row < lastFilled; ++row) {
+    for (int row = std::max(firstRow, triangle.firstRow); row < std::min(lastRow, triangle.lastRow); ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        const float longSide = longEdge.at(y);
-        const float shortSide = y < middle.y ? upperEdge.at(y) : lowerEdge.at(y);
+        const float longSide = triangle.longEdge.at(y);
+        const float shortSide = y < triangle.middleY ? triangle.upperEdge.at(y) : triangle.lowerEdge.at(y);
         const int first = pixelFrom(std::min(longSide, shortSide), target.width);
         const int last = pixelFrom(std::max(longSide, shortSide), target.width);
         if (first >= last)
             continue;
-        const Vec2 texel = pixelToTexel({static_cast<float>(first) + 0.5f, y});
-        const SpanTexels span{wholeU + inSpanSteps(texel.x), wholeV + inSpanSteps(texel.y), du, dv};
-        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, texels, span, a.color,
-                 laying);
+        const Vec2 texel = triangle.pixelToTexel({static_cast<float>(first) + 0.5f, y});
+        const SpanTexels span{triangle.wholeU + inSpanSteps(texel.x), triangle.wholeV + inSpanSteps(texel.y),
+                              triangle.du, triangle.dv};
+        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, triangle.texels,
+                 span, triangle.color, triangle.laying);
     }
 }
+
+namespace {
 
 /// Below this many pixels, a draw is filled on one thread: waking the others would cost more.
 constexpr float pixelsWorthSharing = 8192;
@@ -184,7 +215,10 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
     if (!bands_) {
-        fillRows(drawnInto(), texture, triangles, laying, 0, drawnInto().height);
+        Image& target = drawnInto();
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            if (const auto triangle = prepare(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
+                fillRows(target, *triangle, 0, target.height);
         return;
     }
     // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
@@ -193,20 +227,23 @@ void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangle
     queuedPixels_ += pixelsCovered(triangles);
 }
 
-void SoftwareDevice::fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
-                              int first, int last) {
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        fillTriangle(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying, first, last);
-}
-
 void SoftwareDevice::fillQueued() {
     if (queued_.empty())
         return;
     Image& target = drawnInto();
+    // Made ready once, for all the blocks of rows that the threads take.
+    prepared_.clear();
+    for (const Queued& draw : queued_) {
+        const auto triangles = std::span(queuedVertices_).subspan(draw.first, draw.count);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            if (const auto triangle =
+                    prepare(target, *draw.texture, triangles[i], triangles[i + 1], triangles[i + 2], draw.laying))
+                prepared_.push_back(*triangle);
+    }
     const auto fillAll = [&](int first, int last) {
-        for (const Queued& draw : queued_)
-            fillRows(target, *draw.texture, std::span(queuedVertices_).subspan(draw.first, draw.count), draw.laying,
-                     first, last);
+        for (const Prepared& triangle : prepared_)
+            if (triangle.firstRow < last && triangle.lastRow > first)
+                fillRows(target, triangle, first, last);
     };
     if (queuedPixels_ >= pixelsWorthSharing) {
         shareRows(target.height, fillAll);

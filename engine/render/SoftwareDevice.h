@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -70,12 +71,16 @@ private:
         Laying laying;
     };
 
+    struct Prepared;
+
     void fill(const Image& texture, std::span<const Vertex> triangles, Laying laying);
+    /// None where it fills no pixel's centre.
+    static std::optional<Prepared> prepare(const Image& target, const Image& texture, const Vertex& a, const Vertex& b,
+                                           const Vertex& c, Laying laying);
+    static void fillRows(Image& target, const Prepared& triangle, int firstRow, int lastRow);
     /// Calls `fill` for bands of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
     /// them on the caller's.
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
-    static void fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
-                         int first, int last);
     Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
@@ -83,6 +88,7 @@ private:
     Bands* bands_ = nullptr;
     std::vector<Queued> queued_;
     std::vector<Vertex> queuedVertices_;
+    std::vector<Prepared> prepared_;
     float queuedPixels_ = 0;
     std::chrono::duration<double> timeFilling_{};
 };

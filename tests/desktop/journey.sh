@@ -66,7 +66,7 @@ wheel_and_tap() {
 start_display 800x720
 
 launch
-[[ ${2:-} != --drawn-smaller ]] || grep -q "drawn at 0\.[0-9]* of the window's side" "$log" || fail "frames were drawn at the window's pixels"
+[[ ${2:-} != --drawn-smaller ]] || grep -q "at 0\.[0-9]* of the window's side" "$log" || fail "frames were drawn at the window's pixels"
 await "okay clicked" tap 100 100
 await "Play Pressed" tap 480 720
 settled_after "Play Pressed"

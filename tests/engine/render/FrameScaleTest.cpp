@@ -91,6 +91,21 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     }
 }
 
+TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
+    // Predicted to fit at three quarters of the side (0.41 of a frame), where it is too busy after all.
+    FrameScale scale(true, 2);
+    int growths = 0;
+    float last = scale.scale();
+    scaleAfter(scale, 60 * 60, [&](float now, int) {
+        growths += now > last;
+        last = now;
+        return now > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
+    });
+    // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
+    EXPECT_LE(growths, 5);
+    EXPECT_GE(growths, 3);
+}
+
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     // At a new size the first frames draw the sky's buffer whole; were they judged, they would step it down again.
     FrameScale scale(true, 4);
