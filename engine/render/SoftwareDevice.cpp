@@ -92,8 +92,8 @@ struct SoftwareDevice::Prepared {
 };
 
 std::optional<SoftwareDevice::Prepared> SoftwareDevice::prepare(const Image& target, const Image& texture,
-                                                                 const Vertex& a, const Vertex& b, const Vertex& c,
-                                                                 Laying laying) {
+                                                                const Vertex& a, const Vertex& b, const Vertex& c,
+                                                                Laying laying) {
     std::array corners{a.position, b.position, c.position};
     std::ranges::sort(corners, {}, &Vec2::y);
     const auto [top, middle, bottom] = corners;
@@ -142,8 +142,8 @@ void SoftwareDevice::fillRows(Image& target, const Prepared& triangle, int first
         const Vec2 texel = triangle.pixelToTexel({static_cast<float>(first) + 0.5f, y});
         const SpanTexels span{triangle.wholeU + inSpanSteps(texel.x), triangle.wholeV + inSpanSteps(texel.y),
                               triangle.du, triangle.dv};
-        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, triangle.texels,
-                 span, triangle.color, triangle.laying);
+        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, triangle.texels, span,
+                 triangle.color, triangle.laying);
     }
 }
 
@@ -217,7 +217,8 @@ void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangle
     if (!bands_) {
         Image& target = drawnInto();
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle = prepare(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
+            if (const auto triangle =
+                    prepare(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
                 fillRows(target, *triangle, 0, target.height);
         return;
     }
