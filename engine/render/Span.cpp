@@ -126,14 +126,6 @@ template <bool tinted, Laying laying>
     return _mm256_packus_epi16(low, high);
 }
 
-/// The texels at eight places among the first sixteen of a row.
-[[gnu::target("avx2")]] inline __m256i pick(const std::uint32_t* row, __m256i at) {
-    const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
-    const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8));
-    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(near, at), _mm256_permutevar8x32_epi32(far, at),
-                              _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
-}
-
 /// The texels side by side at eight places of a texture, each pair read at once.
 struct Pairs {
     __m256i left, right;
@@ -170,40 +162,28 @@ template <bool tinted, Laying laying>
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(texels.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.dv)));
     const __m256i du = _mm256_set1_epi32(texels.du * 8), dv = _mm256_set1_epi32(texels.dv * 8);
-    // Most pictures are laid upright, and at about a texel a pixel or more: then eight pixels read one pair of rows,
-    // and no more than ten texels of each.
-    constexpr std::int32_t mostAlongARow = 65536 + 65536 / 8;
-    const bool alongARow = texels.dv == 0 && texels.du > 0 && texels.du <= mostAlongARow;
+    // Upright or mirrored, every pixel reads the same two rows.
     const Pair rows = pairAt(texels.v, texture.height - 1);
-    const std::ptrdiff_t upperRow = rows.first, lowerRow = rows.second;
+    const std::uint32_t* upperRow = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+    const std::uint32_t* lowerRow = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
     for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du), v = _mm256_add_epi32(v, dv)) {
         const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
         const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
-        const __m256i x0 = _mm256_srli_epi32(cu, 16), y0 = _mm256_srli_epi32(cv, 16);
+        const __m256i x0 = _mm256_srli_epi32(cu, 16);
         // A pair begins at the last column but one at most: a coordinate clamped to the last column then takes all
         // of the second texel, which is what it would take of the first.
         const __m256i pairColumn = _mm256_min_epi32(x0, lastPair);
-        __m256i p00, p01, p10, p11;
-        const int firstColumn = _mm256_cvtsi256_si32(x0);
-        if (alongARow && firstColumn + 16 <= texture.width) {
-            // The eight pixels' texels lie within sixteen of a row, read at once and picked out.
-            const std::uint32_t* upper = texture.pixels + upperRow * texture.width + firstColumn;
-            const std::uint32_t* lower = texture.pixels + lowerRow * texture.width + firstColumn;
-            const __m256i first = _mm256_sub_epi32(x0, _mm256_set1_epi32(firstColumn));
-            const __m256i second = _mm256_add_epi32(first, one);
-            p00 = pick(upper, first);
-            p01 = pick(upper, second);
-            p10 = pick(lower, first);
-            p11 = pick(lower, second);
+        Pairs upper, lower;
+        if (texels.dv == 0) {
+            upper = pairsAt(upperRow, pairColumn);
+            lower = pairsAt(lowerRow, pairColumn);
         } else {
+            const __m256i y0 = _mm256_srli_epi32(cv, 16);
             const __m256i y1 = _mm256_min_epi32(_mm256_add_epi32(y0, one), lastRow);
-            const Pairs upper = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y0, width), pairColumn));
-            const Pairs lower = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y1, width), pairColumn));
-            p00 = upper.left;
-            p01 = upper.right;
-            p10 = lower.left;
-            p11 = lower.right;
+            upper = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y0, width), pairColumn));
+            lower = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y1, width), pairColumn));
         }
+        const __m256i p00 = upper.left, p01 = upper.right, p10 = lower.left, p11 = lower.right;
         if constexpr (laying == Laying::Blended) {
             // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
             const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p01), _mm256_or_si256(p10, p11));
