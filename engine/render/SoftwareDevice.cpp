@@ -121,6 +121,20 @@ void fillTriangle(Image& target, const Image& texture, const Vertex& a, const Ve
 /// Below this many pixels, a draw is filled on one thread: waking the others would cost more.
 constexpr float pixelsWorthSharing = 8192;
 
+/// Whether the triangles are the two of a quad, as `RenderDevice::quadOver` makes it, over every pixel of `size`: the
+/// two fill each pixel once, whatever lies beneath.
+bool coversWhole(std::span<const Vertex> triangles, Size size) {
+    if (triangles.size() != 6)
+        return false;
+    const Vec2 topLeft = triangles[0].position, bottomRight = triangles[2].position;
+    const Vec2 corners[]{topLeft,     {bottomRight.x, topLeft.y}, bottomRight, topLeft,
+                         bottomRight, {topLeft.x, bottomRight.y}};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (triangles[i].position != corners[i])
+            return false;
+    return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= size.width && bottomRight.y >= size.height;
+}
+
 float pixelsCovered(std::span<const Vertex> triangles) {
     float twice = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -154,15 +168,34 @@ void SoftwareDevice::resize(int width, int height) {
     fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
     layers_.front() = Image(width, height, black);
+    blackPending_ = false;
 }
 
 void SoftwareDevice::beginFrame() {
     fillQueued();
+    // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
+    blackPending_ = true;
+}
+
+void SoftwareDevice::blacken() {
+    if (!blackPending_)
+        return;
+    blackPending_ = false;
     Image& output = layers_.front();
     shareRows(output.height, [&](int first, int last) {
         std::fill(output.pixels.begin() + static_cast<std::ptrdiff_t>(first) * output.width,
                   output.pixels.begin() + static_cast<std::ptrdiff_t>(last) * output.width, black);
     });
+}
+
+Image& SoftwareDevice::drawnInto(bool coveredWhole) {
+    if (target_ || layers_.size() > 1)
+        return target_ ? *target_ : layers_.back();
+    if (coveredWhole)
+        blackPending_ = false;
+    else
+        blacken();
+    return layers_.front();
 }
 
 void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
@@ -181,8 +214,9 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 }
 
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
+    Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
-        fillRows(drawnInto(), texture, triangles, laying, 0, drawnInto().height);
+        fillRows(into, texture, triangles, laying, 0, into.height);
         return;
     }
     // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
@@ -200,7 +234,7 @@ void SoftwareDevice::fillRows(Image& target, const Image& texture, std::span<con
 void SoftwareDevice::fillQueued() {
     if (queued_.empty())
         return;
-    Image& target = drawnInto();
+    Image& target = drawnInto(false);
     const auto fillAll = [&](int first, int last) {
         for (const Queued& draw : queued_)
             fillRows(target, *draw.texture, std::span(queuedVertices_).subspan(draw.first, draw.count), draw.laying,
@@ -219,11 +253,12 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     fillQueued();
     // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
     const Image& from = static_cast<const MemoryTexture&>(target).pixels;
-    Image& into = drawnInto();
+    const Image& drawn = target_ ? *target_ : layers_.back();
     const int left = std::max(0, static_cast<int>(pixels.origin.x));
     const int top = std::max(0, static_cast<int>(pixels.origin.y));
-    const int right = std::min({into.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
-    const int bottom = std::min({into.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
+    const int right = std::min({drawn.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
+    const int bottom = std::min({drawn.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
+    Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
     for (int y = top; y < bottom && left < right; ++y)
         std::copy_n(&from.at(left, y), right - left, &into.at(left, y));
 }
@@ -235,7 +270,7 @@ void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
 
 void SoftwareDevice::clear(const Rect& pixels) {
     fillQueued();
-    Image& image = drawnInto();
+    Image& image = drawnInto(false);
     // The pixels whose centres lie within, as a triangle would fill them.
     const int left = pixelFrom(pixels.origin.x, image.width);
     const int right = pixelFrom(pixels.origin.x + pixels.size.width, image.width);
@@ -247,8 +282,8 @@ void SoftwareDevice::clear(const Rect& pixels) {
 
 void SoftwareDevice::beginGroup() {
     fillQueued();
-    const int width = image().width;
-    const int height = image().height;
+    const int width = layers_.front().width;
+    const int height = layers_.front().height;
     layers_.emplace_back(width, height);
 }
 
@@ -259,6 +294,8 @@ void SoftwareDevice::endGroup(float opacity) {
     const auto level = static_cast<std::uint8_t>(opacity);
     // Row by row, each pixel from the texel under it whole.
     Image& under = layers_.back();
+    if (layers_.size() == 1)
+        blacken();
     shareRows(group.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),

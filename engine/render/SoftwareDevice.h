@@ -22,6 +22,7 @@ public:
     /// What is drawn, once the draws that are queued are filled.
     const Image& image() {
         fillQueued();
+        blacken();
         return layers_.front();
     }
 
@@ -70,7 +71,11 @@ private:
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
     static void fillRows(Image& target, const Image& texture, std::span<const Vertex> triangles, Laying laying,
                          int first, int last);
-    Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
+    /// The output black, as a frame begins, unless it is already.
+    void blacken();
+    /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
+    /// covers it whole.
+    Image& drawnInto(bool coveredWhole);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
     Image* target_ = nullptr;   ///< Drawn into in their place.
@@ -78,6 +83,8 @@ private:
     std::vector<Queued> queued_;
     std::vector<Vertex> queuedVertices_;
     float queuedPixels_ = 0;
+    /// A frame has begun, and nothing has yet laid over the output or read it.
+    bool blackPending_ = false;
 };
 
 } // namespace engine
