@@ -50,9 +50,14 @@ Fixed fixedTexel(const Image& image, Vec2 share) {
     return {along(share.x, image.width), along(share.y, image.height)};
 }
 
+// Rounding through a whole number and a comparison gives what std::ceil and std::floor give, in a few instructions
+// where the processor's baseline has none for them; each row of a triangle rounds several times.
+
 /// The first pixel whose centre is at or beyond `coordinate`.
 int pixelFrom(float coordinate, int limit) {
-    return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.0f, static_cast<float>(limit)));
+    const float clamped = std::clamp(coordinate - 0.5f, 0.0f, static_cast<float>(limit));
+    const int whole = static_cast<int>(clamped);
+    return whole + (static_cast<float>(whole) < clamped ? 1 : 0);
 }
 
 /// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the edge
@@ -72,7 +77,9 @@ Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
 
 /// A length in texels as a span steps it, in 65536ths.
 std::int32_t inSpanSteps(double texels) {
-    return static_cast<std::int32_t>(std::floor(texels * 65536.0 + 0.5));
+    const double steps = texels * 65536.0 + 0.5;
+    const auto whole = static_cast<std::int64_t>(steps);
+    return static_cast<std::int32_t>(whole - (static_cast<double>(whole) > steps ? 1 : 0));
 }
 
 /// Fills the triangle's pixels in the rows from `firstRow` to `lastRow`.
