@@ -51,9 +51,14 @@ Fixed fixedTexel(const Image& image, Vec2 share) {
     return {along(share.x, image.width), along(share.y, image.height)};
 }
 
+// Rounding through a whole number and a comparison gives what std::ceil and std::floor give, in a few instructions
+// where the processor's baseline has none for them; each row of a triangle rounds several times.
+
 /// The first pixel whose centre is at or beyond `coordinate`.
 int pixelFrom(float coordinate, int limit) {
-    return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.0f, static_cast<float>(limit)));
+    const float clamped = std::clamp(coordinate - 0.5f, 0.0f, static_cast<float>(limit));
+    const int whole = static_cast<int>(clamped);
+    return whole + (static_cast<float>(whole) < clamped ? 1 : 0);
 }
 
 /// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the edge
@@ -73,7 +78,9 @@ Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
 
 /// A length in texels as a span steps it, in 65536ths.
 std::int32_t inSpanSteps(double texels) {
-    return static_cast<std::int32_t>(std::floor(texels * 65536.0 + 0.5));
+    const double steps = texels * 65536.0 + 0.5;
+    const auto whole = static_cast<std::int64_t>(steps);
+    return static_cast<std::int32_t>(whole - (static_cast<double>(whole) > steps ? 1 : 0));
 }
 
 } // namespace
@@ -152,6 +159,20 @@ namespace {
 /// Below this many pixels, a draw is filled on one thread: waking the others would cost more.
 constexpr float pixelsWorthSharing = 8192;
 
+/// Whether the triangles are the two of a quad, as `RenderDevice::quadOver` makes it, over every pixel of `size`: the
+/// two fill each pixel once, whatever lies beneath.
+bool coversWhole(std::span<const Vertex> triangles, Size size) {
+    if (triangles.size() != 6)
+        return false;
+    const Vec2 topLeft = triangles[0].position, bottomRight = triangles[2].position;
+    const Vec2 corners[]{topLeft,     {bottomRight.x, topLeft.y}, bottomRight, topLeft,
+                         bottomRight, {topLeft.x, bottomRight.y}};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (triangles[i].position != corners[i])
+            return false;
+    return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= size.width && bottomRight.y >= size.height;
+}
+
 float pixelsCovered(std::span<const Vertex> triangles) {
     float twice = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -185,15 +206,34 @@ void SoftwareDevice::resize(int width, int height) {
     fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
     layers_.front() = Image(width, height, black);
+    blackPending_ = false;
 }
 
 void SoftwareDevice::beginFrame() {
     fillQueued();
+    // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
+    blackPending_ = true;
+}
+
+void SoftwareDevice::blacken() {
+    if (!blackPending_)
+        return;
+    blackPending_ = false;
     Image& output = layers_.front();
     shareRows(output.height, [&](int first, int last) {
         std::fill(output.pixels.begin() + static_cast<std::ptrdiff_t>(first) * output.width,
                   output.pixels.begin() + static_cast<std::ptrdiff_t>(last) * output.width, black);
     });
+}
+
+Image& SoftwareDevice::drawnInto(bool coveredWhole) {
+    if (target_ || layers_.size() > 1)
+        return target_ ? *target_ : layers_.back();
+    if (coveredWhole)
+        blackPending_ = false;
+    else
+        blacken();
+    return layers_.front();
 }
 
 void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
@@ -214,12 +254,11 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 }
 
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
+    Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
-        Image& target = drawnInto();
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle =
-                    prepare(target, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
-                fillRows(target, *triangle, 0, target.height);
+            if (const auto triangle = prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
+                fillRows(into, *triangle, 0, into.height);
         return;
     }
     // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
@@ -231,7 +270,7 @@ void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangle
 void SoftwareDevice::fillQueued() {
     if (queued_.empty())
         return;
-    Image& target = drawnInto();
+    Image& target = drawnInto(false);
     // Made ready once, for all the blocks of rows that the threads take.
     prepared_.clear();
     for (const Queued& draw : queued_) {
@@ -262,11 +301,12 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     fillQueued();
     // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
     const Image& from = static_cast<const MemoryTexture&>(target).pixels;
-    Image& into = drawnInto();
+    const Image& drawn = target_ ? *target_ : layers_.back();
     const int left = std::max(0, static_cast<int>(pixels.origin.x));
     const int top = std::max(0, static_cast<int>(pixels.origin.y));
-    const int right = std::min({into.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
-    const int bottom = std::min({into.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
+    const int right = std::min({drawn.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
+    const int bottom = std::min({drawn.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
+    Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
     for (int y = top; y < bottom && left < right; ++y)
         std::copy_n(&from.at(left, y), right - left, &into.at(left, y));
 }
@@ -278,7 +318,7 @@ void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
 
 void SoftwareDevice::clear(const Rect& pixels) {
     fillQueued();
-    Image& image = drawnInto();
+    Image& image = drawnInto(false);
     // The pixels whose centres lie within, as a triangle would fill them.
     const int left = pixelFrom(pixels.origin.x, image.width);
     const int right = pixelFrom(pixels.origin.x + pixels.size.width, image.width);
@@ -290,8 +330,8 @@ void SoftwareDevice::clear(const Rect& pixels) {
 
 void SoftwareDevice::beginGroup() {
     fillQueued();
-    const int width = image().width;
-    const int height = image().height;
+    const int width = layers_.front().width;
+    const int height = layers_.front().height;
     layers_.emplace_back(width, height);
 }
 
@@ -302,6 +342,8 @@ void SoftwareDevice::endGroup(float opacity) {
     const auto level = static_cast<std::uint8_t>(opacity);
     // Row by row, each pixel from the texel under it whole.
     Image& under = layers_.back();
+    if (layers_.size() == 1)
+        blacken();
     shareRows(group.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),

@@ -25,6 +25,7 @@ public:
     /// What is drawn, once the draws that are queued are filled.
     const Image& image() {
         fillQueued();
+        blacken();
         return layers_.front();
     }
 
@@ -81,7 +82,11 @@ private:
     /// Calls `fill` for bands of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
     /// them on the caller's.
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
-    Image& drawnInto() { return target_ ? *target_ : layers_.back(); }
+    /// The output black, as a frame begins, unless it is already.
+    void blacken();
+    /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
+    /// covers it whole.
+    Image& drawnInto(bool coveredWhole);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
     Image* target_ = nullptr;   ///< Drawn into in their place.
@@ -91,6 +96,8 @@ private:
     std::vector<Prepared> prepared_;
     float queuedPixels_ = 0;
     std::chrono::duration<double> timeFilling_{};
+    /// A frame has begun, and nothing has yet laid over the output or read it.
+    bool blackPending_ = false;
 };
 
 } // namespace engine

@@ -70,15 +70,17 @@ void fillNarrow(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 
 #ifdef QUORVANE_WIDE_SPANS
 
-/// Each pixel's 32-bit share as four 16-bit copies, in the order that unpacking its bytes gives: the lower half
-/// for pixels 0, 1, 4 and 5, the upper for 2, 3, 6 and 7. Each is held as 128 times the share, which is what
+/// Each pixel's 32-bit share, from 0 to 256, as four 16-bit copies, in the order that unpacking its bytes gives: the
+/// lower half for pixels 0, 1, 4 and 5, the upper for 2, 3, 6 and 7. Each is held as 128 times the share, which is what
 /// `mixWide` multiplies by.
 struct Shares {
     __m256i low, high;
 };
 
 [[gnu::target("avx2")]] inline Shares spread(__m256i share) {
-    const __m256i scaled = _mm256_slli_epi32(share, 7);
+    // A whole share of 256 would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly the second
+    // texel, for every difference of two channels.
+    const __m256i scaled = _mm256_min_epi32(_mm256_slli_epi32(share, 7), _mm256_set1_epi32(32767));
     const __m256i doubled = _mm256_or_si256(scaled, _mm256_slli_epi32(scaled, 16));
     return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
 }
@@ -124,12 +126,25 @@ template <bool tinted, Laying laying>
     return _mm256_packus_epi16(low, high);
 }
 
-/// The texels at eight places among the first sixteen of a row.
-[[gnu::target("avx2")]] inline __m256i pick(const std::uint32_t* row, __m256i at) {
-    const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
-    const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8));
-    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(near, at), _mm256_permutevar8x32_epi32(far, at),
-                              _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
+/// The texels side by side at eight places of a texture, each pair read at once.
+struct Pairs {
+    __m256i left, right;
+};
+
+[[gnu::target("avx2")]] inline Pairs pairsAt(const std::uint32_t* texels, __m256i at) {
+    // Eight narrow reads cost less than gathering, and each gives a pair.
+    alignas(32) std::int32_t where[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(where), at);
+    const auto two = [&](int first) {
+        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + where[first]));
+        return _mm_castps_si128(
+            _mm_loadh_pi(_mm_castsi128_ps(low), reinterpret_cast<const __m64*>(texels + where[first + 1])));
+    };
+    // The pairs of pixels 0, 1 with 4, 5, and of 2, 3 with 6, 7: taking every other word of them keeps the order.
+    const __m256 outer = _mm256_castsi256_ps(_mm256_set_m128i(two(4), two(0)));
+    const __m256 inner = _mm256_castsi256_ps(_mm256_set_m128i(two(6), two(2)));
+    return {_mm256_castps_si256(_mm256_shuffle_ps(outer, inner, _MM_SHUFFLE(2, 0, 2, 0))),
+            _mm256_castps_si256(_mm256_shuffle_ps(outer, inner, _MM_SHUFFLE(3, 1, 3, 1)))};
 }
 
 template <bool tinted, Laying laying>
@@ -139,53 +154,43 @@ template <bool tinted, Laying laying>
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
     const __m256i lastV = _mm256_set1_epi32((texture.height - 1) << 16);
-    const __m256i lastColumn = _mm256_set1_epi32(texture.width - 1), lastRow = _mm256_set1_epi32(texture.height - 1);
+    const __m256i lastPair = _mm256_set1_epi32(texture.width - 2), lastRow = _mm256_set1_epi32(texture.height - 1);
     const __m256i width = _mm256_set1_epi32(texture.width), one = _mm256_set1_epi32(1);
     const __m256i shareMask = _mm256_set1_epi32(0xFF);
     const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
                                             tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
-    const auto* base = reinterpret_cast<const int*>(texture.pixels);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(texels.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.dv)));
     const __m256i du = _mm256_set1_epi32(texels.du * 8), dv = _mm256_set1_epi32(texels.dv * 8);
-    // Most pictures are laid upright, and at about a texel a pixel or more: then eight pixels read one pair of rows,
-    // and no more than ten texels of each.
-    constexpr std::int32_t mostAlongARow = 65536 + 65536 / 8;
-    const bool alongARow = texels.dv == 0 && texels.du > 0 && texels.du <= mostAlongARow;
+    // Upright or mirrored, every pixel reads the same two rows.
     const Pair rows = pairAt(texels.v, texture.height - 1);
-    const std::ptrdiff_t upperRow = rows.first, lowerRow = rows.second;
+    const std::uint32_t* upperRow = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+    const std::uint32_t* lowerRow = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
     for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du), v = _mm256_add_epi32(v, dv)) {
         const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
         const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
-        const __m256i x0 = _mm256_srli_epi32(cu, 16), y0 = _mm256_srli_epi32(cv, 16);
-        const __m256i x1 = _mm256_min_epi32(_mm256_add_epi32(x0, one), lastColumn);
-        __m256i p00, p01, p10, p11;
-        const int firstColumn = _mm256_cvtsi256_si32(x0);
-        if (alongARow && firstColumn + 16 <= texture.width) {
-            // The eight pixels' texels lie within sixteen of a row, read at once and picked out.
-            const std::uint32_t* upper = texture.pixels + upperRow * texture.width + firstColumn;
-            const std::uint32_t* lower = texture.pixels + lowerRow * texture.width + firstColumn;
-            const __m256i first = _mm256_sub_epi32(x0, _mm256_set1_epi32(firstColumn));
-            const __m256i second = _mm256_sub_epi32(x1, _mm256_set1_epi32(firstColumn));
-            p00 = pick(upper, first);
-            p01 = pick(upper, second);
-            p10 = pick(lower, first);
-            p11 = pick(lower, second);
+        const __m256i x0 = _mm256_srli_epi32(cu, 16);
+        // A pair begins at the last column but one at most: a coordinate clamped to the last column then takes all
+        // of the second texel, which is what it would take of the first.
+        const __m256i pairColumn = _mm256_min_epi32(x0, lastPair);
+        Pairs upper, lower;
+        if (texels.dv == 0) {
+            upper = pairsAt(upperRow, pairColumn);
+            lower = pairsAt(lowerRow, pairColumn);
         } else {
+            const __m256i y0 = _mm256_srli_epi32(cv, 16);
             const __m256i y1 = _mm256_min_epi32(_mm256_add_epi32(y0, one), lastRow);
-            const __m256i upper = _mm256_mullo_epi32(y0, width), lower = _mm256_mullo_epi32(y1, width);
-            p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(upper, x0), 4);
-            p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(upper, x1), 4);
-            p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(lower, x0), 4);
-            p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(lower, x1), 4);
+            upper = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y0, width), pairColumn));
+            lower = pairsAt(texture.pixels, _mm256_add_epi32(_mm256_mullo_epi32(y1, width), pairColumn));
         }
+        const __m256i p00 = upper.left, p01 = upper.right, p10 = lower.left, p11 = lower.right;
         if constexpr (laying == Laying::Blended) {
             // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
             const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p01), _mm256_or_si256(p10, p11));
             if (_mm256_testz_si256(any, any))
                 continue;
         }
-        const Shares xShare = spread(_mm256_and_si256(_mm256_srli_epi32(cu, 8), shareMask));
+        const Shares xShare = spread(_mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(pairColumn, 16)), 8));
         const Shares yShare = spread(_mm256_and_si256(_mm256_srli_epi32(cv, 8), shareMask));
         const int left = count - i;
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
@@ -226,7 +231,8 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
         return;
     const bool tinted = tint != Pixel{255, 255, 255, 255};
 #ifdef QUORVANE_WIDE_SPANS
-    if (hasWideSpans) {
+    // Eight at a time reads two texels side by side, which a texture one texel wide does not have.
+    if (hasWideSpans && texture.width > 1) {
         const auto fill = laying == Laying::Opaque
                               ? (tinted ? fillWide<true, Laying::Opaque> : fillWide<false, Laying::Opaque>)
                               : (tinted ? fillWide<true, Laying::Blended> : fillWide<false, Laying::Blended>);

@@ -29,7 +29,8 @@ Image randomPicture(int width, int height, std::mt19937& random) {
 
 TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
     std::mt19937 random(7);
-    const Image picture = randomPicture(37, 23, random);
+    // Eight at a time reads texels in pairs side by side, which one texel wide has not got.
+    const Image pictures[]{randomPicture(37, 23, random), randomPicture(1, 6, random)};
     struct Case {
         const char* what;
         SpanTexels texels;
@@ -46,19 +47,21 @@ TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
         {"along the last row and past the last column", {20 * texel, 22 * texel, 80000, 0}},
     };
     const Pixel tints[]{{255, 255, 255, 255}, {200, 120, 40, 255}, {90, 90, 90, 0}};
-    for (const Case& c : cases)
-        for (const Pixel tint : tints)
-            for (const Laying laying : {Laying::Blended, Laying::Opaque})
-                for (const int count : {1, 7, 8, 9, 16, 23, 40}) {
-                    std::vector<std::uint32_t> under(count);
-                    for (std::uint32_t& pixel : under)
-                        pixel = static_cast<std::uint32_t>(random());
-                    std::vector<std::uint32_t> wide = under, narrow = under;
-                    fillSpan(wide.data(), count, rowsOf(picture), c.texels, tint, laying);
-                    fillSpanOneByOne(narrow.data(), count, rowsOf(picture), c.texels, tint, laying);
-                    EXPECT_EQ(wide, narrow) << c.what << ", " << count << " pixels, tint alpha " << int{tint.a}
-                                            << (laying == Laying::Opaque ? ", opaque" : ", blended");
-                }
+    for (const Image& picture : pictures)
+        for (const Case& c : cases)
+            for (const Pixel tint : tints)
+                for (const Laying laying : {Laying::Blended, Laying::Opaque})
+                    for (const int count : {1, 7, 8, 9, 16, 23, 40}) {
+                        std::vector<std::uint32_t> under(count);
+                        for (std::uint32_t& pixel : under)
+                            pixel = static_cast<std::uint32_t>(random());
+                        std::vector<std::uint32_t> wide = under, narrow = under;
+                        fillSpan(wide.data(), count, rowsOf(picture), c.texels, tint, laying);
+                        fillSpanOneByOne(narrow.data(), count, rowsOf(picture), c.texels, tint, laying);
+                        EXPECT_EQ(wide, narrow)
+                            << picture.width << " texels wide, " << c.what << ", " << count << " pixels, tint alpha "
+                            << int{tint.a} << (laying == Laying::Opaque ? ", opaque" : ", blended");
+                    }
 }
 
 TEST(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
