@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -49,29 +50,38 @@ const auto swapRows = swapRow;
 
 #endif
 
+/// Row `y` of what SDL's texture holds.
+std::uint32_t* rowOf(void* pixels, int pitch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
 /// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB, a band of them on
 /// each thread.
 void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
     bands.split(frame.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            swapRows(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)),
-                     reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(into) +
-                                                      static_cast<std::ptrdiff_t>(y) * pitch),
-                     frame.width);
+            swapRows(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)), rowOf(into, pitch, y), frame.width);
     });
 }
 
-/// Lays `frame` over the whole of `over`, filtered: spanned from the centres of its outer texels, so that the frame
-/// is stretched by a texel and no pixel at its edge takes anything from beyond it.
-void layStretched(const Image& frame, Image& over, Bands& bands) {
+/// Lays `frame` over the whole of `width` by `height` pixels, filtered and swapped as `copySwapped` swaps: spanned
+/// from the centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes
+/// anything from beyond it. Each row is stretched into a row of its thread's own and swapped from there while it is
+/// at hand.
+void layStretched(const Image& frame, int width, int height, void* into, int pitch, Bands& bands) {
     const auto step = [](int texels, int pixels) { return (texels - 1) * 65536.0 / pixels; };
-    const double du = step(frame.width, over.width), dv = step(frame.height, over.height);
+    const double du = step(frame.width, width), dv = step(frame.height, height);
     const auto at = [](double step, int pixel) { return static_cast<std::int32_t>(std::floor(step * (pixel + 0.5))); };
-    bands.split(over.height, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            fillSpan(reinterpret_cast<std::uint32_t*>(&over.at(0, y)), over.width, rowsOf(frame),
+    bands.split(height, [&](int first, int last) {
+        thread_local std::vector<std::uint32_t> stretched;
+        stretched.resize(static_cast<std::size_t>(width));
+        for (int y = first; y < last; ++y) {
+            fillSpan(stretched.data(), width, rowsOf(frame),
                      {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0}, {255, 255, 255, 255},
                      Laying::Opaque);
+            swapRows(stretched.data(), rowOf(into, pitch, y), width);
+        }
     });
 }
 
@@ -97,20 +107,18 @@ void SdlSoftwareDevice::setFrameScale(float scale) {
 }
 
 void SdlSoftwareDevice::present() {
-    if (scale_ < 1) {
-        const auto side = [](float pixels) { return std::max(1, static_cast<int>(pixels)); };
-        if (laid_.width != side(viewport_.size.width) || laid_.height != side(viewport_.size.height))
-            laid_ = Image(side(viewport_.size.width), side(viewport_.size.height));
-        layStretched(image(), laid_, bands_);
-    }
-    const Image& frame = scale_ < 1 ? laid_ : image();
-    const Size size{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    const auto side = [](float pixels) { return std::max(1, static_cast<int>(pixels)); };
+    const Image& frame = image();
+    const Size size = scale_ < 1 ? Size{static_cast<float>(side(viewport_.size.width)),
+                                        static_cast<float>(side(viewport_.size.height))}
+                                 : Size{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    const int shownWidth = static_cast<int>(size.width), shownHeight = static_cast<int>(size.height);
     if (!shown_ || shownSize_ != size) {
-        shown_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                       frame.height));
+        shown_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shownWidth,
+                                       shownHeight));
         shownSize_ = size;
         if (!shown_)
-            warn("cannot show a frame of %d x %d: %s", frame.width, frame.height, SDL_GetError());
+            warn("cannot show a frame of %d x %d: %s", shownWidth, shownHeight, SDL_GetError());
         else
             SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
     }
@@ -119,18 +127,21 @@ void SdlSoftwareDevice::present() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
     const SDL_Rect bars[]{{0, 0, width, top},
-                          {0, top + frame.height, width, height - top - frame.height},
-                          {0, top, left, frame.height},
-                          {left + frame.width, top, width - left - frame.width, frame.height}};
+                          {0, top + shownHeight, width, height - top - shownHeight},
+                          {0, top, left, shownHeight},
+                          {left + shownWidth, top, width - left - shownWidth, shownHeight}};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(renderer_, bars, 4);
     void* pixels = nullptr;
     int pitch = 0;
     if (shown_ && SDL_LockTexture(shown_.get(), nullptr, &pixels, &pitch) == 0) {
-        copySwapped(frame, pixels, pitch, bands_);
+        if (scale_ < 1)
+            layStretched(frame, shownWidth, shownHeight, pixels, pitch, bands_);
+        else
+            copySwapped(frame, pixels, pitch, bands_);
         SDL_UnlockTexture(shown_.get());
-        const SDL_Rect area{left, top, frame.width, frame.height};
+        const SDL_Rect area{left, top, shownWidth, shownHeight};
         SDL_RenderCopy(renderer_, shown_.get(), nullptr, &area);
     }
     SDL_RenderPresent(renderer_);

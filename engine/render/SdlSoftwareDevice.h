@@ -44,8 +44,6 @@ private:
     Size shownSize_;
     Rect viewport_;
     float scale_ = 1;
-    /// The frame filled at a scale below 1, laid over the viewport's pixels.
-    Image laid_;
 };
 
 } // namespace engine
