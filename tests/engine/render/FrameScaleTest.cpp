@@ -79,8 +79,10 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
     // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.2 filling at half the side would take
-    // 0.75 at three quarters, and 0.3 fixed and 0.05 filling only 0.41.
-    for (const auto& [fixed, filling, grows] : {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}}) {
+    // 0.75 at three quarters, and 0.3 fixed and 0.05 filling only 0.41. The filling grows with the side squared: 0.1
+    // fixed and 0.33 filling at half the side would take 0.83 at three quarters, too busy to keep.
+    for (const auto& [fixed, filling, grows] :
+         {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
         FrameScale held(true, 2);
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
