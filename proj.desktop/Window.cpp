@@ -55,9 +55,11 @@ SDL_Window* openWindow(const Video& video, Size frame) {
     return window;
 }
 
-SDL_Renderer* openRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+/// `waitsForTheDisplay` where presenting waits for the display's refresh; the main loop keeps the pace otherwise.
+SDL_Renderer* openRenderer(SDL_Window* window, bool waitsForTheDisplay = true) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1,
+                                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                    (waitsForTheDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer)
         fail("cannot draw with OpenGL");
     if (!engine::SdlDevice::canDrawWith(*renderer)) {
@@ -134,7 +136,8 @@ Window::Window(const Video& video, Size frame)
                 filling, frameScale_.scale());
             return;
         }
-        renderer_.reset(openRenderer(window_.get()));
+        // Without a wait for the display in its present, a frame's time is what it cost, which its scale follows.
+        renderer_.reset(openRenderer(window_.get(), false));
     }
     drawn_ = std::make_unique<SdlDevice>(*renderer_);
     frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_), rasteriserThreadsFilling());

@@ -55,8 +55,9 @@ Canvas::Canvas(Size output, const Rect& visible) {
 
 Canvas::Canvas(const View& view) : Canvas(view.frameSize(), view.visibleArea()) {}
 
-void Canvas::reset(Size output, const Rect& visible) {
+void Canvas::reset(Size output, const Rect& visible, float frameScale) {
     pixelsPerPoint_ = std::max(output.width / visible.size.width, output.height / visible.size.height);
+    frameScale_ = frameScale;
     clips_.assign(1, visible);
     openGroups_ = 0;
     openBuffer_.reset();
@@ -391,7 +392,8 @@ float Canvas::pixelsPerUnit(const Affine& toScene) const {
 
 int Canvas::halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const {
     const Affine texelToUnit{.a = size.width / frame.pixels.size.width, .d = size.height / frame.pixels.size.height};
-    float texelsPerPixel = 1 / pixelsPerUnit(toScene * texelToUnit);
+    // Of the window's pixels, not the output's: a frame drawn smaller for a while then needs no picture decoded anew.
+    float texelsPerPixel = frameScale_ / pixelsPerUnit(toScene * texelToUnit);
     int halvings = 0;
     for (; texelsPerPixel > mostTexelsPerPixel && halvings < mostHalvings; ++halvings)
         texelsPerPixel /= 2;

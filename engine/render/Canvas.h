@@ -127,8 +127,8 @@ public:
     Canvas(Size output, const Rect& visible);
     /// Shows the view's visible area at the size of the device's frame.
     explicit Canvas(const View& view);
-    /// Starts a new frame, which shows `visible` on `output` pixels.
-    void reset(Size output, const Rect& visible);
+    /// Starts a new frame, which shows `visible` on `output` pixels, `frameScale` of the window's side.
+    void reset(Size output, const Rect& visible, float frameScale = 1);
     /// How pictures are cut for the device that shows the frames.
     void useTradeOffs(const FillTradeOffs& tradeOffs) { tradeOffs_ = tradeOffs; }
 
@@ -224,6 +224,7 @@ private:
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofSoftware();
     std::vector<TextureUse> hidden_;
     float pixelsPerPoint_ = 1;
+    float frameScale_ = 1;
     int openGroups_ = 0;
     std::optional<std::size_t> openBuffer_; ///< The command that begins it.
     std::vector<BufferedPicture> buffered_;

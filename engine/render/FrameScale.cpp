@@ -42,11 +42,20 @@ FrameScale::FrameScale(bool drawsInSoftware, int rasteriserThreads) : adapts_(dr
 
 bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> filling,
                            std::chrono::duration<double> period) {
-    if (!adapts_ || period.count() <= 0 || ++sinceChange_ <= settling)
+    if (!adapts_ || period.count() <= 0)
+        return false;
+    // Held within what an int counts, however long a scale stays.
+    sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
+    if (sinceChange_ <= settling)
         return false;
     frames_.push_back({busy / period, std::min(busy, filling) / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.pop_front();
+    // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.
+    if (grewLast_ && sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
+        grewLast_ = false;
+        growthsUndone_ = std::max(0, growthsUndone_ - 1);
+    }
     const auto change = [&](std::size_t step) {
         const bool grows = step < step_;
         if (!grows && grewLast_)

@@ -35,7 +35,7 @@ private:
     std::size_t step_ = 0;
     std::deque<Frame> frames_; ///< Since the scale last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
-    bool grewLast_ = false;
+    bool grewLast_ = false; ///< The last change was to a larger frame, which has not held long yet.
     int growthsUndone_ = 0; ///< Larger frames given up again soon after: each doubles the wait before the next.
 };
 

@@ -51,6 +51,8 @@ public:
     virtual Size outputSize() const = 0;
     /// How a frame is best laid out for what fills its pixels.
     virtual FillTradeOffs fillTradeOffs() const = 0;
+    /// Of the window's side, that its output is: below 1 where frames are drawn smaller and laid over the window.
+    virtual float frameScale() const { return 1; }
     /// Clears the output to black.
     virtual void beginFrame() = 0;
     /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may

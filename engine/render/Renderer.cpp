@@ -95,7 +95,7 @@ int Renderer::drawFrame(const FrameSource& source) {
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
-    canvas_.reset(device_.outputSize(), source.view().visibleArea());
+    canvas_.reset(device_.outputSize(), source.view().visibleArea(), device_.frameScale());
     source.draw(canvas_);
     drawn_.clear();
     for (const DrawCommand& command : canvas_.commands())

@@ -34,7 +34,7 @@ public:
     /// Of the viewport's side that a frame is drawn at: below 1, into a target of that share, which `present` lays
     /// over the viewport filtered. 1 unless its owner says otherwise (`FrameScale`).
     void setFrameScale(float scale);
-    float frameScale() const { return frameScale_; }
+    float frameScale() const override { return frameScale_; }
     /// Lays a frame drawn at a smaller scale over the viewport; nothing at a scale of 1.
     void layFrame();
     /// Lays the frame and presents the window.

@@ -56,7 +56,7 @@ std::uint32_t* rowOf(void* pixels, int pitch, int y) {
                                             static_cast<std::ptrdiff_t>(y) * pitch);
 }
 
-/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB, a band of them on
+/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB, blocks of them on
 /// each thread.
 void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
     bands.split(frame.height, [&](int first, int last) {

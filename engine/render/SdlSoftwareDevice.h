@@ -26,6 +26,7 @@ public:
     void setViewport(const Rect& viewport);
     /// Of the viewport's side that a frame is filled at: below 1, the frame is laid over the viewport filtered.
     void setFrameScale(float scale);
+    float frameScale() const override { return scale_; }
     /// Shows the frame in the viewport, and presents the window.
     void present();
 

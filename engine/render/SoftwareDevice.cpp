@@ -182,6 +182,19 @@ float pixelsCovered(std::span<const Vertex> triangles) {
     return twice / 2;
 }
 
+/// Adds the time from when it is made to when it goes to `total`.
+class Timed {
+public:
+    explicit Timed(std::chrono::duration<double>& total) : total_(total) {}
+    ~Timed() { total_ += std::chrono::steady_clock::now() - started_; }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    std::chrono::duration<double>& total_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
 } // namespace
 
 SoftwareDevice::SoftwareDevice(int width, int height) : layers_{Image(width, height, black)} {}
@@ -237,12 +250,11 @@ Image& SoftwareDevice::drawnInto(bool coveredWhole) {
 }
 
 void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
-    const auto started = std::chrono::steady_clock::now();
+    const Timed timed(timeFilling_);
     if (bands_)
         bands_->split(rows, fill);
     else
         fill(0, rows);
-    timeFilling_ += std::chrono::steady_clock::now() - started;
 }
 
 void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> triangles) {
@@ -288,9 +300,8 @@ void SoftwareDevice::fillQueued() {
     if (queuedPixels_ >= pixelsWorthSharing) {
         shareRows(target.height, fillAll);
     } else {
-        const auto started = std::chrono::steady_clock::now();
+        const Timed timed(timeFilling_);
         fillAll(0, target.height);
-        timeFilling_ += std::chrono::steady_clock::now() - started;
     }
     queued_.clear();
     queuedVertices_.clear();
@@ -299,6 +310,7 @@ void SoftwareDevice::fillQueued() {
 
 void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     fillQueued();
+    const Timed timed(timeFilling_);
     // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
     const Image& from = static_cast<const MemoryTexture&>(target).pixels;
     const Image& drawn = target_ ? *target_ : layers_.back();

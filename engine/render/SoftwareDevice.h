@@ -79,7 +79,7 @@ private:
     static std::optional<Prepared> prepare(const Image& target, const Image& texture, const Vertex& a, const Vertex& b,
                                            const Vertex& c, Laying laying);
     static void fillRows(Image& target, const Prepared& triangle, int firstRow, int lastRow);
-    /// Calls `fill` for bands of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
+    /// Calls `fill` for blocks of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
     /// them on the caller's.
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
     /// The output black, as a frame begins, unless it is already.

@@ -220,7 +220,13 @@ protected:
     /// viewport as the window's is.
     Image shot() {
         const Size output = filled_ ? filled_->outputSize() : device_->outputSize();
-        engine::SoftwareDevice software(static_cast<int>(output.width), static_cast<int>(output.height));
+        // At the window's scale, which chooses the pictures as the window's device does.
+        struct Scaled : engine::SoftwareDevice {
+            Scaled(Size output, float scale)
+                : SoftwareDevice(static_cast<int>(output.width), static_cast<int>(output.height)), scale(scale) {}
+            float frameScale() const override { return scale; }
+            float scale;
+        } software(output, GetParam().frameScale);
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
         for (int i = 0; i < 3; ++i)

@@ -210,6 +210,27 @@ TEST_F(DrawingTest, TexturesAreDecodedOnceWhileDrawnAndMakeRoomWhenNot) {
     }
 }
 
+TEST_F(DrawingTest, AFrameDrawnSmallerForAWhileDecodesNoPictureAnew) {
+    // A window that draws its frames at half its side while they cannot keep pace.
+    struct Scaled : SoftwareDevice {
+        Scaled() : SoftwareDevice(100, 100) {}
+        float frameScale() const override { return scale; }
+        float scale = 1;
+    } device;
+    Renderer renderer(device, assets());
+    int decoded = 0;
+    const Texture texture{"test", {200, 200}, [&] { return ++decoded, Image(200, 200, red); }};
+    scene->add<Sprite>().setFrame({&texture, {{}, {200, 200}}, {200, 200}}).setScale(0.5f).setPosition({50, 50});
+    for (const float scale : {1.0f, 0.5f, 1.0f}) {
+        device.scale = scale;
+        device.resize(static_cast<int>(100 * scale), static_cast<int>(100 * scale));
+        for (int frame = 0; frame < 5; ++frame)
+            renderer.drawFrame(director());
+        EXPECT_EQ(device.image().at(device.image().width / 2, device.image().height / 2), red) << scale;
+    }
+    EXPECT_EQ(decoded, 1) << "a picture was decoded again for the frame's smaller size";
+}
+
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
     RecordingDevice device(4, 4);
     Renderer renderer(device, assets());

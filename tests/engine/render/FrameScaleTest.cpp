@@ -36,8 +36,7 @@ std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0) {
 }
 
 TEST(FrameScale, StartsWhereTheThreadsMakeItLikelyToKeepPace) {
-    // At the window's pixels two threads were late in a quarter of the busiest levels' frames; three kept the CPU
-    // within caveexpress's.
+    // Two threads fill the busiest levels at the window's pixels too slowly to keep pace; three keep it more often.
     struct Case {
         bool software;
         int threads;
@@ -106,6 +105,18 @@ TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
     EXPECT_LE(growths, 5);
     EXPECT_GE(growths, 3);
+}
+
+TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
+    // It grows to the window's pixels and holds there for half a minute; a heavy moment steps it down.
+    FrameScale scale(true, 2);
+    ASSERT_EQ(scaleAfter(scale, 1800, scene(0.5)), 1.0f);
+    ASSERT_LT(scaleAfter(scale, 100, scene(1.5)), 1.0f);
+    int frames = 0;
+    while (scale.scale() < 1 && frames < 3000)
+        frames += (scaleAfter(scale, 1, scene(0.5)), 1);
+    // Four seconds and a little for each step, as when nothing had been given up.
+    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
