@@ -61,16 +61,6 @@ int pixelFrom(float coordinate, int limit) {
     return whole + (static_cast<float>(whole) < clamped ? 1 : 0);
 }
 
-/// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the edge
-/// that they share.
-struct Edge {
-    Vec2 upper;
-    float slope;
-
-    Edge(Vec2 upper, Vec2 lower) : upper(upper), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
-    float at(float y) const { return upper.x + slope * (y - upper.y); }
-};
-
 /// Maps (0, 0), (1, 0) and (0, 1) to the three points.
 Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
     return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
@@ -87,6 +77,16 @@ std::int32_t inSpanSteps(double texels) {
 
 /// What filling any row of a triangle needs, worked out once for all of them.
 struct SoftwareDevice::Prepared {
+    /// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the
+    /// edge that they share.
+    struct Edge {
+        Vec2 upper;
+        float slope;
+
+        Edge(Vec2 upper, Vec2 lower) : upper(upper), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
+        float at(float y) const { return upper.x + slope * (y - upper.y); }
+    };
+
     Edge longEdge, upperEdge, lowerEdge;
     float middleY;
     Affine pixelToTexel;
@@ -120,9 +120,9 @@ std::optional<SoftwareDevice::Prepared> SoftwareDevice::prepare(const Image& tar
     const Affine pixelToTexel =
         spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
     // From the whole texel in 256ths to 65536ths, and from its corner to its centre.
-    return Prepared{Edge(top, bottom),
-                    Edge(top, middle),
-                    Edge(middle, bottom),
+    return Prepared{Prepared::Edge(top, bottom),
+                    Prepared::Edge(top, middle),
+                    Prepared::Edge(middle, bottom),
                     middle.y,
                     pixelToTexel,
                     rowsOf(texture),
