@@ -128,20 +128,16 @@ Window::Window(const Video& video, Size frame)
             const int threads = rasteriserThreadsFilling();
             const int filling = std::min(threads, mostFillingThreads);
             filled_ = std::make_unique<SdlSoftwareDevice>(*renderer_, filling);
-            frameScale_ = FrameScale(true, threads);
-            filled_->setFrameScale(frameScale_.scale());
+            frameScale_ = FrameScale(true);
             largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %d threads, at first at %.2f of the "
-                "window's side",
-                filling, frameScale_.scale());
+            log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
             return;
         }
         // Without a wait for the display in its present, a frame's time is what it cost, which its scale follows.
         renderer_.reset(openRenderer(window_.get(), false));
     }
     drawn_ = std::make_unique<SdlDevice>(*renderer_);
-    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_), rasteriserThreadsFilling());
-    drawn_->setFrameScale(frameScale_.scale());
+    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_));
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
 }

@@ -60,7 +60,7 @@ private:
     /// Where a software GL driver would draw instead: frames filled on the processor, at a fraction of its cost.
     std::unique_ptr<engine::SdlSoftwareDevice> filled_;
     /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
-    engine::FrameScale frameScale_{false, 1};
+    engine::FrameScale frameScale_{false};
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

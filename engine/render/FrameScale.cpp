@@ -6,24 +6,24 @@
 namespace engine {
 namespace {
 
-/// On fewer threads than this the busiest levels spend more of a frame's time filling it at the window's pixels than
-/// it has (docs/performance.md), so frames start at the smallest step there.
-constexpr int fewestThreadsAtFullScale = 3;
 /// Frames after a change that are not judged: the first frames at a new size draw the sky's buffer whole.
 constexpr int settling = 10;
-/// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
+/// Half a second of frames shows that they are too busy; four seconds, that a sharper frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
 /// Past this share of its period a frame is at risk of missing its slot on a machine that does anything else.
 constexpr double tooBusy = 0.8;
-/// Below this, predicted for the larger frame, it keeps its slot with room to spare.
+/// Below this, predicted for the sharper frame, it keeps its slot with room to spare.
 constexpr double roomToGrow = 0.6;
-/// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many times,
-/// so that a scene that the prediction misjudges does not change its look every few seconds.
+/// Where a sharper frame had to be given up again, the next is tried only after twice as long, up to this many
+/// times, so that a scene that the prediction misjudges does not change its look every few seconds.
 constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
+/// A soft pixel filled from a sample shared with its neighbour costs about this much of one filled from its own: the
+/// sample is shared, laying it over what is there is not.
+constexpr double softPixelHalvedCost = 0.6;
 
 /// The share that all but `allowed` of `shares` stay within.
 double shareWithin(std::vector<double> shares, double allowed) {
@@ -33,55 +33,77 @@ double shareWithin(std::vector<double> shares, double allowed) {
     return *at;
 }
 
+/// What filling a frame at `step` costs, to filling it at the window's pixels, where `soft` of its pixels are soft.
+double fillingAt(const FrameScale::Step& step, double soft) {
+    return step.side * step.side * (1 - soft + soft * (step.softPartsHalved ? softPixelHalvedCost : 1));
+}
+
 } // namespace
 
-FrameScale::FrameScale(bool drawsInSoftware, int rasteriserThreads) : adapts_(drawsInSoftware) {
-    if (drawsInSoftware && rasteriserThreads < fewestThreadsAtFullScale)
-        step_ = steps.size() - 1;
+double FrameScale::predicted(const Frame& frame, std::size_t step) const {
+    const double now = fillingAt(steps[step_], frame.soft);
+    return frame.busy + frame.filling * (fillingAt(steps[step], frame.soft) / now - 1);
+}
+
+bool FrameScale::change(std::size_t step) {
+    const bool grows = step < step_;
+    if (!grows && grewLast_)
+        growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
+    grewLast_ = grows;
+    step_ = step;
+    frames_.clear();
+    sinceChange_ = 0;
+    return true;
 }
 
 bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> filling,
-                           std::chrono::duration<double> period) {
+                           std::chrono::duration<double> period, double softShare) {
     if (!adapts_ || period.count() <= 0)
         return false;
-    // Held within what an int counts, however long a scale stays.
+    // Held within what an int counts, however long a step stays.
     sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
-    frames_.push_back({busy / period, std::min(busy, filling) / period});
+    frames_.push_back({busy / period, std::min(busy, filling) / period, std::clamp(softShare, 0.0, 1.0)});
     if (frames_.size() > judgedBeforeLarger)
         frames_.pop_front();
-    // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.
+    // A sharper frame that has held for as long as it took to be chosen has shown that it keeps pace.
     if (grewLast_ && sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
         grewLast_ = false;
         growthsUndone_ = std::max(0, growthsUndone_ - 1);
     }
-    const auto change = [&](std::size_t step) {
-        const bool grows = step < step_;
-        if (!grows && grewLast_)
-            growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
-        grewLast_ = grows;
-        step_ = step;
-        frames_.clear();
-        sinceChange_ = 0;
-        return true;
-    };
-    if (frames_.size() >= judgedBeforeSmaller && step_ + 1 < steps.size()) {
-        std::vector<double> latest;
-        for (auto frame = frames_.end() - judgedBeforeSmaller; frame != frames_.end(); ++frame)
-            latest.push_back(frame->busy);
-        if (shareWithin(std::move(latest), busyFramesAllowed) > tooBusy)
-            return change(step_ + 1);
+    // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it: a scene
+    // that starts far beyond what the machine fills in time is late for a few frames, not for half a second. It goes
+    // to the sharpest step that those frames say would keep pace, or the smallest.
+    const auto latest = frames_.end() - static_cast<std::ptrdiff_t>(std::min(frames_.size(), judgedBeforeSmaller));
+    const auto over = std::count_if(latest, frames_.end(), [](const Frame& frame) { return frame.busy > tooBusy; });
+    if (static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) &&
+        step_ + 1 < steps.size()) {
+        std::size_t smaller = step_ + 1;
+        for (; smaller + 1 < steps.size(); ++smaller) {
+            std::vector<double> there;
+            for (auto frame = latest; frame != frames_.end(); ++frame)
+                there.push_back(predicted(*frame, smaller));
+            if (shareWithin(std::move(there), busyFramesAllowed) <= tooBusy)
+                break;
+        }
+        return change(smaller);
     }
     const int holdOff = static_cast<int>(judgedBeforeLarger << growthsUndone_);
     if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff) {
-        // The filling grows with the pixels, the rest of a frame stays as it is.
-        const float side = steps[step_ - 1] / steps[step_];
-        std::vector<double> predicted;
+        // A step that would fill as much as the next sharper one, as halving soft parts where a scene has none, is
+        // passed over.
+        double soft = 0;
         for (const Frame& frame : frames_)
-            predicted.push_back(frame.busy + frame.filling * (side * side - 1));
-        if (shareWithin(std::move(predicted), busyFramesAllowed) < roomToGrow)
-            return change(step_ - 1);
+            soft += frame.soft / static_cast<double>(frames_.size());
+        std::size_t sharper = step_ - 1;
+        while (sharper > 0 && fillingAt(steps[sharper], soft) == fillingAt(steps[sharper - 1], soft))
+            --sharper;
+        std::vector<double> there;
+        for (const Frame& frame : frames_)
+            there.push_back(predicted(frame, sharper));
+        if (shareWithin(std::move(there), busyFramesAllowed) < roomToGrow)
+            return change(sharper);
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A first visit in the real window, with real mouse events, on a display of its own:
-# journey.sh PATH/TO/quorvane [--drawn-smaller], the option where frames must be drawn at fewer pixels than the window's
+# journey.sh PATH/TO/quorvane
 # Nothing here is timed. Each step is repeated until the game's log shows that it worked, so it is aimed where one
 # repeat too many does no harm on the next screen.
 set -euo pipefail
@@ -66,7 +66,6 @@ wheel_and_tap() {
 start_display 800x720
 
 launch
-[[ ${2:-} != --drawn-smaller ]] || grep -q "at 0\.[0-9]* of the window's side" "$log" || fail "frames were drawn at the window's pixels"
 await "okay clicked" tap 100 100
 await "Play Pressed" tap 480 720
 settled_after "Play Pressed"

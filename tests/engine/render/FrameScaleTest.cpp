@@ -12,46 +12,88 @@ using std::chrono::duration;
 
 constexpr duration<double> period{1.0 / 60};
 
-/// What a frame was busy for, and how much of that was filling, as shares of its period.
+/// What a frame was busy for, and how much of that was filling, as shares of its period, and the share of its pixels
+/// in soft parts.
 struct Cost {
-    double busy, filling;
+    double busy, filling, soft = 0;
 };
 
-/// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
-float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
+/// The scale after `frames` frames, each costing what `cost` gives for its step and index.
+float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(const FrameScale::Step&, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
-        const auto [busy, filling] = cost(scale.scale(), i);
-        scale.frameTook(period * busy, period * filling, period);
+        const auto [busy, filling, soft] = cost(scale.step(), i);
+        scale.frameTook(period * busy, period * filling, period, soft);
     }
     return scale.scale();
 }
 
 /// A scene whose frames take `fixed` of their period whatever their size, and fill for `atFullScale` more at the
 /// window's pixels, less with fewer.
-std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0) {
-    return [=](float scale, int) {
-        const double filling = atFullScale * scale * scale;
+std::function<Cost(const FrameScale::Step&, int)> scene(double atFullScale, double fixed = 0) {
+    return [=](const FrameScale::Step& step, int) {
+        const double filling = atFullScale * step.side * step.side;
         return Cost{fixed + filling, filling};
     };
 }
 
-TEST(FrameScale, StartsWhereTheThreadsMakeItLikelyToKeepPace) {
-    // Two threads fill the busiest levels at the window's pixels too slowly to keep pace; three keep it more often.
+/// Frames filled on the processor, stepped down to the smallest frame by a scene far beyond its time.
+FrameScale atHalfTheSide() {
+    FrameScale scale(true);
+    scaleAfter(scale, 100, scene(4.0));
+    EXPECT_EQ(scale.scale(), 0.5f);
+    return scale;
+}
+
+TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
+    // Whatever the machine, frames start at the window's pixels; a scene that cannot be filled there in time is late
+    // for a few frames after those that settle, not for half a second, and goes to the step that its frames say
+    // would keep pace without trying those between.
     struct Case {
-        bool software;
-        int threads;
-        float scale;
+        double atFullScale;
+        float settles;
     };
-    for (const auto [software, threads, expected] :
-         {Case{true, 1, 0.5f}, Case{true, 2, 0.5f}, Case{true, 3, 1.0f}, Case{true, 64, 1.0f}, Case{false, 1, 1.0f}})
-        EXPECT_EQ(FrameScale(software, threads).scale(), expected) << software << ", " << threads << " threads";
+    for (const auto [atFullScale, settles] : {Case{1.2, 0.75f}, Case{4.0, 0.5f}}) {
+        FrameScale scale(true);
+        ASSERT_EQ(scale.scale(), 1.0f);
+        int frames = 0, changes = 0;
+        float last = 1;
+        while (scale.scale() == 1.0f && frames < 100) {
+            scaleAfter(scale, 1, scene(atFullScale));
+            ++frames;
+            changes += scale.scale() != last;
+            last = scale.scale();
+        }
+        EXPECT_LE(frames, 15) << atFullScale << " of a frame";
+        EXPECT_EQ(scale.scale(), settles) << atFullScale << " of a frame";
+        EXPECT_EQ(changes, 1) << atFullScale << " of a frame";
+    }
+}
+
+TEST(FrameScale, SoftPartsAreHalvedBeforeTheWholeFrameIsFilledSmaller) {
+    // Frames at 0.9 of their period, 0.6 of their pixels soft: halving those parts is enough, and the text, the
+    // buttons and the stars stay at the window's pixels. Without soft parts to halve the frame is filled smaller.
+    for (const double soft : {0.6, 0.0}) {
+        FrameScale scale(true);
+        const auto filledAt = [soft](const FrameScale::Step& step, int) {
+            const double filling = 0.9 * step.side * step.side * (1 - soft + soft * (step.softPartsHalved ? 0.5 : 1));
+            return Cost{filling, filling, soft};
+        };
+        scaleAfter(scale, 2000, filledAt);
+        EXPECT_EQ(scale.scale(), soft > 0 ? 1.0f : 0.75f) << soft << " soft";
+        EXPECT_TRUE(scale.step().softPartsHalved) << soft << " soft";
+    }
 }
 
 TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
-    FrameScale scale(true, 4);
+    FrameScale scale(true);
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.75)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
-    EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
+    EXPECT_EQ(scaleAfter(scale, 2000,
+                         [](const FrameScale::Step&, int frame) {
+                             return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0};
+                         }),
+              1.0f);
+    EXPECT_FALSE(scale.step().softPartsHalved);
 }
 
 TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
@@ -61,19 +103,18 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
     };
     // 1.5 is still too busy at three quarters of the side (0.84).
     for (const auto [atFullScale, settles] : {Case{0.9, 0.75f}, Case{1.0, 0.75f}, Case{1.5, 0.5f}, Case{4.0, 0.5f}}) {
-        FrameScale scale(true, 4);
+        FrameScale scale(true);
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale)), settles) << atFullScale << " of a frame";
         // And it stays there: the frames do not predict that the larger one would keep pace.
         EXPECT_EQ(scaleAfter(scale, 2000, scene(atFullScale)), settles) << atFullScale << " of a frame";
     }
     // Half a second of busy frames is enough.
-    FrameScale scale(true, 4);
+    FrameScale scale(true);
     EXPECT_EQ(scaleAfter(scale, 45, scene(1.2)), 0.75f);
 }
 
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
-    FrameScale scale(true, 2);
-    ASSERT_EQ(scale.scale(), 0.5f);
+    FrameScale scale = atHalfTheSide();
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
@@ -82,10 +123,10 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     // fixed and 0.33 filling at half the side would take 0.83 at three quarters, too busy to keep.
     for (const auto& [fixed, filling, grows] :
          {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
-        FrameScale held(true, 2);
+        FrameScale held = atHalfTheSide();
         float largest = 0;
-        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
-            largest = std::max(largest, now);
+        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](const FrameScale::Step& now, int) {
+            largest = std::max(largest, now.side);
             return scene(filling, fixed)(now, 0);
         });
         EXPECT_EQ(largest > 0.5f, grows) << fixed << " fixed, " << filling << " filling at the window's pixels";
@@ -94,13 +135,13 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
 
 TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     // Predicted to fit at three quarters of the side (0.41 of a frame), where it is too busy after all.
-    FrameScale scale(true, 2);
+    FrameScale scale = atHalfTheSide();
     int growths = 0;
     float last = scale.scale();
-    scaleAfter(scale, 60 * 60, [&](float now, int) {
-        growths += now > last;
-        last = now;
-        return now > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
+    scaleAfter(scale, 60 * 60, [&](const FrameScale::Step& now, int) {
+        growths += now.side > last;
+        last = now.side;
+        return now.side > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
     });
     // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
     EXPECT_LE(growths, 5);
@@ -109,31 +150,32 @@ TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
 
 TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
     // It grows to the window's pixels and holds there for half a minute; a heavy moment steps it down.
-    FrameScale scale(true, 2);
+    FrameScale scale = atHalfTheSide();
     ASSERT_EQ(scaleAfter(scale, 1800, scene(0.5)), 1.0f);
     ASSERT_LT(scaleAfter(scale, 100, scene(1.5)), 1.0f);
     int frames = 0;
-    while (scale.scale() < 1 && frames < 3000)
+    while ((scale.scale() < 1 || scale.step().softPartsHalved) && frames < 3000)
         frames += (scaleAfter(scale, 1, scene(0.5)), 1);
-    // Four seconds and a little for each step, as when nothing had been given up.
-    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
+    // Four seconds and a little for each step, as when nothing had been given up; a scene without soft parts passes
+    // over the step that halves them.
+    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed, or for a step that fills the same";
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     // At a new size the first frames draw the sky's buffer whole; were they judged, they would step it down again.
-    FrameScale scale(true, 4);
+    FrameScale scale(true);
     int sinceChange = 0;
     float last = 1;
-    const float settled = scaleAfter(scale, 1200, [&](float now, int) {
-        sinceChange = now == last ? sinceChange + 1 : 0;
-        last = now;
+    const float settled = scaleAfter(scale, 1200, [&](const FrameScale::Step& now, int) {
+        sinceChange = now.side == last ? sinceChange + 1 : 0;
+        last = now.side;
         return sinceChange < 10 ? Cost{3.0, 3.0} : scene(1.0)(now, 0);
     });
     EXPECT_EQ(settled, 0.75f);
 }
 
 TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
-    FrameScale scale(false, 1);
+    FrameScale scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
 }
 
