@@ -62,7 +62,10 @@ void MainLoop::playFrame() {
     const Clock::time_point drawn = Clock::now();
     window_.present();
     const Clock::time_point presented = Clock::now();
-    window_.frameTook(presented - started, framePeriod);
+    // What a frame spent loading pictures, later frames will not; a cross-fade draws two scenes for a moment.
+    const engine::TextureCache::Work& work = renderer_.work();
+    window_.frameTook(presented - started - std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
+                      framePeriod, !engine::director().isCrossFading());
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)
         engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",

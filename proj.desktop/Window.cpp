@@ -204,9 +204,10 @@ void Window::present() {
         filled_->present();
 }
 
-void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period) {
+void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext) {
     // A driver's filling cannot be told apart from the rest of the frame: all of it is taken to grow with the pixels.
-    if (!frameScale_.frameTook(busy, filled_ ? filled_->takeTimeFilling() : busy, period))
+    const std::chrono::duration<double> filling = filled_ ? filled_->takeTimeFilling() : busy;
+    if (!likeTheNext || !frameScale_.frameTook(busy, filling, period))
         return;
     const float scale = frameScale_.scale();
     if (drawn_)

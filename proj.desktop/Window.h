@@ -39,8 +39,9 @@ public:
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
     void present();
-    /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace.
-    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period);
+    /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
+    /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade.
+    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true);
 
     /// In the units of mouse events.
     engine::Size size() const;
