@@ -8,22 +8,19 @@ namespace {
 
 /// Frames after a change that are not judged: the first frames at a new size draw the sky's buffer whole.
 constexpr int settling = 10;
-/// Half a second of frames shows that they are too busy; four seconds, that a sharper frame would fit.
+/// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
 /// Past this share of its period a frame is at risk of missing its slot on a machine that does anything else.
 constexpr double tooBusy = 0.8;
-/// Below this, predicted for the sharper frame, it keeps its slot with room to spare.
+/// Below this, predicted for the larger frame, it keeps its slot with room to spare.
 constexpr double roomToGrow = 0.6;
-/// Where a sharper frame had to be given up again, the next is tried only after twice as long, up to this many
+/// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many
 /// times, so that a scene that the prediction misjudges does not change its look every few seconds.
 constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
-/// A soft pixel filled from a sample shared with its neighbour costs about this much of one filled from its own: the
-/// sample is shared, laying it over what is there is not.
-constexpr double softPixelHalvedCost = 0.6;
 
 /// The share that all but `allowed` of `shares` stay within.
 double shareWithin(std::vector<double> shares, double allowed) {
@@ -33,16 +30,11 @@ double shareWithin(std::vector<double> shares, double allowed) {
     return *at;
 }
 
-/// What filling a frame at `step` costs, to filling it at the window's pixels, where `soft` of its pixels are soft.
-double fillingAt(const FrameScale::Step& step, double soft) {
-    return step.side * step.side * (1 - soft + soft * (step.softPartsHalved ? softPixelHalvedCost : 1));
-}
-
 } // namespace
 
 double FrameScale::predicted(const Frame& frame, std::size_t step) const {
-    const double now = fillingAt(steps[step_], frame.soft);
-    return frame.busy + frame.filling * (fillingAt(steps[step], frame.soft) / now - 1);
+    const float side = steps[step] / steps[step_];
+    return frame.busy + frame.filling * (side * side - 1);
 }
 
 bool FrameScale::change(std::size_t step) {
@@ -57,24 +49,24 @@ bool FrameScale::change(std::size_t step) {
 }
 
 bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> filling,
-                           std::chrono::duration<double> period, double softShare) {
+                           std::chrono::duration<double> period) {
     if (!adapts_ || period.count() <= 0)
         return false;
     // Held within what an int counts, however long a step stays.
     sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
-    frames_.push_back({busy / period, std::min(busy, filling) / period, std::clamp(softShare, 0.0, 1.0)});
+    frames_.push_back({busy / period, std::min(busy, filling) / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.pop_front();
-    // A sharper frame that has held for as long as it took to be chosen has shown that it keeps pace.
+    // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.
     if (grewLast_ && sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
         grewLast_ = false;
         growthsUndone_ = std::max(0, growthsUndone_ - 1);
     }
     // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it: a scene
     // that starts far beyond what the machine fills in time is late for a few frames, not for half a second. It goes
-    // to the sharpest step that those frames say would keep pace, or the smallest.
+    // to the largest step that those frames say would keep pace, or the smallest.
     const auto latest = frames_.end() - static_cast<std::ptrdiff_t>(std::min(frames_.size(), judgedBeforeSmaller));
     const auto over = std::count_if(latest, frames_.end(), [](const Frame& frame) { return frame.busy > tooBusy; });
     if (static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) &&
@@ -91,19 +83,11 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
     }
     const int holdOff = static_cast<int>(judgedBeforeLarger << growthsUndone_);
     if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff) {
-        // A step that would fill as much as the next sharper one, as halving soft parts where a scene has none, is
-        // passed over.
-        double soft = 0;
-        for (const Frame& frame : frames_)
-            soft += frame.soft / static_cast<double>(frames_.size());
-        std::size_t sharper = step_ - 1;
-        while (sharper > 0 && fillingAt(steps[sharper], soft) == fillingAt(steps[sharper - 1], soft))
-            --sharper;
         std::vector<double> there;
         for (const Frame& frame : frames_)
-            there.push_back(predicted(frame, sharper));
+            there.push_back(predicted(frame, step_ - 1));
         if (shareWithin(std::move(there), busyFramesAllowed) < roomToGrow)
-            return change(sharper);
+            return change(step_ - 1);
     }
     return false;
 }

@@ -12,26 +12,25 @@ using std::chrono::duration;
 
 constexpr duration<double> period{1.0 / 60};
 
-/// What a frame was busy for, and how much of that was filling, as shares of its period, and the share of its pixels
-/// in soft parts.
+/// What a frame was busy for, and how much of that was filling, as shares of its period.
 struct Cost {
-    double busy, filling, soft = 0;
+    double busy, filling;
 };
 
-/// The scale after `frames` frames, each costing what `cost` gives for its step and index.
-float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(const FrameScale::Step&, int frame)>& cost) {
+/// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
+float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
-        const auto [busy, filling, soft] = cost(scale.step(), i);
-        scale.frameTook(period * busy, period * filling, period, soft);
+        const auto [busy, filling] = cost(scale.scale(), i);
+        scale.frameTook(period * busy, period * filling, period);
     }
     return scale.scale();
 }
 
 /// A scene whose frames take `fixed` of their period whatever their size, and fill for `atFullScale` more at the
 /// window's pixels, less with fewer.
-std::function<Cost(const FrameScale::Step&, int)> scene(double atFullScale, double fixed = 0) {
-    return [=](const FrameScale::Step& step, int) {
-        const double filling = atFullScale * step.side * step.side;
+std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0) {
+    return [=](float scale, int) {
+        const double filling = atFullScale * scale * scale;
         return Cost{fixed + filling, filling};
     };
 }
@@ -69,31 +68,11 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     }
 }
 
-TEST(FrameScale, SoftPartsAreHalvedBeforeTheWholeFrameIsFilledSmaller) {
-    // Frames at 0.9 of their period, 0.6 of their pixels soft: halving those parts is enough, and the text, the
-    // buttons and the stars stay at the window's pixels. Without soft parts to halve the frame is filled smaller.
-    for (const double soft : {0.6, 0.0}) {
-        FrameScale scale(true);
-        const auto filledAt = [soft](const FrameScale::Step& step, int) {
-            const double filling = 0.9 * step.side * step.side * (1 - soft + soft * (step.softPartsHalved ? 0.5 : 1));
-            return Cost{filling, filling, soft};
-        };
-        scaleAfter(scale, 2000, filledAt);
-        EXPECT_EQ(scale.scale(), soft > 0 ? 1.0f : 0.75f) << soft << " soft";
-        EXPECT_TRUE(scale.step().softPartsHalved) << soft << " soft";
-    }
-}
-
 TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
     FrameScale scale(true);
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.75)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
-    EXPECT_EQ(scaleAfter(scale, 2000,
-                         [](const FrameScale::Step&, int frame) {
-                             return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0};
-                         }),
-              1.0f);
-    EXPECT_FALSE(scale.step().softPartsHalved);
+    EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
 }
 
 TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
@@ -125,8 +104,8 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
          {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
-        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](const FrameScale::Step& now, int) {
-            largest = std::max(largest, now.side);
+        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
+            largest = std::max(largest, now);
             return scene(filling, fixed)(now, 0);
         });
         EXPECT_EQ(largest > 0.5f, grows) << fixed << " fixed, " << filling << " filling at the window's pixels";
@@ -138,10 +117,10 @@ TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     FrameScale scale = atHalfTheSide();
     int growths = 0;
     float last = scale.scale();
-    scaleAfter(scale, 60 * 60, [&](const FrameScale::Step& now, int) {
-        growths += now.side > last;
-        last = now.side;
-        return now.side > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
+    scaleAfter(scale, 60 * 60, [&](float now, int) {
+        growths += now > last;
+        last = now;
+        return now > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
     });
     // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
     EXPECT_LE(growths, 5);
@@ -154,11 +133,10 @@ TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
     ASSERT_EQ(scaleAfter(scale, 1800, scene(0.5)), 1.0f);
     ASSERT_LT(scaleAfter(scale, 100, scene(1.5)), 1.0f);
     int frames = 0;
-    while ((scale.scale() < 1 || scale.step().softPartsHalved) && frames < 3000)
+    while (scale.scale() < 1 && frames < 3000)
         frames += (scaleAfter(scale, 1, scene(0.5)), 1);
-    // Four seconds and a little for each step, as when nothing had been given up; a scene without soft parts passes
-    // over the step that halves them.
-    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed, or for a step that fills the same";
+    // Four seconds and a little for each step, as when nothing had been given up.
+    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
@@ -166,9 +144,9 @@ TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     FrameScale scale(true);
     int sinceChange = 0;
     float last = 1;
-    const float settled = scaleAfter(scale, 1200, [&](const FrameScale::Step& now, int) {
-        sinceChange = now.side == last ? sinceChange + 1 : 0;
-        last = now.side;
+    const float settled = scaleAfter(scale, 1200, [&](float now, int) {
+        sinceChange = now == last ? sinceChange + 1 : 0;
+        last = now;
         return sinceChange < 10 ? Cost{3.0, 3.0} : scene(1.0)(now, 0);
     });
     EXPECT_EQ(settled, 0.75f);
