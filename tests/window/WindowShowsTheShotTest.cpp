@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // What a real window shows, read back from it before it is presented, against what the software device draws of the
 // same frame at the size that the window's device draws it. The window's device keeps targets for the smaller frame,
@@ -255,6 +256,22 @@ protected:
         return laidOver(software.image(), viewport, window);
     }
 
+    /// The shot as the window's surface holds it, which on a display of fewer bits a pixel keeps fewer of each
+    /// channel's.
+    Image asTheSurfaceHoldsIt(Image shot) {
+        // The window's format, not its surface: fetching that here would make it anew for a device that did not.
+        const Uint32 format = SDL_GetWindowPixelFormat(window_.get());
+        if (SDL_BYTESPERPIXEL(format) == 4)
+            return shot;
+        std::vector<std::uint8_t> held(static_cast<std::size_t>(shot.width) * shot.height * 4);
+        const int pitch = shot.width * 4;
+        SDL_ConvertPixels(shot.width, shot.height, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4, format,
+                          held.data(), pitch);
+        SDL_ConvertPixels(shot.width, shot.height, format, held.data(), pitch, SDL_PIXELFORMAT_RGBA32,
+                          shot.pixels.data(), shot.width * 4);
+        return shot;
+    }
+
     /// At each size, a frame that draws the scene's buffers anew and one that keeps them.
     void walk(const char* scene) {
         struct WindowSize {
@@ -271,7 +288,7 @@ protected:
                                            {641, 961},
                                            {640, 960}}) {
             ASSERT_NO_FATAL_FAILURE(resize(width, height));
-            const Image expected = shot();
+            const Image expected = filled_ ? asTheSurfaceHoldsIt(shot()) : shot();
             for (const char* frame : {"the first frame at that size", "the next"})
                 EXPECT_TRUE(filled_ && GetParam().frameScale == 1 ? sameImages(drawn(), expected)
                                                                   : showsAsExpected(drawn(), expected))
