@@ -54,7 +54,7 @@ private:
 
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-    /// OpenGL's where a graphics chip draws, else SDL's software renderer.
+    /// OpenGL's; none where frames are filled on the processor, which are shown through the window's own surface.
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// Where a graphics chip draws.
     std::unique_ptr<engine::SdlDevice> drawn_;

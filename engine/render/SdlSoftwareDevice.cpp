@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -50,7 +51,7 @@ const auto swapRows = swapRow;
 
 #endif
 
-/// Row `y` of what SDL's texture holds.
+/// Row `y` of the pixels that a frame is laid into.
 std::uint32_t* rowOf(void* pixels, int pitch, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
                                             static_cast<std::ptrdiff_t>(y) * pitch);
@@ -85,14 +86,25 @@ void layStretched(const Image& frame, int width, int height, void* into, int pit
     });
 }
 
+/// Whether the swap's words, 0xAARRGGBB, are the surface's pixels as they stand.
+bool takesSwappedWords(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 } // namespace
 
-SdlSoftwareDevice::SdlSoftwareDevice(SDL_Renderer& renderer, int threads)
-    : SoftwareDevice(1, 1), bands_(threads), renderer_(&renderer), shown_(nullptr, SDL_DestroyTexture) {
+SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, int threads)
+    : SoftwareDevice(1, 1), bands_(threads), window_(&window) {
     shareFillingWith(&bands_);
 }
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;
+
+bool SdlSoftwareDevice::canShowIn(SDL_Window& window) {
+    // Else SDL would show the surface through an OpenGL texture, which the software driver fills again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_GetWindowSurface(&window) != nullptr;
+}
 
 void SdlSoftwareDevice::setViewport(const Rect& viewport) {
     const auto filled = [&](float side) { return std::max(1, static_cast<int>(std::round(side * scale_))); };
@@ -107,44 +119,52 @@ void SdlSoftwareDevice::setFrameScale(float scale) {
 }
 
 void SdlSoftwareDevice::present() {
+    // Fetched each time: SDL makes the surface anew when the window changes size, and frees the one before.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        warn("cannot show a frame: %s", SDL_GetError());
+        return;
+    }
     const auto side = [](float pixels) { return std::max(1, static_cast<int>(pixels)); };
     const Image& frame = image();
-    const Size size = scale_ < 1 ? Size{static_cast<float>(side(viewport_.size.width)),
-                                        static_cast<float>(side(viewport_.size.height))}
-                                 : Size{static_cast<float>(frame.width), static_cast<float>(frame.height)};
-    const int shownWidth = static_cast<int>(size.width), shownHeight = static_cast<int>(size.height);
-    if (!shown_ || shownSize_ != size) {
-        shown_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shownWidth,
-                                       shownHeight));
-        shownSize_ = size;
-        if (!shown_)
-            warn("cannot show a frame of %d x %d: %s", shownWidth, shownHeight, SDL_GetError());
-        else
-            SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
-    }
+    const int shownWidth = scale_ < 1 ? side(viewport_.size.width) : frame.width;
+    const int shownHeight = scale_ < 1 ? side(viewport_.size.height) : frame.height;
     // Only the bars beside the frame: the frame covers the rest.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int width = surface->w, height = surface->h;
     const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
     const SDL_Rect bars[]{{0, 0, width, top},
                           {0, top + shownHeight, width, height - top - shownHeight},
                           {0, top, left, shownHeight},
                           {left + shownWidth, top, width - left - shownWidth, shownHeight}};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(renderer_, bars, 4);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (shown_ && SDL_LockTexture(shown_.get(), nullptr, &pixels, &pitch) == 0) {
+    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+    const auto lay = [&](void* pixels, int pitch) {
         if (scale_ < 1)
             layStretched(frame, shownWidth, shownHeight, pixels, pitch, bands_);
         else
             copySwapped(frame, pixels, pitch, bands_);
-        SDL_UnlockTexture(shown_.get());
-        const SDL_Rect area{left, top, shownWidth, shownHeight};
-        SDL_RenderCopy(renderer_, shown_.get(), nullptr, &area);
+    };
+    SDL_Rect area{left, top, shownWidth, shownHeight};
+    // A size that the window took since the frame was laid out leaves it reaching past the surface until the next.
+    const bool fits = left >= 0 && top >= 0 && left + shownWidth <= width && top + shownHeight <= height;
+    if (fits && takesSwappedWords(*surface)) {
+        if (SDL_LockSurface(surface) == 0) {
+            lay(rowOf(surface->pixels, surface->pitch, top) + left, surface->pitch);
+            SDL_UnlockSurface(surface);
+        }
+    } else {
+        staged_.resize(static_cast<std::size_t>(shownWidth) * static_cast<std::size_t>(shownHeight));
+        lay(staged_.data(), shownWidth * 4);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> staged(
+            SDL_CreateRGBSurfaceWithFormatFrom(staged_.data(), shownWidth, shownHeight, 32, shownWidth * 4,
+                                               SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface);
+        if (staged) {
+            SDL_SetSurfaceBlendMode(staged.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(staged.get(), nullptr, surface, &area);
+        }
     }
-    SDL_RenderPresent(renderer_);
+    if (SDL_UpdateWindowSurface(window_) != 0)
+        warn("cannot show a frame: %s", SDL_GetError());
 }
 
 } // namespace engine

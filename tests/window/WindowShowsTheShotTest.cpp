@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // What a real window shows, read back from it before it is presented, against what the software device draws of the
 // same frame at the size that the window's device draws it. The window's device keeps targets for the smaller frame,
@@ -117,7 +118,7 @@ testing::AssertionResult sameImages(const Image& shown, const Image& expected) {
 }
 
 /// How the window's device is asked to draw: through OpenGL, as on a graphics chip, or filled on the processor and
-/// shown through SDL's software renderer, as where the only OpenGL is a software rasteriser.
+/// shown through the window's own surface, as where the only OpenGL is a software rasteriser.
 struct Drawing {
     const char* name;
     float frameScale;
@@ -135,24 +136,25 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         const bool filled = GetParam().filledOnTheProcessor;
         // OpenGL: the one that SDL takes first on a desktop, and the only one that it can blit with.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, filled ? "software" : "opengl");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
         ASSERT_TRUE(window_) << SDL_GetError();
+        if (filled) {
+            // As the desktop host shows such frames: through the window's own surface, with no renderer.
+            ASSERT_TRUE(engine::SdlSoftwareDevice::canShowIn(*window_)) << SDL_GetError();
+            // Two threads, so that the bands of the frame's rows meet in it.
+            filled_.emplace(*window_, 2);
+            filled_->setFrameScale(GetParam().frameScale);
+            renderer_.emplace(*filled_, assets());
+            return;
+        }
         sdlRenderer_.reset(
             SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         ASSERT_TRUE(sdlRenderer_) << SDL_GetError();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdlRenderer_.get(), &info);
-        ASSERT_STREQ(info.name, filled ? "software" : "opengl") << "the window draws through another renderer";
-        if (filled) {
-            // Two threads, so that the bands of the frame's rows meet in it.
-            filled_.emplace(*sdlRenderer_, 2);
-            filled_->setFrameScale(GetParam().frameScale);
-            renderer_.emplace(*filled_, assets());
-            return;
-        }
+        ASSERT_STREQ(info.name, "opengl") << "the window draws through another renderer";
         device_.emplace(*sdlRenderer_);
         device_->setFrameScale(GetParam().frameScale);
         device_->setCopying(GetParam().copying);
@@ -179,7 +181,10 @@ protected:
         // The display takes it at once with no window manager to ask; a busy machine only hands it on later.
         for (int i = 0; i < 2000 && (w != width || h != height); ++i) {
             SDL_PumpEvents();
-            SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+            if (filled_)
+                SDL_GetWindowSizeInPixels(window_.get(), &w, &h);
+            else
+                SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
             if (w != width || h != height)
                 SDL_Delay(5);
         }
@@ -197,22 +202,31 @@ protected:
             device_->setViewport(viewport);
     }
 
-    /// Draws a frame as the host does, laid out anew, and reads back what the window shows before presenting it.
+    /// Draws a frame as the host does, laid out anew, and reads back what the window shows: before presenting it where
+    /// OpenGL draws, after where the frame is filled on the processor.
     Image drawn() {
         setViewport();
         renderer_->drawFrame(director());
-        // The software renderer keeps what it presented in the window's pixels, where it is read.
-        if (filled_)
-            filled_->present();
-        else
-            device_->layFrame();
         const auto width = static_cast<int>(window.width), height = static_cast<int>(window.height);
         Image shown(width, height);
+        if (filled_) {
+            // What was handed to the display: the surface that the window has now, fetched anew as SDL makes it
+            // anew for each size, so that a device still laying into the one before shows nothing here.
+            filled_->present();
+            const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+            if (!surface || surface->w != width || surface->h != height) {
+                ADD_FAILURE() << "the window's surface is not the window's size: " << SDL_GetError();
+                return shown;
+            }
+            SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                              SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), width * 4);
+            return shown;
+        }
+        device_->layFrame();
         // SDL reads within the viewport; the next frame sets it again.
         SDL_RenderSetViewport(sdlRenderer_.get(), nullptr);
         SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), width * 4);
-        if (!filled_)
-            SDL_RenderPresent(sdlRenderer_.get());
+        SDL_RenderPresent(sdlRenderer_.get());
         return shown;
     }
 
@@ -242,6 +256,22 @@ protected:
         return laidOver(software.image(), viewport, window);
     }
 
+    /// The shot as the window's surface holds it, which on a display of fewer bits a pixel keeps fewer of each
+    /// channel's.
+    Image asTheSurfaceHoldsIt(Image shot) {
+        // The window's format, not its surface: fetching that here would make it anew for a device that did not.
+        const Uint32 format = SDL_GetWindowPixelFormat(window_.get());
+        if (SDL_BYTESPERPIXEL(format) == 4)
+            return shot;
+        std::vector<std::uint8_t> held(static_cast<std::size_t>(shot.width) * shot.height * 4);
+        const int pitch = shot.width * 4;
+        SDL_ConvertPixels(shot.width, shot.height, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4, format,
+                          held.data(), pitch);
+        SDL_ConvertPixels(shot.width, shot.height, format, held.data(), pitch, SDL_PIXELFORMAT_RGBA32,
+                          shot.pixels.data(), shot.width * 4);
+        return shot;
+    }
+
     /// At each size, a frame that draws the scene's buffers anew and one that keeps them.
     void walk(const char* scene) {
         struct WindowSize {
@@ -258,7 +288,7 @@ protected:
                                            {641, 961},
                                            {640, 960}}) {
             ASSERT_NO_FATAL_FAILURE(resize(width, height));
-            const Image expected = shot();
+            const Image expected = filled_ ? asTheSurfaceHoldsIt(shot()) : shot();
             for (const char* frame : {"the first frame at that size", "the next"})
                 EXPECT_TRUE(filled_ && GetParam().frameScale == 1 ? sameImages(drawn(), expected)
                                                                   : showsAsExpected(drawn(), expected))
