@@ -66,12 +66,18 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     const bool purged = std::exchange(purgesSeen_, assets_.purges()) != assets_.purges();
     // Glyphs and halved pictures are chosen for the output's size, so once a new size has held for a moment, what the
     // frame does not draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size
-    // that a window passes through would leave its own set behind.
-    if (const Size output = device_.outputSize(); output != output_.size) {
-        if (output_.size != Size{})
+    // that a window passes through would leave its own set behind. A new share of the window's side that frames are
+    // drawn at is not a new size: pictures are halved for the window's pixels, and starting over would decode all
+    // that the frame shows at once. Only its glyphs are new, and those of the scale before stay until the atlas
+    // overflows and they are stale.
+    const Size output = device_.outputSize();
+    const float frameScale = device_.frameScale();
+    if (output != output_.size) {
+        if (output_.size != Size{} && frameScale == output_.frameScale)
             output_.changedAt = frame_;
         output_.size = output;
     }
+    output_.frameScale = frameScale;
     const bool leavesTheRest =
         purged || (output_.changedAt >= 0 && frame_ - output_.changedAt == budgets_.framesToSettle);
     if (purged) {

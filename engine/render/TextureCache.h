@@ -150,9 +150,11 @@ private:
     Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
-    /// The device's output, when the last frame began, and the frame that began at a new size, if one has.
+    /// The device's output and its share of the window's side, when the last frame began, and the frame that began
+    /// at a new size at the same share, if one has.
     struct {
         Size size;
+        float frameScale = 1;
         std::int64_t changedAt = -1;
     } output_;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.

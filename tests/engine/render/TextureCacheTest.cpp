@@ -299,12 +299,14 @@ class ResizableDevice : public SoftwareDevice {
 public:
     using SoftwareDevice::SoftwareDevice;
     Size outputSize() const override { return output; }
+    float frameScale() const override { return scale; }
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
         return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
                                          static_cast<std::size_t>(width) * height);
     }
 
     Size output{100, 100};
+    float scale = 1;
     std::size_t livePixels = 0;
 
 private:
@@ -354,6 +356,35 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     drawAt({100, 100}, 0, 0);
     EXPECT_EQ(device.livePixels, before);
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
+}
+
+// Where frames take too long, the window draws them at three quarters of its side, then half: a smaller output, the
+// same pictures, and glyphs of their own. Long after the step, no frame of the level starts the atlas over, which
+// would decode in one frame all that it shows.
+TEST_F(TextureCacheTest, FramesDrawnSmallerDecodeNothingAnewOnceTheScaleHasHeld) {
+    ResizableDevice device(4, 4);
+    TextureCache cache(device, assets(), {.framesToSettle = 3});
+    CountedPicture hero(20), asteroid(30), exit(30);
+    std::vector<std::unique_ptr<CountedPicture>> glyphs;
+    for (int i = 0; i < 3; ++i)
+        glyphs.push_back(std::make_unique<CountedPicture>(8 + i));
+    // The exit is foreseen and loaded early, but not yet in sight.
+    cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture}});
+    int remade = 0;
+    const auto playAt = [&](float scale, int glyph) {
+        device.scale = scale;
+        device.output = {100 * scale, 100 * scale};
+        for (int frame = 0; frame < 10; ++frame) {
+            drawFrame(cache, {&hero.texture, &asteroid.texture, &glyphs[glyph]->texture});
+            remade += cache.work().atlasRemade;
+        }
+    };
+    playAt(1, 0);
+    ASSERT_EQ(remade, 1) << "laid out once for what the level foresaw";
+    playAt(0.75f, 1);
+    playAt(0.5f, 2);
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(hero.decoded + asteroid.decoded + exit.decoded, 3);
 }
 
 // A board that covers the window hides a level's backdrops, which are loaded one a frame as they will show soon. A
