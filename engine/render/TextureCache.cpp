@@ -216,6 +216,8 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest) 
     const Texture* unforeseen = nullptr; // for the log: what a scene did not foresee
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Key& key = keys[i];
+        if (i < shownNow)
+            takeRoomOfWhole(key, wanted);
         const bool hasRoom = entries_.contains(key) || atlas_.hasRoomKeptFor(key);
         if (!hasRoom && (i < shownNow || checksForesight)) {
             unplaced.push_back(key);
@@ -236,6 +238,22 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest) 
         return;
     }
     startAtlasOver(keys, shownNow, holdsLeftovers, unforeseen);
+}
+
+void TextureCache::takeRoomOfWhole(const Key& key, const std::vector<Key>& wanted) {
+    const Key whole{key.texture, 0};
+    if (key.halvings == 0 || entries_.contains(key) || atlas_.hasRoomKeptFor(key) || !foreseen_.contains(whole) ||
+        std::ranges::find(wanted, whole) != wanted.end())
+        return;
+    // Loaded early and not drawn, the whole one gives up its place, which holds the halved one.
+    if (const auto held = entries_.find(whole);
+        held != entries_.end() && !held->second.own && held->second.placement.holder == atlas_.texture()) {
+        const Vec2 corner = held->second.placement.corner;
+        atlas_.keepRoomAt(key, {static_cast<int>(corner.x) - 1, static_cast<int>(corner.y) - 1});
+        entries_.erase(held);
+        return;
+    }
+    atlas_.passRoom(whole, key);
 }
 
 void TextureCache::startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize,
