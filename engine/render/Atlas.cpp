@@ -55,6 +55,15 @@ void Atlas::keepRoom(const Key& key, Extent size) {
         reserved_.emplace(key, *place);
 }
 
+void Atlas::passRoom(const Key& from, const Key& to) {
+    if (reserved_.contains(to))
+        return;
+    if (auto kept = reserved_.extract(from)) {
+        kept.key() = to;
+        reserved_.insert(std::move(kept));
+    }
+}
+
 std::optional<SkylinePacker::Place> Atlas::takeRoom(const Key& key) {
     auto kept = reserved_.extract(key);
     return kept ? std::optional(kept.mapped()) : std::nullopt;

@@ -42,6 +42,10 @@ public:
     void renew();
     /// Keeps room for a picture of that size that is not yet loaded, if there is room.
     void keepRoom(const Key& key, Extent size);
+    /// The room kept for `from` kept for `to` instead, which must be no larger, if there is such room.
+    void passRoom(const Key& from, const Key& to);
+    /// Keeps the room at `place`, which a picture no smaller than it held, for one that is not yet loaded.
+    void keepRoomAt(const Key& key, SkylinePacker::Place place) { reserved_.insert_or_assign(key, place); }
     /// The room kept for it, no longer kept.
     std::optional<SkylinePacker::Place> takeRoom(const Key& key);
     /// Uploads `image` with its border where `room` is, or else where it finds room, going through `scratch`; gives

@@ -66,12 +66,18 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     const bool purged = std::exchange(purgesSeen_, assets_.purges()) != assets_.purges();
     // Glyphs and halved pictures are chosen for the output's size, so once a new size has held for a moment, what the
     // frame does not draw goes as after a purge, and the atlas is laid out anew for what it does. Otherwise every size
-    // that a window passes through would leave its own set behind.
-    if (const Size output = device_.outputSize(); output != output_.size) {
-        if (output_.size != Size{})
+    // that a window passes through would leave its own set behind. A new share of the window's side that frames are
+    // drawn at is not a new size: pictures are halved for the window's pixels, and starting over would decode all
+    // that the frame shows at once. Only its glyphs are new, and those of the scale before stay until the atlas
+    // overflows and they are stale.
+    const Size output = device_.outputSize();
+    const float frameScale = device_.frameScale();
+    if (output != output_.size) {
+        if (output_.size != Size{} && frameScale == output_.frameScale)
             output_.changedAt = frame_;
         output_.size = output;
     }
+    output_.frameScale = frameScale;
     const bool leavesTheRest =
         purged || (output_.changedAt >= 0 && frame_ - output_.changedAt == budgets_.framesToSettle);
     if (purged) {
@@ -210,6 +216,8 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest) 
     const Texture* unforeseen = nullptr; // for the log: what a scene did not foresee
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Key& key = keys[i];
+        if (i < shownNow)
+            takeRoomOfWhole(key, wanted);
         const bool hasRoom = entries_.contains(key) || atlas_.hasRoomKeptFor(key);
         if (!hasRoom && (i < shownNow || checksForesight)) {
             unplaced.push_back(key);
@@ -230,6 +238,22 @@ void TextureCache::fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest) 
         return;
     }
     startAtlasOver(keys, shownNow, holdsLeftovers, unforeseen);
+}
+
+void TextureCache::takeRoomOfWhole(const Key& key, const std::vector<Key>& wanted) {
+    const Key whole{key.texture, 0};
+    if (key.halvings == 0 || entries_.contains(key) || atlas_.hasRoomKeptFor(key) || !foreseen_.contains(whole) ||
+        std::ranges::find(wanted, whole) != wanted.end())
+        return;
+    // Loaded early and not drawn, the whole one gives up its place, which holds the halved one.
+    if (const auto held = entries_.find(whole);
+        held != entries_.end() && !held->second.own && held->second.placement.holder == atlas_.texture()) {
+        const Vec2 corner = held->second.placement.corner;
+        atlas_.keepRoomAt(key, {static_cast<int>(corner.x) - 1, static_cast<int>(corner.y) - 1});
+        entries_.erase(held);
+        return;
+    }
+    atlas_.passRoom(whole, key);
 }
 
 void TextureCache::startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize,

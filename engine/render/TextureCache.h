@@ -96,6 +96,10 @@ private:
     /// Makes room in the atlas for `wanted` and what the scene foresaw, starting it over at a size that holds them if
     /// it has no room for them or, where the frame `leavesTheRest`, holds anything else.
     void fitAtlas(const std::vector<Key>& wanted, bool leavesTheRest);
+    /// A scene foresees its pictures whole and draws some of them halved: such a one, drawn now and not yet held,
+    /// takes the room of the whole one, kept or held, where the frame does not want that one, so that the atlas does
+    /// not grow and start over in the frame that first shows it.
+    void takeRoomOfWhole(const Key& key, const std::vector<Key>& wanted);
     /// Lays the atlas out anew for `keys`, of which the first `shownNow` are drawn now.
     void startAtlasOver(const std::vector<Key>& keys, std::size_t shownNow, bool anySize, const Texture* unforeseen);
     /// Keeps room in the atlas for a picture that is not yet loaded, if there is room.
@@ -150,9 +154,11 @@ private:
     Work work_;
     std::int64_t frame_ = 0;
     int purgesSeen_ = 0;
-    /// The device's output, when the last frame began, and the frame that began at a new size, if one has.
+    /// The device's output and its share of the window's side, when the last frame began, and the frame that began
+    /// at a new size at the same share, if one has.
     struct {
         Size size;
+        float frameScale = 1;
         std::int64_t changedAt = -1;
     } output_;
     bool destroyedSinceSubmit_ = false; ///< Whether the device may still hold textures that are gone.

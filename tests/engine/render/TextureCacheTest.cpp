@@ -299,12 +299,14 @@ class ResizableDevice : public SoftwareDevice {
 public:
     using SoftwareDevice::SoftwareDevice;
     Size outputSize() const override { return output; }
+    float frameScale() const override { return scale; }
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
         return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
                                          static_cast<std::size_t>(width) * height);
     }
 
     Size output{100, 100};
+    float scale = 1;
     std::size_t livePixels = 0;
 
 private:
@@ -354,6 +356,63 @@ TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
     drawAt({100, 100}, 0, 0);
     EXPECT_EQ(device.livePixels, before);
     EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
+}
+
+// Where frames take too long, the window draws them at three quarters of its side, then half: a smaller output, the
+// same pictures, and glyphs of their own. Long after the step, no frame of the level starts the atlas over, which
+// would decode in one frame all that it shows.
+TEST_F(TextureCacheTest, FramesDrawnSmallerDecodeNothingAnewOnceTheScaleHasHeld) {
+    ResizableDevice device(4, 4);
+    TextureCache cache(device, assets(), {.framesToSettle = 3});
+    CountedPicture hero(20), asteroid(30), exit(30);
+    std::vector<std::unique_ptr<CountedPicture>> glyphs;
+    for (int i = 0; i < 3; ++i)
+        glyphs.push_back(std::make_unique<CountedPicture>(8 + i));
+    // The exit is foreseen and loaded early, but not yet in sight.
+    cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture}});
+    int remade = 0;
+    const auto playAt = [&](float scale, int glyph) {
+        device.scale = scale;
+        device.output = {100 * scale, 100 * scale};
+        for (int frame = 0; frame < 10; ++frame) {
+            drawFrame(cache, {&hero.texture, &asteroid.texture, &glyphs[glyph]->texture});
+            remade += cache.work().atlasRemade;
+        }
+    };
+    playAt(1, 0);
+    ASSERT_EQ(remade, 1) << "laid out once for what the level foresaw";
+    playAt(0.75f, 1);
+    playAt(0.5f, 2);
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(hero.decoded + asteroid.decoded + exit.decoded, 3);
+}
+
+// A level foresees its pictures whole and draws a hole at 0.4 of its size, halved. Shown first after the foreseen
+// pictures have filled the atlas, the hole takes the room of its whole picture, which the level does not draw, rather
+// than have the atlas start over and decode again all that the frame shows.
+TEST_F(TextureCacheTest, APictureForeseenWholeAndDrawnHalvedTakesTheRoomOfTheWholeOne) {
+    SoftwareDevice device(4, 4);
+    // Four pictures with their borders fill the smaller atlas, and no room is kept beyond them.
+    TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}, {128, 128}}, .unforeseenShare = 1000});
+    CountedPicture hero(29), asteroid(29), exit(29), hole(29);
+    cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture, &hole.texture}});
+    int remade = 0;
+    const auto draw = [&](const std::vector<TextureUse>& drawn) {
+        cache.beginFrame(drawn, {});
+        for (const TextureUse& use : drawn)
+            cache.place(use.texture, use.halvings);
+        remade += cache.work().atlasRemade;
+        cache.endFrame();
+    };
+    for (int frame = 0; frame < 5; ++frame)
+        draw({{&hero.texture, 0}});
+    ASSERT_EQ(asteroid.decoded + exit.decoded + hole.decoded, 3) << "the foreseen pictures are loaded early";
+    for (int frame = 0; frame < 5; ++frame)
+        draw({{&hero.texture, 0}, {&hole.texture, 1}});
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(cache.atlasSize(), (std::pair{64, 64}));
+    EXPECT_EQ(hero.decoded, 1);
+    EXPECT_EQ(hole.decoded, 2) << "whole early, then halved";
 }
 
 // A board that covers the window hides a level's backdrops, which are loaded one a frame as they will show soon. A
