@@ -54,17 +54,14 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     for (const auto [atFullScale, settles] : {Case{1.2, 0.75f}, Case{4.0, 0.5f}}) {
         FrameScale scale(true);
         ASSERT_EQ(scale.scale(), 1.0f);
-        int frames = 0, changes = 0;
-        float last = 1;
+        int frames = 0;
         while (scale.scale() == 1.0f && frames < 100) {
             scaleAfter(scale, 1, scene(atFullScale));
             ++frames;
-            changes += scale.scale() != last;
-            last = scale.scale();
         }
         EXPECT_LE(frames, 15) << atFullScale << " of a frame";
+        // Its first step is the one it settles at.
         EXPECT_EQ(scale.scale(), settles) << atFullScale << " of a frame";
-        EXPECT_EQ(changes, 1) << atFullScale << " of a frame";
     }
 }
 

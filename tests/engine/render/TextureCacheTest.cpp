@@ -388,31 +388,41 @@ TEST_F(TextureCacheTest, FramesDrawnSmallerDecodeNothingAnewOnceTheScaleHasHeld)
 }
 
 // A level foresees its pictures whole and draws a hole at 0.4 of its size, halved. Shown first after the foreseen
-// pictures have filled the atlas, the hole takes the room of its whole picture, which the level does not draw, rather
-// than have the atlas start over and decode again all that the frame shows.
+// pictures have filled the atlas, or before the whole one was loaded into the room kept for it, the hole takes the
+// room of its whole picture, which the level does not draw, rather than have the atlas start over and decode again all
+// that the frame shows.
 TEST_F(TextureCacheTest, APictureForeseenWholeAndDrawnHalvedTakesTheRoomOfTheWholeOne) {
-    SoftwareDevice device(4, 4);
-    // Four pictures with their borders fill the smaller atlas, and no room is kept beyond them.
-    TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}, {128, 128}}, .unforeseenShare = 1000});
-    CountedPicture hero(29), asteroid(29), exit(29), hole(29);
-    cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture, &hole.texture}});
-    int remade = 0;
-    const auto draw = [&](const std::vector<TextureUse>& drawn) {
-        cache.beginFrame(drawn, {});
-        for (const TextureUse& use : drawn)
-            cache.place(use.texture, use.halvings);
-        remade += cache.work().atlasRemade;
-        cache.endFrame();
+    struct Case {
+        const char* when;
+        int framesBefore;
+        int holeDecoded;
     };
-    for (int frame = 0; frame < 5; ++frame)
-        draw({{&hero.texture, 0}});
-    ASSERT_EQ(asteroid.decoded + exit.decoded + hole.decoded, 3) << "the foreseen pictures are loaded early";
-    for (int frame = 0; frame < 5; ++frame)
-        draw({{&hero.texture, 0}, {&hole.texture, 1}});
-    EXPECT_EQ(remade, 1);
-    EXPECT_EQ(cache.atlasSize(), (std::pair{64, 64}));
-    EXPECT_EQ(hero.decoded, 1);
-    EXPECT_EQ(hole.decoded, 2) << "whole early, then halved";
+    // The frame that lays the atlas out loads nothing early, so after it the whole hole has only its room.
+    for (const auto [when, framesBefore, holeDecoded] :
+         {Case{"loaded early", 5, 2}, Case{"with its room kept", 1, 1}}) {
+        SoftwareDevice device(4, 4);
+        // Four pictures with their borders fill the smaller atlas, and no room is kept beyond them.
+        TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}, {128, 128}}, .unforeseenShare = 1000});
+        CountedPicture hero(29), asteroid(29), exit(29), hole(29);
+        cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture, &hole.texture}});
+        int remade = 0;
+        const auto draw = [&](const std::vector<TextureUse>& drawn) {
+            cache.beginFrame(drawn, {});
+            for (const TextureUse& use : drawn)
+                cache.place(use.texture, use.halvings);
+            remade += cache.work().atlasRemade;
+            cache.endFrame();
+        };
+        for (int frame = 0; frame < framesBefore; ++frame)
+            draw({{&hero.texture, 0}});
+        ASSERT_EQ(hole.decoded, holeDecoded - 1) << when;
+        for (int frame = 0; frame < 5; ++frame)
+            draw({{&hero.texture, 0}, {&hole.texture, 1}});
+        EXPECT_EQ(remade, 1) << when;
+        EXPECT_EQ(cache.atlasSize(), (std::pair{64, 64})) << when;
+        EXPECT_EQ(hero.decoded, 1) << when;
+        EXPECT_EQ(hole.decoded, holeDecoded) << when << ": the whole one if early, then the halved one";
+    }
 }
 
 // A board that covers the window hides a level's backdrops, which are loaded one a frame as they will show soon. A
