@@ -71,6 +71,19 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool waitsForTheDisplay = true) {
     return renderer;
 }
 
+/// SDL's renderer that shows the window's own pixels without OpenGL; null where there is none.
+SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
+    // Else SDL would show the window's pixels through an OpenGL texture, which the software driver fills again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+        if (SDL_RendererInfo info{};
+            SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+            if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE))
+                return renderer;
+    warn("cannot fill the window's pixels without OpenGL: %s", SDL_GetError());
+    return nullptr;
+}
+
 } // namespace
 
 Video::Video() {
@@ -107,18 +120,19 @@ Window::Window(const Video& video, Size frame)
     : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
       renderer_(openRenderer(window_.get()), SDL_DestroyRenderer) {
     if (SdlDevice::drawsInSoftware(*renderer_)) {
-        // The driver goes first, so that its threads and stores go before the first frame is filled; and SDL gives
-        // the window its own surface only while it has no renderer.
+        // The driver goes first, so that its threads and stores go before the first frame is filled.
         renderer_.reset();
-        if (SdlSoftwareDevice::canShowIn(*window_)) {
+        renderer_.reset(openSoftwareRenderer(window_.get()));
+        if (renderer_ && SdlSoftwareDevice::canShowIn(*window_)) {
             const int filling = std::min(rasteriserThreadsFilling(), mostFillingThreads);
-            filled_ = std::make_unique<SdlSoftwareDevice>(*window_, filling);
+            filled_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
             frameScale_ = FrameScale(true);
             largestTexture_ = sharperFolderLargestSide;
             log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
             return;
         }
-        warn("cannot show the window's pixels without OpenGL: %s", SDL_GetError());
+        if (renderer_)
+            warn("cannot show the window's pixels without OpenGL: %s", SDL_GetError());
         // Without a wait for the display in its present, a frame's time is what it cost, which its scale follows.
         renderer_.reset(openRenderer(window_.get(), false));
     }
@@ -144,10 +158,7 @@ void Window::setIcon(const std::filesystem::path& picture) {
 void Window::fitFrame() {
     int width = 0;
     int height = 0;
-    if (renderer_)
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    else
-        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Rect shown = letterbox(frame_, sizeOf(width, height));
     if (drawn_)
         drawn_->setViewport(shown);

@@ -93,16 +93,14 @@ bool takesSwappedWords(const SDL_Surface& surface) {
 
 } // namespace
 
-SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, int threads)
-    : SoftwareDevice(1, 1), bands_(threads), window_(&window) {
+SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads)
+    : SoftwareDevice(1, 1), bands_(threads), window_(&window), renderer_(&renderer) {
     shareFillingWith(&bands_);
 }
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;
 
 bool SdlSoftwareDevice::canShowIn(SDL_Window& window) {
-    // Else SDL would show the surface through an OpenGL texture, which the software driver fills again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_GetWindowSurface(&window) != nullptr;
 }
 
@@ -163,8 +161,8 @@ void SdlSoftwareDevice::present() {
             SDL_BlitSurface(staged.get(), nullptr, surface, &area);
         }
     }
-    if (SDL_UpdateWindowSurface(window_) != 0)
-        warn("cannot show a frame: %s", SDL_GetError());
+    // Nothing was drawn through the renderer, so its present hands the window's surface to the display as it is.
+    SDL_RenderPresent(renderer_);
 }
 
 } // namespace engine

@@ -6,26 +6,27 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine {
 
 /// Fills a window's frames on the processor, with the rasteriser that shots are drawn with, and lays each straight into
-/// the window's own surface, which SDL hands to the display. Where no graphics chip draws, a software GL driver spends
-/// several times as much on the same pixels; so a frame keeps the window's own pixels here, at a fraction of that cost,
-/// and what the window shows is what a shot shows. The window must have no SDL renderer: SDL gives a window either a
-/// renderer or a surface of its own.
+/// the window's own surface, which SDL's software renderer of the window hands to the display when it presents. Where
+/// no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps the
+/// window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. Nothing is
+/// drawn through the renderer: it only presents, as every SDL window's frame is presented.
 class SdlSoftwareDevice final : public SoftwareDevice {
 public:
-    /// Shows frames in `window`, whose surface SDL must be able to make (`canShowIn`); large draws are filled on
-    /// `threads` at once.
-    SdlSoftwareDevice(SDL_Window& window, int threads);
+    /// Shows frames in `window`, whose surface SDL must be able to make (`canShowIn`), presented by `renderer`, SDL's
+    /// software renderer of that window; large draws are filled on `threads` at once.
+    SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads);
     ~SdlSoftwareDevice() override;
     SdlSoftwareDevice(const SdlSoftwareDevice&) = delete;
     SdlSoftwareDevice& operator=(const SdlSoftwareDevice&) = delete;
 
-    /// Whether SDL gives `window` a surface of its own that it shows without OpenGL. Asked before any renderer is made
-    /// on the window again: once it has its surface, it can have none.
+    /// Whether SDL gives `window`, which has its software renderer, a surface of its own that it shows without
+    /// OpenGL.
     static bool canShowIn(SDL_Window& window);
 
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
@@ -46,6 +47,7 @@ public:
 private:
     Bands bands_;
     SDL_Window* window_;
+    SDL_Renderer* renderer_;
     /// Where the window's surface has other pixels than the swap gives, or the frame reaches past it: what is shown,
     /// filled here and converted into the surface by SDL.
     std::vector<std::uint32_t> staged_;

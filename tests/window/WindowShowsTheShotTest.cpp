@@ -141,10 +141,15 @@ protected:
         window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
         ASSERT_TRUE(window_) << SDL_GetError();
         if (filled) {
-            // As the desktop host shows such frames: through the window's own surface, with no renderer.
+            // As the desktop host shows such frames: laid into the window's own surface, presented by SDL's
+            // software renderer.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            ASSERT_TRUE(sdlRenderer_) << SDL_GetError();
             ASSERT_TRUE(engine::SdlSoftwareDevice::canShowIn(*window_)) << SDL_GetError();
             // Two threads, so that the bands of the frame's rows meet in it.
-            filled_.emplace(*window_, 2);
+            filled_.emplace(*window_, *sdlRenderer_, 2);
             filled_->setFrameScale(GetParam().frameScale);
             renderer_.emplace(*filled_, assets());
             return;
