@@ -60,11 +60,11 @@ void MainLoop::playFrame() {
     window_.fitFrame();
     const int drawCalls = renderer_.drawFrame(engine::director());
     const Clock::time_point drawn = Clock::now();
-    window_.present();
+    const Clock::time_point ready = window_.present(started, framePeriod);
     const Clock::time_point presented = Clock::now();
     // What a frame spent loading pictures, later frames will not; a cross-fade draws two scenes for a moment.
     const engine::TextureCache::Work& work = renderer_.work();
-    window_.frameTook(presented - started - std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
+    window_.frameTook(ready - started - std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
                       framePeriod, !engine::director().isCrossFading());
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace desktop {
 
@@ -197,11 +198,20 @@ void Window::fillDisplayByHand(bool fill) {
     filledByHand_ = fill;
 }
 
-void Window::present() {
-    if (drawn_)
+std::chrono::steady_clock::time_point Window::present(std::chrono::steady_clock::time_point started,
+                                                      std::chrono::duration<double> period) {
+    using std::chrono::steady_clock;
+    // A chip's present waits for the display, which paces frames; a software GL driver fills within its present.
+    if (drawn_) {
         drawn_->present();
-    else
-        filled_->present();
+        return steady_clock::now();
+    }
+    filled_->layFrame();
+    const steady_clock::time_point ready = steady_clock::now();
+    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(frameBeat_.showAfter()));
+    frameBeat_.frameReady(ready - started, period);
+    filled_->present();
+    return ready;
 }
 
 void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext) {

@@ -38,7 +38,11 @@ public:
     void fitFrame();
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
-    void present();
+    /// Shows the frame drawn since the last. One filled on the processor is shown on its beat (`FrameBeat`), counted
+    /// from `started`, when the frame began, in its `period`. Returns when the frame was ready to be shown, before any
+    /// wait for the beat.
+    std::chrono::steady_clock::time_point present(std::chrono::steady_clock::time_point started,
+                                                  std::chrono::duration<double> period);
     /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
     /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade.
     void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true);
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<engine::SdlSoftwareDevice> filled_;
     /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
     engine::FrameScale frameScale_{false};
+    engine::FrameBeat frameBeat_;
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

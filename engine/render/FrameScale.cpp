@@ -11,10 +11,11 @@ constexpr int settling = 10;
 /// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
-/// Past this share of its period a frame is at risk of missing its slot on a machine that does anything else.
-constexpr double tooBusy = 0.8;
-/// Below this, predicted for the larger frame, it keeps its slot with room to spare.
-constexpr double roomToGrow = 0.6;
+/// Past its period a frame misses its beat (`FrameBeat`), which is shown late and puts off the next.
+constexpr double tooBusy = 1.0;
+/// Below this, predicted for the larger frame, it keeps its beat with room to spare for a machine that does anything
+/// else.
+constexpr double roomToGrow = 0.8;
 /// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many
 /// times, so that a scene that the prediction misjudges does not change its look every few seconds.
 constexpr int longestHoldOff = 3;
@@ -90,6 +91,16 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
             return change(step_ - 1);
     }
     return false;
+}
+
+void FrameBeat::frameReady(std::chrono::duration<double> after, std::chrono::duration<double> period) {
+    if (period.count() <= 0)
+        return;
+    ready_.push_back(after / period);
+    if (ready_.size() > judgedBeforeSmaller)
+        ready_.pop_front();
+    if (ready_.size() == judgedBeforeSmaller)
+        beat_ = period * std::min(1.0, shareWithin({ready_.begin(), ready_.end()}, busyFramesAllowed));
 }
 
 } // namespace engine

@@ -42,4 +42,21 @@ private:
     int growthsUndone_ = 0; ///< Larger frames given up again soon after: each doubles the wait before the next.
 };
 
+/// When a frame filled on the processor is shown: as long after it began as nine in ten of the latest frames took to
+/// be ready, and never later than its period. A frame ready sooner waits for that beat, so that frames reach the eye
+/// evenly spaced however unevenly their work falls (a sky's tiles come due together, a burst of smoke), for a part of
+/// a period's delay. Without a display that paces presents, a frame shown as soon as it was ready would come 8 ms
+/// after the one before where that one had been 8 ms slower, which looks like a stutter.
+class FrameBeat {
+public:
+    /// How long after it began a frame is shown, at the earliest; at once before a half second of frames is known.
+    std::chrono::duration<double> showAfter() const { return beat_; }
+    /// Notes that a frame was ready to be shown `after` it began, of the `period` that it had.
+    void frameReady(std::chrono::duration<double> after, std::chrono::duration<double> period);
+
+private:
+    std::deque<double> ready_; ///< Shares of their periods, the newest last.
+    std::chrono::duration<double> beat_{};
+};
+
 } // namespace engine

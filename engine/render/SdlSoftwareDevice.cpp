@@ -116,7 +116,7 @@ void SdlSoftwareDevice::setFrameScale(float scale) {
     setViewport(viewport_);
 }
 
-void SdlSoftwareDevice::present() {
+void SdlSoftwareDevice::layFrame() {
     // Fetched each time: SDL makes the surface anew when the window changes size, and frees the one before.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
@@ -161,6 +161,9 @@ void SdlSoftwareDevice::present() {
             SDL_BlitSurface(staged.get(), nullptr, surface, &area);
         }
     }
+}
+
+void SdlSoftwareDevice::present() {
     // Nothing was drawn through the renderer, so its present hands the window's surface to the display as it is.
     SDL_RenderPresent(renderer_);
 }

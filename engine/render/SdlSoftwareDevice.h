@@ -34,7 +34,9 @@ public:
     /// Of the viewport's side that a frame is filled at: below 1, the frame is laid over the viewport filtered.
     void setFrameScale(float scale);
     float frameScale() const override { return scale_; }
-    /// Shows the frame in the viewport, black around it, and presents the window.
+    /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
+    void layFrame();
+    /// Hands what `layFrame` laid to the display.
     void present();
 
     void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {

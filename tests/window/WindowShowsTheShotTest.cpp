@@ -217,6 +217,7 @@ protected:
         if (filled_) {
             // What was handed to the display: the surface that the window has now, fetched anew as SDL makes it
             // anew for each size, so that a device still laying into the one before shows nothing here.
+            filled_->layFrame();
             filled_->present();
             const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
             if (!surface || surface->w != width || surface->h != height) {

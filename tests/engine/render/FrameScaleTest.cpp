@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -77,8 +78,8 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
         double atFullScale;
         float settles;
     };
-    // 1.5 is still too busy at three quarters of the side (0.84).
-    for (const auto [atFullScale, settles] : {Case{0.9, 0.75f}, Case{1.0, 0.75f}, Case{1.5, 0.5f}, Case{4.0, 0.5f}}) {
+    // 1.9 is still too busy at three quarters of the side (1.07).
+    for (const auto [atFullScale, settles] : {Case{1.1, 0.75f}, Case{1.25, 0.75f}, Case{1.9, 0.5f}, Case{4.0, 0.5f}}) {
         FrameScale scale(true);
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale)), settles) << atFullScale << " of a frame";
         // And it stays there: the frames do not predict that the larger one would keep pace.
@@ -94,11 +95,11 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
-    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.2 filling at half the side would take
-    // 0.75 at three quarters, and 0.3 fixed and 0.05 filling only 0.41. The filling grows with the side squared: 0.1
-    // fixed and 0.33 filling at half the side would take 0.83 at three quarters, too busy to keep.
+    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.25 filling at half the side would take
+    // 0.86 at three quarters, and 0.3 fixed and 0.05 filling only 0.41. The filling grows with the side squared: 0.1
+    // fixed and 0.33 filling at half the side would take 0.83 at three quarters, without the room to grow there.
     for (const auto& [fixed, filling, grows] :
-         {std::tuple{0.3, 0.8, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
+         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
@@ -117,7 +118,7 @@ TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     scaleAfter(scale, 60 * 60, [&](float now, int) {
         growths += now > last;
         last = now;
-        return now > 0.5f ? Cost{0.9, 0.5} : Cost{0.35, 0.05};
+        return now > 0.5f ? Cost{1.1, 0.5} : Cost{0.35, 0.05};
     });
     // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
     EXPECT_LE(growths, 5);
@@ -144,7 +145,7 @@ TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     const float settled = scaleAfter(scale, 1200, [&](float now, int) {
         sinceChange = now == last ? sinceChange + 1 : 0;
         last = now;
-        return sinceChange < 10 ? Cost{3.0, 3.0} : scene(1.0)(now, 0);
+        return sinceChange < 10 ? Cost{3.0, 3.0} : scene(1.2)(now, 0);
     });
     EXPECT_EQ(settled, 0.75f);
 }
@@ -152,6 +153,34 @@ TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
 TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
     FrameScale scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
+}
+
+TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
+    // Each case: when its frames are ready, as shares of their period, over and over; when they are shown once half a
+    // second is known; and whether each is then shown as long after the one before as its period.
+    struct Case {
+        std::vector<double> ready;
+        double shownAt;
+        bool evenly;
+    };
+    for (const auto& [ready, shownAt, evenly] : {
+             Case{{0.3, 0.7}, 0.7, true},               // a sky's tiles come due every other frame
+             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0.4, false}, // one heavy frame in ten is late
+             Case{{1.2, 1.6}, 1.0, false},              // never later than the period, however slow
+         }) {
+        FrameBeat beat;
+        EXPECT_EQ(beat.showAfter().count(), 0) << "waited before any frame was known";
+        std::vector<double> shown;
+        for (int frame = 0; frame < 90; ++frame) {
+            const double at = ready[static_cast<std::size_t>(frame) % ready.size()];
+            if (frame >= 30)
+                shown.push_back(std::max(at, beat.showAfter() / period));
+            beat.frameReady(period * at, period);
+        }
+        EXPECT_NEAR(beat.showAfter() / period, shownAt, 1e-9) << ready.front();
+        const auto [earliest, latest] = std::ranges::minmax(shown);
+        EXPECT_EQ(latest - earliest < 1e-9, evenly) << ready.front();
+    }
 }
 
 } // namespace
