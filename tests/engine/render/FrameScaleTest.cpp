@@ -164,9 +164,9 @@ TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
         bool evenly;
     };
     for (const auto& [ready, shownAt, evenly] : {
-             Case{{0.3, 0.7}, 0.7, true},               // a sky's tiles come due every other frame
+             Case{{0.3, 0.7}, 0.7, true}, // a sky's tiles come due every other frame
              Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0.4, false}, // one heavy frame in ten is late
-             Case{{1.2, 1.6}, 1.0, false},              // never later than the period, however slow
+             Case{{1.2, 1.6}, 1.0, false}, // never later than the period, however slow
          }) {
         FrameBeat beat;
         EXPECT_EQ(beat.showAfter().count(), 0) << "waited before any frame was known";
