@@ -310,7 +310,6 @@ void SoftwareDevice::fillQueued() {
 
 void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     fillQueued();
-    const Timed timed(timeFilling_);
     // The texels lie at the pixels' centres, so each pixel takes one texel whole, as it is.
     const Image& from = static_cast<const MemoryTexture&>(target).pixels;
     const Image& drawn = target_ ? *target_ : layers_.back();
@@ -319,8 +318,13 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     const int right = std::min({drawn.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
     const int bottom = std::min({drawn.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
     Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
-    for (int y = top; y < bottom && left < right; ++y)
-        std::copy_n(&from.at(left, y), right - left, &into.at(left, y));
+    if (left >= right || top >= bottom)
+        return;
+    // Most frames begin with a window's worth of it, which one thread copies while the others wait.
+    shareRows(bottom - top, [&](int first, int last) {
+        for (int y = top + first; y < top + last; ++y)
+            std::copy_n(&from.at(left, y), right - left, &into.at(left, y));
+    });
 }
 
 void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
