@@ -67,8 +67,9 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
 }
 
 TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
+    // Nine tenths of the period is on time, and the beat keeps such frames evenly spaced.
     FrameScale scale(true);
-    EXPECT_EQ(scaleAfter(scale, 2000, scene(0.75)), 1.0f);
+    EXPECT_EQ(scaleAfter(scale, 2000, scene(0.9)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
     EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
 }
@@ -96,10 +97,11 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
     // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.25 filling at half the side would take
-    // 0.86 at three quarters, and 0.3 fixed and 0.05 filling only 0.41. The filling grows with the side squared: 0.1
-    // fixed and 0.33 filling at half the side would take 0.83 at three quarters, without the room to grow there.
+    // 0.86 at three quarters, without the room to grow there, and 0.3 fixed and 0.2 filling only 0.75, where the
+    // whole frame grown with the pixels would be 1.13. The filling grows with the side squared: 0.1 fixed and 0.33
+    // filling at half the side would take 0.83 at three quarters.
     for (const auto& [fixed, filling, grows] :
-         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
+         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.8, true}, std::tuple{0.1, 1.3, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
