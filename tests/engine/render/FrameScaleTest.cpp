@@ -158,30 +158,34 @@ TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
 }
 
 TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
-    // Each case: when its frames are ready, as shares of their period, over and over; when they are shown once half a
-    // second is known; and whether each is then shown as long after the one before as its period.
+    // Each case: when its frames are ready, as shares of their period, over and over, and what handing each to the
+    // display takes; when the earliest is shown once half a second is known; and whether each is then shown as long
+    // after the one before as its period.
     struct Case {
         std::vector<double> ready;
-        double shownAt;
+        double presenting;
+        double earliest;
         bool evenly;
     };
-    for (const auto& [ready, shownAt, evenly] : {
-             Case{{0.3, 0.7}, 0.7, true}, // a sky's tiles come due every other frame
-             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0.4, false}, // one heavy frame in ten is late
-             Case{{1.2, 1.6}, 1.0, false}, // never later than the period, however slow
+    for (const auto& [ready, presenting, earliest, evenly] : {
+             Case{{0.3, 0.7}, 0, 0.7, true},                                          // a sky's tiles every other frame
+             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0, 0.4, false}, // one heavy frame in ten is late
+             Case{{1.2, 1.6}, 0, 1.2, false},    // none waits past its period, however slow the others
+             Case{{0.3, 0.7}, 0.1, 0.8, true},   // handed over early by what that takes, shown on the beat
+             Case{{0.5, 0.95}, 0.1, 1.0, false}, // a frame on time is not pushed past its period by its own present
          }) {
         FrameBeat beat;
-        EXPECT_EQ(beat.showAfter().count(), 0) << "waited before any frame was known";
+        EXPECT_EQ(beat.handAfter().count(), 0) << "waited before any frame was known";
         std::vector<double> shown;
         for (int frame = 0; frame < 90; ++frame) {
             const double at = ready[static_cast<std::size_t>(frame) % ready.size()];
             if (frame >= 30)
-                shown.push_back(std::max(at, beat.showAfter() / period));
-            beat.frameReady(period * at, period);
+                shown.push_back(std::max(at, beat.handAfter() / period) + presenting);
+            beat.frameShown(period * at, period * presenting, period);
         }
-        EXPECT_NEAR(beat.showAfter() / period, shownAt, 1e-9) << ready.front();
-        const auto [earliest, latest] = std::ranges::minmax(shown);
-        EXPECT_EQ(latest - earliest < 1e-9, evenly) << ready.front();
+        const auto [first, last] = std::ranges::minmax(shown);
+        EXPECT_NEAR(first, earliest, 1e-9) << ready.front() << ", presenting " << presenting;
+        EXPECT_EQ(last - first < 1e-9, evenly) << ready.front() << ", presenting " << presenting;
     }
 }
 
