@@ -11,7 +11,7 @@ constexpr int settling = 10;
 /// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
-/// Past its period a frame misses its beat (`FrameBeat`), which is shown late and puts off the next.
+/// Past its period a frame is shown late and puts off the next, whether it waits for a beat (`FrameBeat`) or not.
 constexpr double tooBusy = 1.0;
 /// Below this, predicted for the larger frame, it keeps its beat with room to spare for a machine that does anything
 /// else.
