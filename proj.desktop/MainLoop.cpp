@@ -60,21 +60,23 @@ void MainLoop::playFrame() {
     window_.fitFrame();
     const int drawCalls = renderer_.drawFrame(engine::director());
     const Clock::time_point drawn = Clock::now();
-    const Clock::time_point ready = window_.present(started, framePeriod);
+    const Clock::duration waited = window_.present(started, framePeriod);
     const Clock::time_point presented = Clock::now();
     // What a frame spent loading pictures, later frames will not; a cross-fade draws two scenes for a moment.
     const engine::TextureCache::Work& work = renderer_.work();
-    window_.frameTook(ready - started - std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
+    window_.frameTook(presented - started - waited -
+                          std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
                       framePeriod, !engine::director().isCrossFading());
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)
         engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",
                     slowFrame.count());
     else if (presented - *lastPresented > slowFrame)
-        logSlowFrame(ticks, drawCalls, {*lastPresented, started, ticked, drawn, presented});
+        logSlowFrame(ticks, drawCalls, {*lastPresented, started, ticked, drawn, presented}, waited);
 }
 
-void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps) const {
+void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps,
+                            Clock::duration waited) const {
     const engine::TextureCache::Work& work = renderer_.work();
     const auto [atlasWidth, atlasHeight] = renderer_.atlasSize();
     const auto span = [&](std::size_t from) { return Milliseconds(steps[from + 1] - steps[from]).count(); };
@@ -82,11 +84,11 @@ void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::ti
         work.largest ? ", the largest " + work.largest->name + " of " + std::to_string(work.largestPixels) : "";
     engine::log("a frame came %.1f ms after the last: waiting %.1f, events and %d ticks %.1f, drawing %.1f (%d "
                 "pictures decoded, %zu pixels%s, %.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f "
-                "ms; %d draw calls), present %.1f",
+                "ms; %d draw calls), waiting for its beat %.1f, present %.1f",
                 Milliseconds(steps[4] - steps[0]).count(), span(0), ticks, span(1), span(2), work.decoded,
                 work.decodedPixels, largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
                 work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, work.submitting.count(),
-                drawCalls, span(3));
+                drawCalls, Milliseconds(waited).count(), span(3) - Milliseconds(waited).count());
 }
 
 double MainLoop::awaitNextFrame() {

@@ -26,8 +26,9 @@ private:
     void setInBackground(bool inBackground);
     void playFrame();
     /// Says where the time went between the last present and a late one: the moments that the last frame presented,
-    /// and that this one ended its wait, ticked, drew and presented.
-    void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps) const;
+    /// and that this one ended its wait, ticked, drew and presented; and how long it `waited` for its beat.
+    void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps,
+                      Clock::duration waited) const;
     /// Returns the seconds from the last frame's start to the new one's.
     double awaitNextFrame();
 

@@ -198,20 +198,21 @@ void Window::fillDisplayByHand(bool fill) {
     filledByHand_ = fill;
 }
 
-std::chrono::steady_clock::time_point Window::present(std::chrono::steady_clock::time_point started,
-                                                      std::chrono::duration<double> period) {
+std::chrono::steady_clock::duration Window::present(std::chrono::steady_clock::time_point started,
+                                                    std::chrono::duration<double> period) {
     using std::chrono::steady_clock;
     // A chip's present waits for the display, which paces frames; a software GL driver fills within its present.
     if (drawn_) {
         drawn_->present();
-        return steady_clock::now();
+        return steady_clock::duration::zero();
     }
     filled_->layFrame();
     const steady_clock::time_point ready = steady_clock::now();
-    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(frameBeat_.showAfter()));
-    frameBeat_.frameReady(ready - started, period);
+    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(frameBeat_.handAfter()));
+    const steady_clock::time_point handed = steady_clock::now();
     filled_->present();
-    return ready;
+    frameBeat_.frameShown(ready - started, steady_clock::now() - handed, period);
+    return handed - ready;
 }
 
 void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext) {

@@ -39,10 +39,10 @@ public:
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
     /// Shows the frame drawn since the last. One filled on the processor is shown on its beat (`FrameBeat`), counted
-    /// from `started`, when the frame began, in its `period`. Returns when the frame was ready to be shown, before any
-    /// wait for the beat.
-    std::chrono::steady_clock::time_point present(std::chrono::steady_clock::time_point started,
-                                                  std::chrono::duration<double> period);
+    /// from `started`, when the frame began, in its `period`. Returns how long it waited for the beat, which is no
+    /// part of what the frame cost.
+    std::chrono::steady_clock::duration present(std::chrono::steady_clock::time_point started,
+                                                std::chrono::duration<double> period);
     /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
     /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade.
     void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true);

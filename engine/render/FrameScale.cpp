@@ -11,7 +11,7 @@ constexpr int settling = 10;
 /// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
-/// Past its period a frame misses its beat (`FrameBeat`), which is shown late and puts off the next.
+/// Past its period a frame is shown late and puts off the next, whether it waits for a beat (`FrameBeat`) or not.
 constexpr double tooBusy = 1.0;
 /// Below this, predicted for the larger frame, it keeps its beat with room to spare for a machine that does anything
 /// else.
@@ -93,14 +93,20 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
     return false;
 }
 
-void FrameBeat::frameReady(std::chrono::duration<double> after, std::chrono::duration<double> period) {
+std::chrono::duration<double> FrameBeat::handAfter() const {
+    return std::max(beat_ - presenting_, std::chrono::duration<double>::zero());
+}
+
+void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::duration<double> presenting,
+                           std::chrono::duration<double> period) {
     if (period.count() <= 0)
         return;
-    ready_.push_back(after / period);
-    if (ready_.size() > judgedBeforeSmaller)
-        ready_.pop_front();
-    if (ready_.size() == judgedBeforeSmaller)
-        beat_ = period * std::min(1.0, shareWithin({ready_.begin(), ready_.end()}, busyFramesAllowed));
+    presenting_ = presenting;
+    shown_.push_back((ready + presenting) / period);
+    if (shown_.size() > judgedBeforeSmaller)
+        shown_.pop_front();
+    if (shown_.size() == judgedBeforeSmaller)
+        beat_ = period * std::min(1.0, shareWithin({shown_.begin(), shown_.end()}, busyFramesAllowed));
 }
 
 } // namespace engine

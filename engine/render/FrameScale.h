@@ -43,20 +43,25 @@ private:
 };
 
 /// When a frame filled on the processor is shown: as long after it began as nine in ten of the latest frames took to
-/// be ready, and never later than its period. A frame ready sooner waits for that beat, so that frames reach the eye
-/// evenly spaced however unevenly their work falls (a sky's tiles come due together, a burst of smoke), for a part of
-/// a period's delay. Without a display that paces presents, a frame shown as soon as it was ready would come 8 ms
-/// after the one before where that one had been 8 ms slower, which looks like a stutter.
+/// be ready and handed to the display, and never later than its period. A frame ready sooner waits for that beat, so
+/// that frames reach the eye evenly spaced however unevenly their work falls (a sky's tiles come due together, a burst
+/// of smoke), for a part of a period's delay. Without a display that paces presents, a frame shown as soon as it was
+/// ready would come 8 ms after the one before where that one had been 8 ms slower, which looks like a stutter.
 class FrameBeat {
 public:
-    /// How long after it began a frame is shown, at the earliest; at once before a half second of frames is known.
-    std::chrono::duration<double> showAfter() const { return beat_; }
-    /// Notes that a frame was ready to be shown `after` it began, of the `period` that it had.
-    void frameReady(std::chrono::duration<double> after, std::chrono::duration<double> period);
+    /// How long after it began a frame is handed to the display, at the earliest: the beat less what handing it over
+    /// took the last frame, so that a frame on time is not pushed past its period by its own present. At once before
+    /// a half second of frames is known.
+    std::chrono::duration<double> handAfter() const;
+    /// Notes that a frame was ready to be handed to the display `ready` after it began and that handing it over took
+    /// `presenting`, of the `period` that it had.
+    void frameShown(std::chrono::duration<double> ready, std::chrono::duration<double> presenting,
+                    std::chrono::duration<double> period);
 
 private:
-    std::deque<double> ready_; ///< Shares of their periods, the newest last.
+    std::deque<double> shown_; ///< When frames would have been shown without waiting, as shares of their periods.
     std::chrono::duration<double> beat_{};
+    std::chrono::duration<double> presenting_{};
 };
 
 } // namespace engine

@@ -67,8 +67,9 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
 }
 
 TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
+    // Nine tenths of the period is on time, and the beat keeps such frames evenly spaced.
     FrameScale scale(true);
-    EXPECT_EQ(scaleAfter(scale, 2000, scene(0.75)), 1.0f);
+    EXPECT_EQ(scaleAfter(scale, 2000, scene(0.9)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
     EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
 }
@@ -96,10 +97,11 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
     // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.25 filling at half the side would take
-    // 0.86 at three quarters, and 0.3 fixed and 0.05 filling only 0.41. The filling grows with the side squared: 0.1
-    // fixed and 0.33 filling at half the side would take 0.83 at three quarters, without the room to grow there.
+    // 0.86 at three quarters, without the room to grow there, and 0.3 fixed and 0.2 filling only 0.75, where the
+    // whole frame grown with the pixels would be 1.13. The filling grows with the side squared: 0.1 fixed and 0.33
+    // filling at half the side would take 0.83 at three quarters.
     for (const auto& [fixed, filling, grows] :
-         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.2, true}, std::tuple{0.1, 1.3, false}}) {
+         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.8, true}, std::tuple{0.1, 1.3, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
@@ -156,30 +158,34 @@ TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
 }
 
 TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
-    // Each case: when its frames are ready, as shares of their period, over and over; when they are shown once half a
-    // second is known; and whether each is then shown as long after the one before as its period.
+    // Each case: when its frames are ready, as shares of their period, over and over, and what handing each to the
+    // display takes; when the earliest is shown once half a second is known; and whether each is then shown as long
+    // after the one before as its period.
     struct Case {
         std::vector<double> ready;
-        double shownAt;
+        double presenting;
+        double earliest;
         bool evenly;
     };
-    for (const auto& [ready, shownAt, evenly] : {
-             Case{{0.3, 0.7}, 0.7, true}, // a sky's tiles come due every other frame
-             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0.4, false}, // one heavy frame in ten is late
-             Case{{1.2, 1.6}, 1.0, false}, // never later than the period, however slow
+    for (const auto& [ready, presenting, earliest, evenly] : {
+             Case{{0.3, 0.7}, 0, 0.7, true},                                          // a sky's tiles every other frame
+             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0, 0.4, false}, // one heavy frame in ten is late
+             Case{{1.2, 1.6}, 0, 1.2, false},    // none waits past its period, however slow the others
+             Case{{0.3, 0.7}, 0.1, 0.8, true},   // handed over early by what that takes, shown on the beat
+             Case{{0.5, 0.95}, 0.1, 1.0, false}, // a frame on time is not pushed past its period by its own present
          }) {
         FrameBeat beat;
-        EXPECT_EQ(beat.showAfter().count(), 0) << "waited before any frame was known";
+        EXPECT_EQ(beat.handAfter().count(), 0) << "waited before any frame was known";
         std::vector<double> shown;
         for (int frame = 0; frame < 90; ++frame) {
             const double at = ready[static_cast<std::size_t>(frame) % ready.size()];
             if (frame >= 30)
-                shown.push_back(std::max(at, beat.showAfter() / period));
-            beat.frameReady(period * at, period);
+                shown.push_back(std::max(at, beat.handAfter() / period) + presenting);
+            beat.frameShown(period * at, period * presenting, period);
         }
-        EXPECT_NEAR(beat.showAfter() / period, shownAt, 1e-9) << ready.front();
-        const auto [earliest, latest] = std::ranges::minmax(shown);
-        EXPECT_EQ(latest - earliest < 1e-9, evenly) << ready.front();
+        const auto [first, last] = std::ranges::minmax(shown);
+        EXPECT_NEAR(first, earliest, 1e-9) << ready.front() << ", presenting " << presenting;
+        EXPECT_EQ(last - first < 1e-9, evenly) << ready.front() << ", presenting " << presenting;
     }
 }
 
