@@ -48,6 +48,10 @@ const Texture* buffered() {
 /// that apart from a fresh drawing, until the tile is drawn again. Near the middle of a turn, tiles are drawn again
 /// more seldom than far from it.
 constexpr float visibleShift = 1;
+/// Tiles of alternate rows on alternate frames come due at half of that: where a picture drifts evenly over the whole
+/// buffer (a star field moving with the camera at a tenth of its pace), its tiles would all come due in one frame and
+/// none in the next, so that one frame lays the buffer's layers again over the whole window and the next over none.
+constexpr float earlyShift = visibleShift / 2;
 constexpr int visibleTint = 2;
 constexpr int tileColumns = 4;
 
@@ -201,13 +205,15 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     const Size tile{visible.size.width / static_cast<float>(tileColumns),
                     visible.size.height / static_cast<float>(buffer.rows)};
     redrawn_.clear();
+    ++buffer.framesUsed;
     for (int row = 0; row < buffer.rows; ++row) {
+        const bool early = (buffer.framesUsed + static_cast<unsigned>(row)) % 2 == 0;
         for (int column = 0; column < tileColumns; ++column) {
             auto& held = buffer.tiles[static_cast<std::size_t>(row * tileColumns + column)];
             const Rect area{{visible.left() + tile.width * static_cast<float>(column),
                              visible.top() - tile.height * static_cast<float>(row + 1)},
                             tile};
-            if (!buffer.fresh && holds(held, pictures, area))
+            if (!buffer.fresh && holds(held, pictures, area, early ? earlyShift : visibleShift))
                 continue;
             held.assign(pictures.begin(), pictures.end());
             // Neighbours in a row are drawn again as one.
@@ -241,11 +247,11 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     return BufferUse::Draw;
 }
 
-bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,
-                     const Rect& area) const {
+bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures, const Rect& area,
+                     float visiblePixels) const {
     if (pictures.size() != held.size())
         return false;
-    const float visibleInPoints = visibleShift / canvas_.pixelsPerPoint();
+    const float visibleInPoints = visiblePixels / canvas_.pixelsPerPoint();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const BufferedPicture& was = held[i];
         const BufferedPicture& is = pictures[i];

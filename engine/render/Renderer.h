@@ -55,6 +55,7 @@ private:
         bool firstFrame = true;                          ///< It has not been drawn from yet.
         bool fresh = true;                               ///< Holding nothing yet.
         bool used = false;                               ///< By this frame; a buffer that a frame leaves out is let go.
+        unsigned framesUsed = 0;                         ///< Tells alternate frames apart.
     };
 
     /// How a frame draws what goes into a buffer.
@@ -67,9 +68,10 @@ private:
     /// Finds the tiles of the buffer that must be drawn again to show what `command` begins, and makes ready to draw
     /// them.
     BufferUse beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput);
-    /// Whether a tile over `area` of the scene that holds `held` shows `pictures` as near as the eye can tell.
-    bool holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures,
-               const Rect& area) const;
+    /// Whether a tile over `area` of the scene that holds `held` shows `pictures` as near as the eye can tell, where
+    /// a move by `visiblePixels` is seen.
+    bool holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures, const Rect& area,
+               float visiblePixels) const;
     /// Cuts the batch's triangles from `first` on to the tiles that are drawn again.
     void cutToRedrawn(std::size_t first);
     /// Over `area` of the scene, opaque.

@@ -3,9 +3,11 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/scene/ProgressTimer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -143,6 +145,23 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_EQ(drawn().pixels, drawnDirectly().pixels);
     // The star's two tiles of sixteen, the sky within them, the star, the laid buffer and the ship.
     EXPECT_NEAR(renderer.outputsFilled(), 1 + 2.0 / 16 + 0.0036 + 0.01, 0.001);
+}
+
+TEST_F(BufferTest, ASkyThatDriftsEvenlyIsDrawnAgainAPartInEveryFrameNotAllInEveryOther) {
+    // As a star field drifts with the camera at a tenth of its pace: half a pixel a frame over the whole buffer.
+    for (int frame = 0; frame < 3; ++frame)
+        drawn();
+    std::vector<double> filled;
+    for (int frame = 1; frame <= 8; ++frame) {
+        sky->setPosition({50 + 0.5f * static_cast<float>(frame), 50});
+        tick();
+        drawn();
+        filled.push_back(renderer.outputsFilled());
+    }
+    const auto [least, most] = std::ranges::minmax(filled);
+    // Half the rows of tiles each frame: the laid buffer, half a window of sky, the star's tiles among them, the ship.
+    EXPECT_GT(least, 1.3);
+    EXPECT_LT(most - least, 0.2);
 }
 
 // A window dragged by its corner has an output of another size in nearly every frame. Each would otherwise leave a
