@@ -13,15 +13,19 @@ constexpr std::size_t judgedBeforeSmaller = 30;
 constexpr std::size_t judgedBeforeLarger = 240;
 /// Past its period a frame is shown late and puts off the next, whether it waits for a beat (`FrameBeat`) or not.
 constexpr double tooBusy = 1.0;
-/// Below this, predicted for the larger frame, it keeps its beat with room to spare for a machine that does anything
-/// else.
-constexpr double roomToGrow = 0.8;
+/// Below this, predicted for the larger frame, it keeps its beat with a tenth of it to spare for a machine that does
+/// anything else: frames within their period are shown evenly spaced on the beat, so a larger frame costs no
+/// smoothness until it is past it.
+constexpr double roomToGrow = 0.9;
 /// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many
 /// times, so that a scene that the prediction misjudges does not change its look every few seconds.
 constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
+/// Nor does a moment this many frames long, however heavy (a title card fading out over the whole screen as a level's
+/// opening ends): it is over before a smaller frame could spare any of it, and the scene would stay softer after.
+constexpr std::ptrdiff_t aMoment = 8;
 
 /// The share that all but `allowed` of `shares` stay within.
 double shareWithin(std::vector<double> shares, double allowed) {
@@ -65,12 +69,16 @@ bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::dura
         grewLast_ = false;
         growthsUndone_ = std::max(0, growthsUndone_ - 1);
     }
-    // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it: a scene
-    // that starts far beyond what the machine fills in time is late for a few frames, not for half a second. It goes
-    // to the largest step that those frames say would keep pace, or the smallest.
+    // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, and they
+    // span more than a moment: a scene that starts far beyond what the machine fills in time is late for a few frames,
+    // not for half a second. It goes to the largest step that those frames say would keep pace, or the smallest.
     const auto latest = frames_.end() - static_cast<std::ptrdiff_t>(std::min(frames_.size(), judgedBeforeSmaller));
-    const auto over = std::count_if(latest, frames_.end(), [](const Frame& frame) { return frame.busy > tooBusy; });
-    if (static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) &&
+    const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
+    const auto over = std::count_if(latest, frames_.end(), isOver);
+    const auto firstOver = std::find_if(latest, frames_.end(), isOver);
+    const auto lastOver = std::find_if(frames_.rbegin(), std::make_reverse_iterator(latest), isOver);
+    const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
+    if (static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting &&
         step_ + 1 < steps.size()) {
         std::size_t smaller = step_ + 1;
         for (; smaller + 1 < steps.size(); ++smaller) {

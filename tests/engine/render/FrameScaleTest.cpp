@@ -46,8 +46,8 @@ FrameScale atHalfTheSide() {
 
 TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     // Whatever the machine, frames start at the window's pixels; a scene that cannot be filled there in time is late
-    // for a few frames after those that settle, not for half a second, and goes to the step that its frames say
-    // would keep pace without trying those between.
+    // for a few frames after those that settle (a moment, which might have been a burst), not for half a second, and
+    // goes to the step that its frames say would keep pace without trying those between.
     struct Case {
         double atFullScale;
         float settles;
@@ -60,7 +60,7 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
             scaleAfter(scale, 1, scene(atFullScale));
             ++frames;
         }
-        EXPECT_LE(frames, 15) << atFullScale << " of a frame";
+        EXPECT_LE(frames, 20) << atFullScale << " of a frame";
         // Its first step is the one it settles at.
         EXPECT_EQ(scale.scale(), settles) << atFullScale << " of a frame";
     }
@@ -72,6 +72,10 @@ TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.9)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
     EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
+    // A moment of eight heavy frames, as a title card fading out over the whole screen gives where a level's opening
+    // ends: over before a smaller frame could spare any of it.
+    const auto moment = [](float, int frame) { return Cost{frame >= 100 && frame < 108 ? 3.0 : 0.5, 0.4}; };
+    EXPECT_EQ(scaleAfter(scale, 600, moment), 1.0f);
 }
 
 TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
@@ -96,12 +100,12 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
-    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.25 filling at half the side would take
-    // 0.86 at three quarters, without the room to grow there, and 0.3 fixed and 0.2 filling only 0.75, where the
-    // whole frame grown with the pixels would be 1.13. The filling grows with the side squared: 0.1 fixed and 0.33
-    // filling at half the side would take 0.83 at three quarters.
+    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.3 filling at half the side would take
+    // 0.98 at three quarters, without the room to grow there, and 0.3 fixed and 0.225 filling only 0.81, where the
+    // whole frame grown with the pixels would be 1.18. The filling grows with the side squared: 0.1 fixed and 0.375
+    // filling at half the side would take 0.94 at three quarters.
     for (const auto& [fixed, filling, grows] :
-         {std::tuple{0.3, 1.0, false}, std::tuple{0.3, 0.8, true}, std::tuple{0.1, 1.3, false}}) {
+         {std::tuple{0.3, 1.2, false}, std::tuple{0.3, 0.9, true}, std::tuple{0.1, 1.5, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
