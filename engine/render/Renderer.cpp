@@ -48,10 +48,12 @@ const Texture* buffered() {
 /// that apart from a fresh drawing, until the tile is drawn again. Near the middle of a turn, tiles are drawn again
 /// more seldom than far from it.
 constexpr float visibleShift = 1;
-/// Tiles of alternate rows on alternate frames come due at half of that: where a picture drifts evenly over the whole
-/// buffer (a star field moving with the camera at a tenth of its pace), its tiles would all come due in one frame and
-/// none in the next, so that one frame lays the buffer's layers again over the whole window and the next over none.
-constexpr float earlyShift = visibleShift / 2;
+/// A tile of an odd row drawn in the same frame as the one above it comes due once at half of that: where a picture
+/// drifts evenly over the whole buffer (a star field moving with the camera at a tenth of its pace), its tiles would
+/// otherwise all come due in one frame and none in the next, so that one frame lays the buffer's layers again over the
+/// whole window and the next over none. Once parted, rows stay half a shift apart, and each is drawn again no more
+/// often than at a whole one, however slowly the picture drifts.
+constexpr float partingShift = visibleShift / 2;
 constexpr int visibleTint = 2;
 constexpr int tileColumns = 4;
 
@@ -205,16 +207,18 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     const Size tile{visible.size.width / static_cast<float>(tileColumns),
                     visible.size.height / static_cast<float>(buffer.rows)};
     redrawn_.clear();
-    ++buffer.framesUsed;
+    std::array<bool, tileColumns> aboveDrawn{};
     for (int row = 0; row < buffer.rows; ++row) {
-        const bool early = (buffer.framesUsed + static_cast<unsigned>(row)) % 2 == 0;
         for (int column = 0; column < tileColumns; ++column) {
-            auto& held = buffer.tiles[static_cast<std::size_t>(row * tileColumns + column)];
+            auto& [held, parting] = buffer.tiles[static_cast<std::size_t>(row * tileColumns + column)];
             const Rect area{{visible.left() + tile.width * static_cast<float>(column),
                              visible.top() - tile.height * static_cast<float>(row + 1)},
                             tile};
-            if (!buffer.fresh && holds(held, pictures, area, early ? earlyShift : visibleShift))
+            const bool drawnAbove = std::exchange(aboveDrawn[static_cast<std::size_t>(column)], false);
+            if (!buffer.fresh && holds(held, pictures, area, parting ? partingShift : visibleShift))
                 continue;
+            aboveDrawn[static_cast<std::size_t>(column)] = true;
+            parting = row % 2 == 1 && drawnAbove;
             held.assign(pictures.begin(), pictures.end());
             // Neighbours in a row are drawn again as one.
             const Vec2 topLeft = sceneToOutput({area.left(), area.top()});

@@ -43,6 +43,12 @@ public:
 private:
     /// What a buffer holds, on the device and as the canvas described it. It is laid out in tiles, each drawn again
     /// on its own when what shows in it changes.
+    struct Tile {
+        std::vector<BufferedPicture> held; ///< As the canvas described it when the tile was last drawn.
+        /// Drawn again in the same frame as the tile above: it comes due at half the shift once, so that rows that
+        /// drift together part and come due in alternate frames from then on.
+        bool parting = false;
+    };
     struct Buffer {
         std::unique_ptr<DeviceTexture> target;
         /// Of the target, which may be larger than the output: the output's part of it, from the top left, is laid.
@@ -50,12 +56,11 @@ private:
         Size output; ///< The output's size that its tiles were laid out for.
         /// The part of the scene that its tiles were drawn for: the same pictures show elsewhere in another.
         Rect visible;
-        int rows = 0;                                    ///< Of tiles, which are about square.
-        std::vector<std::vector<BufferedPicture>> tiles; ///< What each holds, row by row from the top.
-        bool firstFrame = true;                          ///< It has not been drawn from yet.
-        bool fresh = true;                               ///< Holding nothing yet.
-        bool used = false;                               ///< By this frame; a buffer that a frame leaves out is let go.
-        unsigned framesUsed = 0;                         ///< Tells alternate frames apart.
+        int rows = 0;            ///< Of tiles, which are about square.
+        std::vector<Tile> tiles; ///< Row by row from the top.
+        bool firstFrame = true;  ///< It has not been drawn from yet.
+        bool fresh = true;       ///< Holding nothing yet.
+        bool used = false;       ///< By this frame; a buffer that a frame leaves out is let go.
     };
 
     /// How a frame draws what goes into a buffer.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace engine {
@@ -148,20 +149,34 @@ TEST_F(BufferTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
 }
 
 TEST_F(BufferTest, ASkyThatDriftsEvenlyIsDrawnAgainAPartInEveryFrameNotAllInEveryOther) {
-    // As a star field drifts with the camera at a tenth of its pace: half a pixel a frame over the whole buffer.
-    for (int frame = 0; frame < 3; ++frame)
+    // As a star field drifts with the camera at a tenth of its pace, by a part of a pixel a frame over the whole
+    // buffer. Laying the buffer and the ship fills 1.01 of the window; the rest is the sky and the star drawn again.
+    struct Case {
+        float pace;               ///< Pixels a frame.
+        double least, most, mean; ///< What the frames fill, the laid buffer included.
+    };
+    for (const auto& [pace, least, most, mean] : {
+             Case{0.5f, 1.45, 1.55, 1.5},  // half the rows in every frame, not all in every other
+             Case{0.25f, 1.0, 1.55, 1.26}, // half in every other frame: no row more often than at a whole pixel
+         }) {
+        far->setBuffersChildren(false);
         drawn();
-    std::vector<double> filled;
-    for (int frame = 1; frame <= 8; ++frame) {
-        sky->setPosition({50 + 0.5f * static_cast<float>(frame), 50});
-        tick();
-        drawn();
-        filled.push_back(renderer.outputsFilled());
+        far->setBuffersChildren(true);
+        for (int frame = 0; frame < 3; ++frame)
+            drawn();
+        std::vector<double> filled;
+        for (int frame = 1; frame <= 16; ++frame) {
+            sky->setPosition({50 + pace * static_cast<float>(frame), 50});
+            tick();
+            drawn();
+            filled.push_back(renderer.outputsFilled());
+        }
+        const auto [fewest, largest] = std::ranges::minmax(filled);
+        EXPECT_GE(fewest, least) << pace << " pixels a frame";
+        EXPECT_LE(largest, most) << pace << " pixels a frame";
+        EXPECT_NEAR(std::accumulate(filled.begin(), filled.end(), 0.0) / 16, mean, 0.02) << pace << " pixels a frame";
+        sky->setPosition({50, 50});
     }
-    const auto [least, most] = std::ranges::minmax(filled);
-    // Half the rows of tiles each frame: the laid buffer, half a window of sky, the star's tiles among them, the ship.
-    EXPECT_GT(least, 1.3);
-    EXPECT_LT(most - least, 0.2);
 }
 
 // A window dragged by its corner has an output of another size in nearly every frame. Each would otherwise leave a
