@@ -3,6 +3,7 @@
 #include "engine/input/MenuItem.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/ParticleDef.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
@@ -15,10 +16,11 @@
 namespace game {
 namespace {
 
-void gather(const Node& node, std::vector<const engine::Texture*>& pictures) {
-    const auto hold = [&](const engine::Texture* texture) {
-        if (texture && std::ranges::find(pictures, texture) == pictures.end())
-            pictures.push_back(texture);
+void gather(const Node& node, std::vector<engine::TextureUse>& pictures) {
+    const auto hold = [&](const engine::Texture* texture, int halvings = 0) {
+        const engine::TextureUse use{texture, halvings};
+        if (texture && std::ranges::find(pictures, use) == pictures.end())
+            pictures.push_back(use);
     };
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
         hold(sprite->frame().texture);
@@ -30,17 +32,19 @@ void gather(const Node& node, std::vector<const engine::Texture*>& pictures) {
         hold(button->normalFrame().texture);
     if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(&node))
         hold(bar->frame().texture);
+    // Room kept for the whole alone would go to the halving drawn first, and the whole, drawn later, would find none.
     if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node))
         for (const engine::EmitterDef& emitter : assets().particles(particles->definition()).emitters)
-            hold(emitter.frame.texture);
+            for (int halvings = 0; halvings <= engine::mostHalvings; ++halvings)
+                hold(emitter.frame.texture, halvings);
     for (const auto& child : node.children())
         gather(*child, pictures);
 }
 
 } // namespace
 
-std::vector<const engine::Texture*> picturesHeldBy(const Node& root) {
-    std::vector<const engine::Texture*> pictures;
+std::vector<engine::TextureUse> picturesHeldBy(const Node& root) {
+    std::vector<engine::TextureUse> pictures;
     gather(root, pictures);
     return pictures;
 }

@@ -9,11 +9,9 @@ namespace engine {
 
 void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets& budgets) {
     pictures_.clear();
-    for (const Texture* texture : foresight.pictures) {
-        const Key key{texture, 0};
-        if (texture && budgets.belongsInAtlas(texture->sizeHalved(0)) && !contains(key))
+    for (const Key& key : foresight.pictures)
+        if (key.texture && budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)) && !contains(key))
             pictures_.push_back(key);
-    }
     unloaded_ = pictures_;
     isNew_ = true;
 

@@ -19,7 +19,7 @@ public:
     /// Takes the scene's word in place of the last scene's: of `pictures` drawn whole, and of `soon` as it says.
     void foresee(const Foresight& foresight, const TextureBudgets& budgets);
 
-    /// Those that belong in the atlas, drawn whole, in the order foreseen.
+    /// Those that belong in the atlas, in the order foreseen.
     const std::vector<Key>& pictures() const { return pictures_; }
     bool contains(const Key& key) const;
     /// Large pictures that show soon and are not yet held, in the order foreseen.

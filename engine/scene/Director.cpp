@@ -121,7 +121,7 @@ void Director::settle() {
     }
 }
 
-void Director::foresee(std::vector<const Texture*> pictures) {
+void Director::foresee(std::vector<TextureUse> pictures) {
     foreseen_.pictures = std::move(pictures);
     ++foresights_;
 }

@@ -58,7 +58,7 @@ public:
     /// The pictures that the running scene will show, now and later in play (what its panels and bursts add too), so
     /// that a renderer makes room for all of them before the scene's first frame rather than while it plays. A new
     /// scene starts with none; one that says nothing is served as its frames come.
-    void foresee(std::vector<const Texture*> pictures);
+    void foresee(std::vector<TextureUse> pictures);
     /// Large pictures that the running scene shows within seconds and keeps from then on (`Foresight::soon`), in the
     /// order in which they come into sight, drawn whole or at the halvings given.
     void foreseeSoon(const std::vector<const Texture*>& pictures);

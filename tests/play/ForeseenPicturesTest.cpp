@@ -17,7 +17,7 @@ TEST_F(ForeseenPictures, ALevelForeseesItsCoinsSheetsAndItsButtons) {
     ASSERT_TRUE(openLevel(5));
     const auto& foreseen = director().foreseen().pictures;
     const auto foresees = [&](const engine::Texture* texture) {
-        return std::ranges::find(foreseen, texture) != foreseen.end();
+        return std::ranges::find(foreseen, engine::TextureUse{texture}) != foreseen.end();
     };
     for (const Coin::Kind kind : {Coin::Kind::Gold, Coin::Kind::Red})
         EXPECT_TRUE(foresees(Coin::starsAnimation(kind).frames.front().texture));

@@ -392,9 +392,9 @@ TEST_F(DrawingTest, PicturesThatASceneForesawFindRoomAndAreLoadedBeforeTheyShow)
     int decoded = 0;
     const Size side{380, 380};
     const std::vector textures(5, Texture{"tile", side, [&] { return ++decoded, Image(380, 380, red); }});
-    std::vector<const Texture*> shownLater{&small};
+    std::vector<TextureUse> shownLater{{&small}};
     for (const Texture& texture : textures)
-        shownLater.push_back(&texture);
+        shownLater.push_back({&texture});
     director().foresee(shownLater);
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame)
@@ -445,9 +445,9 @@ TEST_F(DrawingTest, ForeseenPicturesKeepTheRoomThatTheAtlasWasSizedFor) {
                                 ++decoded;
                                 return Image(static_cast<int>(side.width), static_cast<int>(side.height), red);
                             }});
-    std::vector<const Texture*> shownLater{&small};
+    std::vector<TextureUse> shownLater{{&small}};
     for (const Texture& texture : textures) {
-        shownLater.push_back(&texture);
+        shownLater.push_back({&texture});
         scene->add<Sprite>(SpriteFrame{&texture, {{}, texture.size}, texture.size}).setVisible(false);
     }
     director().foresee(shownLater);

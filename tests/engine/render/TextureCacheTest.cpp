@@ -369,7 +369,7 @@ TEST_F(TextureCacheTest, FramesDrawnSmallerDecodeNothingAnewOnceTheScaleHasHeld)
     for (int i = 0; i < 3; ++i)
         glyphs.push_back(std::make_unique<CountedPicture>(8 + i));
     // The exit is foreseen and loaded early, but not yet in sight.
-    cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture}});
+    cache.foresee({.pictures = {{&hero.texture}, {&asteroid.texture}, {&exit.texture}}});
     int remade = 0;
     const auto playAt = [&](float scale, int glyph) {
         device.scale = scale;
@@ -404,7 +404,7 @@ TEST_F(TextureCacheTest, APictureForeseenWholeAndDrawnHalvedTakesTheRoomOfTheWho
         // Four pictures with their borders fill the smaller atlas, and no room is kept beyond them.
         TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}, {128, 128}}, .unforeseenShare = 1000});
         CountedPicture hero(29), asteroid(29), exit(29), hole(29);
-        cache.foresee({.pictures = {&hero.texture, &asteroid.texture, &exit.texture, &hole.texture}});
+        cache.foresee({.pictures = {{&hero.texture}, {&asteroid.texture}, {&exit.texture}, {&hole.texture}}});
         int remade = 0;
         const auto draw = [&](const std::vector<TextureUse>& drawn) {
             cache.beginFrame(drawn, {});

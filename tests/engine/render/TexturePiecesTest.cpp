@@ -54,10 +54,11 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
                   glyphs = picture("glyphs", 64, false);
     using Uses = std::vector<TextureUse>;
     ForeseenTextures foreseen;
-    foreseen.foresee({.pictures = {&small, &large, &other, &small},
+    foreseen.foresee({.pictures = {{&small}, {&large}, {&other}, {&small}, {&large, 2}, {&large, 1}},
                       .soon = {{&large}, {&glyphs}, {&small}, {&large, 2}, {&large, 1}, {&large}}},
                      budgets);
-    EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}})) << "once each, and only those that fit the atlas";
+    EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}, {&large, 2}}))
+        << "once each, and only those that fit the atlas as they are drawn";
     EXPECT_EQ(foreseen.soon(), (Uses{{&large}, {&large, 1}}))
         << "large as drawn, halved or not, and decoded from a file on a thread";
 
@@ -65,6 +66,7 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
     EXPECT_TRUE(foreseen.takeNewsAt(7));
     EXPECT_FALSE(foreseen.takeNewsAt(8));
     EXPECT_TRUE(foreseen.wasSizedAt(7));
+    EXPECT_EQ(foreseen.nextUnloaded(), (TextureUse{&large, 2}));
     EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&other});
     EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&small});
     EXPECT_TRUE(foreseen.allLoaded());
