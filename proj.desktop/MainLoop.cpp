@@ -62,10 +62,11 @@ void MainLoop::playFrame() {
     const Clock::time_point drawn = Clock::now();
     const Clock::duration waited = window_.present(started, framePeriod);
     const Clock::time_point presented = Clock::now();
-    // What a frame spent loading pictures, later frames will not; a cross-fade draws two scenes for a moment.
+    // What a frame spent loading the pictures that it shows, later frames will not; a cross-fade draws two scenes
+    // for a moment.
     const engine::TextureCache::Work& work = renderer_.work();
     window_.frameTook(presented - started - waited -
-                          std::chrono::duration_cast<Clock::duration>(work.decoding + work.uploading),
+                          std::chrono::duration_cast<Clock::duration>(work.loadingWhatShows()),
                       framePeriod, !engine::director().isCrossFading());
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)
@@ -83,12 +84,13 @@ void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::ti
     const std::string largest =
         work.largest ? ", the largest " + work.largest->name + " of " + std::to_string(work.largestPixels) : "";
     engine::log("a frame came %.1f ms after the last: waiting %.1f, events and %d ticks %.1f, drawing %.1f (%d "
-                "pictures decoded, %zu pixels%s, %.1f ms; %d uploads, %.1f ms; the atlas %s %d x %d; submitting %.1f "
-                "ms; %d draw calls), waiting for its beat %.1f, present %.1f",
+                "pictures decoded, %zu pixels%s, %.1f ms; %d uploads, %.1f ms; of those for later frames %.1f ms; the "
+                "atlas %s %d x %d; submitting %.1f ms; %d draw calls), waiting for its beat %.1f, present %.1f",
                 Milliseconds(steps[4] - steps[0]).count(), span(0), ticks, span(1), span(2), work.decoded,
                 work.decodedPixels, largest.c_str(), work.decoding.count(), work.uploads, work.uploading.count(),
-                work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight, work.submitting.count(),
-                drawCalls, Milliseconds(waited).count(), span(3) - Milliseconds(waited).count());
+                work.ahead.count(), work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight,
+                work.submitting.count(), drawCalls, Milliseconds(waited).count(),
+                span(3) - Milliseconds(waited).count());
 }
 
 double MainLoop::awaitNextFrame() {

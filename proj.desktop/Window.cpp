@@ -165,8 +165,10 @@ void Window::fitFrame() {
         drawn_->setViewport(shown);
     else
         filled_->setViewport(shown);
-    // Chosen for the pixels that a frame is drawn at, which are fewer than the window's where it is drawn smaller.
-    pictures_.follow(device().outputSize(), largestTexture_);
+    // Chosen for the window's pixels, as the pictures' halvings are, whatever share of them a frame is drawn at: a
+    // scene that changed its scale would otherwise look up the pictures that it shows later in another folder, and
+    // decode them on the frame that shows them, beside their copies from the first.
+    pictures_.follow(shown.size, largestTexture_);
 }
 
 void Window::toggleFullscreen() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -178,6 +179,9 @@ SpriteFrame Assets::picture(std::string_view file) {
     const Texture* drawn = texture(file, Source::Sharper);
     if (!drawn)
         drawn = whole;
+    // Measured in each folder's own density, whatever the file stores, so their ratio is that of the densities.
+    else if (whole->measured.width > 0)
+        library_->pixelsPerFittedPixel = std::pow(drawn->measured.width / whole->measured.width, 2.0f);
     // A trimmed picture is drawn as a trimmed sheet frame is: its whole, of which only the part kept is stored.
     if (drawn->trimmedAt)
         return atContentScale(view_.contentScale(), drawn, {-*drawn->trimmedAt, drawn->measured}, whole->measured,

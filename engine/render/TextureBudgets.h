@@ -22,8 +22,9 @@ struct TextureBudgets {
     /// A picture that a frame draws new is decoded on a thread of its own from this many pixels, side by side with the
     /// others: the first frame of a menu decodes a score of them. Below it, a thread costs more than it saves.
     std::size_t smallestDecodedAside = 128 * 128;
-    /// Pixels that textures standing alone may take (28 MiB) before those that are not being drawn have to go. Level
-    /// 230's fall past the Earth draws 28 MiB of them in one frame; more room only holds pictures gone by.
+    /// Pixels that textures standing alone may take (28 MiB) before those that are not being drawn have to go, of
+    /// pictures as dense as the fitted folder's: sharper ones take as many more as each picture does. Level 230's fall
+    /// past the Earth draws 28 MiB of them in one frame; more room only holds pictures gone by.
     std::size_t pixelBudget = std::size_t{7} << 20;
     /// Frames undrawn after which a picture in the atlas probably belongs to a scene that is gone, so that an atlas
     /// that overflowed is started over once they take a quarter of it.

@@ -142,7 +142,7 @@ void TextureCache::decodeSoon() {
         const auto [width, height] = sizeOf(key.texture, key.halvings);
         pixels += static_cast<std::size_t>(width) * height;
         // Past the budget it would only push out what shows; it waits until more has gone by.
-        if (pixels > budgets_.pixelBudget || started == soonDecodedAhead)
+        if (pixels > pixelBudget() || started == soonDecodedAhead)
             return;
         decodeAhead(key, budgets_.largestInAtlas + 1);
         ++started;
@@ -188,7 +188,7 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
                 (oldest == entries_.end() || entry->second.lastDrawn < oldest->second.lastDrawn))
                 oldest = entry;
         }
-        if (oldest == entries_.end() && underWay > 0 && total > budgets_.pixelBudget) {
+        if (oldest == entries_.end() && underWay > 0 && total > pixelBudget()) {
             // What shows comes first: the picture under way waits until there is room for it again.
             foreseen_.putBackSoon(early_->key);
             early_.reset();
@@ -196,7 +196,7 @@ void TextureCache::evictLarge(std::size_t incomingPixels, std::int64_t forgotten
             return;
         }
         if (oldest == entries_.end() ||
-            !(all || total > budgets_.pixelBudget || frame_ - oldest->second.lastDrawn > forgotten))
+            !(all || total > pixelBudget() || frame_ - oldest->second.lastDrawn > forgotten))
             return;
         entries_.erase(oldest);
         destroyedSinceSubmit_ = true;
@@ -353,12 +353,15 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
 
 void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
-    // From the next frame on: the first, which found them hidden, has enough to do.
-    loadOneHidden();
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::nanoseconds>(budgets_.foresightPerFrame);
-    loadForeseen(until);
-    uploadSoon(until);
+    {
+        // From the next frame on: the first, which found them hidden, has enough to do.
+        const Stopwatch ahead(work_.ahead);
+        loadOneHidden();
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(budgets_.foresightPerFrame);
+        loadForeseen(until);
+        uploadSoon(until);
+    }
     hidden_.queueNewlyHidden();
     // A scene that went before its soon pictures showed leaves their decoding behind; until it is done, a scene that
     // wants it again takes it over.
@@ -372,6 +375,10 @@ void TextureCache::endFrame() {
         rowScratch_ = {};
     phase_ = Phase::Between;
     ++frame_;
+}
+
+std::size_t TextureCache::pixelBudget() const {
+    return static_cast<std::size_t>(static_cast<double>(budgets_.pixelBudget) * assets_.pixelsPerFittedPixel());
 }
 
 std::size_t TextureCache::ownPixels() const {
@@ -395,7 +402,7 @@ void TextureCache::loadOneHidden() {
         if (!hiddenNow_.contains(key))
             continue;
         // Past the budget it would only push out what shows. Its decoding, if under way, goes once done.
-        if (entries_.contains(key) || (!budgets_.belongsInAtlas(size) && held + pixels > budgets_.pixelBudget)) {
+        if (entries_.contains(key) || (!budgets_.belongsInAtlas(size) && held + pixels > pixelBudget())) {
             decodes_.drop(key.texture);
             continue;
         }
@@ -445,7 +452,7 @@ void TextureCache::uploadSoon(std::chrono::steady_clock::time_point until) {
             // Past the budget it would only push out what shows, and its pixels would wait for room: it is decoded
             // again once there is.
             const std::size_t incoming = static_cast<std::size_t>(width) * height;
-            if (ownPixels() + incoming > budgets_.pixelBudget) {
+            if (ownPixels() + incoming > pixelBudget()) {
                 if (!makeRoomFromWhatWentBy(incoming))
                     decodes_.drop(key.texture);
                 // What went must be gone before what comes is made, which the next frame's beginning sees to.
@@ -491,9 +498,9 @@ std::size_t TextureCache::pixelsInSight() const {
 
 bool TextureCache::makeRoomFromWhatWentBy(std::size_t incomingPixels) {
     // Letting some go for less than room enough would only have them loaded again.
-    if (pixelsInSight() + incomingPixels > budgets_.pixelBudget)
+    if (pixelsInSight() + incomingPixels > pixelBudget())
         return false;
-    while (ownPixels() + incomingPixels > budgets_.pixelBudget) {
+    while (ownPixels() + incomingPixels > pixelBudget()) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
             if (entry->second.own && hasGoneBy(entry->first, entry->second) &&

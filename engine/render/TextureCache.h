@@ -7,6 +7,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureBudgets.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -46,6 +47,14 @@ public:
         /// Waiting for pictures, decoding and halving them; placing and uploading them; and handing the device the
         /// frame so far, so that it lets go of what was destroyed.
         std::chrono::duration<double, std::milli> decoding{}, uploading{}, submitting{};
+        /// Of those, what the end of the frame spent on pictures that later frames show. It recurs while a scene loads
+        /// ahead, and where a driver draws the frame only once it is given whole, an upload into the atlas that the
+        /// frame draws from first waits for that drawing.
+        std::chrono::duration<double, std::milli> ahead{};
+        /// What the frame spent on pictures that it shows first: later frames of the scene will not.
+        std::chrono::duration<double, std::milli> loadingWhatShows() const {
+            return std::max(decoding + uploading - ahead, std::chrono::duration<double, std::milli>::zero());
+        }
         /// The largest of those decoded, with its pixels once halved.
         const Texture* largest = nullptr;
         std::size_t largestPixels = 0;
@@ -133,6 +142,8 @@ private:
     int uploadRows(const Image& image, DeviceTexture& to, int top);
     /// The pixels of the pictures that stand alone.
     std::size_t ownPixels() const;
+    /// The budget's pixels, of pictures as dense as those in force.
+    std::size_t pixelBudget() const;
     /// Starts an atlas that overflowed over at its size, once what it holds that has not been drawn for a while
     /// takes room enough to pay for loading the rest again.
     void renewAtlasIfStale();
