@@ -1,6 +1,8 @@
 #include "objects/ForeseenPictures.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBudgets.h"
 #include "support/LevelTest.h"
@@ -66,6 +68,26 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
             EXPECT_EQ(unforeseen, "");
             EXPECT_EQ(find<FirstTutorial>(), nullptr);
         }
+    }
+}
+
+// The atlas is sized before a level's first frame for what the level foresees, with room to spare for what it does
+// not. Where a picture that it draws finds no room, the atlas is made anew, and every picture in it decoded again on
+// one frame: a particle drawn halved as it shrank took the room kept for its whole, which the next one then wanted.
+TEST_F(ForeseenPictures, ALevelsAtlasIsMadeOnceBeforeItsFirstFrame) {
+    for (const int number : {124, 46}) {
+        SCOPED_TRACE(number);
+        restart({960, 1440});
+        assets().setSharperFolder("large");
+        ASSERT_TRUE(openLevel(number));
+        engine::SoftwareDevice device(960, 1440);
+        engine::Renderer renderer(device, assets());
+        int remade = 0;
+        for (int frame = 0; frame < 4 * ticksPerSecond; ++frame, tick()) {
+            renderer.drawFrame(director());
+            remade += frame > 0 && renderer.work().atlasRemade;
+        }
+        EXPECT_EQ(remade, 0);
     }
 }
 

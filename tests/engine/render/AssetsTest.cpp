@@ -96,6 +96,7 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
         const SpriteFrame a = assets().picture("a.png");
         EXPECT_EQ(a.size, (Size{20, 12}));
         EXPECT_EQ(a.pixels.size, sharper ? (Size{20, 12}) : (Size{10, 6}));
+        EXPECT_EQ(assets().pixelsPerFittedPixel(), sharper ? 4 : 1);
         for (const char* fallback : {"lacking.png", "cut.png"}) {
             EXPECT_EQ(assets().picture(fallback).size, (Size{12, 12}));
             EXPECT_EQ(assets().picture(fallback).pixels.size, (Size{6, 6})) << "drawn from the search order";

@@ -135,6 +135,23 @@ TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPictureBeingDecodedDoesNotWaitForIt)
     }
 }
 
+// A frame's time, which its scale follows, leaves out what it spent loading the pictures that it shows, as the frames
+// after will not; but not what it loaded at its end for later frames, which recurs while a scene loads ahead, and
+// where a driver draws a frame once it is given whole, waits there for the frame's own drawing.
+TEST_F(TextureCacheTest, WhatAFrameLoadsForLaterFramesIsNotCountedAsLoadingWhatItShows) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets());
+    CountedPicture shown(8), later(8);
+    cache.foresee({.pictures = {{&shown.texture}, {&later.texture}}});
+    drawFrame(cache, {&shown.texture});
+    EXPECT_EQ(later.decoded, 0) << "the frame that sized the atlas has enough to do";
+    EXPECT_GT(cache.work().loadingWhatShows().count(), 0);
+    drawFrame(cache, {&shown.texture});
+    EXPECT_EQ(later.decoded, 1);
+    EXPECT_GT(cache.work().ahead.count(), 0);
+    EXPECT_EQ(cache.work().loadingWhatShows().count(), 0);
+}
+
 /// A square of one colour, decoded from a file on a thread, that counts its decodings.
 struct SoonPicture {
     explicit SoonPicture(int side)
@@ -190,6 +207,22 @@ TEST_F(TextureCacheTest, LargePicturesThatShowSoonAreHeldEarlyWithinTheBudgetInT
         cache, {{&second.texture}}, [] { return false; }, 20);
     EXPECT_EQ(placed(third), (std::pair{true, 0}));
     EXPECT_EQ(first.decoded + second.decoded + third.decoded, 3);
+}
+
+// Pictures from a sharper folder have more pixels each, and a scene as many more in all: a budget left at the fitted
+// folder's would hold fewer of them, and a large window would decode on the frame that shows it what a small one
+// had decoded ahead.
+TEST_F(TextureCacheTest, PicturesFromASharperFolderTakeABudgetAsManyTimesAsLarge) {
+    writePicture("fit/p.png", {10, 10});
+    writePicture("sharp/p.png", {20, 20});
+    assets().setSearchOrder({"fit"});
+    assets().setSharperFolder("sharp");
+    assets().picture("p.png");
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 2 * 20 * 20, .rowsPerUpload = 4});
+    SoonPicture first(20), second(20), third(20);
+    cache.foresee({.soon = {{&first.texture}, {&second.texture}, {&third.texture}}});
+    EXPECT_TRUE(drawUntil(cache, {{&first.texture}}, [&] { return third.decoded == 1; }));
 }
 
 // A picture drawn small is drawn from a halved copy, which is a texture of its own: the whole one, held early, would
