@@ -14,7 +14,8 @@ the click that brought it), --seconds of presents count: a late frame is a gap o
 and the worst gap is the longest of them. CPU is the whole process's (the X server not counted), 100 being one core,
 and CPU a frame is that over the frames presented, which a busy machine moves far less than their pace. Waiting for a
 core is how long its threads were ready to run and found their cores taken, by the machine's other work or by each
-other, 100 being one core's worth.
+other, 100 being one core's worth. By the game's log, each row also says how much of the counted time its frames were
+drawn at the window's pixels, and the least share of the window's side that they were drawn at.
 
 The title, a level (--level N) and the comic (a fresh save) open directly; the star map, the three level selections
 and the store are reached with clicks from the title, as a player reaches them. A level with a tutorial opens on it.
@@ -53,6 +54,10 @@ NAMES = {"title": "title", "starmap": "star map", "void": "The Void's level sele
          "turbulent": "Turbulent Space's level selection", "solar": "the Solar System's level selection",
          "store": "the store", "comic": "the comic (a fresh start)", "caveexpress": "caveexpress, its first map"}
 SCREENS = ["title", "starmap", "void", "turbulent", "solar", "store", "comic"]
+# The game's log, each line after the milliseconds since it started: its first present, and each change of the share
+# of the window's side that its frames are drawn at (at the window's pixels until the first).
+FIRST_PICTURE = re.compile(r"^\s*([\d.]+) ms\s+the first picture is up")
+SIDE_CHANGE = re.compile(r"^\s*([\d.]+) ms\s+frames are drawn at ([\d.]+) of the window's side")
 
 
 def build_preload(folder):
@@ -191,10 +196,34 @@ def run_scene(game, scene, options, cores, preload):
     counted = [stamp for stamp in stamps if start <= stamp <= end]
     gaps = [(b - a) / 1000 for a, b in zip(counted, counted[1:])]
     late = sum(gap > window.LATE_MS for gap in gaps)
+    sides = sides_drawn(program.lines, stamps[0], start, end) if stamps and scene != "caveexpress" else None
     return {"frames": len(counted), "late": 100 * late / max(1, len(gaps)), "worst": max(gaps, default=0),
+            "sides": sides,
             "cpu": 100 * (cpu_after - cpu_before) / options.seconds,
             "threads": {name: 100 * (seconds - threads_before.get(name, 0)) / options.seconds
                         for name, seconds in threads_after.items()}}
+
+
+def sides_drawn(lines, first_present, start, end):
+    """Of the counted time (microseconds of the presents' clock), the share in which the game drew its frames at the
+    window's pixels, and the least share of the window's side that it drew at; None where its log does not say."""
+    first = next((float(found[1]) for line in lines if (found := FIRST_PICTURE.search(line))), None)
+    if first is None:
+        return None
+    offset = first_present - first * 1000  # the log's milliseconds on the presents' clock
+    changes = [(float(found[1]) * 1000 + offset, float(found[2])) for line in lines
+               if (found := SIDE_CHANGE.search(line))]
+    side, at, whole, least = 1.0, start, 0.0, 1.0
+    for when, new_side in changes + [(end, None)]:
+        if when > start:
+            span = min(when, end) - at
+            whole += span if side == 1.0 else 0
+            least = min(least, side)
+            at = min(when, end)
+        if when >= end:
+            break
+        side = new_side
+    return {"whole": whole / max(1, end - start), "least": least}
 
 
 def cpu_a_frame(row, options):
@@ -319,10 +348,13 @@ def add_up(sweep, options, games, scenes):
             totals.worst.setdefault("gap", []).append((row["worst"], task))
             if ratio:
                 totals.worst.setdefault("ratio", []).append((ratio, task))
+        sides = [r["sides"] for r in runs if r.get("sides")]
         totals.rows.append({"task": task, "runs": len(runs), "frames": row["frames"], "late": row["late"],
                             "worst": row["worst"], "cpu": cpu, "ratio": ratio, "per_frame": per_frame,
                             "frame_ratio": per_frame / peer_frame if peer_frame else None,
-                            "threads": row["threads"]})
+                            "threads": row["threads"],
+                            "whole": min(side["whole"] for side in sides) if sides else None,
+                            "least": min(side["least"] for side in sides) if sides else None})
     totals.ours = len(ours)
     totals.late_ok = sum(max(r["late"] for r in results[t]) <= LATE_AIM_PERCENT for t in ours)
     totals.gap_ok = sum(max(r["worst"] for r in results[t]) <= WORST_AIM_MS for t in ours)
@@ -349,11 +381,14 @@ def print_sweep(sweep, totals, options, games, with_tutorial):
         print("caveexpress is missing: no ratios")
     print(f"Late: gaps of over {window.LATE_MS} ms between presents; the worst gap is the longest one counted; of "
           "several runs of a scene, the worst run is shown, with its most CPU and its mean CPU a frame; caveexpress's "
-          "row is the median of its runs")
+          "row is the median of its runs; at the window's pixels: the share of the counted time in which the game "
+          "drew its frames at the window's pixels, and the least share of the window's side that it drew them at, by "
+          "its log")
     print()
     print("| | frames | late | worst gap, ms | CPU, % of a core | to caveexpress's | CPU a frame, ms "
-          "| to caveexpress's | waiting for a core, % |" + (" by thread, % of a core |" if options.threads else ""))
-    print("|---|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
+          "| to caveexpress's | waiting for a core, % | at the window's pixels | least side |"
+          + (" by thread, % of a core |" if options.threads else ""))
+    print("|---|---|---|---|---|---|---|---|---|---|---|" + ("---|" if options.threads else ""))
 
     def name(task):
         game, scene = task
@@ -368,16 +403,20 @@ def print_sweep(sweep, totals, options, games, with_tutorial):
         median = f", the median of {row['runs']} runs" if row["task"] == PEER_KEY else ""
         ratio = f"{row['ratio']:.2f}" if row["ratio"] else ""
         frame_ratio = f"{row['frame_ratio']:.2f}" if row["frame_ratio"] is not None else ""
+        whole = f"{100 * row['whole']:.0f} %" if row["whole"] is not None else ""
+        least = f"{row['least']:.2f}" if row["least"] is not None else ""
         print(f"| {name(row['task'])}{median} | {row['frames']:.0f} | {row['late']:.1f} % | {row['worst']:.0f} "
               f"| {row['cpu']:.0f} | {ratio} | {row['per_frame']:.1f} | {frame_ratio} "
-              f"| {row['threads'].get(WAITING, 0):.0f} |" + threads)
+              f"| {row['threads'].get(WAITING, 0):.0f} | {whole} | {least} |" + threads)
     for task, why in sweep.failed:
-        print(f"| {name(task)} | failed: {why} | | | | | | | |")
+        print(f"| {name(task)} | failed: {why} | | | | | | | | | |")
     worst = totals.worst
     print()
     print(f"{totals.ours} rows: {totals.late_ok} with at most {LATE_AIM_PERCENT} % late frames, {totals.gap_ok} "
           f"with no gap over {WORST_AIM_MS} ms" + (f", {sum(r <= CPU_AIM_RATIO for r, _ in worst['ratio'])} within "
-                                           f"{CPU_AIM_RATIO} of caveexpress's CPU" if "ratio" in worst else ""))
+                                           f"{CPU_AIM_RATIO} of caveexpress's CPU" if "ratio" in worst else "")
+          + f", {sum(r['whole'] == 1 for r in totals.rows if r['task'] != PEER_KEY)} drawn at the window's pixels "
+          "throughout")
     for key, what, unit in (("late", "most late frames", " %"), ("gap", "worst gap", " ms"),
                             ("ratio", "most CPU to caveexpress's", "")):
         if key in worst:
