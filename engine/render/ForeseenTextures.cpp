@@ -9,17 +9,26 @@ namespace engine {
 
 void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets& budgets) {
     pictures_.clear();
-    for (const Key& key : foresight.pictures)
-        if (key.texture && budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)) && !contains(key))
+    soon_.clear();
+    const auto foreseeInAtlas = [&](const Key& key) {
+        if (!contains(key))
             pictures_.push_back(key);
+    };
+    for (const Key& key : foresight.pictures)
+        if (key.texture && budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)))
+            foreseeInAtlas(key);
+    // One that shows soon drawn small enough for the atlas (a hole drawn at 0.4 of a picture too large for it) needs
+    // room there, which is made before the scene's first frame only for what is foreseen.
+    for (const Key& key : foresight.soon) {
+        if (!key.texture)
+            continue;
+        if (budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)))
+            foreseeInAtlas(key);
+        else if (key.texture->decodesOnAnyThread && !showsSoon(key))
+            soon_.push_back(key);
+    }
     unloaded_ = pictures_;
     isNew_ = true;
-
-    soon_.clear();
-    for (const Key& key : foresight.soon)
-        if (key.texture && key.texture->decodesOnAnyThread &&
-            !budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)) && !showsSoon(key))
-            soon_.push_back(key);
 }
 
 bool ForeseenTextures::contains(const Key& key) const {

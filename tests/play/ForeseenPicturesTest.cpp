@@ -73,9 +73,10 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
 
 // The atlas is sized before a level's first frame for what the level foresees, with room to spare for what it does
 // not. Where a picture that it draws finds no room, the atlas is made anew, and every picture in it decoded again on
-// one frame: a particle drawn halved as it shrank took the room kept for its whole, which the next one then wanted.
+// one frame: a particle drawn halved as it shrank took the room kept for its whole, which the next one then wanted
+// (124); a hole drawn at 0.4 of a picture too large for the atlas was not foreseen for it (123).
 TEST_F(ForeseenPictures, ALevelsAtlasIsMadeOnceBeforeItsFirstFrame) {
-    for (const int number : {124, 46}) {
+    for (const int number : {124, 123}) {
         SCOPED_TRACE(number);
         restart({960, 1440});
         assets().setSharperFolder("large");
