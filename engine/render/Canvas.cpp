@@ -65,6 +65,7 @@ void Canvas::reset(Size output, const Rect& visible, float frameScale) {
     commands_.clear();
     vertices_.clear();
     hidden_.clear();
+    near_.clear();
 }
 
 const Shape* Canvas::shapeOf(const Texture* texture, int halvings) const {
@@ -76,8 +77,12 @@ const Shape* Canvas::shapeOf(const Texture* texture, int halvings) const {
 void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
     const Pixel color = premultiplied(paint);
     const Rect bounds = toScene.bounds({{}, size});
-    if (!frame.texture || color == Pixel{} || !shows(bounds))
+    if (!frame.texture || color == Pixel{})
         return;
+    if (!shows(bounds)) {
+        noteNear(frame, size, toScene, bounds);
+        return;
+    }
     const int halvings = halvingsFor(frame, size, toScene);
     // Cutting a small picture would save few pixels, and split the batches of its neighbours.
     const Size visible = visibleArea().size;
@@ -95,8 +100,12 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
                       const Paint& paint) {
     const Pixel color = premultiplied(paint);
     const Rect bounds = toScene.bounds({{}, size});
-    if (!frame.texture || color == Pixel{} || !shows(bounds))
+    if (!frame.texture || color == Pixel{})
         return;
+    if (!shows(bounds)) {
+        noteNear(frame, size, toScene, bounds);
+        return;
+    }
     const int halvings = halvingsFor(frame, size, toScene);
     if (openBuffer_)
         noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds,
@@ -388,6 +397,17 @@ void Canvas::endGroup(float opacity) {
 
 float Canvas::pixelsPerUnit(const Affine& toScene) const {
     return pixelsPerPoint_ * std::max(Vec2{toScene.a, toScene.b}.length(), Vec2{toScene.c, toScene.d}.length());
+}
+
+void Canvas::noteNear(const SpriteFrame& frame, Size size, const Affine& toScene, const Rect& bounds) {
+    const Rect& visible = visibleArea();
+    const Rect around{{visible.origin.x - visible.size.width / 2, visible.origin.y - visible.size.height / 2},
+                      {2 * visible.size.width, 2 * visible.size.height}};
+    if (!around.intersects(bounds))
+        return;
+    const TextureUse use{frame.texture, halvingsFor(frame, size, toScene)};
+    if (std::ranges::find(near_, use) == near_.end())
+        near_.push_back(use);
 }
 
 int Canvas::halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const {

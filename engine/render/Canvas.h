@@ -168,9 +168,13 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
+    /// What this frame left out as it lay outside the visible area, but within half of it: what may come into sight
+    /// within frames, at the halvings that it would be drawn with now, in order, without repeats.
+    std::span<const TextureUse> near() const { return near_; }
 
 private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
+    void noteNear(const SpriteFrame& frame, Size size, const Affine& toScene, const Rect& bounds);
     void addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene, Pixel color,
                  int halvings);
     /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow. Only a `wide` frame has
@@ -223,6 +227,7 @@ private:
 
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofSoftware();
     std::vector<TextureUse> hidden_;
+    std::vector<TextureUse> near_;
     float pixelsPerPoint_ = 1;
     float frameScale_ = 1;
     int openGroups_ = 0;

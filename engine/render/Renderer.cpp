@@ -110,6 +110,7 @@ int Renderer::drawFrame(const FrameSource& source) {
     if (std::exchange(foresightsSeen_, source.foresights()) != source.foresights())
         textures_.foresee(source.foreseen());
     textures_.beginFrame(drawn_, canvas_.hidden());
+    textures_.expect(canvas_.near());
 
     device_.beginFrame();
     // Every texture of the frame reaches the device before anything is drawn from it. A driver that draws later would

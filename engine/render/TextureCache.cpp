@@ -351,6 +351,16 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
     return entry;
 }
 
+void TextureCache::expect(std::span<const TextureUse> near) {
+    near_.clear();
+    for (const Key& key : near) {
+        if (budgets_.belongsInAtlas(sizeOf(key.texture, key.halvings)) || entries_.contains(key))
+            continue;
+        near_.insert(key.texture);
+        decodeAhead(key, budgets_.largestInAtlas + 1);
+    }
+}
+
 void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
     {
@@ -365,8 +375,9 @@ void TextureCache::endFrame() {
     hidden_.queueNewlyHidden();
     // A scene that went before its soon pictures showed leaves their decoding behind; until it is done, a scene that
     // wants it again takes it over.
-    decodes_.letGoOfDone(
-        [&](const Texture* texture) { return foreseen_.showsSoon(texture) || hidden_.waitsFor(texture); });
+    decodes_.letGoOfDone([&](const Texture* texture) {
+        return foreseen_.showsSoon(texture) || hidden_.waitsFor(texture) || near_.contains(texture);
+    });
     evictLarge(0, budgets_.forgottenFrames, false);
     renewAtlasIfStale();
     // The scratch is for the frames that load one picture after another; once a scene has all that it waits for, its

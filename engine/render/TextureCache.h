@@ -73,6 +73,10 @@ public:
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
     void endFrame();
+    /// Pictures that lie just out of the frame's sight (`Canvas::near`), as a planet that turns into it: those too
+    /// large for the atlas are decoded on a thread ahead, and kept while they stay near, so that the frame that brings
+    /// one into sight does not wait for its decoding.
+    void expect(std::span<const TextureUse> near);
 
     /// The pictures that the scene will show in play, as a whole. The atlas is sized for those that belong in it
     /// when the next frame begins, and they are loaded in the frames after, a little each frame, so that none of
@@ -157,8 +161,9 @@ private:
     HiddenTextures hidden_;
     Decodes decodes_;
     std::map<Key, Entry> entries_;
-    std::set<Key> announced_; ///< What the frame under way draws or newly hides, as its beginning said.
-    std::set<Key> hiddenNow_; ///< What it hides, newly or not.
+    std::set<Key> announced_;       ///< What the frame under way draws or newly hides, as its beginning said.
+    std::set<Key> hiddenNow_;       ///< What it hides, newly or not.
+    std::set<const Texture*> near_; ///< Large pictures out of the last frame's sight, but near it, not held.
     std::optional<EarlyUpload> early_;
     Image rowScratch_; ///< Pixels on their way to the device, kept from one upload to the next while a scene loads.
     Phase phase_ = Phase::Between;

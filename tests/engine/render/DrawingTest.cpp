@@ -160,6 +160,23 @@ TEST_F(DrawingTest, APictureFiltersTheSameWhereverTheAtlasLaysIt) {
     }
 }
 
+// What lies within half a view of the visible area may come into sight within frames, so a renderer can decode its
+// picture ahead; what lies further, or shows, is not near.
+TEST_F(DrawingTest, WhatIsLeftOutJustOutOfSightIsNear) {
+    writePicture("a.png", {10, 10, white});
+    writePicture("b.png", {10, 10, white});
+    writePicture("c.png", {10, 10, white});
+    const SpriteFrame a = assets().picture("a.png"), b = assets().picture("b.png"), c = assets().picture("c.png");
+    Canvas canvas(view());
+    canvas.drawFrame(a, a.size, {.tx = 145}, {});
+    canvas.drawFrame(b, b.size, {.tx = -70, .ty = 155}, {});
+    canvas.drawFrame(b, b.size, {.tx = 161}, {});
+    canvas.drawFrame(c, c.size, {.tx = 50}, {});
+    EXPECT_EQ(std::vector(canvas.near().begin(), canvas.near().end()), (std::vector<TextureUse>{{a.texture}}));
+    canvas.reset(view().frameSize(), view().visibleArea());
+    EXPECT_TRUE(canvas.near().empty());
+}
+
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipTheScreenOrTheTexture) {
     writePicture("a.png", {10, 10, white});
     const SpriteFrame frame = assets().picture("a.png");

@@ -225,6 +225,30 @@ TEST_F(TextureCacheTest, PicturesFromASharperFolderTakeABudgetAsManyTimesAsLarge
     EXPECT_TRUE(drawUntil(cache, {{&first.texture}}, [&] { return third.decoded == 1; }));
 }
 
+// A large picture just out of sight, as a planet that turns into the view, is decoded on a thread ahead and kept
+// while it stays near, so that the frame that brings it into sight does not wait for its decoding.
+TEST_F(TextureCacheTest, ALargePictureJustOutOfSightIsDecodedAheadOfTheFrameThatShowsIt) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0});
+    SoonPicture planet(40);
+    const std::vector<TextureUse> near{{&planet.texture}};
+    const auto frameNear = [&] {
+        cache.beginFrame(std::vector<TextureUse>{}, {});
+        cache.expect(near);
+        cache.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    for (int frame = 0; frame < 300 && planet.decoded == 0; ++frame)
+        frameNear();
+    ASSERT_EQ(planet.decoded, 1);
+    for (int frame = 0; frame < 20; ++frame)
+        frameNear();
+    cache.beginFrame(std::vector<TextureUse>{{&planet.texture}}, {});
+    EXPECT_NE(cache.place(&planet.texture, 0).holder, nullptr);
+    cache.endFrame();
+    EXPECT_EQ(planet.decoded, 1) << "the frame took what the thread had decoded";
+}
+
 // A picture drawn small is drawn from a halved copy, which is a texture of its own: the whole one, held early, would
 // be memory wasted, and the frame that shows it would halve it all the same.
 TEST_F(TextureCacheTest, APictureThatShowsSoonHalvedIsHeldHalved) {
