@@ -27,13 +27,17 @@ std::string picturesFor(Size shown, int largestTexture) {
     return enlarged && largestTexture >= sharperFolderLargestSide ? sharperFolder : "";
 }
 
+SpriteFrame usePictures(const std::string& folder) {
+    assets().setSharperFolder(folder);
+    return assets().picture(probe);
+}
+
 void PictureChoice::follow(Size shown, int largestTexture) {
     const std::string folder = picturesFor(shown, largestTexture);
     if (folder_ == folder)
         return;
     folder_ = folder;
-    assets().setSharperFolder(folder);
-    const SpriteFrame measure = assets().picture(probe);
+    const SpriteFrame measure = usePictures(folder);
     log("pictures from %s: %.2f texels a pixel", folder.empty() ? "the fitted folder" : folder.c_str(),
         measure.pixels.size.height / measure.size.height / pixelsPerPoint(shown));
 }

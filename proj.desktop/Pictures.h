@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/render/SpriteFrame.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ inline constexpr int sharperFolderLargestSide = 4096;
 /// The sharper folder where a frame shown `shown` pixels large gives a point more pixels than the pictures that
 /// the game fitted its screen with have texels, and the chip takes textures of `largestTexture`; else none.
 std::string picturesFor(engine::Size shown, int largestTexture);
+
+/// Has what is looked up from now on drawn from `folder` (the fitted folder alone if empty), and gives the picture
+/// that every folder has at its own density, looked up first so that the ratio of the folders' densities, by which
+/// the renderer's budget grows, is taken from it and not from a picture drawn at a density of its own.
+engine::SpriteFrame usePictures(const std::string& folder);
 
 /// Has what is looked up from now on drawn from the folder that suits the frame as shown, and says so when that
 /// changes. A scene on the stage keeps the pictures it has; the next one is drawn from the new folder.

@@ -85,7 +85,7 @@ void play(const Options& options) {
     // That needs the window's size, which the display gives, and the largest texture, which only the window's
     // renderer knows: every desktop chip takes the sharper folder's. The window follows what it finds.
     game::fitScreen();
-    assets().setSharperFolder(desktop::picturesFor(video.windowFor(frame), desktop::sharperFolderLargestSide));
+    desktop::usePictures(desktop::picturesFor(video.windowFor(frame), desktop::sharperFolderLargestSide));
     game::AppDelegate application;
     // Opening the window and its graphics driver is most of the time to the first picture, and none of it is the
     // game's: the first scene is built meanwhile. Until `get`, only that thread touches the game.

@@ -179,8 +179,10 @@ SpriteFrame Assets::picture(std::string_view file) {
     const Texture* drawn = texture(file, Source::Sharper);
     if (!drawn)
         drawn = whole;
-    // Measured in each folder's own density, whatever the file stores, so their ratio is that of the densities.
-    else if (whole->measured.width > 0)
+    // Measured in each folder's own density, whatever the file stores, so their ratio is that of the densities. Of
+    // the first only: a few pictures, as the comic's, are drawn at densities of their own, and one looked up last
+    // would set the budget of all by its own.
+    else if (!library_->pixelsPerFittedPixel && whole->measured.width > 0)
         library_->pixelsPerFittedPixel = std::pow(drawn->measured.width / whole->measured.width, 2.0f);
     // A trimmed picture is drawn as a trimmed sheet frame is: its whole, of which only the part kept is stored.
     if (drawn->trimmedAt)

@@ -34,10 +34,10 @@ public:
     /// drawn from the search order. Like the search order, it applies to what is looked up from now on.
     void setSharperFolder(std::string folder);
     const std::string& sharperFolder() const { return sharper_; }
-    /// How many times as many pixels the pictures drawn have as those of the search order, by the first picture
-    /// looked up since the sharper folder was set that it has: 1 without one. What a renderer may hold grows by it, as
-    /// each picture does.
-    float pixelsPerFittedPixel() const { return library_->pixelsPerFittedPixel; }
+    /// How many times as many pixels the pictures drawn have as those of the search order, by the first picture looked
+    /// up from these folders that both have: 1 without a sharper one. What a renderer may hold grows by it, as each
+    /// picture does.
+    float pixelsPerFittedPixel() const { return library_->pixelsPerFittedPixel.value_or(1.0f); }
 
     /// Reports the name as faulty if no folder has it.
     std::optional<std::filesystem::path> find(std::string_view name);
@@ -82,7 +82,7 @@ private:
         ByName<std::unique_ptr<FrameList>> frameLists;
         ByName<std::unique_ptr<FrameList>> sharperFrameLists;
         ByName<std::unique_ptr<ParticleDef>> particles;
-        float pixelsPerFittedPixel = 1;
+        std::optional<float> pixelsPerFittedPixel;
     };
     struct CachedFrame {
         const Texture* texture = nullptr; ///< Drawn.

@@ -363,15 +363,17 @@ void TextureCache::expect(std::span<const TextureUse> near) {
 
 void TextureCache::endFrame() {
     assert(phase_ == Phase::Placing && "a frame ends once it has begun");
-    {
-        // From the next frame on: the first, which found them hidden, has enough to do.
-        const Stopwatch ahead(work_.ahead);
-        loadOneHidden();
-        const auto until = std::chrono::steady_clock::now() +
-                           std::chrono::duration_cast<std::chrono::nanoseconds>(budgets_.foresightPerFrame);
-        loadForeseen(until);
-        uploadSoon(until);
-    }
+    // What the loading grew by here, not a stopwatch round it all: the rest of this time is in the frame's time
+    // already, and taken from what the frame loaded for what it shows, it would be counted there twice.
+    const auto loaded = [&] { return work_.decoding + work_.uploading; };
+    const auto loadedForWhatShows = loaded();
+    // From the next frame on: the first, which found them hidden, has enough to do.
+    loadOneHidden();
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::nanoseconds>(budgets_.foresightPerFrame);
+    loadForeseen(until);
+    uploadSoon(until);
+    work_.ahead = loaded() - loadedForWhatShows;
     hidden_.queueNewlyHidden();
     // A scene that went before its soon pictures showed leaves their decoding behind; until it is done, a scene that
     // wants it again takes it over.

@@ -7,7 +7,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureBudgets.h"
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -52,9 +51,7 @@ public:
         /// frame draws from first waits for that drawing.
         std::chrono::duration<double, std::milli> ahead{};
         /// What the frame spent on pictures that it shows first: later frames of the scene will not.
-        std::chrono::duration<double, std::milli> loadingWhatShows() const {
-            return std::max(decoding + uploading - ahead, std::chrono::duration<double, std::milli>::zero());
-        }
+        std::chrono::duration<double, std::milli> loadingWhatShows() const { return decoding + uploading - ahead; }
         /// The largest of those decoded, with its pixels once halved.
         const Texture* largest = nullptr;
         std::size_t largestPixels = 0;

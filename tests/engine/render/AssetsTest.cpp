@@ -82,6 +82,8 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
     writePicture("fit/a.png", {10, 6, red});
     writePicture("sharp/a.png", {20, 12, green});
     writePicture("fit/lacking.png", {6, 6, blue});
+    writePicture("fit/odd.png", {8, 8, blue});
+    writePicture("sharp/odd.png", {10, 10, green});
     writePicture("fit/cut.png", {6, 6, blue});
     writePicture("sharp/cut.png", {12, 12, green});
     std::filesystem::resize_file(folder / "sharp/cut.png", 20);
@@ -96,7 +98,8 @@ TEST_F(AssetsTest, SharperPicturesAreDrawnAtTheSizesThatTheSearchOrderMeasures) 
         const SpriteFrame a = assets().picture("a.png");
         EXPECT_EQ(a.size, (Size{20, 12}));
         EXPECT_EQ(a.pixels.size, sharper ? (Size{20, 12}) : (Size{10, 6}));
-        EXPECT_EQ(assets().pixelsPerFittedPixel(), sharper ? 4 : 1);
+        assets().picture("odd.png");
+        EXPECT_EQ(assets().pixelsPerFittedPixel(), sharper ? 4 : 1) << "by the first picture";
         for (const char* fallback : {"lacking.png", "cut.png"}) {
             EXPECT_EQ(assets().picture(fallback).size, (Size{12, 12}));
             EXPECT_EQ(assets().picture(fallback).pixels.size, (Size{6, 6})) << "drawn from the search order";

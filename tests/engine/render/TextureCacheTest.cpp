@@ -148,8 +148,10 @@ TEST_F(TextureCacheTest, WhatAFrameLoadsForLaterFramesIsNotCountedAsLoadingWhatI
     EXPECT_GT(cache.work().loadingWhatShows().count(), 0);
     drawFrame(cache, {&shown.texture});
     EXPECT_EQ(later.decoded, 1);
-    EXPECT_GT(cache.work().ahead.count(), 0);
-    EXPECT_EQ(cache.work().loadingWhatShows().count(), 0);
+    const TextureCache::Work& work = cache.work();
+    EXPECT_GT(work.ahead.count(), 0);
+    EXPECT_EQ(work.ahead, work.decoding + work.uploading) << "what it loaded, and not the frame's own work besides";
+    EXPECT_EQ(work.loadingWhatShows().count(), 0);
 }
 
 /// A square of one colour, decoded from a file on a thread, that counts its decodings.
