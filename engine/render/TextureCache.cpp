@@ -353,12 +353,21 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
 
 void TextureCache::expect(std::span<const TextureUse> near) {
     near_.clear();
+    bool underWay = false;
+    std::optional<Key> next;
     for (const Key& key : near) {
         if (budgets_.belongsInAtlas(sizeOf(key.texture, key.halvings)) || entries_.contains(key))
             continue;
         near_.insert(key.texture);
-        decodeAhead(key, budgets_.largestInAtlas + 1);
+        if (decodes_.contains(key.texture))
+            underWay |= !decodes_.isDone(key.texture);
+        else if (!next)
+            next = key;
     }
+    // One at a time, as those that show soon are: a thread for each would set aside a stack and memory of its own for
+    // every large picture round the view at once.
+    if (next && !underWay)
+        decodeAhead(*next, budgets_.largestInAtlas + 1);
 }
 
 void TextureCache::endFrame() {
