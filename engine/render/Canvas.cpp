@@ -90,10 +90,15 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
     const Shape* shape = shapeOf(frame.texture, halvings);
     if (openBuffer_)
         noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds);
+    const std::size_t verticesBefore = vertices_.size();
     if (shape && !shape->tiles.empty() && share >= tradeOffs_.shareWorthCutting)
         addTiles(frame, shape->tiles, size, toScene, color, halvings, share >= tradeOffs_.shareWorthUnblending);
     else
         addPart(frame, size, wholeFrame, toScene, color, halvings);
+    // Turned, or clear at its edges, it may reach into the view by its bounds alone; it is near all the same, or the
+    // frames in which it does would let go of its picture decoded ahead just before it shows.
+    if (vertices_.size() == verticesBefore)
+        noteNear(frame, size, toScene, bounds);
 }
 
 void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
@@ -110,7 +115,10 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
     if (openBuffer_)
         noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds,
                      digestOf(corners));
+    const std::size_t verticesBefore = vertices_.size();
     addPart(frame, size, corners, toScene, color, halvings);
+    if (vertices_.size() == verticesBefore)
+        noteNear(frame, size, toScene, bounds);
 }
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,

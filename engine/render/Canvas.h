@@ -168,8 +168,9 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
-    /// What this frame left out as it lay outside the visible area, but within half of it: what may come into sight
-    /// within frames, at the halvings that it would be drawn with now, in order, without repeats.
+    /// What this frame left out as it lay outside the visible area, or was cut away to nothing, but within half of it:
+    /// what may come into sight within frames, at the halvings that it would be drawn with now, in order, without
+    /// repeats.
     std::span<const TextureUse> near() const { return near_; }
 
 private:

@@ -18,14 +18,17 @@ void ForeseenTextures::foresee(const Foresight& foresight, const TextureBudgets&
         if (key.texture && budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)))
             foreseeInAtlas(key);
     // One that shows soon drawn small enough for the atlas (a hole drawn at 0.4 of a picture too large for it) needs
-    // room there, which is made before the scene's first frame only for what is foreseen.
+    // room there, which is made before the scene's first frame only for what is foreseen. Where its whole is foreseen
+    // there, the whole's room passes to it when it is drawn, and room for both would only grow the atlas.
     for (const Key& key : foresight.soon) {
         if (!key.texture)
             continue;
-        if (budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings)))
-            foreseeInAtlas(key);
-        else if (key.texture->decodesOnAnyThread && !showsSoon(key))
+        if (budgets.belongsInAtlas(key.texture->sizeHalved(key.halvings))) {
+            if (key.halvings == 0 || !contains({key.texture, 0}))
+                foreseeInAtlas(key);
+        } else if (key.texture->decodesOnAnyThread && !showsSoon(key)) {
             soon_.push_back(key);
+        }
     }
     unloaded_ = pictures_;
     isNew_ = true;

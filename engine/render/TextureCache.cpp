@@ -149,15 +149,18 @@ void TextureCache::decodeSoon() {
     }
 }
 
-void TextureCache::decodeAhead(const Key& key, std::size_t smallest) {
+bool TextureCache::decodesAside(const Key& key, std::size_t smallest) const {
     const Texture* texture = key.texture;
     // One that shows while it is being uploaded has its pixels already.
     if (early_ && early_->key == key)
-        return;
-    const bool worthAThread = texture && texture->decodesOnAnyThread &&
-                              static_cast<std::size_t>(texture->size.width * texture->size.height) >= smallest;
-    if (worthAThread)
-        decodes_.start(texture);
+        return false;
+    return texture && texture->decodesOnAnyThread &&
+           static_cast<std::size_t>(texture->size.width * texture->size.height) >= smallest;
+}
+
+void TextureCache::decodeAhead(const Key& key, std::size_t smallest) {
+    if (decodesAside(key, smallest))
+        decodes_.start(key.texture);
 }
 
 TextureCache::Placement TextureCache::place(const Texture* texture, int halvings) {
@@ -353,20 +356,28 @@ TextureCache::Entry TextureCache::load(const Texture* texture, int halvings) {
 
 void TextureCache::expect(std::span<const TextureUse> near) {
     near_.clear();
+    const auto wholePixels = [](const Texture* texture) {
+        return static_cast<std::size_t>(texture->size.width) * static_cast<std::size_t>(texture->size.height);
+    };
     bool underWay = false;
+    std::size_t held = pixelsInSight();
     std::optional<Key> next;
     for (const Key& key : near) {
         if (budgets_.belongsInAtlas(sizeOf(key.texture, key.halvings)) || entries_.contains(key))
             continue;
         near_.insert(key.texture);
-        if (decodes_.contains(key.texture))
+        if (decodes_.contains(key.texture)) {
             underWay |= !decodes_.isDone(key.texture);
-        else if (!next)
+            held += wholePixels(key.texture);
+        } else if (!next && decodesAside(key, budgets_.largestInAtlas + 1)) {
+            // One that no thread decodes, as a large label, would stand first for ever and keep the rest waiting.
             next = key;
+        }
     }
     // One at a time, as those that show soon are: a thread for each would set aside a stack and memory of its own for
-    // every large picture round the view at once.
-    if (next && !underWay)
+    // every large picture round the view at once. Each is held whole until it shows or leaves the neighbourhood, so
+    // the budget bounds them with what shows; a level with many large pictures round the view would hold them all.
+    if (next && !underWay && held + wholePixels(next->texture) <= pixelBudget())
         decodeAhead(*next, budgets_.largestInAtlas + 1);
 }
 

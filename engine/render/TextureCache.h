@@ -116,6 +116,9 @@ private:
     void reserve(const Key& key);
     /// Lets the device free what has been destroyed, if anything has, before more is made.
     void letGoOfDestroyed();
+    /// Whether a texture is decoded on a thread: one from a file of at least `smallest` pixels, not already under way
+    /// to the device.
+    bool decodesAside(const Key& key, std::size_t smallest) const;
     /// Starts decoding a texture of at least `smallest` pixels on a thread, unless that has begun.
     void decodeAhead(const Key& key, std::size_t smallest);
     Image decode(const Texture* texture, int halvings);

@@ -76,7 +76,7 @@ TEST_F(ForeseenPictures, ALevelForeseesTheLargePicturesOfItsOpeningAsTheyAreDraw
 // one frame: a particle drawn halved as it shrank took the room kept for its whole, which the next one then wanted
 // (124); a hole drawn at 0.4 of a picture too large for the atlas was not foreseen for it (123).
 TEST_F(ForeseenPictures, ALevelsAtlasIsMadeOnceBeforeItsFirstFrame) {
-    for (const int number : {124, 123}) {
+    for (const int number : {124, 46, 123}) {
         SCOPED_TRACE(number);
         restart({960, 1440});
         assets().setSharperFolder("large");

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
 namespace engine {
@@ -166,13 +167,23 @@ TEST_F(DrawingTest, WhatIsLeftOutJustOutOfSightIsNear) {
     writePicture("a.png", {10, 10, white});
     writePicture("b.png", {10, 10, white});
     writePicture("c.png", {10, 10, white});
-    const SpriteFrame a = assets().picture("a.png"), b = assets().picture("b.png"), c = assets().picture("c.png");
+    writePicture("d.png", {10, 10, white});
+    const SpriteFrame a = assets().picture("a.png"), b = assets().picture("b.png"), c = assets().picture("c.png"),
+                      d = assets().picture("d.png");
     Canvas canvas(view());
     canvas.drawFrame(a, a.size, {.tx = 145}, {});
     canvas.drawFrame(b, b.size, {.tx = -70, .ty = 155}, {});
     canvas.drawFrame(b, b.size, {.tx = 161}, {});
     canvas.drawFrame(c, c.size, {.tx = 50}, {});
-    EXPECT_EQ(std::vector(canvas.near().begin(), canvas.near().end()), (std::vector<TextureUse>{{a.texture}}));
+    // Turned by 45 degrees beyond the view's corner, its bounds reach into the view and it does not: it draws nothing,
+    // and is as near as one beside the view.
+    const float turn = std::numbers::sqrt2_v<float> / 2, half = 5 * std::numbers::sqrt2_v<float>;
+    canvas.drawFrame(d, d.size, {.a = turn, .b = turn, .c = -turn, .d = turn, .tx = 105, .ty = 105 - half}, {});
+    EXPECT_TRUE(std::ranges::none_of(canvas.commands(), [&](const DrawCommand& command) {
+        return command.texture == d.texture;
+    })) << "the fixture's sprite lies outside the view";
+    EXPECT_EQ(std::vector(canvas.near().begin(), canvas.near().end()),
+              (std::vector<TextureUse>{{a.texture}, {d.texture}}));
     canvas.reset(view().frameSize(), view().visibleArea());
     EXPECT_TRUE(canvas.near().empty());
 }

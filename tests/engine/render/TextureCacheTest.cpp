@@ -251,6 +251,36 @@ TEST_F(TextureCacheTest, ALargePictureJustOutOfSightIsDecodedAheadOfTheFrameThat
     EXPECT_EQ(planet.decoded, 1) << "the frame took what the thread had decoded";
 }
 
+// Those round the view are decoded one after another, and held whole until they show, so only as many as the budget
+// holds are: a level with many large pictures near its view would hold them all. A label, which no thread decodes,
+// does not keep them waiting; and one that leaves the neighbourhood lets go of its pixels, which makes room for the
+// next.
+TEST_F(TextureCacheTest, LargePicturesNearTheViewAreDecodedAheadOneAfterAnotherWithinTheBudget) {
+    SoftwareDevice device(4, 4);
+    TextureCache cache(device, assets(), {.largestInAtlas = 0, .pixelBudget = 5 * 40 * 40 / 2});
+    CountedPicture label(40);
+    SoonPicture first(40), second(40), third(40);
+    std::vector<TextureUse> near{{&label.texture}, {&first.texture}, {&second.texture}, {&third.texture}};
+    const auto framesNear = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cache.beginFrame(std::vector<TextureUse>{}, {});
+            cache.expect(near);
+            cache.endFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    framesNear(100);
+    EXPECT_EQ(label.decoded, 0);
+    EXPECT_EQ(first.decoded, 1) << "held while near, not decoded again";
+    EXPECT_EQ(second.decoded, 1);
+    EXPECT_EQ(third.decoded, 0) << "past the budget";
+
+    near.erase(near.begin() + 1);
+    framesNear(100);
+    EXPECT_EQ(third.decoded, 1) << "the room of one that went";
+    EXPECT_EQ(second.decoded, 1);
+}
+
 // A picture drawn small is drawn from a halved copy, which is a texture of its own: the whole one, held early, would
 // be memory wasted, and the frame that shows it would halve it all the same.
 TEST_F(TextureCacheTest, APictureThatShowsSoonHalvedIsHeldHalved) {

@@ -54,11 +54,13 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
                   glyphs = picture("glyphs", 64, false);
     using Uses = std::vector<TextureUse>;
     ForeseenTextures foreseen;
-    foreseen.foresee({.pictures = {{&small}, {&large}, {&other}, {&small}, {&large, 2}, {&large, 1}},
-                      .soon = {{&large}, {&glyphs}, {&small}, {&large, 2}, {&large, 1}, {&large}, {&other, 1}}},
-                     budgets);
-    EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}, {&large, 2}, {&other, 1}}))
-        << "once each, and only those that fit the atlas as they are drawn, soon or not";
+    foreseen.foresee(
+        {.pictures = {{&small}, {&large}, {&other}, {&small}, {&large, 2}, {&large, 1}},
+         .soon = {{&large}, {&glyphs}, {&small}, {&large, 2}, {&large, 1}, {&large}, {&large, 3}, {&other, 1}}},
+        budgets);
+    EXPECT_EQ(foreseen.pictures(), (Uses{{&small}, {&other}, {&large, 2}, {&large, 3}}))
+        << "once each, and only those that fit the atlas as they are drawn, soon or not; one drawn halved soon takes "
+           "the room of its whole where that fits";
     EXPECT_EQ(foreseen.soon(), (Uses{{&large}, {&large, 1}}))
         << "large as drawn, halved or not, and decoded from a file on a thread";
 
@@ -66,7 +68,7 @@ TEST(ForeseenTexturesTest, SortsWhatAScenesWordNamesIntoTheAtlasAndTheLargeThatS
     EXPECT_TRUE(foreseen.takeNewsAt(7));
     EXPECT_FALSE(foreseen.takeNewsAt(8));
     EXPECT_TRUE(foreseen.wasSizedAt(7));
-    EXPECT_EQ(foreseen.nextUnloaded(), (TextureUse{&other, 1}));
+    EXPECT_EQ(foreseen.nextUnloaded(), (TextureUse{&large, 3}));
     EXPECT_EQ(foreseen.nextUnloaded(), (TextureUse{&large, 2}));
     EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&other});
     EXPECT_EQ(foreseen.nextUnloaded(), TextureUse{&small});
