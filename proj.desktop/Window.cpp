@@ -9,9 +9,11 @@
 #include "engine/render/RasteriserThreads.h"
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace desktop {
 
@@ -127,7 +129,7 @@ Window::Window(const Video& video, Size frame)
         if (renderer_ && SdlSoftwareDevice::canShowIn(*window_)) {
             const int filling = std::min(rasteriserThreadsFilling(), mostFillingThreads);
             filled_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
-            frameScale_ = FrameScale(true);
+            frameScale_ = FrameScale(true, filling);
             largestTexture_ = sharperFolderLargestSide;
             log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
             return;
@@ -218,9 +220,15 @@ std::chrono::steady_clock::duration Window::present(std::chrono::steady_clock::t
 }
 
 void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext) {
-    // A driver's filling cannot be told apart from the rest of the frame: all of it is taken to grow with the pixels.
+    // A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
+    // the pixels.
     const std::chrono::duration<double> filling = filled_ ? filled_->takeTimeFilling() : busy;
-    if (!likeTheNext || !frameScale_.frameTook(busy, filling, period))
+    const std::chrono::duration<double> laying = filled_ ? filled_->takeTimeLaying() : std::chrono::duration<double>{};
+    // The process's, all its threads' since the frame before.
+    const std::clock_t processor = std::clock();
+    const std::chrono::duration<double> onTheProcessor{
+        static_cast<double>(processor - std::exchange(processorBefore_, processor)) / CLOCKS_PER_SEC};
+    if (!likeTheNext || !frameScale_.frameTook({busy, filling, laying, onTheProcessor}, period))
         return;
     const float scale = frameScale_.scale();
     if (drawn_)

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -67,6 +68,7 @@ private:
     /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
     engine::FrameScale frameScale_{false};
     engine::FrameBeat frameBeat_;
+    std::clock_t processorBefore_ = std::clock(); ///< The process's time on the processor when the last frame ended.
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

@@ -1,6 +1,9 @@
 #include "engine/render/FrameScale.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -27,6 +30,26 @@ constexpr double busyFramesAllowed = 0.1;
 /// opening ends): it is over before a smaller frame could spare any of it, and the scene would stay softer after.
 constexpr std::ptrdiff_t aMoment = 8;
 
+/// A frame's filling costs a part for each of its rows and a part for each of its pixels: between the steps, it grew
+/// with the side to a power of 1.4 to 1.6 in the scenes measured, where the pixels alone would give 2.
+constexpr double fillingGrowth = 1.5;
+/// Stretched over the window, a frame is read filtered, four texels for each pixel that is laid: that took 3.7 times
+/// what copying it at the window's pixels took. Until a smaller frame has been laid, its cost is taken to be so.
+constexpr double stretchingToCopying = 4;
+/// The frames that the cost of laying is an average of, about.
+constexpr double layingsAveraged = 10;
+
+/// A frame filled on the processor is shown no sooner than this share of its period after it began, as a display
+/// that paces presents shows it about a period after: a frame far heavier than those before it (where a level's
+/// opening ends and all that it hid shows) then comes after the last by its own work and a tenth of a period, not by
+/// that and all the time that the last had to spare.
+constexpr double shownAtTheSoonest = 0.9;
+
+/// Frames' work on all the threads that fill them takes no more than this share of their time, on the whole, which
+/// leaves the rest to the display's server and the machine's other programs: on two cores, frames that keep pace at
+/// the window's pixels might otherwise take all of both, where smaller ones would keep pace for half of that.
+constexpr double shareOfTheFillingThreads = 0.6;
+
 /// The share that all but `allowed` of `shares` stay within.
 double shareWithin(std::vector<double> shares, double allowed) {
     const auto kept = static_cast<std::ptrdiff_t>(static_cast<double>(shares.size()) * allowed);
@@ -37,9 +60,42 @@ double shareWithin(std::vector<double> shares, double allowed) {
 
 } // namespace
 
-double FrameScale::predicted(const Frame& frame, std::size_t step) const {
-    const float side = steps[step] / steps[step_];
-    return frame.busy + frame.filling * (side * side - 1);
+double FrameScale::layingAt(std::size_t step) const {
+    const double copying = copying_.value_or(0);
+    return step == 0 ? copying : stretching_.value_or(copying * stretchingToCopying);
+}
+
+FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step) const {
+    const double side = steps[step] / steps[step_];
+    const double grown = std::pow(side, fillingGrowth) - 1;
+    double busy = frame.busy + frame.filling * grown;
+    double processor = frame.processor;
+    if (fillingThreads_ >= 2) {
+        // What the rest of the frame took of the processor is its time on one thread; the rest is filling.
+        processor += std::max(0.0, frame.processor - (frame.busy - frame.filling)) * grown;
+    }
+    if ((step == 0) != (step_ == 0)) {
+        const double layingThere = layingAt(step) - frame.laying;
+        busy += layingThere;
+        processor += layingThere;
+    }
+    if (fillingThreads_ < 2)
+        return {busy, 0};
+    return {busy, processor / (fillingThreads_ * shareOfTheFillingThreads)};
+}
+
+double FrameScale::busyAt(std::span<const Frame> frames, std::size_t step) const {
+    std::vector<double> busy;
+    for (const Frame& frame : frames)
+        busy.push_back(costAt(frame, step).busy);
+    return shareWithin(std::move(busy), busyFramesAllowed);
+}
+
+double FrameScale::workAt(std::span<const Frame> frames, std::size_t step) const {
+    double work = 0;
+    for (const Frame& frame : frames)
+        work += costAt(frame, step).work;
+    return work / static_cast<double>(frames.size());
 }
 
 bool FrameScale::change(std::size_t step) {
@@ -53,51 +109,51 @@ bool FrameScale::change(std::size_t step) {
     return true;
 }
 
-bool FrameScale::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> filling,
-                           std::chrono::duration<double> period) {
+bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
     if (!adapts_ || period.count() <= 0)
         return false;
+    const double busy = took.busy / period;
+    // Laying costs about the same at every frame of a step, its first ones included: its mean over the latest few.
+    const double laying = std::min(took.busy, took.laying) / period;
+    std::optional<double>& layingHere = step_ == 0 ? copying_ : stretching_;
+    layingHere = layingHere ? *layingHere + (laying - *layingHere) / layingsAveraged : laying;
     // Held within what an int counts, however long a step stays.
     sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
-    frames_.push_back({busy / period, std::min(busy, filling) / period});
+    frames_.push_back({busy, std::min(took.busy, took.filling) / period, laying, took.processor / period});
     if (frames_.size() > judgedBeforeLarger)
-        frames_.pop_front();
+        frames_.erase(frames_.begin());
     // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.
     if (grewLast_ && sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
         grewLast_ = false;
         growthsUndone_ = std::max(0, growthsUndone_ - 1);
     }
+    const std::span<const Frame> judged(frames_);
+    const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
     // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, and they
     // span more than a moment: a scene that starts far beyond what the machine fills in time is late for a few frames,
-    // not for half a second. It goes to the largest step that those frames say would keep pace, or the smallest.
-    const auto latest = frames_.end() - static_cast<std::ptrdiff_t>(std::min(frames_.size(), judgedBeforeSmaller));
+    // not for half a second. The filling threads' time is a matter of seconds, not of a moment: of all the frames
+    // judged, once there are four seconds of them. It goes to the largest step that those frames say would be within
+    // both, or the smallest.
     const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
-    const auto over = std::count_if(latest, frames_.end(), isOver);
-    const auto firstOver = std::find_if(latest, frames_.end(), isOver);
-    const auto lastOver = std::find_if(frames_.rbegin(), std::make_reverse_iterator(latest), isOver);
+    const auto over = std::ranges::count_if(latest, isOver);
+    const auto firstOver = std::ranges::find_if(latest, isOver);
+    const auto lastOver = std::ranges::find_if(latest | std::views::reverse, isOver);
     const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
-    if (static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting &&
-        step_ + 1 < steps.size()) {
+    const bool tooBusyNow =
+        static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
+    const bool takesTooMuch = judged.size() >= judgedBeforeLarger && workAt(judged, step_) > 1;
+    if ((tooBusyNow || takesTooMuch) && step_ + 1 < steps.size()) {
         std::size_t smaller = step_ + 1;
-        for (; smaller + 1 < steps.size(); ++smaller) {
-            std::vector<double> there;
-            for (auto frame = latest; frame != frames_.end(); ++frame)
-                there.push_back(predicted(*frame, smaller));
-            if (shareWithin(std::move(there), busyFramesAllowed) <= tooBusy)
-                break;
-        }
+        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || workAt(judged, smaller) > 1))
+            ++smaller;
         return change(smaller);
     }
     const int holdOff = static_cast<int>(judgedBeforeLarger << growthsUndone_);
-    if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff) {
-        std::vector<double> there;
-        for (const Frame& frame : frames_)
-            there.push_back(predicted(frame, step_ - 1));
-        if (shareWithin(std::move(there), busyFramesAllowed) < roomToGrow)
-            return change(step_ - 1);
-    }
+    if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff &&
+        busyAt(judged, step_ - 1) < roomToGrow && workAt(judged, step_ - 1) < roomToGrow)
+        return change(step_ - 1);
     return false;
 }
 
@@ -113,8 +169,9 @@ void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::dur
     shown_.push_back((ready + presenting) / period);
     if (shown_.size() > judgedBeforeSmaller)
         shown_.pop_front();
-    if (shown_.size() == judgedBeforeSmaller)
-        beat_ = period * std::min(1.0, shareWithin({shown_.begin(), shown_.end()}, busyFramesAllowed));
+    const double latest =
+        shown_.size() == judgedBeforeSmaller ? shareWithin({shown_.begin(), shown_.end()}, busyFramesAllowed) : 0;
+    beat_ = period * std::clamp(latest, shownAtTheSoonest, 1.0);
 }
 
 } // namespace engine

@@ -4,54 +4,83 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace engine {
 
 /// Chooses the share of the window's side that frames are drawn at, then laid over the window filtered, by what they
-/// cost on this machine: the window's pixels while frames keep their pace, fewer while they take too much of their
-/// time, and a step back once their time says that the larger frame would keep pace too. A graphics chip keeps pace
-/// at any size, and draws at the window's pixels.
+/// cost on this machine: the window's pixels while frames keep their pace and leave the processor room, fewer while
+/// they take too much of their time or of the threads that fill them, and a step back once their costs say that the
+/// larger frame would be within both too. A graphics chip keeps pace at any size, and draws at the window's pixels.
 class FrameScale {
 public:
     /// A frame between two steps costs about as much as the larger: laying it over the window costs about a filtered
     /// window whatever its size.
     static constexpr std::array steps{1.0f, 0.75f, 0.5f};
 
-    explicit FrameScale(bool drawsInSoftware) : adapts_(drawsInSoftware) {}
+    /// `fillingThreads`: how many threads this process fills each frame on at once, where it fills them; 0 where a
+    /// driver does, whose threads are its own.
+    explicit FrameScale(bool drawsInSoftware, int fillingThreads = 0)
+        : adapts_(drawsInSoftware), fillingThreads_(fillingThreads) {}
+
+    /// What a frame took: from its events to its present (`busy`), of which filling what grows with its pixels
+    /// (`filling`) and laying it over the window (`laying`); and the process's time on the processor over it, all
+    /// its threads' (`processor`), nothing where that is not known.
+    struct Times {
+        std::chrono::duration<double> busy, filling, laying, processor;
+    };
 
     float scale() const { return steps[step_]; }
-    /// Notes that a frame was `busy` of the `period` that it had, from its events to its present, of which it spent
-    /// `filling` on what grows with its pixels; true where that changes the scale.
-    bool frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> filling,
-                   std::chrono::duration<double> period);
+    /// Notes what a frame took of the `period` that it had; true where that changes the scale.
+    bool frameTook(const Times& took, std::chrono::duration<double> period);
 
 private:
     struct Frame {
-        double busy, filling; ///< Shares of the frame's period.
+        double busy, filling, laying, processor; ///< As in `Times`, shares of the frame's period.
     };
 
-    /// What `frame` would have been busy for at `step`: its filling grows with the pixels, the rest stays.
-    double predicted(const Frame& frame, std::size_t step) const;
+    /// What `frame` would have cost at `step`, as shares: of its period, the time that it would have been busy for
+    /// (its filling grows with the side, its laying is what laying costs there, and the rest stays); and where frames
+    /// are filled on several threads, of the time that a frame may take of theirs, its process's time on the
+    /// processor, whose filling grows in the same way (0 where they are not known).
+    struct Cost {
+        double busy, work;
+    };
+    Cost costAt(const Frame& frame, std::size_t step) const;
+    /// What all but a tenth of `frames` would have been busy for at `step`.
+    double busyAt(std::span<const Frame> frames, std::size_t step) const;
+    /// The mean of their work there: over 1, they would have taken more of the threads' time than a frame may.
+    double workAt(std::span<const Frame> frames, std::size_t step) const;
+    /// What laying a frame over the window costs at `step`, as a share of the period: copied at the window's pixels,
+    /// stretched at fewer.
+    double layingAt(std::size_t step) const;
     bool change(std::size_t step);
 
     bool adapts_;
+    int fillingThreads_;
     std::size_t step_ = 0;
-    std::deque<Frame> frames_; ///< Since the step last changed, the newest last; no more than are judged.
+    std::vector<Frame> frames_; ///< Since the step last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
     bool grewLast_ = false; ///< The last change was to a larger frame, which has not held long yet.
     int growthsUndone_ = 0; ///< Larger frames given up again soon after: each doubles the wait before the next.
+    /// What laying the latest frames took, as shares of their periods, at the window's pixels and drawn smaller, once
+    /// there were such frames.
+    std::optional<double> copying_, stretching_;
 };
 
 /// When a frame filled on the processor is shown: as long after it began as nine in ten of the latest frames took to
-/// be ready and handed to the display, and never later than its period. A frame ready sooner waits for that beat, so
-/// that frames reach the eye evenly spaced however unevenly their work falls (a sky's tiles come due together, a burst
-/// of smoke), for a part of a period's delay. Without a display that paces presents, a frame shown as soon as it was
-/// ready would come 8 ms after the one before where that one had been 8 ms slower, which looks like a stutter.
+/// be ready and handed to the display, but no sooner than nine tenths of its period and never later than all of it.
+/// A frame ready sooner waits for that beat, so that frames reach the eye evenly spaced however unevenly their work
+/// falls (a sky's tiles come due together, a burst of smoke, a level's opening ending), for less than a period's
+/// delay, as a display that paces presents gives. Without one, a frame shown as soon as it was ready would come 8 ms
+/// after the one before where that one had been 8 ms slower, which looks like a stutter.
 class FrameBeat {
 public:
     /// How long after it began a frame is handed to the display, at the earliest: the beat less what handing it over
     /// took the last frame, so that a frame on time is not pushed past its period by its own present. At once before
-    /// a half second of frames is known.
+    /// any frame is known.
     std::chrono::duration<double> handAfter() const;
     /// Notes that a frame was ready to be handed to the display `ready` after it began and that handing it over took
     /// `presenting`, of the `period` that it had.

@@ -136,10 +136,12 @@ void SdlSoftwareDevice::layFrame() {
                           {left + shownWidth, top, width - left - shownWidth, shownHeight}};
     SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
     const auto lay = [&](void* pixels, int pitch) {
+        const auto started = std::chrono::steady_clock::now();
         if (scale_ < 1)
             layStretched(frame, shownWidth, shownHeight, pixels, pitch, bands_);
         else
             copySwapped(frame, pixels, pitch, bands_);
+        timeLaying_ += std::chrono::steady_clock::now() - started;
     };
     SDL_Rect area{left, top, shownWidth, shownHeight};
     // A size that the window took since the frame was laid out leaves it reaching past the surface until the next.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -13,26 +14,29 @@ using std::chrono::duration;
 
 constexpr duration<double> period{1.0 / 60};
 
-/// What a frame was busy for, and how much of that was filling, as shares of its period.
+/// What a frame was busy for, how much of that was filling and laying it over the window, and its time on the
+/// processor, as shares of its period.
 struct Cost {
-    double busy, filling;
+    double busy, filling, laying = 0, processor = 0;
 };
 
 /// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
 float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
-        const auto [busy, filling] = cost(scale.scale(), i);
-        scale.frameTook(period * busy, period * filling, period);
+        const auto [busy, filling, laying, processor] = cost(scale.scale(), i);
+        scale.frameTook({period * busy, period * filling, period * laying, period * processor}, period);
     }
     return scale.scale();
 }
 
-/// A scene whose frames take `fixed` of their period whatever their size, and fill for `atFullScale` more at the
-/// window's pixels, less with fewer.
-std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0) {
+/// A scene whose frames take `fixed` of their period whatever their size, fill for `atFullScale` more at the
+/// window's pixels and less with fewer, as a processor fills them (a part for each row, a part for each pixel), and
+/// are laid over the window for `copying` at its pixels or `stretching` at fewer.
+std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0, double copying = 0, double stretching = 0) {
     return [=](float scale, int) {
-        const double filling = atFullScale * scale * scale;
-        return Cost{fixed + filling, filling};
+        const double filling = atFullScale * std::pow(scale, 1.5);
+        const double laying = scale < 1 ? stretching : copying;
+        return Cost{fixed + filling + laying, filling, laying};
     };
 }
 
@@ -48,21 +52,26 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     // Whatever the machine, frames start at the window's pixels; a scene that cannot be filled there in time is late
     // for a few frames after those that settle (a moment, which might have been a burst), not for half a second, and
     // goes to the step that its frames say would keep pace without trying those between.
+    // Laid over the window, a smaller frame is stretched, which costs more than the copy at its pixels: 1.3 of a
+    // frame at the window's pixels takes 0.84 at three quarters of the side, 1.04 where stretching it costs 0.2.
     struct Case {
-        double atFullScale;
+        double atFullScale, copying, stretching;
         float settles;
     };
-    for (const auto [atFullScale, settles] : {Case{1.2, 0.75f}, Case{4.0, 0.5f}}) {
+    for (const auto [atFullScale, copying, stretching, settles] :
+         {Case{1.2, 0, 0, 0.75f}, Case{4.0, 0, 0, 0.5f}, Case{1.3, 0.05, 0.2, 0.5f}}) {
         FrameScale scale(true);
         ASSERT_EQ(scale.scale(), 1.0f);
         int frames = 0;
         while (scale.scale() == 1.0f && frames < 100) {
-            scaleAfter(scale, 1, scene(atFullScale));
+            scaleAfter(scale, 1, scene(atFullScale, 0, copying, stretching));
             ++frames;
         }
         EXPECT_LE(frames, 20) << atFullScale << " of a frame";
         // Its first step is the one it settles at.
         EXPECT_EQ(scale.scale(), settles) << atFullScale << " of a frame";
+        EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale, 0, copying, stretching)), settles)
+            << atFullScale << " of a frame";
     }
 }
 
@@ -83,7 +92,7 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
         double atFullScale;
         float settles;
     };
-    // 1.9 is still too busy at three quarters of the side (1.07).
+    // 1.9 is still too busy at three quarters of the side (1.23).
     for (const auto [atFullScale, settles] : {Case{1.1, 0.75f}, Case{1.25, 0.75f}, Case{1.9, 0.5f}, Case{4.0, 0.5f}}) {
         FrameScale scale(true);
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale)), settles) << atFullScale << " of a frame";
@@ -95,15 +104,35 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
     EXPECT_EQ(scaleAfter(scale, 45, scene(1.2)), 0.75f);
 }
 
+TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
+    // 0.8 of a frame, 0.5 of it filling on every thread at once: on two it keeps pace but takes 1.3 of the two
+    // threads' 2, more than the 1.2 that leaves the machine room, and 0.95 at three quarters of the side; on eight,
+    // 4.3 of their 8.
+    struct Case {
+        int threads;
+        float settles;
+    };
+    for (const auto [threads, settles] : {Case{0, 1.0f}, Case{2, 0.75f}, Case{8, 1.0f}}) {
+        const auto onThreads = [threads = std::max(threads, 1)](float now, int) {
+            Cost cost = scene(0.5, 0.3)(now, 0);
+            cost.processor = cost.busy + cost.filling * (threads - 1);
+            return cost;
+        };
+        FrameScale scale(true, threads);
+        EXPECT_EQ(scaleAfter(scale, 600, onThreads), settles) << threads << " threads";
+        EXPECT_EQ(scaleAfter(scale, 2000, onThreads), settles) << threads << " threads";
+    }
+}
+
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
     FrameScale scale = atHalfTheSide();
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
-    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.3 filling at half the side would take
-    // 0.98 at three quarters, without the room to grow there, and 0.3 fixed and 0.225 filling only 0.81, where the
-    // whole frame grown with the pixels would be 1.18. The filling grows with the side squared: 0.1 fixed and 0.375
-    // filling at half the side would take 0.94 at three quarters.
+    // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.42 filling at half the side would take
+    // 1.08 at three quarters, without the room to grow there, and 0.3 fixed and 0.32 filling only 0.88, where the
+    // whole frame grown as the filling grows would be 1.14. The filling grows with the side's power of 1.5: 0.1 fixed
+    // and 0.53 filling at half the side would take 1.07 at three quarters, and 0.9 grown with the side alone.
     for (const auto& [fixed, filling, grows] :
          {std::tuple{0.3, 1.2, false}, std::tuple{0.3, 0.9, true}, std::tuple{0.1, 1.5, false}}) {
         FrameScale held = atHalfTheSide();
@@ -114,6 +143,11 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
         });
         EXPECT_EQ(largest > 0.5f, grows) << fixed << " fixed, " << filling << " filling at the window's pixels";
     }
+    // Nor does stretching the frame over the window, which it is spared at its pixels: filling 0.49 and stretching
+    // 0.25 at three quarters of the side would take 1.0 grown with the filling, 0.8 copied at the window's pixels.
+    FrameScale stretched(true);
+    ASSERT_EQ(scaleAfter(stretched, 100, scene(1.1, 0, 0.05, 0.25)), 0.75f);
+    EXPECT_EQ(scaleAfter(stretched, 600, scene(0.75, 0, 0.05, 0.25)), 1.0f);
 }
 
 TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
@@ -163,20 +197,25 @@ TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
 
 TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
     // Each case: when its frames are ready, as shares of their period, over and over, and what handing each to the
-    // display takes; when the earliest is shown once half a second is known; and whether each is then shown as long
-    // after the one before as its period.
+    // display takes; when the earliest is shown once half a second is known; whether each is then shown as long after
+    // the one before as its period; and the longest time between two, in periods, each frame begun a period after the
+    // last.
     struct Case {
         std::vector<double> ready;
         double presenting;
         double earliest;
         bool evenly;
+        double longest;
     };
-    for (const auto& [ready, presenting, earliest, evenly] : {
-             Case{{0.3, 0.7}, 0, 0.7, true},                                          // a sky's tiles every other frame
-             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0, 0.4, false}, // one heavy frame in ten is late
-             Case{{1.2, 1.6}, 0, 1.2, false},    // none waits past its period, however slow the others
-             Case{{0.3, 0.7}, 0.1, 0.8, true},   // handed over early by what that takes, shown on the beat
-             Case{{0.5, 0.95}, 0.1, 1.0, false}, // a frame on time is not pushed past its period by its own present
+    // One heavy frame in ten is late by its own work only; none waits past its period, however slow the others; a
+    // frame is handed over early by what that takes and shown on the beat; and a frame on time is not pushed past its
+    // period by its own present.
+    for (const auto& [ready, presenting, earliest, evenly, longest] : {
+             Case{{0.3, 0.7}, 0, 0.9, true, 1}, // a sky's tiles every other frame
+             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0, 0.9, false, 1.6},
+             Case{{1.2, 1.6}, 0, 1.2, false, 1.4},
+             Case{{0.3, 0.7}, 0.1, 0.9, true, 1},
+             Case{{0.5, 0.95}, 0.1, 1.0, false, 1.05},
          }) {
         FrameBeat beat;
         EXPECT_EQ(beat.handAfter().count(), 0) << "waited before any frame was known";
@@ -190,6 +229,10 @@ TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
         const auto [first, last] = std::ranges::minmax(shown);
         EXPECT_NEAR(first, earliest, 1e-9) << ready.front() << ", presenting " << presenting;
         EXPECT_EQ(last - first < 1e-9, evenly) << ready.front() << ", presenting " << presenting;
+        double between = 0;
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            between = std::max(between, 1 + shown[i] - shown[i - 1]);
+        EXPECT_NEAR(between, longest, 1e-9) << ready.front() << ", presenting " << presenting;
     }
 }
 
