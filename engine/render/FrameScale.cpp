@@ -140,10 +140,12 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
     const bool tooBusyNow =
         static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
-    const bool takesTooMuch = judged.size() >= judgedBeforeLarger && workAt(judged, step_) > 1;
-    if ((tooBusyNow || takesTooMuch) && step_ + 1 < steps.size()) {
+    const auto takesTooMuch = [&](std::size_t step) {
+        return judged.size() >= judgedBeforeLarger && workAt(judged, step) > 1;
+    };
+    if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size()) {
         std::size_t smaller = step_ + 1;
-        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || workAt(judged, smaller) > 1))
+        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || takesTooMuch(smaller)))
             ++smaller;
         return change(smaller);
     }

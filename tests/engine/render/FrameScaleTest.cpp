@@ -134,6 +134,21 @@ TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
     }
 }
 
+TEST(FrameScale, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) {
+    // 0.5 fixed and 0.7 filling on four threads is late at the window's pixels and keeps pace at three quarters of
+    // the side, where it takes 2.32 of the 2.4 that leaves the machine room; while its opening's pictures are decoded
+    // on other threads, its first frames take 0.3 more, which would be too much there if that half second told.
+    FrameScale scale(true, 4);
+    int frames = 0;
+    const auto opening = [&frames](float now, int) {
+        Cost cost = scene(0.7, 0.5)(now, 0);
+        cost.processor = cost.busy + cost.filling * 3 + (frames++ < 60 ? 0.3 : 0);
+        return cost;
+    };
+    EXPECT_EQ(scaleAfter(scale, 60, opening), 0.75f);
+    EXPECT_EQ(scaleAfter(scale, 2000, opening), 0.75f);
+}
+
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
     FrameScale scale = atHalfTheSide();
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
