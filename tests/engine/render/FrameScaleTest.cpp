@@ -130,7 +130,11 @@ TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
         for (int frame = 0; frame < 600 && first == 1.0f; ++frame)
             first = scaleAfter(scale, 1, onThreads);
         EXPECT_EQ(first, settles) << threads << " threads, " << atFullScale << " filling";
-        EXPECT_EQ(scaleAfter(scale, 2000, onThreads), settles) << threads << " threads, " << atFullScale << " filling";
+        // And it stays there: a larger frame that keeps pace but takes too much is not tried again.
+        int elsewhere = 0;
+        for (int frame = 0; frame < 2000; ++frame)
+            elsewhere += scaleAfter(scale, 1, onThreads) != settles ? 1 : 0;
+        EXPECT_EQ(elsewhere, 0) << threads << " threads, " << atFullScale << " filling";
     }
 }
 
