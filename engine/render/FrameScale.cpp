@@ -68,20 +68,17 @@ double FrameScale::layingAt(std::size_t step) const {
 FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step) const {
     const double side = steps[step] / steps[step_];
     const double grown = std::pow(side, fillingGrowth) - 1;
-    double busy = frame.busy + frame.filling * grown;
-    double processor = frame.processor;
-    if (fillingThreads_ >= 2) {
-        // What the rest of the frame took of the processor is its time on one thread; the rest is filling.
-        processor += std::max(0.0, frame.processor - (frame.busy - frame.filling)) * grown;
-    }
-    if ((step == 0) != (step_ == 0)) {
-        const double layingThere = layingAt(step) - frame.laying;
-        busy += layingThere;
-        processor += layingThere;
-    }
+    const double layingThere = (step == 0) != (step_ == 0) ? layingAt(step) - frame.laying : 0;
+    const double busy = frame.busy + frame.filling * grown + layingThere;
     if (fillingThreads_ < 2)
         return {busy, 0};
-    return {busy, processor / (fillingThreads_ * shareOfTheFillingThreads)};
+    // The filling threads fill the frame and lay it over the window, all at once; the rest of the frame takes the
+    // processor on one thread, and what is left of its time on the processor is filling.
+    const double threads = fillingThreads_;
+    const double filling =
+        std::max(0.0, frame.processor - (frame.busy - frame.filling - frame.laying) - frame.laying * threads);
+    const double processor = frame.processor + filling * grown + layingThere * threads;
+    return {busy, processor / (threads * shareOfTheFillingThreads)};
 }
 
 double FrameScale::busyAt(std::span<const Frame> frames, std::size_t step) const {
@@ -143,10 +140,12 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
     const bool tooBusyNow =
         static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
-    const bool takesTooMuch = judged.size() >= judgedBeforeLarger && workAt(judged, step_) > 1;
-    if ((tooBusyNow || takesTooMuch) && step_ + 1 < steps.size()) {
+    const auto takesTooMuch = [&](std::size_t step) {
+        return judged.size() >= judgedBeforeLarger && workAt(judged, step) > 1;
+    };
+    if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size()) {
         std::size_t smaller = step_ + 1;
-        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || workAt(judged, smaller) > 1))
+        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || takesTooMuch(smaller)))
             ++smaller;
         return change(smaller);
     }

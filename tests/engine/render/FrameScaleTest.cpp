@@ -107,21 +107,50 @@ TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
 TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
     // 0.8 of a frame, 0.5 of it filling on every thread at once: on two it keeps pace but takes 1.3 of the two
     // threads' 2, more than the 1.2 that leaves the machine room, and 0.95 at three quarters of the side; on eight,
-    // 4.3 of their 8.
+    // 4.3 of their 8; on one, nothing else fills, and a frame that keeps pace takes what it needs.
+    // The threads lay the frame over the window too, all at once: 0.1 fixed, 0.6 filling and 0.05 copied at the
+    // window's pixels take 1.4 of two threads, and 1.28 at three quarters of the side, where stretching takes 0.2 of
+    // each: too much there as well, which the stretch counted on one thread alone (1.11) would hide.
     struct Case {
         int threads;
+        double fixed, atFullScale, copying;
         float settles;
     };
-    for (const auto [threads, settles] : {Case{0, 1.0f}, Case{2, 0.75f}, Case{8, 1.0f}}) {
-        const auto onThreads = [threads = std::max(threads, 1)](float now, int) {
-            Cost cost = scene(0.5, 0.3)(now, 0);
-            cost.processor = cost.busy + cost.filling * (threads - 1);
+    for (const auto [threads, fixed, atFullScale, copying, settles] :
+         {Case{0, 0.3, 0.5, 0, 1.0f}, Case{1, 0.3, 0.5, 0, 1.0f}, Case{2, 0.3, 0.5, 0, 0.75f},
+          Case{8, 0.3, 0.5, 0, 1.0f}, Case{2, 0.1, 0.6, 0.05, 0.5f}}) {
+        const auto onThreads = [=, threads = std::max(threads, 1)](float now, int) {
+            Cost cost = scene(atFullScale, fixed, copying, copying * 4)(now, 0);
+            cost.processor = cost.busy + (cost.filling + cost.laying) * (threads - 1);
             return cost;
         };
         FrameScale scale(true, threads);
-        EXPECT_EQ(scaleAfter(scale, 600, onThreads), settles) << threads << " threads";
-        EXPECT_EQ(scaleAfter(scale, 2000, onThreads), settles) << threads << " threads";
+        // Its first step is the one it settles at.
+        float first = 1.0f;
+        for (int frame = 0; frame < 600 && first == 1.0f; ++frame)
+            first = scaleAfter(scale, 1, onThreads);
+        EXPECT_EQ(first, settles) << threads << " threads, " << atFullScale << " filling";
+        // And it stays there: a larger frame that keeps pace but takes too much is not tried again.
+        int elsewhere = 0;
+        for (int frame = 0; frame < 2000; ++frame)
+            elsewhere += scaleAfter(scale, 1, onThreads) != settles ? 1 : 0;
+        EXPECT_EQ(elsewhere, 0) << threads << " threads, " << atFullScale << " filling";
     }
+}
+
+TEST(FrameScale, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) {
+    // 0.5 fixed and 0.7 filling on four threads is late at the window's pixels and keeps pace at three quarters of
+    // the side, where it takes 2.32 of the 2.4 that leaves the machine room; while its opening's pictures are decoded
+    // on other threads, its first frames take 0.3 more, which would be too much there if that half second told.
+    FrameScale scale(true, 4);
+    int frames = 0;
+    const auto opening = [&frames](float now, int) {
+        Cost cost = scene(0.7, 0.5)(now, 0);
+        cost.processor = cost.busy + cost.filling * 3 + (frames++ < 60 ? 0.3 : 0);
+        return cost;
+    };
+    EXPECT_EQ(scaleAfter(scale, 60, opening), 0.75f);
+    EXPECT_EQ(scaleAfter(scale, 2000, opening), 0.75f);
 }
 
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
