@@ -87,6 +87,14 @@ SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
     return nullptr;
 }
 
+/// The process's time on the processor so far, all its threads'; none where that cannot be read.
+std::chrono::duration<double> timeOnTheProcessor() {
+    timespec time{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0)
+        return {};
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 } // namespace
 
 Video::Video() {
@@ -121,7 +129,7 @@ Size Video::windowFor(Size frame) const {
 
 Window::Window(const Video& video, Size frame)
     : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
-      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer) {
+      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), processorBefore_(timeOnTheProcessor()) {
     if (SdlDevice::drawsInSoftware(*renderer_)) {
         // The driver goes first, so that its threads and stores go before the first frame is filled.
         renderer_.reset();
@@ -225,9 +233,8 @@ void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration
     const std::chrono::duration<double> filling = filled_ ? filled_->takeTimeFilling() : busy;
     const std::chrono::duration<double> laying = filled_ ? filled_->takeTimeLaying() : std::chrono::duration<double>{};
     // The process's, all its threads' since the frame before.
-    const std::clock_t processor = std::clock();
-    const std::chrono::duration<double> onTheProcessor{
-        static_cast<double>(processor - std::exchange(processorBefore_, processor)) / CLOCKS_PER_SEC};
+    const std::chrono::duration<double> processor = timeOnTheProcessor();
+    const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
     if (!likeTheNext || !frameScale_.frameTook({busy, filling, laying, onTheProcessor}, period))
         return;
     const float scale = frameScale_.scale();

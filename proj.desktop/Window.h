@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -68,7 +67,7 @@ private:
     /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
     engine::FrameScale frameScale_{false};
     engine::FrameBeat frameBeat_;
-    std::clock_t processorBefore_ = std::clock(); ///< The process's time on the processor when the last frame ended.
+    std::chrono::duration<double> processorBefore_; ///< The process's time on the processor when the last frame ended.
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

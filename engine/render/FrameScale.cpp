@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -136,7 +135,7 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
     const auto over = std::ranges::count_if(latest, isOver);
     const auto firstOver = std::ranges::find_if(latest, isOver);
-    const auto lastOver = std::ranges::find_if(latest | std::views::reverse, isOver);
+    const auto lastOver = std::find_if(latest.rbegin(), latest.rend(), isOver);
     const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
     const bool tooBusyNow =
         static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
