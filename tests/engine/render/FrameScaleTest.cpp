@@ -119,8 +119,9 @@ TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
     for (const auto [threads, fixed, atFullScale, copying, settles] :
          {Case{0, 0.3, 0.5, 0, 1.0f}, Case{1, 0.3, 0.5, 0, 1.0f}, Case{2, 0.3, 0.5, 0, 0.75f},
           Case{8, 0.3, 0.5, 0, 1.0f}, Case{2, 0.1, 0.6, 0.05, 0.5f}}) {
-        const auto onThreads = [=, threads = std::max(threads, 1)](float now, int) {
-            Cost cost = scene(atFullScale, fixed, copying, copying * 4)(now, 0);
+        const auto onThreads = [costs = scene(atFullScale, fixed, copying, copying * 4),
+                                threads = std::max(threads, 1)](float now, int) {
+            Cost cost = costs(now, 0);
             cost.processor = cost.busy + (cost.filling + cost.laying) * (threads - 1);
             return cost;
         };
