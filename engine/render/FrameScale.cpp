@@ -25,9 +25,10 @@ constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
-/// Nor does a moment this many frames long, however heavy (a title card fading out over the whole screen as a level's
-/// opening ends): it is over before a smaller frame could spare any of it, and the scene would stay softer after.
-constexpr std::ptrdiff_t aMoment = 8;
+/// Nor does a moment this many periods long (a title card fading out over the whole screen as a level's opening ends):
+/// it is over before a smaller frame could spare any of it, and the scene would stay softer after. It is counted in
+/// time, not in frames: eight frames of three periods each are a stutter of 0.4 s, which a smaller frame would end.
+constexpr double aMoment = 8;
 
 /// A frame's filling costs a part for each of its rows and a part for each of its pixels: between the steps, it grew
 /// with the side to a power of 1.4 to 1.6 in the scenes measured, where the pixels alone would give 2.
@@ -128,15 +129,20 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const std::span<const Frame> judged(frames_);
     const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
     // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, and they
-    // span more than a moment: a scene that starts far beyond what the machine fills in time is late for a few frames,
-    // not for half a second. The filling threads' time is a matter of seconds, not of a moment: of all the frames
-    // judged, once there are four seconds of them. It goes to the largest step that those frames say would be within
-    // both, or the smallest.
+    // last longer than a moment: a scene that starts far beyond what the machine fills in time is late for a few
+    // frames, not for half a second. The filling threads' time is a matter of seconds, not of a moment: of all the
+    // frames judged, once there are four seconds of them. It goes to the largest step that those frames say would be
+    // within both, or the smallest.
     const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
     const auto over = std::ranges::count_if(latest, isOver);
     const auto firstOver = std::ranges::find_if(latest, isOver);
     const auto lastOver = std::find_if(latest.rbegin(), latest.rend(), isOver);
-    const bool lasting = over > 0 && std::distance(firstOver, lastOver.base()) > aMoment;
+    // From the first of them to the last, in periods: a frame on time between them still takes one.
+    double overFor = 0;
+    if (over > 0)
+        for (auto frame = firstOver; frame != lastOver.base(); ++frame)
+            overFor += std::max(1.0, frame->busy);
+    const bool lasting = overFor > aMoment;
     const bool tooBusyNow =
         static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
     const auto takesTooMuch = [&](std::size_t step) {

@@ -81,10 +81,32 @@ TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.9)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
     EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
-    // A moment of eight heavy frames, as a title card fading out over the whole screen gives where a level's opening
-    // ends: over before a smaller frame could spare any of it.
-    const auto moment = [](float, int frame) { return Cost{frame >= 100 && frame < 108 ? 3.0 : 0.5, 0.4}; };
-    EXPECT_EQ(scaleAfter(scale, 600, moment), 1.0f);
+}
+
+TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
+    // Where a level's opening ends, its title card fades out over the whole screen and a few frames are heavy. Eight
+    // periods of them are over before a smaller frame could spare any, and the scene would stay softer after; longer,
+    // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s.
+    struct Case {
+        int frames;
+        double busy;
+        bool steps;
+    };
+    for (const auto [frames, busy, steps] :
+         {Case{4, 2.0, false}, Case{5, 1.6, false}, Case{6, 2.0, true}, Case{8, 3.0, true}}) {
+        FrameScale scale(true);
+        int heavyAtTheWindowsPixels = 0;
+        scaleAfter(scale, 100 + frames + 1, [&, frames = frames, busy = busy](float now, int frame) {
+            const bool heavy = frame >= 100 && frame < 100 + frames;
+            heavyAtTheWindowsPixels += heavy && now == 1.0f ? 1 : 0;
+            return Cost{heavy ? busy : 0.5, 0.4};
+        });
+        EXPECT_EQ(scale.scale() < 1.0f, steps) << frames << " frames of " << busy << " periods";
+        // And it steps while the stutter lasts, not after.
+        if (steps) {
+            EXPECT_LT(heavyAtTheWindowsPixels, frames) << frames << " frames of " << busy << " periods";
+        }
+    }
 }
 
 TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
