@@ -86,25 +86,29 @@ TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
 TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     // Where a level's opening ends, its title card fades out over the whole screen and a few frames are heavy. Eight
     // periods of them are over before a smaller frame could spare any, and the scene would stay softer after; longer,
-    // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s.
+    // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s. A frame on time
+    // between heavy ones still takes its period: five of 1.5 periods, every other frame, last 11.5 periods.
     struct Case {
-        int frames;
+        int frames, every;
         double busy;
         bool steps;
     };
-    for (const auto [frames, busy, steps] :
-         {Case{4, 2.0, false}, Case{5, 1.6, false}, Case{6, 2.0, true}, Case{8, 3.0, true}}) {
+    for (const auto [frames, every, busy, steps] :
+         {Case{4, 1, 2.0, false}, Case{5, 1, 1.6, false}, Case{6, 1, 2.0, true}, Case{8, 1, 3.0, true},
+          Case{5, 2, 1.5, true}}) {
         FrameScale scale(true);
         int heavyAtTheWindowsPixels = 0;
-        scaleAfter(scale, 100 + frames + 1, [&, frames = frames, busy = busy](float now, int frame) {
-            const bool heavy = frame >= 100 && frame < 100 + frames;
-            heavyAtTheWindowsPixels += heavy && now == 1.0f ? 1 : 0;
-            return Cost{heavy ? busy : 0.5, 0.4};
-        });
-        EXPECT_EQ(scale.scale() < 1.0f, steps) << frames << " frames of " << busy << " periods";
+        scaleAfter(scale, 100 + frames * every + 1,
+                   [&, frames = frames, every = every, busy = busy](float now, int frame) {
+                       const bool heavy = frame >= 100 && frame < 100 + frames * every && (frame - 100) % every == 0;
+                       heavyAtTheWindowsPixels += heavy && now == 1.0f ? 1 : 0;
+                       return Cost{heavy ? busy : 0.5, 0.4};
+                   });
+        EXPECT_EQ(scale.scale() < 1.0f, steps) << frames << " frames of " << busy << " periods, every " << every;
         // And it steps while the stutter lasts, not after.
         if (steps) {
-            EXPECT_LT(heavyAtTheWindowsPixels, frames) << frames << " frames of " << busy << " periods";
+            EXPECT_LT(heavyAtTheWindowsPixels, frames)
+                << frames << " frames of " << busy << " periods, every " << every;
         }
     }
 }
