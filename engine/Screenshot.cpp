@@ -17,7 +17,7 @@ Screenshot Screenshot::take(float scale) {
     renderer.drawFrame(director());
     renderer.drawFrame(director());
     const int drawCalls = renderer.drawFrame(director());
-    return {device.image(), drawCalls, renderer.outputsFilled(), renderer.fillByPicture()};
+    return {device.image(), drawCalls, renderer.outputsFilled(), renderer.outputsHidden(), renderer.fillByPicture()};
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@ struct Screenshot {
     Image image;
     int drawCalls = 0;
     double outputsFilled = 0; ///< As in `Renderer`.
+    double outputsHidden = 0; ///< As in `Renderer`.
     std::vector<Renderer::Fill> fill;
 
     /// `scale` is output pixels for each pixel of the device's frame.

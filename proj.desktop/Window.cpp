@@ -227,7 +227,8 @@ std::chrono::steady_clock::duration Window::present(std::chrono::steady_clock::t
     return handed - ready;
 }
 
-void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext) {
+void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext,
+                       double uncovering) {
     // A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
     // the pixels.
     const std::chrono::duration<double> filling = filled_ ? filled_->takeTimeFilling() : busy;
@@ -235,7 +236,7 @@ void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration
     // The process's, all its threads' since the frame before.
     const std::chrono::duration<double> processor = timeOnTheProcessor();
     const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
-    if (!likeTheNext || !frameScale_.frameTook({busy, filling, laying, onTheProcessor}, period))
+    if (!likeTheNext || !frameScale_.frameTook({busy, filling, laying, onTheProcessor, filling * uncovering}, period))
         return;
     const float scale = frameScale_.scale();
     if (drawn_)

@@ -44,8 +44,10 @@ public:
     std::chrono::steady_clock::duration present(std::chrono::steady_clock::time_point started,
                                                 std::chrono::duration<double> period);
     /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
-    /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade.
-    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true);
+    /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade. `uncovering`: what
+    /// frames will fill on top once what this one hid shows, soon, as a share of what it filled; 0 where nothing does.
+    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true,
+                   double uncovering = 0);
 
     /// In the units of mouse events.
     engine::Size size() const;

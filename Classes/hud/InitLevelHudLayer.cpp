@@ -32,6 +32,12 @@ constexpr float offStage = 1000;
 constexpr float titleY = 45;
 constexpr float cardY = -45;
 constexpr float cardRightEdge = 300;
+/// The card goes after this long, its background fading out over this long.
+constexpr float cardSeconds = 2.4f;
+constexpr float fadeSeconds = 0.6f;
+/// The level under the background is foreseen to show this long before, so that frames filled on the processor go to
+/// the size that they can fill it at before it shows rather than four or five frames into it: a few frames to judge.
+constexpr float uncoveringForeseen = 0.25f;
 
 Action slideTo(Vec2 place) {
     return act::eased(act::moveTo(0.5f, place), ease::elasticIn(3));
@@ -56,7 +62,8 @@ InitLevelHudLayer::InitLevelHudLayer(int level)
 
     after(0.7f, [this] { MoveInSpaceText(); });
     after(1.4f, [this] { MoveInLevelText(); });
-    after(2.4f, [this] { RemoveInitLevelHudLayer(); });
+    after(cardSeconds - uncoveringForeseen, [] { director().foreseeUncovering(uncoveringForeseen + fadeSeconds); });
+    after(cardSeconds, [this] { RemoveInitLevelHudLayer(); });
 }
 
 void InitLevelHudLayer::MoveInSpaceText() {
@@ -70,7 +77,7 @@ void InitLevelHudLayer::MoveInLevelText() {
 void InitLevelHudLayer::RemoveInitLevelHudLayer() {
     title_.run(slideTo({offStage, titleY}));
     card_.run(slideTo({-offStage, cardY}));
-    background_.run(act::fadeOut(0.6f));
+    background_.run(act::fadeOut(fadeSeconds));
 }
 
 } // namespace game

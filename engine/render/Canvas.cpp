@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -53,6 +54,15 @@ Canvas::Canvas(Size output, const Rect& visible) {
     reset(output, visible);
 }
 
+double areaOf(std::span<const Vertex> triangles) {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 Canvas::Canvas(const View& view) : Canvas(view.frameSize(), view.visibleArea()) {}
 
 void Canvas::reset(Size output, const Rect& visible, float frameScale) {
@@ -65,6 +75,7 @@ void Canvas::reset(Size output, const Rect& visible, float frameScale) {
     commands_.clear();
     vertices_.clear();
     hidden_.clear();
+    areasHidden_ = 0;
     near_.clear();
 }
 
@@ -340,12 +351,25 @@ void Canvas::hideAllBefore() {
 }
 
 void Canvas::forgetHidden() {
+    double area = 0;
+    std::span<const Vertex> vertices = vertices_;
     for (const DrawCommand& command : commands_) {
         const TextureUse use{command.texture, command.halvings};
         if (command.kind == DrawCommand::Kind::Triangles && command.texture &&
             std::ranges::find(hidden_, use) == hidden_.end())
             hidden_.push_back(use);
+        // A buffer that no frame drew is drawn whole once it shows, and then laid.
+        if (command.kind == DrawCommand::Kind::Triangles)
+            area += areaOf(vertices.first(command.vertexCount));
+        vertices = vertices.subspan(command.vertexCount);
+        if (command.kind == DrawCommand::Kind::EndBuffer)
+            area += static_cast<double>(command.area.size.width) * command.area.size.height;
+        if (command.kind == DrawCommand::Kind::EndGroup)
+            area += static_cast<double>(clips_.front().size.width) * clips_.front().size.height;
     }
+    const Rect& visible = clips_.front();
+    const double visibleArea = static_cast<double>(visible.size.width) * visible.size.height;
+    areasHidden_ += visibleArea > 0 ? area / visibleArea : 0;
     commands_.clear();
     vertices_.clear();
 }

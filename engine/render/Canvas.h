@@ -32,6 +32,9 @@ struct Vertex {
     Vec2 texel;  ///< In the texture's pixels, y down.
 };
 
+/// Of the triangles, in the square of their positions' unit.
+double areaOf(std::span<const Vertex> triangles);
+
 /// Keeps the part of a convex polygon where `depthOf` the coordinates `space` of its vertices is not negative.
 /// `scratch` is room to work in, kept by the caller so that cutting allocates nothing.
 template <class Depth>
@@ -168,6 +171,9 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
+    /// How many times over that would have covered the visible area, a buffer counted where it is laid: what a frame
+    /// will fill on top once the picture over it goes, as a title card's does when a level's opening ends.
+    double areasHidden() const { return areasHidden_; }
     /// What this frame left out as it lay outside the visible area, or was cut away to nothing, but within half of it:
     /// what may come into sight within frames, at the halvings that it would be drawn with now, in order, without
     /// repeats.
@@ -228,6 +234,7 @@ private:
 
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofSoftware();
     std::vector<TextureUse> hidden_;
+    double areasHidden_ = 0;
     std::vector<TextureUse> near_;
     float pixelsPerPoint_ = 1;
     float frameScale_ = 1;

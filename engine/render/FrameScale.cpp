@@ -109,7 +109,9 @@ bool FrameScale::change(std::size_t step) {
 bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
     if (!adapts_ || period.count() <= 0)
         return false;
-    const double busy = took.busy / period;
+    // A frame whose hidden part shows soon is judged as though it showed: it will, and the frames then could not
+    // wait for the judgement.
+    const double busy = (took.busy + took.uncovering) / period;
     // Laying costs about the same at every frame of a step, its first ones included: its mean over the latest few.
     const double laying = std::min(took.busy, took.laying) / period;
     std::optional<double>& layingHere = step_ == 0 ? copying_ : stretching_;
@@ -118,7 +120,8 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
-    frames_.push_back({busy, std::min(took.busy, took.filling) / period, laying, took.processor / period});
+    frames_.push_back(
+        {busy, (std::min(took.busy, took.filling) + took.uncovering) / period, laying, took.processor / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.erase(frames_.begin());
     // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.

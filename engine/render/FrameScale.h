@@ -26,10 +26,12 @@ public:
         : adapts_(drawsInSoftware), fillingThreads_(fillingThreads) {}
 
     /// What a frame took: from its events to its present (`busy`), of which filling what grows with its pixels
-    /// (`filling`) and laying it over the window (`laying`); and the process's time on the processor over it, all
-    /// its threads' (`processor`), nothing where that is not known.
+    /// (`filling`) and laying it over the window (`laying`); the process's time on the processor over it, all its
+    /// threads' (`processor`), nothing where that is not known; and what filling what it hid would take, where that
+    /// shows within a moment (`uncovering`), so that a level under its title card is judged by what its frames will
+    /// cost once it shows, before the first of them is due.
     struct Times {
-        std::chrono::duration<double> busy, filling, laying, processor;
+        std::chrono::duration<double> busy, filling, laying, processor, uncovering{};
     };
 
     float scale() const { return steps[step_]; }

@@ -13,16 +13,6 @@
 namespace engine {
 namespace {
 
-/// Of the triangles, in output pixels.
-double areaOf(std::span<const Vertex> triangles) {
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    return area;
-}
-
 Affine fitting(const Rect& area, Size output) {
     const float scaleX = output.width / area.size.width;
     const float scaleY = output.height / area.size.height;

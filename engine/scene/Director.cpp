@@ -126,6 +126,10 @@ void Director::foresee(std::vector<TextureUse> pictures) {
     ++foresights_;
 }
 
+void Director::foreseeUncovering(float seconds) {
+    uncoveringBy_ = ticks_ + ticksIn(seconds);
+}
+
 void Director::foreseeSoon(const std::vector<const Texture*>& pictures) {
     std::vector<TextureUse> whole;
     for (const Texture* texture : pictures)
@@ -156,6 +160,7 @@ void Director::changeScene(Change change) {
     } else {
         discard(std::move(old));
     }
+    uncoveringBy_ = -1;
     if (!foreseen_.pictures.empty() || !foreseen_.soon.empty()) {
         foreseen_ = {};
         ++foresights_;

@@ -64,6 +64,12 @@ public:
     void foreseeSoon(const std::vector<const Texture*>& pictures);
     void foreseeSoonAsDrawn(std::vector<TextureUse> pictures);
     const Foresight& foreseen() const override { return foreseen_; }
+    /// That what the running scene's frames leave out as hidden (a level under its title card) shows within
+    /// `seconds`, so that frames filled on the processor are sized by what they will cost then, before the first of
+    /// them is due, not by the card alone. It holds for the running scene only.
+    void foreseeUncovering(float seconds);
+    /// Whether that was foreseen and the time has not run out.
+    bool uncoversSoon() const { return ticks_ <= uncoveringBy_; }
     /// Draws the running scene alone, as a frame would, for a scene that works out what it will show.
     void drawScene(Canvas& canvas) const;
     /// Changes whenever `foreseen` does, for a renderer that watches.
@@ -123,6 +129,7 @@ private:
     std::vector<std::unique_ptr<Node>> discarded_;
     Foresight foreseen_;
     std::int64_t ticks_ = 0;
+    std::int64_t uncoveringBy_ = -1; ///< The tick.
     int foresights_ = 0;
     int holds_ = 0;
     float tilt_ = 0;

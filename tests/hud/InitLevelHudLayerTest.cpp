@@ -37,6 +37,24 @@ TEST_F(InitLevelHudLayerTest, ShowsItsWordsAndThenClearsTheScreen) {
     EXPECT_EQ(showing(), 0);
 }
 
+// So that frames filled on the processor can go to the size that the level needs before its first frame is due.
+TEST_F(InitLevelHudLayerTest, TheLevelUnderTheCardIsForeseenToShowJustBeforeItDoes) {
+    open<Layer>().add<InitLevelHudLayer>(41).setPosition(view().visibleArea().centre());
+    wait(2);
+    EXPECT_FALSE(director().uncoversSoon());
+    wait(0.3f);
+    EXPECT_TRUE(director().uncoversSoon());
+    wait(0.5f);
+    EXPECT_TRUE(director().uncoversSoon()) << "while the card's background fades";
+    wait(0.5f);
+    EXPECT_FALSE(director().uncoversSoon());
+    // A scene that replaces the level before its card goes has nothing of that to show.
+    open<Layer>().add<InitLevelHudLayer>(41);
+    wait(2.3f);
+    open<Layer>();
+    EXPECT_FALSE(director().uncoversSoon());
+}
+
 // The first level's sky stays bare for a while after its lesson, and this holds that wait to the titles' own timing.
 TEST_F(InitLevelHudLayerTest, TheFirstLevelsTitleIsInPlaceAsSoonAsItsSlideAllowsAfterTheLesson) {
     ASSERT_TRUE(openLevel(1));

@@ -97,9 +97,11 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
         throw std::runtime_error("cannot write " + def.output.string());
     // A panorama is drawn in strips into a picture of its own, so what it fills is no frame's: it is not counted.
     nlohmann::json filled = nullptr;
+    nlohmann::json hidden = nullptr;
     nlohmann::json fill = nullptr;
     if (!def.whole) {
         filled = shot.outputsFilled;
+        hidden = shot.outputsHidden;
         fill = nlohmann::json::array();
         for (const Renderer::Fill& part : shot.fill)
             fill.push_back({{"picture", part.picture}, {"blend", part.blend}, {"outputs", part.outputs}});
@@ -107,6 +109,7 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
     return {{"file", def.output.string()},
             {"drawCalls", shot.drawCalls},
             {"outputsFilled", filled},
+            {"outputsHidden", hidden},
             {"fill", fill},
             {"faultyAssets", assets().faulty()}};
 }

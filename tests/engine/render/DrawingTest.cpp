@@ -319,7 +319,7 @@ TEST_F(DrawingTest, AFrameUploadsBeforeItDrawsAndHandsOverWhatWentBeforeMakingMo
                                                       "make 1000x1000", "upload"}));
 }
 
-TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
+TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnceAndItsFillIsKnown) {
     RecordingDevice device(100, 100);
     Renderer renderer(device, assets());
     const Size pixels{1000, 1000};
@@ -337,10 +337,15 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnce) {
     EXPECT_EQ(cardPixels, 1000 * 1000);
     renderer.drawFrame(director());
     EXPECT_EQ(device.livePixels, 2 * cardPixels) << "what the card hid is loaded before it shows";
+    // And what filling it will add once it shows is known before it does.
+    const double hidden = renderer.outputsHidden();
+    EXPECT_NEAR(hidden, 1, 0.01);
     over.setOpacity(128);
     renderer.drawFrame(director());
     EXPECT_EQ(device.image().at(50, 50), (Pixel{127, 0, 128, 255}));
     EXPECT_EQ(decodedUnder, 1);
+    EXPECT_EQ(renderer.outputsHidden(), 0);
+    EXPECT_NEAR(renderer.outputsFilled(), 1 + hidden, 0.01);
 }
 
 // A screen's first frame decodes its new pictures for the atlas side by side, as it does the large ones: here each

@@ -14,17 +14,18 @@ using std::chrono::duration;
 
 constexpr duration<double> period{1.0 / 60};
 
-/// What a frame was busy for, how much of that was filling and laying it over the window, and its time on the
-/// processor, as shares of its period.
+/// What a frame was busy for, how much of that was filling and laying it over the window, its time on the
+/// processor, and what filling what it hid would take where that shows soon, as shares of its period.
 struct Cost {
-    double busy, filling, laying = 0, processor = 0;
+    double busy, filling, laying = 0, processor = 0, uncovering = 0;
 };
 
 /// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
 float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
-        const auto [busy, filling, laying, processor] = cost(scale.scale(), i);
-        scale.frameTook({period * busy, period * filling, period * laying, period * processor}, period);
+        const auto [busy, filling, laying, processor, uncovering] = cost(scale.scale(), i);
+        scale.frameTook({period * busy, period * filling, period * laying, period * processor, period * uncovering},
+                        period);
     }
     return scale.scale();
 }
@@ -110,6 +111,23 @@ TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
             EXPECT_LT(heavyAtTheWindowsPixels, frames)
                 << frames << " frames of " << busy << " periods, every " << every;
         }
+    }
+}
+
+TEST(FrameScale, ALevelUnderItsTitleCardGoesToTheSizeThatItNeedsBeforeItShows) {
+    // The card's frames fill little; as it goes, the level's frames fill what it hid on top. Foreseen a quarter of a
+    // second ahead, a level that its frames could not fill in time at the window's pixels is drawn smaller from its
+    // first frame; one that they could stays.
+    struct Case {
+        double hidden;
+        float shows;
+    };
+    for (const auto [hidden, shows] : {Case{1.7, 0.5f}, Case{0.9, 0.75f}, Case{0.4, 1.0f}}) {
+        FrameScale scale(true);
+        const auto card = [hidden = hidden](float, int frame) {
+            return Cost{0.3, 0.2, 0, 0, frame >= 150 ? hidden : 0};
+        };
+        EXPECT_EQ(scaleAfter(scale, 165, card), shows) << hidden << " of a period hidden";
     }
 }
 
