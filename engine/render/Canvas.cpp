@@ -367,9 +367,10 @@ void Canvas::forgetHidden() {
         if (command.kind == DrawCommand::Kind::EndGroup)
             area += static_cast<double>(clips_.front().size.width) * clips_.front().size.height;
     }
+    // Only what the latest of them hides shows once it goes: what one before it hid stays hidden under the next.
     const Rect& visible = clips_.front();
     const double visibleArea = static_cast<double>(visible.size.width) * visible.size.height;
-    areasHidden_ += visibleArea > 0 ? area / visibleArea : 0;
+    areasHidden_ = visibleArea > 0 ? area / visibleArea : 0;
     commands_.clear();
     vertices_.clear();
 }

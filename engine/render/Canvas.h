@@ -171,8 +171,9 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
-    /// How many times over that would have covered the visible area, a buffer counted where it is laid: what a frame
-    /// will fill on top once the picture over it goes, as a title card's does when a level's opening ends.
+    /// How many times over what the last picture that hid all before it left out would have covered the visible area,
+    /// a buffer counted where it is laid: what a frame will fill on top once that picture goes, as a title card's does
+    /// when a level's opening ends.
     double areasHidden() const { return areasHidden_; }
     /// What this frame left out as it lay outside the visible area, or was cut away to nothing, but within half of it:
     /// what may come into sight within frames, at the halvings that it would be drawn with now, in order, without

@@ -25,8 +25,8 @@ public:
     /// How many times over the last frame covered its output, counting every triangle and flattened group, and each
     /// buffer where it was laid and, when the frame drew it anew, all that went into it.
     double outputsFilled() const { return outputsFilled_; }
-    /// How many times over it would have covered its output more but for what it left out as hidden: what it fills
-    /// on top once the picture that hides that goes.
+    /// How many times over it would have covered its output more but for what the last picture that hid all before
+    /// it left out: what it fills on top once that picture goes.
     double outputsHidden() const { return canvas_.areasHidden(); }
     /// How many buffers the last frame drew anew, and how many it laid as they were.
     struct Buffers {

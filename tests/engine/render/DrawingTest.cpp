@@ -348,6 +348,27 @@ TEST_F(DrawingTest, WhatANewPictureHidesWaitsForTheFrameAfterAndIsDecodedOnceAnd
     EXPECT_NEAR(renderer.outputsFilled(), 1 + hidden, 0.01);
 }
 
+// A sky that covers the view hides what lies under it with or without the card over it: the card going shows the sky
+// alone.
+TEST_F(DrawingTest, WhatShowsOnceACardGoesIsWhatItHidItselfNotWhatStaysHiddenUnderIt) {
+    RecordingDevice device(100, 100);
+    Renderer renderer(device, assets());
+    const Size pixels{1000, 1000};
+    const auto opaque = [&](const char* name, Pixel color) {
+        auto texture = std::make_unique<Texture>(
+            name, pixels, [color] { return Image(1000, 1000, color); }, true);
+        texture->shapes = shapesOf(Image(1000, 1000, color));
+        return texture;
+    };
+    const auto under = opaque("under", red), sky = opaque("sky", green), card = opaque("card", blue);
+    float z = 0;
+    for (const Texture* each : {under.get(), sky.get(), card.get()})
+        scene->add<Sprite>(SpriteFrame{each, {{}, pixels}, pixels}).setPosition({50, 50}).setZ(z++);
+    renderer.drawFrame(director());
+    renderer.drawFrame(director());
+    EXPECT_NEAR(renderer.outputsHidden(), 1, 0.01) << "the sky alone shows once the card goes";
+}
+
 // A screen's first frame decodes its new pictures for the atlas side by side, as it does the large ones: here each
 // waits for all to have begun, which one after another they would not.
 TEST_F(DrawingTest, ANewScreensPicturesForTheAtlasAreDecodedSideBySide) {
