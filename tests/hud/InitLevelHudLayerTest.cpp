@@ -40,14 +40,15 @@ TEST_F(InitLevelHudLayerTest, ShowsItsWordsAndThenClearsTheScreen) {
 // So that frames filled on the processor can go to the size that the level needs before its first frame is due.
 TEST_F(InitLevelHudLayerTest, TheLevelUnderTheCardIsForeseenToShowJustBeforeItDoes) {
     open<Layer>().add<InitLevelHudLayer>(41).setPosition(view().visibleArea().centre());
-    wait(2);
+    // A few ticks either side of a quarter second before the card goes, and of the end of its background's fade.
+    wait(2.1f);
     EXPECT_FALSE(director().uncoversSoon());
-    wait(0.3f);
+    wait(0.1f);
     EXPECT_TRUE(director().uncoversSoon());
-    wait(0.5f);
+    wait(0.75f);
     EXPECT_TRUE(director().uncoversSoon()) << "while the card's background fades";
-    wait(0.5f);
-    EXPECT_FALSE(director().uncoversSoon());
+    wait(0.1f);
+    EXPECT_FALSE(director().uncoversSoon()) << "the level shows";
     // A scene that replaces the level before its card goes has nothing of that to show.
     open<Layer>().add<InitLevelHudLayer>(41);
     wait(2.3f);
