@@ -25,9 +25,10 @@ constexpr int longestHoldOff = 3;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
-/// Nor does a moment this many periods long (a title card fading out over the whole screen as a level's opening ends):
-/// it is over before a smaller frame could spare any of it, and the scene would stay softer after. It is counted in
-/// time, not in frames: eight frames of three periods each are a stutter of 0.4 s, which a smaller frame would end.
+/// Nor does a moment this many periods long (all that a picture over the whole screen hid showing at once, where the
+/// scene did not foresee it): it is over before a smaller frame could spare any of it, and the scene would stay softer
+/// after. It is counted in time, not in frames: eight frames of three periods each are a stutter of 0.4 s, which a
+/// smaller frame would end.
 constexpr double aMoment = 8;
 
 /// A frame's filling costs a part for each of its rows and a part for each of its pixels: between the steps, it grew
