@@ -231,12 +231,15 @@ void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration
                        double uncovering) {
     // A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
     // the pixels.
-    const std::chrono::duration<double> filling = filled_ ? filled_->takeTimeFilling() : busy;
+    const SoftwareDevice::TimeFilling filling =
+        filled_ ? filled_->takeTimeFilling() : SoftwareDevice::TimeFilling{busy, {}};
     const std::chrono::duration<double> laying = filled_ ? filled_->takeTimeLaying() : std::chrono::duration<double>{};
     // The process's, all its threads' since the frame before.
     const std::chrono::duration<double> processor = timeOnTheProcessor();
     const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
-    if (!likeTheNext || !frameScale_.frameTook({busy, filling, laying, onTheProcessor, filling * uncovering}, period))
+    if (!likeTheNext ||
+        !frameScale_.frameTook({busy, filling.all, filling.keptSharp, laying, onTheProcessor, filling.all * uncovering},
+                               period))
         return;
     const float scale = frameScale_.scale();
     if (drawn_)

@@ -52,6 +52,10 @@ Level::Level(int number, LevelRules familyRules)
     energy.unlimited = settings().getBool(unlimitedGravityKey(rules.space));
 
     hud.setZ(hudZ);
+    // From the hero up, all is what a player steers and reads by: where frames are drawn smaller, it stays sharp.
+    hero.setKeptSharp(true);
+    hud.setKeptSharp(true);
+    powerBar.setKeptSharp(true);
     const Vec2 panelOffset = rules.space == Space::Solar ? Vec2{20, -220} : Vec2{10, -150};
     powerBar.setPosition(Vec2{left, bottom} + panelOffset).setZ(powerUpPanelZ);
 

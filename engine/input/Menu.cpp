@@ -7,6 +7,8 @@ namespace engine {
 Menu::Menu(int priority, Swallow swallow) {
     setPosition(size().centre());
     setFadesChildren(true);
+    // Buttons are read and aimed at.
+    setKeptSharp(true);
     enableTargetedTouches(priority, swallow);
 }
 

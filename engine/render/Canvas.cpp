@@ -71,6 +71,7 @@ void Canvas::reset(Size output, const Rect& visible, float frameScale) {
     clips_.assign(1, visible);
     openGroups_ = 0;
     openBuffer_.reset();
+    keepsSharp_ = false;
     buffered_.clear();
     commands_.clear();
     vertices_.clear();
@@ -373,6 +374,9 @@ void Canvas::forgetHidden() {
     areasHidden_ = visibleArea > 0 ? area / visibleArea : 0;
     commands_.clear();
     vertices_.clear();
+    // What is drawn after all this still keeps the window's pixels if the frame kept them from something hidden.
+    if (keepsSharp_)
+        commands_.push_back({.kind = DrawCommand::Kind::KeepSharp});
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
@@ -401,6 +405,13 @@ void Canvas::beginBuffer(const void* key) {
         forgetHidden();
     openBuffer_ = commands_.size();
     commands_.push_back({.kind = DrawCommand::Kind::BeginBuffer, .buffer = key, .firstPicture = buffered_.size()});
+}
+
+void Canvas::keepSharpFromHere() {
+    if (keepsSharp_ || openGroups_ > 0 || openBuffer_)
+        return;
+    keepsSharp_ = true;
+    commands_.push_back({.kind = DrawCommand::Kind::KeepSharp});
 }
 
 void Canvas::endBuffer() {

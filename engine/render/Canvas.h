@@ -106,7 +106,8 @@ struct BufferedPicture {
 
 /// One step of a frame, for a renderer to carry out.
 struct DrawCommand {
-    enum class Kind { Triangles, BeginGroup, EndGroup, BeginBuffer, EndBuffer };
+    /// `KeepSharp`: what follows keeps the window's own pixels, where the frame is drawn at fewer.
+    enum class Kind { Triangles, BeginGroup, EndGroup, BeginBuffer, EndBuffer, KeepSharp };
 
     Kind kind = Kind::Triangles;
     const Texture* texture = nullptr; ///< Null is plain white.
@@ -157,6 +158,11 @@ public:
     /// are cut to their tiles and outlines as they are outside it. No group may begin within, and buffers do not nest.
     void beginBuffer(const void* key);
     void endBuffer();
+
+    /// What is drawn from here to the frame's end is what a player reads and steers by (text, buttons, the hero), so
+    /// where frames are drawn at fewer pixels than the window's it keeps the window's own, over the rest stretched to
+    /// them. Once a frame; within a group or a buffer, which are flattened at the frame's pixels, it waits for neither.
+    void keepSharpFromHere();
 
     /// How many output pixels a unit of length covers under `toScene`, along the axis that it stretches most.
     float pixelsPerUnit(const Affine& toScene) const;
@@ -241,6 +247,7 @@ private:
     float frameScale_ = 1;
     int openGroups_ = 0;
     std::optional<std::size_t> openBuffer_; ///< The command that begins it.
+    bool keepsSharp_ = false;               ///< A command says so.
     std::vector<BufferedPicture> buffered_;
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;

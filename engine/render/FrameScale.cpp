@@ -70,7 +70,9 @@ FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step) const 
     const double side = steps[step] / steps[step_];
     const double grown = std::pow(side, fillingGrowth) - 1;
     const double layingThere = (step == 0) != (step_ == 0) ? layingAt(step) - frame.laying : 0;
-    const double busy = frame.busy + frame.filling * grown + layingThere;
+    // What a frame keeps sharp is filled at the window's pixels at every step.
+    const double scaled = frame.filling > 0 ? std::clamp(1 - frame.keptSharp / frame.filling, 0.0, 1.0) : 1;
+    const double busy = frame.busy + frame.filling * scaled * grown + layingThere;
     if (fillingThreads_ < 2)
         return {busy, 0};
     // The filling threads fill the frame and lay it over the window, all at once; the rest of the frame takes the
@@ -78,7 +80,7 @@ FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step) const 
     const double threads = fillingThreads_;
     const double filling =
         std::max(0.0, frame.processor - (frame.busy - frame.filling - frame.laying) - frame.laying * threads);
-    const double processor = frame.processor + filling * grown + layingThere * threads;
+    const double processor = frame.processor + filling * scaled * grown + layingThere * threads;
     return {busy, processor / (threads * shareOfTheFillingThreads)};
 }
 
@@ -121,8 +123,9 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
-    frames_.push_back(
-        {busy, (std::min(took.busy, took.filling) + took.uncovering) / period, laying, took.processor / period});
+    const std::chrono::duration<double> filling = std::min(took.busy, took.filling);
+    frames_.push_back({busy, (filling + took.uncovering) / period, std::min(filling, took.keptSharp) / period, laying,
+                       took.processor / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.erase(frames_.begin());
     // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.

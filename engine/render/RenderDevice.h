@@ -55,6 +55,11 @@ public:
     virtual float frameScale() const { return 1; }
     /// Clears the output to black.
     virtual void beginFrame() = 0;
+    /// What the frame draws from here to its end keeps the window's own pixels, where frames are drawn at fewer (text,
+    /// buttons, the hero): a device that draws the frame smaller lays what it has drawn so far over the window's
+    /// pixels first and draws the rest there, so that its output is then the window's size. Not within a group or a
+    /// target; once a frame at most.
+    virtual void keepSharpFromHere() {}
     /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may
     /// keep the textures that the last frame drew, destroyed or not, until this frame reaches it; after destroying
     /// textures, this lets go of them before others are made.

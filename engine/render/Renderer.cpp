@@ -109,14 +109,14 @@ int Renderer::drawFrame(const FrameSource& source) {
     for (const TextureUse& use : drawn_)
         placements_.push_back(textures_.place(use.texture, use.halvings));
 
-    const Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
+    Affine sceneToOutput = fitting(canvas_.visibleArea(), device_.outputSize());
     std::span<const Vertex> vertices = canvas_.vertices();
     auto placement = placements_.begin();
     drawCalls_ = 0;
-    pixelsFilled_ = 0;
-    pixelsByPicture_.clear();
+    outputsFilled_ = 0;
+    fillByPicture_.clear();
     buffersUsed_ = {};
-    const Size output = device_.outputSize();
+    Size output = device_.outputSize();
     Buffer* buffer = nullptr;
     BufferUse use = BufferUse::None;
     for (const DrawCommand& command : canvas_.commands()) {
@@ -150,9 +150,15 @@ int Renderer::drawFrame(const FrameSource& source) {
         case DrawCommand::Kind::EndGroup:
             flush();
             device_.endGroup(command.opacity);
-            pixelsFilled_ += output.width * output.height;
-            pixelsByPicture_[{grouped(), FillBlend::Blended}] += output.width * output.height;
+            filled({grouped(), FillBlend::Blended}, output.width * output.height);
             ++drawCalls_;
+            break;
+        case DrawCommand::Kind::KeepSharp:
+            flush();
+            device_.keepSharpFromHere();
+            // The output may now be the window's pixels: what is drawn from here maps to them.
+            output = device_.outputSize();
+            sceneToOutput = fitting(canvas_.visibleArea(), output);
             break;
         }
     }
@@ -161,7 +167,6 @@ int Renderer::drawFrame(const FrameSource& source) {
     for (auto& [key, kept] : buffers_)
         kept.used = false;
     textures_.endFrame();
-    outputsFilled_ = output.width * output.height > 0 ? pixelsFilled_ / (output.width * output.height) : 0;
     return drawCalls_;
 }
 
@@ -285,9 +290,15 @@ void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneTo
         device_.drawOpaque(*buffer.target, quad);
     }
     ++drawCalls_;
-    const double pixels = static_cast<double>(covered.size.width) * covered.size.height;
-    pixelsFilled_ += pixels;
-    pixelsByPicture_[{buffered(), FillBlend::Opaque}] += pixels;
+    filled({buffered(), FillBlend::Opaque}, static_cast<double>(covered.size.width) * covered.size.height);
+}
+
+void Renderer::filled(const std::pair<const Texture*, FillBlend>& picture, double pixels) {
+    // In shares of the output that it was drawn into, which is larger from where the frame keeps what it draws sharp.
+    const Size output = device_.outputSize();
+    const double share = output.width * output.height > 0 ? pixels / (output.width * output.height) : 0;
+    outputsFilled_ += share;
+    fillByPicture_[picture] += share;
 }
 
 void Renderer::addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
@@ -315,11 +326,9 @@ void Renderer::addTriangles(const TextureCache::Placement& placement, const Draw
                                                          : FillBlend::Blended;
         areas[static_cast<std::size_t>(blend)] += areaOf(std::span(batch_).subspan(i, 3));
     }
-    for (std::size_t blend = 0; blend < areas.size(); ++blend) {
-        pixelsFilled_ += areas[blend];
+    for (std::size_t blend = 0; blend < areas.size(); ++blend)
         if (areas[blend] > 0)
-            pixelsByPicture_[{command.texture, static_cast<FillBlend>(blend)}] += areas[blend];
-    }
+            filled({command.texture, static_cast<FillBlend>(blend)}, areas[blend]);
 }
 
 void Renderer::cutToRedrawn(std::size_t first) {
@@ -350,14 +359,11 @@ void Renderer::cutToRedrawn(std::size_t first) {
 }
 
 std::vector<Renderer::Fill> Renderer::fillByPicture() const {
-    const Size output = device_.outputSize();
-    const double window = output.width * output.height;
     std::vector<Fill> fills;
-    for (const auto& [key, pixels] : pixelsByPicture_) {
+    for (const auto& [key, outputs] : fillByPicture_) {
         const auto [texture, blend] = key;
         fills.push_back({texture ? texture->name : "plain",
-                         std::array{"opaque", "blended", "additive"}[static_cast<std::size_t>(blend)],
-                         window > 0 ? pixels / window : 0});
+                         std::array{"opaque", "blended", "additive"}[static_cast<std::size_t>(blend)], outputs});
     }
     std::ranges::stable_sort(fills, std::ranges::greater{}, &Fill::outputs);
     return fills;

@@ -23,7 +23,8 @@ public:
     const TextureCache::Work& work() const { return textures_.work(); }
     std::pair<int, int> atlasSize() const { return textures_.atlasSize(); }
     /// How many times over the last frame covered its output, counting every triangle and flattened group, and each
-    /// buffer where it was laid and, when the frame drew it anew, all that went into it.
+    /// buffer where it was laid and, when the frame drew it anew, all that went into it; each in shares of the output
+    /// that it went into, which is the window's pixels from where a frame drawn at fewer keeps what it draws sharp.
     double outputsFilled() const { return outputsFilled_; }
     /// How many times over it would have covered its output more but for what the last picture that hid all before
     /// it left out: what it fills on top once that picture goes.
@@ -103,10 +104,11 @@ private:
     bool batchOpaque_ = false;
     int drawCalls_ = 0;
     int foresightsSeen_ = 0;
-    double pixelsFilled_ = 0;
     double outputsFilled_ = 0;
     enum class FillBlend { Opaque, Blended, Additive };
-    std::map<std::pair<const Texture*, FillBlend>, double> pixelsByPicture_;
+    std::map<std::pair<const Texture*, FillBlend>, double> fillByPicture_; ///< In outputs, as `outputsFilled_`.
+    /// Counts `pixels` of the output that it is drawn into now as filled by `picture`.
+    void filled(const std::pair<const Texture*, FillBlend>& picture, double pixels);
 };
 
 } // namespace engine

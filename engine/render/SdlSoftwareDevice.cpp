@@ -66,24 +66,23 @@ void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
     });
 }
 
-/// Lays `frame` over the whole of `width` by `height` pixels, filtered and swapped as `copySwapped` swaps: spanned
-/// from the centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes
-/// anything from beyond it. Each row is stretched into a row of its thread's own and swapped from there while it is
-/// at hand.
+/// Lays `frame` over the whole of `width` by `height` pixels, stretched as `stretchRow` stretches and swapped as
+/// `copySwapped` swaps. Each row is stretched into a row of its thread's own and swapped from there while it is at
+/// hand.
 void layStretched(const Image& frame, int width, int height, void* into, int pitch, Bands& bands) {
-    const auto step = [](int texels, int pixels) { return (texels - 1) * 65536.0 / pixels; };
-    const double du = step(frame.width, width), dv = step(frame.height, height);
-    const auto at = [](double step, int pixel) { return static_cast<std::int32_t>(std::floor(step * (pixel + 0.5))); };
     bands.split(height, [&](int first, int last) {
         thread_local std::vector<std::uint32_t> stretched;
         stretched.resize(static_cast<std::size_t>(width));
         for (int y = first; y < last; ++y) {
-            fillSpan(stretched.data(), width, rowsOf(frame),
-                     {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0}, {255, 255, 255, 255},
-                     Laying::Opaque);
+            stretchRow(stretched.data(), frame, width, height, y);
             swapRows(stretched.data(), rowOf(into, pitch, y), width);
         }
     });
+}
+
+/// A side of the viewport in whole pixels, as a frame is shown over it.
+int shown(float side) {
+    return std::max(1, static_cast<int>(side));
 }
 
 /// Whether the swap's words, 0xAARRGGBB, are the surface's pixels as they stand.
@@ -106,9 +105,11 @@ bool SdlSoftwareDevice::canShowIn(SDL_Window& window) {
 
 void SdlSoftwareDevice::setViewport(const Rect& viewport) {
     const auto filled = [&](float side) { return std::max(1, static_cast<int>(std::round(side * scale_))); };
-    if (filled(viewport.size.width) != image().width || filled(viewport.size.height) != image().height)
+    if (const Size frame = frameSize(); static_cast<float>(filled(viewport.size.width)) != frame.width ||
+                                        static_cast<float>(filled(viewport.size.height)) != frame.height)
         resize(filled(viewport.size.width), filled(viewport.size.height));
     viewport_ = viewport;
+    keepSharpAt({static_cast<float>(shown(viewport.size.width)), static_cast<float>(shown(viewport.size.height))});
 }
 
 void SdlSoftwareDevice::setFrameScale(float scale) {
@@ -123,10 +124,11 @@ void SdlSoftwareDevice::layFrame() {
         warn("cannot show a frame: %s", SDL_GetError());
         return;
     }
-    const auto side = [](float pixels) { return std::max(1, static_cast<int>(pixels)); };
     const Image& frame = image();
-    const int shownWidth = scale_ < 1 ? side(viewport_.size.width) : frame.width;
-    const int shownHeight = scale_ < 1 ? side(viewport_.size.height) : frame.height;
+    // A frame that kept what it drew sharp is at the viewport's pixels already.
+    const bool stretched = frame.width < shown(viewport_.size.width) || frame.height < shown(viewport_.size.height);
+    const int shownWidth = stretched ? shown(viewport_.size.width) : frame.width;
+    const int shownHeight = stretched ? shown(viewport_.size.height) : frame.height;
     // Only the bars beside the frame: the frame covers the rest.
     const int width = surface->w, height = surface->h;
     const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
@@ -137,11 +139,11 @@ void SdlSoftwareDevice::layFrame() {
     SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
     const auto lay = [&](void* pixels, int pitch) {
         const auto started = std::chrono::steady_clock::now();
-        if (scale_ < 1)
+        if (stretched)
             layStretched(frame, shownWidth, shownHeight, pixels, pitch, bands_);
         else
             copySwapped(frame, pixels, pitch, bands_);
-        timeLaying_ += std::chrono::steady_clock::now() - started;
+        tookLaying(std::chrono::steady_clock::now() - started);
     };
     SDL_Rect area{left, top, shownWidth, shownHeight};
     // A size that the window took since the frame was laid out leaves it reaching past the surface until the next.

@@ -38,9 +38,6 @@ public:
     float frameScale() const override { return scale_; }
     /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
     void layFrame();
-    /// How long laying filled frames into the surface took since this was last asked: a copy at the viewport's pixels,
-    /// a filtered stretch at fewer.
-    std::chrono::duration<double> takeTimeLaying() { return std::exchange(timeLaying_, {}); }
     /// Hands what `layFrame` laid to the display.
     void present();
 
@@ -60,7 +57,6 @@ private:
     std::vector<std::uint32_t> staged_;
     Rect viewport_;
     float scale_ = 1;
-    std::chrono::duration<double> timeLaying_{};
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -182,16 +183,17 @@ float pixelsCovered(std::span<const Vertex> triangles) {
     return twice / 2;
 }
 
-/// Adds the time from when it is made to when it goes to `total`.
+/// Tells `took` the time from when it is made to when it goes.
+template <class Took>
 class Timed {
 public:
-    explicit Timed(std::chrono::duration<double>& total) : total_(total) {}
-    ~Timed() { total_ += std::chrono::steady_clock::now() - started_; }
+    explicit Timed(Took took) : took_(std::move(took)) {}
+    ~Timed() { took_(std::chrono::steady_clock::now() - started_); }
     Timed(const Timed&) = delete;
     Timed& operator=(const Timed&) = delete;
 
 private:
-    std::chrono::duration<double>& total_;
+    Took took_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
@@ -218,14 +220,66 @@ Size SoftwareDevice::outputSize() const {
 void SoftwareDevice::resize(int width, int height) {
     fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
+    dropWindowPixels();
     layers_.front() = Image(width, height, black);
     blackPending_ = false;
 }
 
+void SoftwareDevice::keepSharpAt(Size window) {
+    sharpAt_ = window;
+    // Only a frame drawn smaller needs room of its own for the window's pixels.
+    if (window.width <= frameSize().width && window.height <= frameSize().height)
+        other_ = {};
+}
+
+Size SoftwareDevice::frameSize() const {
+    const Image& frame = atWindowPixels_ ? other_ : layers_.front();
+    return {static_cast<float>(frame.width), static_cast<float>(frame.height)};
+}
+
+void SoftwareDevice::dropWindowPixels() {
+    if (std::exchange(atWindowPixels_, false))
+        std::swap(layers_.front(), other_);
+    keepingSharp_ = false;
+}
+
 void SoftwareDevice::beginFrame() {
     fillQueued();
+    dropWindowPixels();
     // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
     blackPending_ = true;
+}
+
+void SoftwareDevice::keepSharpFromHere() {
+    assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
+    fillQueued();
+    keepingSharp_ = true;
+    const Size frame = frameSize();
+    if (atWindowPixels_ || (sharpAt_.width <= frame.width && sharpAt_.height <= frame.height))
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    blacken();
+    const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
+    if (other_.width != width || other_.height != height)
+        other_ = Image(width, height);
+    const Image& drawn = layers_.front();
+    const auto stretch = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            stretchRow(reinterpret_cast<std::uint32_t*>(&other_.at(0, y)), drawn, width, height, y);
+    };
+    if (bands_)
+        bands_->split(height, stretch);
+    else
+        stretch(0, height);
+    std::swap(layers_.front(), other_);
+    atWindowPixels_ = true;
+    tookLaying(std::chrono::steady_clock::now() - started);
+}
+
+void SoftwareDevice::tookFilling(std::chrono::duration<double> took) {
+    timeFilling_.all += took;
+    if (keepingSharp_)
+        timeFilling_.keptSharp += took;
 }
 
 void SoftwareDevice::blacken() {
@@ -250,7 +304,7 @@ Image& SoftwareDevice::drawnInto(bool coveredWhole) {
 }
 
 void SoftwareDevice::shareRows(int rows, const std::function<void(int first, int last)>& fill) {
-    const Timed timed(timeFilling_);
+    const Timed timed([&](auto took) { tookFilling(took); });
     if (bands_)
         bands_->split(rows, fill);
     else
@@ -300,7 +354,7 @@ void SoftwareDevice::fillQueued() {
     if (queuedPixels_ >= pixelsWorthSharing) {
         shareRows(target.height, fillAll);
     } else {
-        const Timed timed(timeFilling_);
+        const Timed timed([&](auto took) { tookFilling(took); });
         fillAll(0, target.height);
     }
     queued_.clear();

@@ -35,9 +35,13 @@ public:
     Size outputSize() const override;
     /// As a window's: what it held is black.
     void resize(int width, int height);
+    /// The window's pixels, where the output has fewer: what a frame keeps sharp (`keepSharpFromHere`) is drawn at
+    /// that size, over the rest of the frame stretched to it. The output's own size, or less, keeps no frame so.
+    void keepSharpAt(Size window);
     /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
     FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
     void beginFrame() override;
+    void keepSharpFromHere() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
@@ -49,9 +53,18 @@ public:
     void submit() override { fillQueued(); }
     void clear(const Rect& pixels) override;
 
-    /// How long filling pixels took since this was last asked, all threads at once: the part of a frame's time that
-    /// grows with its pixels.
-    std::chrono::duration<double> takeTimeFilling() { return std::exchange(timeFilling_, {}); }
+    struct TimeFilling {
+        /// All threads at once: the part of a frame's time that grows with its pixels.
+        std::chrono::duration<double> all;
+        /// Of that, the part after the frame began to keep what it draws sharp, which keeps the window's pixels
+        /// however few the rest of the frame has.
+        std::chrono::duration<double> keptSharp;
+    };
+    /// How long filling pixels took since this was last asked.
+    TimeFilling takeTimeFilling() { return std::exchange(timeFilling_, {}); }
+    /// How long laying frames drawn smaller over the window's pixels took since this was last asked: here, where a
+    /// frame keeps the rest of what it draws sharp; and where a device shows the frame, as it does so.
+    std::chrono::duration<double> takeTimeLaying() { return std::exchange(timeLaying_, {}); }
 
 protected:
     /// Draws are queued from now on, and filled on these threads at once when what they draw into is read, changed
@@ -61,6 +74,9 @@ protected:
     /// are all its own may lay them so.
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
     void copyRows(const DeviceTexture& target, const Rect& pixels);
+    /// The size of the frame's own pixels, which its output has until it keeps what it draws sharp.
+    Size frameSize() const;
+    void tookLaying(std::chrono::duration<double> took) { timeLaying_ += took; }
 
     void fillQueued();
 
@@ -87,6 +103,9 @@ private:
     /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
     /// covers it whole.
     Image& drawnInto(bool coveredWhole);
+    /// The frame's own pixels back as the output, for the next frame.
+    void dropWindowPixels();
+    void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
     Image* target_ = nullptr;   ///< Drawn into in their place.
@@ -95,7 +114,14 @@ private:
     std::vector<Vertex> queuedVertices_;
     std::vector<Prepared> prepared_;
     float queuedPixels_ = 0;
-    std::chrono::duration<double> timeFilling_{};
+    TimeFilling timeFilling_{};
+    std::chrono::duration<double> timeLaying_{};
+    Size sharpAt_;
+    /// Where a frame keeps what it draws sharp at more pixels than its own: the output's place while it does, the
+    /// frame's own pixels in its place.
+    Image other_;
+    bool atWindowPixels_ = false;
+    bool keepingSharp_ = false; ///< The frame keeps what it draws sharp, from here on.
     /// A frame has begun, and nothing has yet laid over the output or read it.
     bool blackPending_ = false;
 };

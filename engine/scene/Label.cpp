@@ -10,6 +10,7 @@ namespace engine {
 Label::Label(std::string_view text, TextStyle style)
     : text_(text), style_(std::move(style)), font_(director().assets().font(style_.font)) {
     setAnchor({0.5f, 0.5f});
+    setKeptSharp(true);
     layOut();
 }
 

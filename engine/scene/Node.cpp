@@ -151,6 +151,9 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     const Affine transform = parentToScene * toParent();
     const float opacity = std::clamp(opacity_, 0.0f, 255.0f) * fade;
     const float childFade = fadesChildren_ ? opacity / 255 : fade;
+    if (keptSharp_) {
+        canvas.keepSharpFromHere();
+    }
     if (clipsChildren_) {
         canvas.pushClip(transform.bounds({{}, size_}));
     }

@@ -99,6 +99,9 @@ public:
     /// all that lies under it, so the first thing in it should cover the screen. What changes every frame, such as
     /// particles or a big picture that turns fast, belongs outside it, or the frame draws it twice.
     Node& setBuffersChildren(bool buffers) { return buffersChildren_ = buffers, *this; }
+    /// It, its children and all that is drawn after it keep the window's own pixels where frames are drawn at fewer
+    /// (`Canvas::keepSharpFromHere`): what a player reads and steers by, drawn over the rest of the frame.
+    Node& setKeptSharp(bool sharp) { return keptSharp_ = sharp, *this; }
     Color color() const { return color_; }
     Node& setColor(Color color) { return color_ = color, *this; }
     int tag() const { return tag_; }
@@ -186,6 +189,7 @@ private:
     bool visible_ = true;
     bool fadesChildren_ = false;
     bool buffersChildren_ = false;
+    bool keptSharp_ = false;
     bool placedByCorner_ = false;
     bool clipsChildren_ = false;
     bool updates_ = false;

@@ -237,7 +237,8 @@ protected:
     }
 
     /// What the software device draws of the same frame at the size that the window's device draws it, laid over the
-    /// viewport as the window's is.
+    /// viewport as the window's is: where the frame is drawn smaller and filled on the processor, what it keeps sharp
+    /// at the viewport's pixels over the rest stretched to them.
     Image shot() {
         const Size output = filled_ ? filled_->outputSize() : device_->outputSize();
         // At the window's scale, which chooses the pictures as the window's device does.
@@ -247,11 +248,13 @@ protected:
             float frameScale() const override { return scale; }
             float scale;
         } software(output, GetParam().frameScale);
+        if (filled_)
+            ;
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
         for (int i = 0; i < 3; ++i)
             renderer.drawFrame(director());
-        if (output == viewport.size) {
+        if (software.outputSize() == viewport.size) {
             Image laid(static_cast<int>(window.width), static_cast<int>(window.height), {0, 0, 0, 255});
             for (int y = 0; y < software.image().height; ++y)
                 for (int x = 0; x < software.image().width; ++x)

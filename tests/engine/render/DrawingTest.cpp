@@ -259,6 +259,31 @@ TEST_F(DrawingTest, AFrameDrawnSmallerForAWhileDecodesNoPictureAnew) {
     EXPECT_EQ(decoded, 1) << "a picture was decoded again for the frame's smaller size";
 }
 
+TEST_F(DrawingTest, WhatAFrameDrawnSmallerKeepsSharpIsDrawnAtTheWindowsPixelsOverTheRestStretched) {
+    // Half the side of a window of 100 x 100: a blue sky, then a red square from 30 to 40 across that is kept sharp.
+    struct Scaled : SoftwareDevice {
+        Scaled() : SoftwareDevice(50, 50) { keepSharpAt({100, 100}); }
+        float frameScale() const override { return 0.5f; }
+    } device;
+    const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
+    const Texture square{"square", {10, 10}, [] { return Image(10, 10, red); }};
+    scene->add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
+    scene->add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setPosition({35, 35}).setKeptSharp(true);
+    Renderer renderer(device, assets());
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.drawFrame(director());
+        const Image& shown = device.image();
+        ASSERT_EQ(shown.width, 100);
+        // Its edge falls between two of the window's pixels, not across two of the frame's.
+        EXPECT_EQ(shown.at(30, 65), red);
+        EXPECT_EQ(shown.at(29, 65), blue);
+        EXPECT_EQ(shown.at(39, 65), red);
+        EXPECT_EQ(shown.at(40, 65), blue);
+        // The sky at the frame's pixels, and the square at the window's, a hundredth of them.
+        EXPECT_NEAR(renderer.outputsFilled(), 1.01, 1e-3);
+    }
+}
+
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
     RecordingDevice device(4, 4);
     Renderer renderer(device, assets());

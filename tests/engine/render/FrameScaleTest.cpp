@@ -15,16 +15,18 @@ using std::chrono::duration;
 constexpr duration<double> period{1.0 / 60};
 
 /// What a frame was busy for, how much of that was filling and laying it over the window, its time on the
-/// processor, and what filling what it hid would take where that shows soon, as shares of its period.
+/// processor, what filling what it hid would take where that shows soon, and of its filling, what it kept sharp at
+/// the window's pixels, as shares of its period.
 struct Cost {
-    double busy, filling, laying = 0, processor = 0, uncovering = 0;
+    double busy, filling, laying = 0, processor = 0, uncovering = 0, keptSharp = 0;
 };
 
 /// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
 float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
-        const auto [busy, filling, laying, processor, uncovering] = cost(scale.scale(), i);
-        scale.frameTook({period * busy, period * filling, period * laying, period * processor, period * uncovering},
+        const auto [busy, filling, laying, processor, uncovering, keptSharp] = cost(scale.scale(), i);
+        scale.frameTook({period * busy, period * filling, period * keptSharp, period * laying, period * processor,
+                         period * uncovering},
                         period);
     }
     return scale.scale();
@@ -73,6 +75,26 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
         EXPECT_EQ(scale.scale(), settles) << atFullScale << " of a frame";
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale, 0, copying, stretching)), settles)
             << atFullScale << " of a frame";
+    }
+}
+
+TEST(FrameScale, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
+    // 1.2 of a frame all drawn smaller keeps pace at three quarters of the side (0.78); with 0.7 of it kept sharp, it
+    // would take 0.5 + 0.7 there, over its period, and only half the side (0.88) keeps pace. Judged as though all of
+    // it grew smaller, it would step to three quarters, be late again and step once more.
+    const auto keepingSharp = [](double sharp) {
+        return [sharp](float scale, int) {
+            const double filling = (1.2 - sharp) * std::pow(scale, 1.5) + sharp;
+            return Cost{filling, filling, 0, 0, 0, sharp};
+        };
+    };
+    for (const auto [sharp, settles] : {std::pair{0.0, 0.75f}, std::pair{0.7, 0.5f}}) {
+        FrameScale scale(true);
+        float first = 1;
+        for (int frame = 0; frame < 100 && first == 1; ++frame)
+            first = scaleAfter(scale, 1, keepingSharp(sharp));
+        EXPECT_EQ(first, settles) << sharp << " kept sharp";
+        EXPECT_EQ(scaleAfter(scale, 2000, keepingSharp(sharp)), settles) << sharp << " kept sharp";
     }
 }
 
