@@ -249,7 +249,7 @@ protected:
             float scale;
         } software(output, GetParam().frameScale);
         if (filled_)
-            ;
+            software.keepSharpAt(viewport.size);
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
         for (int i = 0; i < 3; ++i)
