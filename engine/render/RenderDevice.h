@@ -47,18 +47,25 @@ public:
     /// make them at a few sizes only. Its content is undefined until drawn.
     virtual RenderTarget createTarget(Size atLeast) = 0;
 
-    /// In pixels.
+    /// In pixels: of what is drawn into now.
     virtual Size outputSize() const = 0;
+    /// The output's size as each frame begins, which its pictures are chosen and cut for, and `frameScale` is of:
+    /// another than the output's now after a frame drawn in parts at several sizes (`drawSmallerFromHere`).
+    virtual Size outputSizeAtStart() const { return outputSize(); }
     /// How a frame is best laid out for what fills its pixels.
     virtual FillTradeOffs fillTradeOffs() const = 0;
-    /// Of the window's side, that its output is: below 1 where frames are drawn smaller and laid over the window.
+    /// Of the window's side, that its output is as a frame begins: below 1 where frames are drawn smaller and laid
+    /// over the window whole.
     virtual float frameScale() const { return 1; }
     /// Clears the output to black.
     virtual void beginFrame() = 0;
-    /// What the frame draws from here to its end keeps the window's own pixels, where frames are drawn at fewer (text,
-    /// buttons, the hero): a device that draws the frame smaller lays what it has drawn so far over the window's
-    /// pixels first and draws the rest there, so that its output is then the window's size. Not within a group or a
-    /// target; once a frame at most.
+    /// A frame is drawn in up to three parts, for a device that draws frames at fewer pixels than the window's where
+    /// the machine cannot keep pace at its own: what it draws before this, the sky that lies behind all (its stars),
+    /// at the window's pixels; what it draws from here to `keepSharpFromHere`, at fewer, laid over the sky filtered,
+    /// or stretched over the window where nothing came before; and what it draws from there (text, buttons, the
+    /// hero) at the window's again. The output's size changes with each part. Not within a group or a target; once a
+    /// frame at most, each.
+    virtual void drawSmallerFromHere() {}
     virtual void keepSharpFromHere() {}
     /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may
     /// keep the textures that the last frame drew, destroyed or not, until this frame reaches it; after destroying

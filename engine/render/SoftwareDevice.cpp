@@ -199,7 +199,8 @@ private:
 
 } // namespace
 
-SoftwareDevice::SoftwareDevice(int width, int height) : layers_{Image(width, height, black)} {}
+SoftwareDevice::SoftwareDevice(int width, int height)
+    : layers_{Image(width, height, black)}, frame_{static_cast<float>(width), static_cast<float>(height)} {}
 
 SoftwareDevice::~SoftwareDevice() = default;
 
@@ -220,65 +221,94 @@ Size SoftwareDevice::outputSize() const {
 void SoftwareDevice::resize(int width, int height) {
     fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
-    dropWindowPixels();
+    outputAt(false);
     layers_.front() = Image(width, height, black);
+    frame_ = {static_cast<float>(width), static_cast<float>(height)};
     blackPending_ = false;
 }
 
 void SoftwareDevice::keepSharpAt(Size window) {
     sharpAt_ = window;
     // Only a frame drawn smaller needs room of its own for the window's pixels.
-    if (window.width <= frameSize().width && window.height <= frameSize().height)
+    if (!drawnSmaller()) {
+        outputAt(false);
         other_ = {};
+    }
 }
 
-Size SoftwareDevice::frameSize() const {
-    const Image& frame = atWindowPixels_ ? other_ : layers_.front();
-    return {static_cast<float>(frame.width), static_cast<float>(frame.height)};
-}
-
-void SoftwareDevice::dropWindowPixels() {
-    if (std::exchange(atWindowPixels_, false))
-        std::swap(layers_.front(), other_);
-    keepingSharp_ = false;
+void SoftwareDevice::outputAt(bool windowPixels) {
+    if (atWindowPixels_ == windowPixels)
+        return;
+    if (windowPixels) {
+        const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
+        if (other_.width != width || other_.height != height)
+            other_ = Image(width, height, black);
+    }
+    std::swap(layers_.front(), other_);
+    atWindowPixels_ = windowPixels;
 }
 
 void SoftwareDevice::beginFrame() {
     fillQueued();
-    dropWindowPixels();
+    inMiddle_ = smallerOverSky_ = false;
+    // A frame drawn smaller begins with its sky at the window's pixels.
+    outputAt(drawnSmaller());
     // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
     blackPending_ = true;
+}
+
+void SoftwareDevice::drawSmallerFromHere() {
+    assert(layers_.size() == 1 && !target_ && "a frame's middle part begins outside groups and targets");
+    fillQueued();
+    inMiddle_ = true;
+    if (!atWindowPixels_)
+        return;
+    // Over a sky, the middle part is drawn into a transparent frame and laid over it after, as a group would be, which
+    // gives the same pixels as drawing it there. Over nothing, it is the whole frame.
+    const bool overSky = !blackPending_;
+    outputAt(false);
+    if (overSky) {
+        Image& middle = layers_.front();
+        shareRows(middle.height, [&](int first, int last) {
+            std::fill(middle.pixels.begin() + static_cast<std::ptrdiff_t>(first) * middle.width,
+                      middle.pixels.begin() + static_cast<std::ptrdiff_t>(last) * middle.width, Pixel{});
+        });
+    }
+    smallerOverSky_ = overSky;
+    blackPending_ = !overSky;
 }
 
 void SoftwareDevice::keepSharpFromHere() {
     assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
     fillQueued();
-    keepingSharp_ = true;
-    const Size frame = frameSize();
-    if (atWindowPixels_ || (sharpAt_.width <= frame.width && sharpAt_.height <= frame.height))
-        return;
+    inMiddle_ = false;
+    if (drawnSmaller() && !atWindowPixels_)
+        layOverWindow();
+}
+
+void SoftwareDevice::layOverWindow() {
     const auto started = std::chrono::steady_clock::now();
     blacken();
-    const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
-    if (other_.width != width || other_.height != height)
-        other_ = Image(width, height);
-    const Image& drawn = layers_.front();
-    const auto stretch = [&](int first, int last) {
+    const bool overSky = std::exchange(smallerOverSky_, false);
+    outputAt(true);
+    Image& window = layers_.front();
+    const Image& middle = other_;
+    const auto lay = [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            stretchRow(reinterpret_cast<std::uint32_t*>(&other_.at(0, y)), drawn, width, height, y);
+            stretchRow(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height, y,
+                       overSky ? Laying::Blended : Laying::Opaque);
     };
     if (bands_)
-        bands_->split(height, stretch);
+        bands_->split(window.height, lay);
     else
-        stretch(0, height);
-    std::swap(layers_.front(), other_);
-    atWindowPixels_ = true;
+        lay(0, window.height);
+    blackPending_ = false;
     tookLaying(std::chrono::steady_clock::now() - started);
 }
 
 void SoftwareDevice::tookFilling(std::chrono::duration<double> took) {
     timeFilling_.all += took;
-    if (keepingSharp_)
+    if (!inMiddle_)
         timeFilling_.keptSharp += took;
 }
 

@@ -22,9 +22,12 @@ public:
     SoftwareDevice(const SoftwareDevice&) = delete;
     SoftwareDevice& operator=(const SoftwareDevice&) = delete;
 
-    /// What is drawn, once the draws that are queued are filled.
+    /// What is drawn, once the draws that are queued are filled: where a frame drawn at fewer pixels than the window's
+    /// drew its sky at the window's, all of it at the window's pixels; where it did not, at its own.
     const Image& image() {
         fillQueued();
+        if (smallerOverSky_)
+            layOverWindow();
         blacken();
         return layers_.front();
     }
@@ -33,14 +36,17 @@ public:
     /// As large as asked: it keeps nothing for a size of target.
     RenderTarget createTarget(Size atLeast) override;
     Size outputSize() const override;
+    /// The window's pixels where the frame is drawn smaller, which it begins at.
+    Size outputSizeAtStart() const override { return drawnSmaller() ? sharpAt_ : outputSize(); }
     /// As a window's: what it held is black.
     void resize(int width, int height);
-    /// The window's pixels, where the output has fewer: what a frame keeps sharp (`keepSharpFromHere`) is drawn at
-    /// that size, over the rest of the frame stretched to it. The output's own size, or less, keeps no frame so.
+    /// The window's pixels, where the output has fewer: a frame draws all but its middle part at that size
+    /// (`drawSmallerFromHere`). The output's own size, or less, draws all of every frame at the output's.
     void keepSharpAt(Size window);
     /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
     FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
     void beginFrame() override;
+    void drawSmallerFromHere() override;
     void keepSharpFromHere() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
@@ -56,14 +62,13 @@ public:
     struct TimeFilling {
         /// All threads at once: the part of a frame's time that grows with its pixels.
         std::chrono::duration<double> all;
-        /// Of that, the part after the frame began to keep what it draws sharp, which keeps the window's pixels
-        /// however few the rest of the frame has.
+        /// Of that, the parts before and after its middle part, which keep the window's pixels however few that has.
         std::chrono::duration<double> keptSharp;
     };
     /// How long filling pixels took since this was last asked.
     TimeFilling takeTimeFilling() { return std::exchange(timeFilling_, {}); }
-    /// How long laying frames drawn smaller over the window's pixels took since this was last asked: here, where a
-    /// frame keeps the rest of what it draws sharp; and where a device shows the frame, as it does so.
+    /// How long laying frames drawn smaller over the window's pixels took since this was last asked: here, as a frame's
+    /// middle part ends; and where a device shows the frame, as it does so.
     std::chrono::duration<double> takeTimeLaying() { return std::exchange(timeLaying_, {}); }
 
 protected:
@@ -74,8 +79,8 @@ protected:
     /// are all its own may lay them so.
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
     void copyRows(const DeviceTexture& target, const Rect& pixels);
-    /// The size of the frame's own pixels, which its output has until it keeps what it draws sharp.
-    Size frameSize() const;
+    /// The size of the frame's own pixels, which its output has in its middle part.
+    Size frameSize() const { return frame_; }
     void tookLaying(std::chrono::duration<double> took) { timeLaying_ += took; }
 
     void fillQueued();
@@ -103,8 +108,12 @@ private:
     /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
     /// covers it whole.
     Image& drawnInto(bool coveredWhole);
-    /// The frame's own pixels back as the output, for the next frame.
-    void dropWindowPixels();
+    /// Whether the window has more pixels than the frame: then its middle part is drawn at fewer.
+    bool drawnSmaller() const { return sharpAt_.width > frame_.width || sharpAt_.height > frame_.height; }
+    /// The output at the window's pixels or at the frame's own, the other kept aside.
+    void outputAt(bool windowPixels);
+    /// Ends the frame's middle part: lays it over the window's pixels, filtered, and makes them the output.
+    void layOverWindow();
     void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
@@ -116,12 +125,14 @@ private:
     float queuedPixels_ = 0;
     TimeFilling timeFilling_{};
     std::chrono::duration<double> timeLaying_{};
+    Size frame_;
     Size sharpAt_;
-    /// Where a frame keeps what it draws sharp at more pixels than its own: the output's place while it does, the
-    /// frame's own pixels in its place.
+    /// Of the frame's own pixels and the window's, where a frame is drawn smaller, the one that is not the output now.
     Image other_;
-    bool atWindowPixels_ = false;
-    bool keepingSharp_ = false; ///< The frame keeps what it draws sharp, from here on.
+    bool atWindowPixels_ = false; ///< The output is at the window's pixels, the frame's own aside.
+    bool inMiddle_ = false;       ///< Between `drawSmallerFromHere` and `keepSharpFromHere`.
+    /// The middle part is drawn into a transparent frame, to be laid over the sky at the window's pixels.
+    bool smallerOverSky_ = false;
     /// A frame has begun, and nothing has yet laid over the output or read it.
     bool blackPending_ = false;
 };

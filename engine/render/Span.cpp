@@ -249,12 +249,12 @@ void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, S
     fillNarrow(out, count, texture, texels, tint, tint != Pixel{255, 255, 255, 255}, laying);
 }
 
-void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y) {
+void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y, Laying laying) {
     const auto step = [](int texels, int pixels) { return (texels - 1) * 65536.0 / pixels; };
     const double du = step(frame.width, width), dv = step(frame.height, height);
     const auto at = [](double step, int pixel) { return static_cast<std::int32_t>(std::floor(step * (pixel + 0.5))); };
     fillSpan(out, width, rowsOf(frame), {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0},
-             {255, 255, 255, 255}, Laying::Opaque);
+             {255, 255, 255, 255}, laying);
 }
 
 } // namespace engine

@@ -39,9 +39,9 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
 void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint,
                       Laying laying);
 
-/// Row `y` of `frame` stretched over `width` by `height` pixels into `out`, filtered and opaque: spanned from the
-/// centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes anything from
-/// beyond it.
-void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y);
+/// Row `y` of `frame` stretched over `width` by `height` pixels into `out`, filtered and laid as `laying` says:
+/// spanned from the centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge
+/// takes anything from beyond it.
+void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y, Laying laying = Laying::Opaque);
 
 } // namespace engine

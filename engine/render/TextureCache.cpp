@@ -70,7 +70,7 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     // drawn at is not a new size: pictures are halved for the window's pixels, and starting over would decode all
     // that the frame shows at once. Only its glyphs are new, and those of the scale before stay until the atlas
     // overflows and they are stale.
-    const Size output = device_.outputSize();
+    const Size output = device_.outputSizeAtStart();
     const float frameScale = device_.frameScale();
     if (output != output_.size) {
         if (output_.size != Size{} && frameScale == output_.frameScale)
