@@ -160,8 +160,8 @@ public:
     void endBuffer();
 
     /// What is drawn from here to the frame's end is what a player reads and steers by (text, buttons, the hero), so
-    /// where frames are drawn at fewer pixels than the window's it keeps the window's own, over the rest stretched to
-    /// them. Once a frame; within a group or a buffer, which are flattened at the frame's pixels, it waits for neither.
+    /// where frames are drawn at fewer pixels than the window's it keeps the window's own
+    /// (`RenderDevice::keepSharpFromHere`). Once a frame; within a group or a buffer it waits for neither.
     void keepSharpFromHere();
 
     /// How many output pixels a unit of length covers under `toScene`, along the axis that it stretches most.

@@ -26,7 +26,8 @@ public:
         : adapts_(drawsInSoftware), fillingThreads_(fillingThreads) {}
 
     /// What a frame took: from its events to its present (`busy`), of which filling pixels (`filling`), and of that
-    /// what it keeps sharp, which keeps the window's pixels at every step (`keptSharp`), and laying it over the window
+    /// what keeps the window's pixels at every step, its sky and what it keeps sharp (`keptSharp`), and laying it over
+    /// the window
     /// (`laying`); the process's time on the processor over it, all its threads' (`processor`), nothing where that is
     /// not known; and what filling what it hid would take, where that shows within a moment (`uncovering`), so that a
     /// level under its title card is judged by what its frames will cost once it shows, before the first of them is
@@ -45,10 +46,10 @@ private:
     };
 
     /// What `frame` would have cost at `step`, as shares: of its period, the time that it would have been busy for
-    /// (its filling grows with the side but for what it keeps sharp, its laying is what laying costs there, and the
-    /// rest stays); and where frames
-    /// are filled on several threads, of the time that a frame may take of theirs, its process's time on the
-    /// processor, whose filling grows in the same way (0 where they are not known).
+    /// (its filling grows with the side but for what it keeps at the window's pixels, its laying is what laying costs
+    /// there, and the rest stays); and where frames are filled on several threads, of the time that a frame may take
+    /// of theirs, its process's time on the processor, whose filling grows in the same way (0 where they are not
+    /// known).
     struct Cost {
         double busy, work;
     };

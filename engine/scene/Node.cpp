@@ -151,7 +151,8 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     const Affine transform = parentToScene * toParent();
     const float opacity = std::clamp(opacity_, 0.0f, 255.0f) * fade;
     const float childFade = fadesChildren_ ? opacity / 255 : fade;
-    if (keptSharp_) {
+    // A node that does not show yet (a label that fades in) keeps nothing sharp.
+    if (keptSharp_ && opacity > 0) {
         canvas.keepSharpFromHere();
     }
     if (clipsChildren_) {

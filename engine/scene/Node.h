@@ -100,7 +100,7 @@ public:
     /// particles or a big picture that turns fast, belongs outside it, or the frame draws it twice.
     Node& setBuffersChildren(bool buffers) { return buffersChildren_ = buffers, *this; }
     /// It, its children and all that is drawn after it keep the window's own pixels where frames are drawn at fewer
-    /// (`Canvas::keepSharpFromHere`): what a player reads and steers by, drawn over the rest of the frame.
+    /// (`Canvas::keepSharpFromHere`): what a player reads and steers by.
     Node& setKeptSharp(bool sharp) { return keptSharp_ = sharp, *this; }
     Color color() const { return color_; }
     Node& setColor(Color color) { return color_ = color, *this; }

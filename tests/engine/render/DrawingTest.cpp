@@ -308,6 +308,37 @@ TEST_F(DrawingTest, AFrameDrawnSmallerKeepsItsSkyAndWhatIsKeptSharpAtTheWindowsP
     }
 }
 
+TEST_F(DrawingTest, WhatIsDrawnAfterANodeKeptSharpStaysSharpThoughAPictureHidesThatNode) {
+    // Half the side of a window of 100 x 100: a node kept sharp, a blue layer that hides all before it, then a red
+    // square from 30 to 40 across.
+    SoftwareDevice device(50, 50);
+    device.keepSharpAt({100, 100});
+    const Texture square{"square", {10, 10}, [] { return Image(10, 10, red); }};
+    scene->add<Node>().setKeptSharp(true);
+    scene->add<ColorLayer>(Color{0, 0, 255}, 255);
+    scene->add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setPosition({35, 35});
+    Renderer renderer(device, assets());
+    renderer.drawFrame(director());
+    const Image& shown = device.image();
+    ASSERT_EQ(shown.width, 100);
+    EXPECT_EQ(shown.at(30, 65), red);
+    EXPECT_EQ(shown.at(29, 65), blue);
+}
+
+TEST_F(DrawingTest, AFrameDrawnInPartsLeavesItsOwnPixelsForTheNextWhateverTheWindowBecomesBetween) {
+    // The window shrinks to the frame's own pixels after a frame that drew its sky at the window's.
+    SoftwareDevice device(50, 50);
+    device.keepSharpAt({100, 100});
+    const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
+    scene->add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50}).setKeptSharp(true);
+    Renderer renderer(device, assets());
+    renderer.drawFrame(director());
+    device.keepSharpAt({50, 50});
+    renderer.drawFrame(director());
+    ASSERT_EQ(device.image().width, 50);
+    EXPECT_EQ(device.image().at(25, 25), blue);
+}
+
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
     RecordingDevice device(4, 4);
     Renderer renderer(device, assets());

@@ -88,7 +88,7 @@ TEST(FrameScale, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
             return Cost{filling, filling, 0, 0, 0, sharp};
         };
     };
-    for (const auto [sharp, settles] : {std::pair{0.0, 0.75f}, std::pair{0.7, 0.5f}}) {
+    for (const auto& [sharp, settles] : {std::pair{0.0, 0.75f}, std::pair{0.7, 0.5f}}) {
         FrameScale scale(true);
         float first = 1;
         for (int frame = 0; frame < 100 && first == 1; ++frame)
