@@ -293,15 +293,31 @@ void SoftwareDevice::layOverWindow() {
     outputAt(true);
     Image& window = layers_.front();
     const Image& middle = other_;
-    const auto lay = [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            stretchRow(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height, y,
-                       overSky ? Laying::Blended : Laying::Opaque);
+    const auto split = [&](int rows, const std::function<void(int, int)>& lay) {
+        if (bands_)
+            bands_->split(rows, lay);
+        else
+            lay(0, rows);
     };
-    if (bands_)
-        bands_->split(window.height, lay);
-    else
-        lay(0, window.height);
+    if (!overSky) {
+        split(window.height, [&](int first, int last) {
+            for (int y = first; y < last; ++y)
+                stretchRow(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height, y);
+        });
+    } else {
+        // Where a row of the middle part is wholly transparent the sky shows as it is, so only the runs of pixels
+        // that read a texel that it drew are laid: the same pixels, for what the middle part covers.
+        drawnRuns_.resize(static_cast<std::size_t>(middle.height));
+        split(middle.height, [&](int first, int last) {
+            for (int row = first; row < last; ++row)
+                noteDrawnRuns(middle, row, drawnRuns_[static_cast<std::size_t>(row)]);
+        });
+        split(window.height, [&](int first, int last) {
+            for (int y = first; y < last; ++y)
+                stretchRowOver(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height,
+                               y, drawnRuns_);
+        });
+    }
     blackPending_ = false;
     tookLaying(std::chrono::steady_clock::now() - started);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -129,6 +130,8 @@ private:
     Size sharpAt_;
     /// Of the frame's own pixels and the window's, where a frame is drawn smaller, the one that is not the output now.
     Image other_;
+    /// For each row of the middle part as it is laid over the sky, the runs of its pixels that it drew.
+    std::vector<std::vector<std::pair<int, int>>> drawnRuns_;
     bool atWindowPixels_ = false; ///< The output is at the window's pixels, the frame's own aside.
     bool inMiddle_ = false;       ///< Between `drawSmallerFromHere` and `keepSharpFromHere`.
     /// The middle part is drawn into a transparent frame, to be laid over the sky at the window's pixels.
