@@ -237,13 +237,15 @@ void SoftwareDevice::keepSharpAt(Size window) {
 }
 
 void SoftwareDevice::outputAt(bool windowPixels) {
+    if (windowPixels) {
+        // The window may have changed size while the frame kept its own, and the output with it.
+        Image& window = atWindowPixels_ ? layers_.front() : other_;
+        const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
+        if (window.width != width || window.height != height)
+            window = Image(width, height, black);
+    }
     if (atWindowPixels_ == windowPixels)
         return;
-    if (windowPixels) {
-        const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
-        if (other_.width != width || other_.height != height)
-            other_ = Image(width, height, black);
-    }
     std::swap(layers_.front(), other_);
     atWindowPixels_ = windowPixels;
 }
@@ -282,7 +284,13 @@ void SoftwareDevice::keepSharpFromHere() {
     assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
     fillQueued();
     inMiddle_ = false;
-    if (drawnSmaller() && !atWindowPixels_)
+    if (!drawnSmaller() || atWindowPixels_)
+        return;
+    // A middle part that drew nothing over nothing leaves the window's pixels black, as they are where a frame begins
+    // with what it keeps sharp.
+    if (!smallerOverSky_ && blackPending_)
+        outputAt(true);
+    else
         layOverWindow();
 }
 

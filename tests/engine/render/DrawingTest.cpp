@@ -323,20 +323,32 @@ TEST_F(DrawingTest, WhatIsDrawnAfterANodeKeptSharpStaysSharpThoughAPictureHidesT
     ASSERT_EQ(shown.width, 100);
     EXPECT_EQ(shown.at(30, 65), red);
     EXPECT_EQ(shown.at(29, 65), blue);
+    EXPECT_EQ(device.takeTimeLaying().count(), 0) << "a middle part that drew nothing was laid over the window";
 }
 
 TEST_F(DrawingTest, AFrameDrawnInPartsLeavesItsOwnPixelsForTheNextWhateverTheWindowBecomesBetween) {
-    // The window shrinks to the frame's own pixels after a frame that drew its sky at the window's.
-    SoftwareDevice device(50, 50);
-    device.keepSharpAt({100, 100});
+    // A frame of 50 x 50 under a window of 100 x 100 that shrinks to the frame's own pixels, or grows by one while the
+    // frame keeps its size, after a frame that drew its sky at the window's.
     const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
-    scene->add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50}).setKeptSharp(true);
-    Renderer renderer(device, assets());
-    renderer.drawFrame(director());
-    device.keepSharpAt({50, 50});
-    renderer.drawFrame(director());
-    ASSERT_EQ(device.image().width, 50);
-    EXPECT_EQ(device.image().at(25, 25), blue);
+    scene->add<Node>()
+        .setBuffersChildren(true)
+        .add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}})
+        .setPosition({50, 50});
+    for (const float becomes : {50.0f, 101.0f}) {
+        SoftwareDevice device(50, 50);
+        device.keepSharpAt({100, 100});
+        Renderer renderer(device, assets());
+        renderer.drawFrame(director());
+        device.image();
+        device.keepSharpAt({becomes, becomes});
+        // The buffer is made anew for the new size, then laid.
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.drawFrame(director());
+            const Image& shown = device.image();
+            ASSERT_EQ(shown.width, static_cast<int>(becomes));
+            EXPECT_EQ(shown.at(25, 25), blue) << "a window of " << becomes << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(DrawingTest, APurgedScenesPicturesGoBeforeTheNextOnesAreDecoded) {
