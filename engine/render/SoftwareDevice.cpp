@@ -21,7 +21,10 @@ constexpr Pixel black{0, 0, 0, 255};
 /// Draws that are queued for it are filled before its pixels change or go.
 struct SoftwareDevice::MemoryTexture : DeviceTexture {
     MemoryTexture(SoftwareDevice& device, int width, int height) : pixels(width, height), device(&device) {}
-    ~MemoryTexture() override { device->fillQueued(); }
+    ~MemoryTexture() override {
+        device->fillQueued();
+        device->copySkyFrom(pixels);
+    }
     MemoryTexture(const MemoryTexture&) = delete;
     MemoryTexture& operator=(const MemoryTexture&) = delete;
 
@@ -253,6 +256,8 @@ void SoftwareDevice::outputAt(bool windowPixels) {
 void SoftwareDevice::beginFrame() {
     fillQueued();
     inMiddle_ = smallerOverSky_ = false;
+    sky_ = nullptr;
+    inSky_ = drawnSmaller();
     // A frame drawn smaller begins with its sky at the window's pixels.
     outputAt(drawnSmaller());
     // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
@@ -263,6 +268,7 @@ void SoftwareDevice::drawSmallerFromHere() {
     assert(layers_.size() == 1 && !target_ && "a frame's middle part begins outside groups and targets");
     fillQueued();
     inMiddle_ = true;
+    inSky_ = false;
     if (!atWindowPixels_)
         return;
     // Over a sky, the middle part is drawn into a transparent frame and laid over it after, as a group would be, which
@@ -284,6 +290,8 @@ void SoftwareDevice::keepSharpFromHere() {
     assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
     fillQueued();
     inMiddle_ = false;
+    inSky_ = false;
+    copySky();
     if (!drawnSmaller() || atWindowPixels_)
         return;
     // A middle part that drew nothing over nothing leaves the window's pixels black, as they are where a frame begins
@@ -320,10 +328,15 @@ void SoftwareDevice::layOverWindow() {
             for (int row = first; row < last; ++row)
                 noteDrawnRuns(middle, row, drawnRuns_[static_cast<std::size_t>(row)]);
         });
+        // A sky not yet copied is copied a row at a time as the row is laid, while the row is at hand.
+        const Image* sky = std::exchange(sky_, nullptr);
         split(window.height, [&](int first, int last) {
-            for (int y = first; y < last; ++y)
+            for (int y = first; y < last; ++y) {
+                if (sky)
+                    std::copy_n(&sky->at(0, y), window.width, &window.at(0, y));
                 stretchRowOver(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height,
                                y, drawnRuns_);
+            }
         });
     }
     blackPending_ = false;
@@ -347,9 +360,27 @@ void SoftwareDevice::blacken() {
     });
 }
 
+void SoftwareDevice::copySky() {
+    const Image* sky = std::exchange(sky_, nullptr);
+    if (!sky)
+        return;
+    Image& window = atWindowPixels_ ? layers_.front() : other_;
+    shareRows(window.height, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            std::copy_n(&sky->at(0, y), window.width, &window.at(0, y));
+    });
+}
+
+void SoftwareDevice::copySkyFrom(const Image& target) {
+    if (sky_ == &target)
+        copySky();
+}
+
 Image& SoftwareDevice::drawnInto(bool coveredWhole) {
     if (target_ || layers_.size() > 1)
         return target_ ? *target_ : layers_.back();
+    if (atWindowPixels_)
+        copySky();
     if (coveredWhole)
         blackPending_ = false;
     else
@@ -425,7 +456,14 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     const int top = std::max(0, static_cast<int>(pixels.origin.y));
     const int right = std::min({drawn.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
     const int bottom = std::min({drawn.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
-    Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
+    const bool whole = left == 0 && top == 0 && right == drawn.width && bottom == drawn.height;
+    // The sky that a frame drawn in parts begins with is copied only as the middle part is laid over it.
+    if (whole && inSky_ && blackPending_ && !sky_ && !target_ && layers_.size() == 1) {
+        sky_ = &from;
+        blackPending_ = false;
+        return;
+    }
+    Image& into = drawnInto(whole);
     if (left >= right || top >= bottom)
         return;
     // Most frames begin with a window's worth of it, which one thread copies while the others wait.
@@ -454,6 +492,8 @@ void SoftwareDevice::clear(const Rect& pixels) {
 
 void SoftwareDevice::beginGroup() {
     fillQueued();
+    if (atWindowPixels_)
+        copySky();
     const int width = layers_.front().width;
     const int height = layers_.front().height;
     layers_.emplace_back(width, height);

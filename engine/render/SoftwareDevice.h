@@ -29,6 +29,7 @@ public:
         fillQueued();
         if (smallerOverSky_)
             layOverWindow();
+        copySky();
         blacken();
         return layers_.front();
     }
@@ -113,6 +114,10 @@ private:
     bool drawnSmaller() const { return sharpAt_.width > frame_.width || sharpAt_.height > frame_.height; }
     /// The output at the window's pixels or at the frame's own, the other kept aside.
     void outputAt(bool windowPixels);
+    /// Copies the sky that the frame began with, if it is not yet, into the window's pixels.
+    void copySky();
+    /// The same, where the sky is `target`'s, which goes.
+    void copySkyFrom(const Image& target);
     /// Ends the frame's middle part: lays it over the window's pixels, filtered, and makes them the output.
     void layOverWindow();
     void tookFilling(std::chrono::duration<double> took);
@@ -134,6 +139,10 @@ private:
     std::vector<std::vector<std::pair<int, int>>> drawnRuns_;
     bool atWindowPixels_ = false; ///< The output is at the window's pixels, the frame's own aside.
     bool inMiddle_ = false;       ///< Between `drawSmallerFromHere` and `keepSharpFromHere`.
+    bool inSky_ = false;          ///< A frame drawn in parts, before `drawSmallerFromHere`.
+    /// The buffer that a frame drawn in parts laid over all of the window's pixels first, not copied there yet: the
+    /// copy is made a row at a time as the middle part is laid over it.
+    const Image* sky_ = nullptr;
     /// The middle part is drawn into a transparent frame, to be laid over the sky at the window's pixels.
     bool smallerOverSky_ = false;
     /// A frame has begun, and nothing has yet laid over the output or read it.
