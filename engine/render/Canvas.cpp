@@ -412,6 +412,10 @@ void Canvas::keepSharpFromHere() {
         return;
     keepsSharp_ = true;
     commands_.push_back({.kind = DrawCommand::Kind::KeepSharp});
+    if (tradeOffs_.keepsSharp && frameScale_ < 1) {
+        pixelsPerPoint_ /= frameScale_;
+        frameScale_ = 1;
+    }
 }
 
 void Canvas::endBuffer() {

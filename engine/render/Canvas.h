@@ -76,6 +76,9 @@ struct FillTradeOffs {
     float leastOpaqueOfCut = 0.5f;
     /// Output pixels that the rasteriser fills in about the time it takes to set up a triangle.
     float pixelsPerTriangle = 256;
+    /// What is kept sharp (`Canvas::keepSharpFromHere`) is drawn at the window's pixels where frames are drawn at
+    /// fewer, so it is laid out for them: text at their size.
+    bool keepsSharp = false;
 
     /// As measured on the software GL driver.
     static FillTradeOffs ofSoftware() { return {.cutsToWhatShows = true}; }

@@ -50,7 +50,7 @@ public:
     /// In pixels: of what is drawn into now.
     virtual Size outputSize() const = 0;
     /// The output's size as each frame begins, which its pictures are chosen and cut for, and `frameScale` is of:
-    /// another than the output's now after a frame drawn in parts at several sizes (`drawSmallerFromHere`).
+    /// another than the output's now after a frame that kept what it drew sharp (`keepSharpFromHere`).
     virtual Size outputSizeAtStart() const { return outputSize(); }
     /// How a frame is best laid out for what fills its pixels.
     virtual FillTradeOffs fillTradeOffs() const = 0;
@@ -59,13 +59,9 @@ public:
     virtual float frameScale() const { return 1; }
     /// Clears the output to black.
     virtual void beginFrame() = 0;
-    /// A frame is drawn in up to three parts, for a device that draws frames at fewer pixels than the window's where
-    /// the machine cannot keep pace at its own: what it draws before this, the sky that lies behind all (its stars),
-    /// at the window's pixels; what it draws from here to `keepSharpFromHere`, at fewer, laid over the sky filtered,
-    /// or stretched over the window where nothing came before; and what it draws from there (text, buttons, the
-    /// hero) at the window's again. The output's size changes with each part. Not within a group or a target; once a
-    /// frame at most, each.
-    virtual void drawSmallerFromHere() {}
+    /// What the frame draws from here to its end keeps the window's own pixels, where frames are drawn at fewer (text,
+    /// buttons, the hero): a device that draws frames smaller draws it there, over the rest of the frame stretched to
+    /// them, so that its output is then the window's size. Not within a group or a target; once a frame at most.
     virtual void keepSharpFromHere() {}
     /// Hands the driver what it has been given so far. A driver that draws a frame only after it is given whole may
     /// keep the textures that the last frame drew, destroyed or not, until this frame reaches it; after destroying

@@ -117,25 +117,9 @@ int Renderer::drawFrame(const FrameSource& source) {
     fillByPicture_.clear();
     buffersUsed_ = {};
     Size output = device_.outputSize();
-    // Each part of a frame that a device may draw at other pixels maps the scene anew.
-    const auto beginPart = [&](void (RenderDevice::*begin)()) {
-        flush();
-        (device_.*begin)();
-        output = device_.outputSize();
-        sceneToOutput = fitting(canvas_.visibleArea(), output);
-    };
-    // The sky that most frames begin with, a buffer, keeps the window's pixels, stars and all; what follows it may
-    // have fewer, until what is kept sharp.
-    const auto commands = canvas_.commands();
-    const bool skyFirst = !commands.empty() && commands.front().kind == DrawCommand::Kind::BeginBuffer;
-    bool smallerBegun = false;
-    if (!skyFirst) {
-        beginPart(&RenderDevice::drawSmallerFromHere);
-        smallerBegun = true;
-    }
     Buffer* buffer = nullptr;
     BufferUse use = BufferUse::None;
-    for (const DrawCommand& command : commands) {
+    for (const DrawCommand& command : canvas_.commands()) {
         switch (command.kind) {
         case DrawCommand::Kind::Triangles:
             if (use == BufferUse::Keep)
@@ -158,8 +142,6 @@ int Renderer::drawFrame(const FrameSource& source) {
             if (use != BufferUse::Skip)
                 lay(*buffer, command.area, sceneToOutput);
             use = BufferUse::None;
-            if (!std::exchange(smallerBegun, true))
-                beginPart(&RenderDevice::drawSmallerFromHere);
             break;
         case DrawCommand::Kind::BeginGroup:
             flush();
@@ -172,8 +154,11 @@ int Renderer::drawFrame(const FrameSource& source) {
             ++drawCalls_;
             break;
         case DrawCommand::Kind::KeepSharp:
-            smallerBegun = true;
-            beginPart(&RenderDevice::keepSharpFromHere);
+            flush();
+            device_.keepSharpFromHere();
+            // The output may now be the window's pixels: what is drawn from here maps to them.
+            output = device_.outputSize();
+            sceneToOutput = fitting(canvas_.visibleArea(), output);
             break;
         }
     }

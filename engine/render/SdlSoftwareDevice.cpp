@@ -124,11 +124,14 @@ void SdlSoftwareDevice::layFrame() {
         warn("cannot show a frame: %s", SDL_GetError());
         return;
     }
-    const Image& frame = image();
-    // A frame that kept what it drew sharp is at the viewport's pixels already.
-    const bool stretched = frame.width < shown(viewport_.size.width) || frame.height < shown(viewport_.size.height);
-    const int shownWidth = stretched ? shown(viewport_.size.width) : frame.width;
-    const int shownHeight = stretched ? shown(viewport_.size.height) : frame.height;
+    fillQueued();
+    // A frame that kept what it drew sharp is shown a row at a time: the frame stretched, and that laid over it.
+    const bool sharp = keptSharp();
+    const Size frame = frameSize();
+    const bool stretched = frame.width < static_cast<float>(shown(viewport_.size.width)) ||
+                           frame.height < static_cast<float>(shown(viewport_.size.height));
+    const int shownWidth = stretched ? shown(viewport_.size.width) : static_cast<int>(frame.width);
+    const int shownHeight = stretched ? shown(viewport_.size.height) : static_cast<int>(frame.height);
     // Only the bars beside the frame: the frame covers the rest.
     const int width = surface->w, height = surface->h;
     const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
@@ -139,10 +142,19 @@ void SdlSoftwareDevice::layFrame() {
     SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
     const auto lay = [&](void* pixels, int pitch) {
         const auto started = std::chrono::steady_clock::now();
-        if (stretched)
-            layStretched(frame, shownWidth, shownHeight, pixels, pitch, bands_);
+        if (sharp)
+            bands_.split(shownHeight, [&](int first, int last) {
+                thread_local std::vector<std::uint32_t> row;
+                row.resize(static_cast<std::size_t>(shownWidth));
+                for (int y = first; y < last; ++y) {
+                    showRow(row.data(), y);
+                    swapRows(row.data(), rowOf(pixels, pitch, y), shownWidth);
+                }
+            });
+        else if (stretched)
+            layStretched(image(), shownWidth, shownHeight, pixels, pitch, bands_);
         else
-            copySwapped(frame, pixels, pitch, bands_);
+            copySwapped(image(), pixels, pitch, bands_);
         tookLaying(std::chrono::steady_clock::now() - started);
     };
     SDL_Rect area{left, top, shownWidth, shownHeight};

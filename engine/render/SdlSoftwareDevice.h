@@ -33,9 +33,10 @@ public:
 
     /// In the window's pixels, from its top-left corner. What lies outside stays black.
     void setViewport(const Rect& viewport);
-    /// Of the viewport's side that the middle part of each frame is filled at (`RenderDevice::drawSmallerFromHere`):
-    /// below 1, it is laid over the viewport filtered, and the rest of the frame keeps the viewport's pixels.
+    /// Of the viewport's side that a frame is filled at: below 1, the frame is laid over the viewport filtered, and
+    /// what it keeps sharp (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
     void setFrameScale(float scale);
+    float frameScale() const override { return scale_; }
     /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
     void layFrame();
     /// Hands what `layFrame` laid to the display.

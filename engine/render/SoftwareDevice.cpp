@@ -21,10 +21,7 @@ constexpr Pixel black{0, 0, 0, 255};
 /// Draws that are queued for it are filled before its pixels change or go.
 struct SoftwareDevice::MemoryTexture : DeviceTexture {
     MemoryTexture(SoftwareDevice& device, int width, int height) : pixels(width, height), device(&device) {}
-    ~MemoryTexture() override {
-        device->fillQueued();
-        device->copySkyFrom(pixels);
-    }
+    ~MemoryTexture() override { device->fillQueued(); }
     MemoryTexture(const MemoryTexture&) = delete;
     MemoryTexture& operator=(const MemoryTexture&) = delete;
 
@@ -224,7 +221,7 @@ Size SoftwareDevice::outputSize() const {
 void SoftwareDevice::resize(int width, int height) {
     fillQueued();
     assert(layers_.size() == 1 && !target_ && "the output is resized between frames");
-    outputAt(false);
+    dropWindowPixels();
     layers_.front() = Image(width, height, black);
     frame_ = {static_cast<float>(width), static_cast<float>(height)};
     blackPending_ = false;
@@ -234,118 +231,89 @@ void SoftwareDevice::keepSharpAt(Size window) {
     sharpAt_ = window;
     // Only a frame drawn smaller needs room of its own for the window's pixels.
     if (!drawnSmaller()) {
-        outputAt(false);
-        other_ = {};
+        dropWindowPixels();
+        other_ = shown_ = {};
+        sharpRows_.clear();
     }
 }
 
-void SoftwareDevice::outputAt(bool windowPixels) {
-    if (windowPixels) {
-        // The window may have changed size while the frame kept its own, and the output with it.
-        Image& window = atWindowPixels_ ? layers_.front() : other_;
-        const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
-        if (window.width != width || window.height != height)
-            window = Image(width, height, black);
-    }
-    if (atWindowPixels_ == windowPixels)
-        return;
-    std::swap(layers_.front(), other_);
-    atWindowPixels_ = windowPixels;
+void SoftwareDevice::dropWindowPixels() {
+    if (std::exchange(atWindowPixels_, false))
+        std::swap(layers_.front(), other_);
 }
 
 void SoftwareDevice::beginFrame() {
     fillQueued();
-    inMiddle_ = smallerOverSky_ = false;
-    sky_ = nullptr;
-    inSky_ = drawnSmaller();
-    // A frame drawn smaller begins with its sky at the window's pixels.
-    outputAt(drawnSmaller());
+    dropWindowPixels();
+    keepingSharp_ = false;
     // Most frames begin by laying a buffer over the whole output, which leaves nothing of the black to see.
     blackPending_ = true;
-}
-
-void SoftwareDevice::drawSmallerFromHere() {
-    assert(layers_.size() == 1 && !target_ && "a frame's middle part begins outside groups and targets");
-    fillQueued();
-    inMiddle_ = true;
-    inSky_ = false;
-    if (!atWindowPixels_)
-        return;
-    // Over a sky, the middle part is drawn into a transparent frame and laid over it after, as a group would be, which
-    // gives the same pixels as drawing it there. Over nothing, it is the whole frame.
-    const bool overSky = !blackPending_;
-    outputAt(false);
-    if (overSky) {
-        Image& middle = layers_.front();
-        shareRows(middle.height, [&](int first, int last) {
-            std::fill(middle.pixels.begin() + static_cast<std::ptrdiff_t>(first) * middle.width,
-                      middle.pixels.begin() + static_cast<std::ptrdiff_t>(last) * middle.width, Pixel{});
-        });
-    }
-    smallerOverSky_ = overSky;
-    blackPending_ = !overSky;
 }
 
 void SoftwareDevice::keepSharpFromHere() {
     assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
     fillQueued();
-    inMiddle_ = false;
-    inSky_ = false;
-    copySky();
+    keepingSharp_ = true;
     if (!drawnSmaller() || atWindowPixels_)
         return;
-    // A middle part that drew nothing over nothing leaves the window's pixels black, as they are where a frame begins
-    // with what it keeps sharp.
-    if (!smallerOverSky_ && blackPending_)
-        outputAt(true);
-    else
-        layOverWindow();
+    // The frame under what is kept sharp shows black where nothing was drawn.
+    blacken();
+    const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
+    if (other_.width != width || other_.height != height) {
+        other_ = Image(width, height, Pixel{});
+        sharpRows_.assign(static_cast<std::size_t>(height), 0);
+    }
+    // Transparent again where the frame before drew: most of the window stays so, under a hero and a HUD.
+    shareRows(height, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            if (std::exchange(sharpRows_[static_cast<std::size_t>(y)], 0))
+                std::fill_n(&other_.at(0, y), width, Pixel{});
+    });
+    std::swap(layers_.front(), other_);
+    atWindowPixels_ = true;
+    shownStale_ = true;
 }
 
-void SoftwareDevice::layOverWindow() {
-    const auto started = std::chrono::steady_clock::now();
-    blacken();
-    const bool overSky = std::exchange(smallerOverSky_, false);
-    outputAt(true);
-    Image& window = layers_.front();
-    const Image& middle = other_;
-    const auto split = [&](int rows, const std::function<void(int, int)>& lay) {
-        if (bands_)
-            bands_->split(rows, lay);
-        else
-            lay(0, rows);
-    };
-    if (!overSky) {
-        split(window.height, [&](int first, int last) {
-            for (int y = first; y < last; ++y)
-                stretchRow(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height, y);
-        });
-    } else {
-        // Where a row of the middle part is wholly transparent the sky shows as it is, so only the runs of pixels
-        // that read a texel that it drew are laid: the same pixels, for what the middle part covers.
-        drawnRuns_.resize(static_cast<std::size_t>(middle.height));
-        split(middle.height, [&](int first, int last) {
-            for (int row = first; row < last; ++row)
-                noteDrawnRuns(middle, row, drawnRuns_[static_cast<std::size_t>(row)]);
-        });
-        // A sky not yet copied is copied a row at a time as the row is laid, while the row is at hand.
-        const Image* sky = std::exchange(sky_, nullptr);
-        split(window.height, [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
-                if (sky)
-                    std::copy_n(&sky->at(0, y), window.width, &window.at(0, y));
-                stretchRowOver(reinterpret_cast<std::uint32_t*>(&window.at(0, y)), middle, window.width, window.height,
-                               y, drawnRuns_);
-            }
-        });
+void SoftwareDevice::drewRows(const Image& into, int first, int last) {
+    if (!atWindowPixels_ || &into != &layers_.front())
+        return;
+    for (int y = std::max(first, 0); y < std::min(last, into.height); ++y)
+        sharpRows_[static_cast<std::size_t>(y)] = 1;
+    shownStale_ = true;
+}
+
+void SoftwareDevice::showRow(std::uint32_t* out, int y) const {
+    const Image& sharp = layers_.front();
+    const Image& frame = other_;
+    stretchRow(out, frame, sharp.width, sharp.height, y);
+    if (!sharpRows_[static_cast<std::size_t>(y)])
+        return;
+    thread_local std::vector<std::pair<int, int>> runs;
+    noteDrawnRuns(sharp, y, runs);
+    for (const auto& [from, to] : runs)
+        fillSpan(out + from, to - from, rowsOf(sharp), {from * 65536, y * 65536, 65536, 0}, {255, 255, 255, 255},
+                 Laying::Blended);
+}
+
+const Image& SoftwareDevice::image() {
+    fillQueued();
+    if (!atWindowPixels_) {
+        blacken();
+        return layers_.front();
     }
-    blackPending_ = false;
-    tookLaying(std::chrono::steady_clock::now() - started);
+    if (!std::exchange(shownStale_, false))
+        return shown_;
+    const Image& sharp = layers_.front();
+    if (shown_.width != sharp.width || shown_.height != sharp.height)
+        shown_ = Image(sharp.width, sharp.height);
+    for (int y = 0; y < sharp.height; ++y)
+        showRow(reinterpret_cast<std::uint32_t*>(&shown_.at(0, y)), y);
+    return shown_;
 }
 
 void SoftwareDevice::tookFilling(std::chrono::duration<double> took) {
     timeFilling_.all += took;
-    if (!inMiddle_)
+    if (keepingSharp_)
         timeFilling_.keptSharp += took;
 }
 
@@ -360,27 +328,9 @@ void SoftwareDevice::blacken() {
     });
 }
 
-void SoftwareDevice::copySky() {
-    const Image* sky = std::exchange(sky_, nullptr);
-    if (!sky)
-        return;
-    Image& window = atWindowPixels_ ? layers_.front() : other_;
-    shareRows(window.height, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            std::copy_n(&sky->at(0, y), window.width, &window.at(0, y));
-    });
-}
-
-void SoftwareDevice::copySkyFrom(const Image& target) {
-    if (sky_ == &target)
-        copySky();
-}
-
 Image& SoftwareDevice::drawnInto(bool coveredWhole) {
     if (target_ || layers_.size() > 1)
         return target_ ? *target_ : layers_.back();
-    if (atWindowPixels_)
-        copySky();
     if (coveredWhole)
         blackPending_ = false;
     else
@@ -408,8 +358,10 @@ void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangle
     Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle = prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying))
+            if (const auto triangle = prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying)) {
                 fillRows(into, *triangle, 0, into.height);
+                drewRows(into, triangle->firstRow, triangle->lastRow);
+            }
         return;
     }
     // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
@@ -428,8 +380,10 @@ void SoftwareDevice::fillQueued() {
         const auto triangles = std::span(queuedVertices_).subspan(draw.first, draw.count);
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
             if (const auto triangle =
-                    prepare(target, *draw.texture, triangles[i], triangles[i + 1], triangles[i + 2], draw.laying))
+                    prepare(target, *draw.texture, triangles[i], triangles[i + 1], triangles[i + 2], draw.laying)) {
                 prepared_.push_back(*triangle);
+                drewRows(target, triangle->firstRow, triangle->lastRow);
+            }
     }
     const auto fillAll = [&](int first, int last) {
         for (const Prepared& triangle : prepared_)
@@ -456,16 +410,10 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     const int top = std::max(0, static_cast<int>(pixels.origin.y));
     const int right = std::min({drawn.width, from.width, static_cast<int>(pixels.origin.x + pixels.size.width)});
     const int bottom = std::min({drawn.height, from.height, static_cast<int>(pixels.origin.y + pixels.size.height)});
-    const bool whole = left == 0 && top == 0 && right == drawn.width && bottom == drawn.height;
-    // The sky that a frame drawn in parts begins with is copied only as the middle part is laid over it.
-    if (whole && inSky_ && blackPending_ && !sky_ && !target_ && layers_.size() == 1) {
-        sky_ = &from;
-        blackPending_ = false;
-        return;
-    }
-    Image& into = drawnInto(whole);
+    Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
     if (left >= right || top >= bottom)
         return;
+    drewRows(into, top, bottom);
     // Most frames begin with a window's worth of it, which one thread copies while the others wait.
     shareRows(bottom - top, [&](int first, int last) {
         for (int y = top + first; y < top + last; ++y)
@@ -488,12 +436,11 @@ void SoftwareDevice::clear(const Rect& pixels) {
     const int bottom = pixelFrom(pixels.origin.y + pixels.size.height, image.height);
     for (int y = top; y < bottom; ++y)
         std::fill(&image.at(left, y), &image.at(left, y) + (right - left), black);
+    drewRows(image, top, bottom);
 }
 
 void SoftwareDevice::beginGroup() {
     fillQueued();
-    if (atWindowPixels_)
-        copySky();
     const int width = layers_.front().width;
     const int height = layers_.front().height;
     layers_.emplace_back(width, height);
@@ -508,6 +455,7 @@ void SoftwareDevice::endGroup(float opacity) {
     Image& under = layers_.back();
     if (layers_.size() == 1)
         blacken();
+    drewRows(under, 0, under.height);
     shareRows(group.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),

@@ -24,31 +24,27 @@ public:
     SoftwareDevice& operator=(const SoftwareDevice&) = delete;
 
     /// What is drawn, once the draws that are queued are filled: where a frame drawn at fewer pixels than the window's
-    /// drew its sky at the window's, all of it at the window's pixels; where it did not, at its own.
-    const Image& image() {
-        fillQueued();
-        if (smallerOverSky_)
-            layOverWindow();
-        copySky();
-        blacken();
-        return layers_.front();
-    }
+    /// kept something sharp, all of it at the window's pixels, the rest stretched under it.
+    const Image& image();
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     /// As large as asked: it keeps nothing for a size of target.
     RenderTarget createTarget(Size atLeast) override;
     Size outputSize() const override;
-    /// The window's pixels where the frame is drawn smaller, which it begins at.
-    Size outputSizeAtStart() const override { return drawnSmaller() ? sharpAt_ : outputSize(); }
+    Size outputSizeAtStart() const override { return atWindowPixels_ ? frame_ : outputSize(); }
     /// As a window's: what it held is black.
     void resize(int width, int height);
-    /// The window's pixels, where the output has fewer: a frame draws all but its middle part at that size
-    /// (`drawSmallerFromHere`). The output's own size, or less, draws all of every frame at the output's.
+    /// The window's pixels, where the output has fewer: what a frame keeps sharp (`keepSharpFromHere`) is drawn at
+    /// that size, over the rest stretched to it. The output's own size, or less, keeps no frame so.
     void keepSharpAt(Size window);
-    /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there.
-    FillTradeOffs fillTradeOffs() const override { return FillTradeOffs::ofSoftware(); }
+    /// It fills pixels one by one, as the software GL driver does, so what shots show is laid out as a window is there;
+    /// and it keeps what is kept sharp at the window's pixels.
+    FillTradeOffs fillTradeOffs() const override {
+        FillTradeOffs tradeOffs = FillTradeOffs::ofSoftware();
+        tradeOffs.keepsSharp = true;
+        return tradeOffs;
+    }
     void beginFrame() override;
-    void drawSmallerFromHere() override;
     void keepSharpFromHere() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
     void beginGroup() override;
@@ -64,13 +60,13 @@ public:
     struct TimeFilling {
         /// All threads at once: the part of a frame's time that grows with its pixels.
         std::chrono::duration<double> all;
-        /// Of that, the parts before and after its middle part, which keep the window's pixels however few that has.
+        /// Of that, what a frame kept sharp, which keeps the window's pixels however few the rest has.
         std::chrono::duration<double> keptSharp;
     };
     /// How long filling pixels took since this was last asked.
     TimeFilling takeTimeFilling() { return std::exchange(timeFilling_, {}); }
-    /// How long laying frames drawn smaller over the window's pixels took since this was last asked: here, as a frame's
-    /// middle part ends; and where a device shows the frame, as it does so.
+    /// How long laying frames over the window took since this was last asked, where a device shows them
+    /// (`tookLaying`).
     std::chrono::duration<double> takeTimeLaying() { return std::exchange(timeLaying_, {}); }
 
 protected:
@@ -81,8 +77,13 @@ protected:
     /// are all its own may lay them so.
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
     void copyRows(const DeviceTexture& target, const Rect& pixels);
-    /// The size of the frame's own pixels, which its output has in its middle part.
+    /// The size of the frame's own pixels, which its output has until it keeps what it draws sharp.
     Size frameSize() const { return frame_; }
+    /// Whether the frame kept what it drew from some point on at the window's pixels, apart from the rest: then a row
+    /// of what it shows is `showRow`'s.
+    bool keptSharp() const { return atWindowPixels_; }
+    /// Row `y` of the window's pixels as the frame shows it: the frame stretched, and what it kept sharp over that.
+    void showRow(std::uint32_t* out, int y) const;
     void tookLaying(std::chrono::duration<double> took) { timeLaying_ += took; }
 
     void fillQueued();
@@ -110,16 +111,12 @@ private:
     /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
     /// covers it whole.
     Image& drawnInto(bool coveredWhole);
-    /// Whether the window has more pixels than the frame: then its middle part is drawn at fewer.
+    /// Whether the window has more pixels than the frame: then what a frame keeps sharp is drawn apart.
     bool drawnSmaller() const { return sharpAt_.width > frame_.width || sharpAt_.height > frame_.height; }
-    /// The output at the window's pixels or at the frame's own, the other kept aside.
-    void outputAt(bool windowPixels);
-    /// Copies the sky that the frame began with, if it is not yet, into the window's pixels.
-    void copySky();
-    /// The same, where the sky is `target`'s, which goes.
-    void copySkyFrom(const Image& target);
-    /// Ends the frame's middle part: lays it over the window's pixels, filtered, and makes them the output.
-    void layOverWindow();
+    /// The frame's own pixels back as the output.
+    void dropWindowPixels();
+    /// Notes that rows from `first` up to `last` of what is drawn into now were drawn on.
+    void drewRows(const Image& into, int first, int last);
     void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
@@ -133,18 +130,17 @@ private:
     std::chrono::duration<double> timeLaying_{};
     Size frame_;
     Size sharpAt_;
-    /// Of the frame's own pixels and the window's, where a frame is drawn smaller, the one that is not the output now.
+    /// Where a frame drawn smaller keeps what it draws sharp: the window's pixels, transparent but for that, while the
+    /// frame's own are the output; the frame's own while they are.
     Image other_;
-    /// For each row of the middle part as it is laid over the sky, the runs of its pixels that it drew.
-    std::vector<std::vector<std::pair<int, int>>> drawnRuns_;
-    bool atWindowPixels_ = false; ///< The output is at the window's pixels, the frame's own aside.
-    bool inMiddle_ = false;       ///< Between `drawSmallerFromHere` and `keepSharpFromHere`.
-    bool inSky_ = false;          ///< A frame drawn in parts, before `drawSmallerFromHere`.
-    /// The buffer that a frame drawn in parts laid over all of the window's pixels first, not copied there yet: the
-    /// copy is made a row at a time as the middle part is laid over it.
-    const Image* sky_ = nullptr;
-    /// The middle part is drawn into a transparent frame, to be laid over the sky at the window's pixels.
-    bool smallerOverSky_ = false;
+    /// Of the window's pixels, the rows drawn on since they were last made transparent, which the next frame makes so
+    /// again and which are laid over the frame.
+    std::vector<std::uint8_t> sharpRows_;
+    /// What the frame shows, where a test or a shot asks for it whole, and whether it has changed since.
+    Image shown_;
+    bool shownStale_ = false;
+    bool atWindowPixels_ = false; ///< What the frame keeps sharp is the output, the frame's own pixels aside.
+    bool keepingSharp_ = false;   ///< After `keepSharpFromHere`.
     /// A frame has begun, and nothing has yet laid over the output or read it.
     bool blackPending_ = false;
 };

@@ -253,31 +253,13 @@ void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, S
     fillNarrow(out, count, texture, texels, tint, tint != Pixel{255, 255, 255, 255}, laying);
 }
 
-SpanTexels stretchedAt(const Image& frame, int width, int height, int y) {
+void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y) {
     const auto step = [](int texels, int pixels) { return (texels - 1) * 65536.0 / pixels; };
     const double du = step(frame.width, width), dv = step(frame.height, height);
     const auto at = [](double step, int pixel) { return static_cast<std::int32_t>(std::floor(step * (pixel + 0.5))); };
-    return {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0};
+    fillSpan(out, width, rowsOf(frame), {at(du, 0), at(dv, y), static_cast<std::int32_t>(std::floor(du + 0.5)), 0},
+             {255, 255, 255, 255}, Laying::Opaque);
 }
-
-void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y, Laying laying) {
-    fillSpan(out, width, rowsOf(frame), stretchedAt(frame, width, height, y), {255, 255, 255, 255}, laying);
-}
-
-namespace {
-
-/// The first of `width` pixels stepped from `at` whose texel is `column` or beyond.
-int pixelReading(const SpanTexels& at, int column, int width) {
-    if (column <= 0)
-        return 0;
-    const std::int64_t texel = static_cast<std::int64_t>(column) << 16;
-    if (at.du <= 0)
-        return at.u >= texel ? 0 : width;
-    const std::int64_t pixel = (texel - at.u + at.du - 1) / at.du;
-    return static_cast<int>(std::clamp<std::int64_t>(pixel, 0, width));
-}
-
-} // namespace
 
 void noteDrawnRuns(const Image& image, int row, std::vector<std::pair<int, int>>& runs) {
     constexpr int joined = 8;
@@ -296,29 +278,6 @@ void noteDrawnRuns(const Image& image, int row, std::vector<std::pair<int, int>>
         else
             runs.emplace_back(x, end);
         x = end;
-    }
-}
-
-void stretchRowOver(std::uint32_t* out, const Image& frame, int width, int height, int y,
-                    std::span<const std::vector<std::pair<int, int>>> drawn) {
-    const SpanTexels at = stretchedAt(frame, width, height, y);
-    const int above = std::clamp(at.v >> 16, 0, frame.height - 1);
-    const int below = std::min(above + 1, frame.height - 1);
-    thread_local std::vector<std::pair<int, int>> runs;
-    runs.assign(drawn[static_cast<std::size_t>(above)].begin(), drawn[static_cast<std::size_t>(above)].end());
-    runs.insert(runs.end(), drawn[static_cast<std::size_t>(below)].begin(),
-                drawn[static_cast<std::size_t>(below)].end());
-    std::ranges::sort(runs);
-    int laidTo = 0;
-    for (const auto& [from, to] : runs) {
-        // A pixel reads the texel that it lies at and the next, so those just before a run read it too.
-        const int left = std::max(laidTo, pixelReading(at, from - 1, width));
-        const int right = to >= frame.width ? width : pixelReading(at, to, width);
-        if (left >= right)
-            continue;
-        fillSpan(out + left, right - left, rowsOf(frame), {at.u + left * at.du, at.v, at.du, 0}, {255, 255, 255, 255},
-                 Laying::Blended);
-        laidTo = right;
     }
 }
 

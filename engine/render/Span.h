@@ -3,7 +3,6 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,20 +41,12 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
 void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint,
                       Laying laying);
 
-/// Row `y` of `frame` stretched over `width` by `height` pixels into `out`, filtered and laid as `laying` says:
-/// spanned from the centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge
-/// takes anything from beyond it.
-void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y, Laying laying = Laying::Opaque);
-/// Where `stretchRow` samples `frame` for the first pixel of row `y`, and the step from one pixel to the next.
-SpanTexels stretchedAt(const Image& frame, int width, int height, int y);
-
+/// Row `y` of `frame` stretched over `width` by `height` pixels into `out`, filtered and opaque: spanned from the
+/// centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes anything from
+/// beyond it.
+void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y);
 /// The runs of a row's pixels that are not wholly transparent, each from its first to past its last. Runs a few
 /// pixels apart are taken as one, which costs less to lay than two.
 void noteDrawnRuns(const Image& image, int row, std::vector<std::pair<int, int>>& runs);
-/// What `stretchRow` lays blended, laid only where it reads a texel of `frame` that is not wholly transparent, which
-/// would leave the rest of `out` as it is anyway: the same pixels, for what `frame` covers. `drawn` holds the runs
-/// of each of its rows (`noteDrawnRuns`).
-void stretchRowOver(std::uint32_t* out, const Image& frame, int width, int height, int y,
-                    std::span<const std::vector<std::pair<int, int>>> drawn);
 
 } // namespace engine

@@ -237,36 +237,38 @@ protected:
     }
 
     /// What the software device draws of the same frame at the size that the window's device draws it, laid over the
-    /// viewport as the window's is: where the frame is drawn smaller and filled on the processor, its sky and what it
-    /// keeps sharp at the viewport's pixels and the rest laid over them.
+    /// viewport as the window's is: where the frame is drawn smaller and filled on the processor, what it keeps sharp
+    /// at the viewport's pixels over the rest stretched to them.
     Image shot() {
         const float scale = GetParam().frameScale;
         const auto side = [&](float pixels) { return std::max(1.0f, std::round(pixels * scale)); };
         const Size output =
             filled_ ? Size{side(viewport.size.width), side(viewport.size.height)} : device_->outputSize();
-        // At the window's scale, which chooses the pictures as the window's device does; where the frame is filled on
-        // the processor, it begins at the window's pixels.
+        // At the window's scale, which chooses the pictures as the window's device does.
         struct Scaled : engine::SoftwareDevice {
             Scaled(Size output, float scale)
                 : SoftwareDevice(static_cast<int>(output.width), static_cast<int>(output.height)), scale(scale) {}
             float frameScale() const override { return scale; }
             float scale;
-        } software(output, filled_ ? 1 : scale);
+        } software(output, scale);
+        // In whole pixels, as the window's device lays the frame.
         if (filled_)
-            software.keepSharpAt(viewport.size);
+            software.keepSharpAt({std::max(1.0f, std::floor(viewport.size.width)),
+                                  std::max(1.0f, std::floor(viewport.size.height))});
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
         for (int i = 0; i < 3; ++i)
             renderer.drawFrame(director());
-        if (const Image& drawn = software.image(); drawn.width == viewport.size.width) {
+        if (const Image& drawn = software.image(); static_cast<float>(drawn.width) == viewport.size.width) {
             Image laid(static_cast<int>(window.width), static_cast<int>(window.height), {0, 0, 0, 255});
-            for (int y = 0; y < software.image().height; ++y)
-                for (int x = 0; x < software.image().width; ++x)
+            for (int y = 0; y < drawn.height; ++y)
+                for (int x = 0; x < drawn.width; ++x)
                     laid.at(x + static_cast<int>(viewport.origin.x), y + static_cast<int>(viewport.origin.y)) =
-                        software.image().at(x, y);
+                        drawn.at(x, y);
             return laid;
+        } else {
+            return laidOver(drawn, viewport, window);
         }
-        return laidOver(software.image(), viewport, window);
     }
 
     /// The shot as the window's surface holds it, which on a display of fewer bits a pixel keeps fewer of each

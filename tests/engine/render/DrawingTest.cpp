@@ -259,52 +259,42 @@ TEST_F(DrawingTest, AFrameDrawnSmallerForAWhileDecodesNoPictureAnew) {
     EXPECT_EQ(decoded, 1) << "a picture was decoded again for the frame's smaller size";
 }
 
-TEST_F(DrawingTest, AFrameDrawnSmallerKeepsItsSkyAndWhatIsKeptSharpAtTheWindowsPixels) {
-    // Half the side of a window of 100 x 100: a blue sky with a white star from 20 to 22 across, a veil of green at
-    // half its opacity over all, then a red square from 30 to 40 across that is kept sharp. A sky in a buffer is drawn
-    // at the window's pixels, stars and all, and the veil laid over it; a sky drawn directly is drawn with the veil.
+TEST_F(DrawingTest, AFrameDrawnSmallerShowsWhatItKeepsSharpAsAtTheWindowsPixels) {
+    // A window of 100 x 100: a blue sky, a veil of green at half its opacity over all, then a red square from 30 to
+    // 40 across that is kept sharp and a line of text, which every label is. At half the window's side, the sky and
+    // the veil are drawn at the frame's pixels and the square and the text at the window's, over them: where the sky
+    // and the veil are even, all that shows is as at the window's pixels.
+    std::filesystem::copy(RESOURCES_DIR "/SpaceRanger.ttf", folder / "face.ttf");
     const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
-    const Texture star{"star", {2, 2}, [] { return Image(2, 2, white); }};
     const Texture veil{"veil", {100, 100}, [] { return Image(100, 100, {0, 128, 0, 128}); }};
     const Texture square{"square", {10, 10}, [] { return Image(10, 10, red); }};
-    for (const bool buffered : {false, true}) {
-        Node& holder = scene->add<Node>();
-        Node& back = holder.add<Node>().setBuffersChildren(buffered);
-        back.add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
-        back.add<Sprite>(SpriteFrame{&star, {{}, {2, 2}}, {2, 2}}).setPosition({21, 79});
-        holder.add<Sprite>(SpriteFrame{&veil, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
-        holder.add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setPosition({35, 35}).setKeptSharp(true);
-        SoftwareDevice device(50, 50);
-        device.keepSharpAt({100, 100});
-        Renderer renderer(device, assets());
-        // The first frame draws the buffer's pictures directly; the next makes the buffer, the third lays it.
-        for (int frame = 0; frame < 3; ++frame) {
-            renderer.drawFrame(director());
-            const Image& shown = device.image();
-            ASSERT_EQ(shown.width, 100);
-            const auto near = [](Pixel pixel, Pixel expected) {
-                const auto apart = [&](std::uint8_t Pixel::*channel) {
-                    return std::abs(pixel.*channel - expected.*channel);
-                };
-                return std::max({apart(&Pixel::r), apart(&Pixel::g), apart(&Pixel::b)}) <= 2;
-            };
-            const std::string said =
-                (buffered ? "a buffered sky, frame " : "a sky drawn directly, frame ") + std::to_string(frame);
-            // The square's edge falls between two of the window's pixels, not across two of the frame's.
-            EXPECT_EQ(shown.at(30, 65), red) << said;
-            EXPECT_EQ(shown.at(29, 65), (Pixel{0, 128, 127, 255})) << said;
-            EXPECT_EQ(shown.at(40, 65), (Pixel{0, 128, 127, 255})) << said;
-            // Under the veil, the star whole at the window's pixels where its sky is; spread over the frame's where
-            // not.
-            EXPECT_EQ(near(shown.at(20, 20), {127, 255, 127, 255}), buffered) << said;
-            EXPECT_EQ(near(shown.at(19, 20), {0, 128, 127, 255}), buffered) << said;
-            if (frame == 2) {
-                // The sky over all, at the window's pixels or the frame's, the veil over all at the frame's, and the
-                // square, a hundredth of the window's.
-                EXPECT_NEAR(renderer.outputsFilled(), 2.01, 1e-3) << said;
-            }
-        }
-        holder.setVisible(false);
+    scene->add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
+    scene->add<Sprite>(SpriteFrame{&veil, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
+    scene->add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setPosition({35, 35}).setKeptSharp(true);
+    scene->add<Label>("HéH 42", TextStyle{"face", 14}).setPosition({50, 80});
+    SoftwareDevice whole(100, 100);
+    Renderer atItsPixels(whole, assets());
+    struct Scaled : SoftwareDevice {
+        Scaled() : SoftwareDevice(50, 50) { keepSharpAt({100, 100}); }
+        float frameScale() const override { return 0.5f; }
+    } half;
+    Renderer atHalfTheSide(half, assets());
+    for (int frame = 0; frame < 2; ++frame) {
+        atItsPixels.drawFrame(director());
+        atHalfTheSide.drawFrame(director());
+        const Image& expected = whole.image();
+        const Image& shown = half.image();
+        ASSERT_EQ(shown.width, 100);
+        int apart = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                apart += shown.at(x, y) != expected.at(x, y) ? 1 : 0;
+        EXPECT_EQ(apart, 0) << "pixels apart, frame " << frame;
+        EXPECT_EQ(shown.at(30, 65), red);
+        EXPECT_EQ(shown.at(29, 65), (Pixel{0, 128, 127, 255}));
+        // The sky and the veil over all at the frame's pixels, the square a hundredth of the window's, and the text.
+        EXPECT_GT(atHalfTheSide.outputsFilled(), 2.01);
+        EXPECT_LT(atHalfTheSide.outputsFilled(), 2.1);
     }
 }
 
@@ -326,14 +316,15 @@ TEST_F(DrawingTest, WhatIsDrawnAfterANodeKeptSharpStaysSharpThoughAPictureHidesT
     EXPECT_EQ(device.takeTimeLaying().count(), 0) << "a middle part that drew nothing was laid over the window";
 }
 
-TEST_F(DrawingTest, AFrameDrawnInPartsLeavesItsOwnPixelsForTheNextWhateverTheWindowBecomesBetween) {
+TEST_F(DrawingTest, AFrameThatKeptSharpLeavesItsOwnPixelsForTheNextWhateverTheWindowBecomesBetween) {
     // A frame of 50 x 50 under a window of 100 x 100 that shrinks to the frame's own pixels, or grows by one while the
-    // frame keeps its size, after a frame that drew its sky at the window's.
+    // frame keeps its size, after a frame that kept what it drew after its sky at the window's.
     const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
     scene->add<Node>()
         .setBuffersChildren(true)
         .add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}})
         .setPosition({50, 50});
+    scene->add<Node>().setKeptSharp(true);
     for (const float becomes : {50.0f, 101.0f}) {
         SoftwareDevice device(50, 50);
         device.keepSharpAt({100, 100});

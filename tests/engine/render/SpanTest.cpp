@@ -85,37 +85,6 @@ TEST(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
     EXPECT_EQ(laid({0, 0, 65536, 0}, {255, 255, 255, 0}, Laying::Blended), (Pixel{255, 200, 150, 255}));
 }
 
-TEST(SpanTest, AFrameLaidOverOnlyWhereItDrewGivesThePixelsOfOneLaidOverAll) {
-    // Frames mostly transparent, with a few drawn pixels, some at their edges, stretched over larger rows: laid only
-    // where they drew, the rows must come out as laid over all of them, left as they were elsewhere.
-    std::mt19937 random(11);
-    struct Case {
-        int frameWidth, frameHeight, width, height;
-    };
-    for (const auto [frameWidth, frameHeight, width, height] :
-         {Case{50, 75, 100, 150}, Case{37, 29, 80, 61}, Case{72, 108, 96, 144}, Case{1, 9, 7, 20}, Case{9, 1, 20, 7}}) {
-        Image frame(frameWidth, frameHeight, Pixel{});
-        for (int dot = 0; dot < frameWidth * frameHeight / 40 + 2; ++dot) {
-            const int x = dot == 0 ? 0 : dot == 1 ? frameWidth - 1 : static_cast<int>(random() % frameWidth);
-            const auto level = static_cast<std::uint8_t>(random() % 256);
-            frame.at(x, static_cast<int>(random() % frameHeight)) = {level, 0, level, level};
-        }
-        std::vector<std::vector<std::pair<int, int>>> drawn(static_cast<std::size_t>(frameHeight));
-        for (int row = 0; row < frameHeight; ++row)
-            noteDrawnRuns(frame, row, drawn[static_cast<std::size_t>(row)]);
-        const Image under = randomPicture(width, 1, random);
-        for (int y = 0; y < height; ++y) {
-            std::vector<std::uint32_t> all(reinterpret_cast<const std::uint32_t*>(under.pixels.data()),
-                                           reinterpret_cast<const std::uint32_t*>(under.pixels.data()) + width);
-            std::vector<std::uint32_t> where = all;
-            stretchRow(all.data(), frame, width, height, y, Laying::Blended);
-            stretchRowOver(where.data(), frame, width, height, y, drawn);
-            ASSERT_EQ(where, all) << frameWidth << " x " << frameHeight << " over " << width << " x " << height
-                                  << ", row " << y;
-        }
-    }
-}
-
 TEST(BandsTest, EachRowIsFilledOnceOnHoweverManyThreads) {
     for (const int threads : {1, 2, 3, 5})
         for (const int rows : {0, 1, 2, 4, 17, 960}) {
