@@ -261,35 +261,49 @@ void SoftwareDevice::keepSharpFromHere() {
     const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
     if (other_.width != width || other_.height != height) {
         other_ = Image(width, height, Pixel{});
-        sharpRows_.assign(static_cast<std::size_t>(height), 0);
+        sharpRows_.assign(static_cast<std::size_t>(height), {});
     }
     // Transparent again where the frame before drew: most of the window stays so, under a hero and a HUD.
     shareRows(height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            if (std::exchange(sharpRows_[static_cast<std::size_t>(y)], 0))
-                std::fill_n(&other_.at(0, y), width, Pixel{});
+            if (const auto [from, to] = std::exchange(sharpRows_[static_cast<std::size_t>(y)], {}); from < to)
+                std::fill_n(&other_.at(from, y), to - from, Pixel{});
     });
     std::swap(layers_.front(), other_);
     atWindowPixels_ = true;
     shownStale_ = true;
 }
 
-void SoftwareDevice::drewRows(const Image& into, int first, int last) {
+void SoftwareDevice::drewRows(const Image& into, int first, int last, int left, int right) {
     if (!atWindowPixels_ || &into != &layers_.front())
         return;
-    for (int y = std::max(first, 0); y < std::min(last, into.height); ++y)
-        sharpRows_[static_cast<std::size_t>(y)] = 1;
+    left = std::max(left, 0);
+    right = std::min(right, into.width);
+    for (int y = std::max(first, 0); y < std::min(last, into.height); ++y) {
+        auto& [from, to] = sharpRows_[static_cast<std::size_t>(y)];
+        if (from >= to)
+            from = left, to = right;
+        else
+            from = std::min(from, left), to = std::max(to, right);
+    }
     shownStale_ = true;
+}
+
+void SoftwareDevice::drewTriangle(const Image& into, const Prepared& triangle, std::span<const Vertex> corners) {
+    const auto [low, high] = std::ranges::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+    drewRows(into, triangle.firstRow, triangle.lastRow, static_cast<int>(std::floor(low)),
+             static_cast<int>(std::ceil(high)) + 1);
 }
 
 void SoftwareDevice::showRow(std::uint32_t* out, int y) const {
     const Image& sharp = layers_.front();
     const Image& frame = other_;
     stretchRow(out, frame, sharp.width, sharp.height, y);
-    if (!sharpRows_[static_cast<std::size_t>(y)])
+    const auto [drawnFrom, drawnTo] = sharpRows_[static_cast<std::size_t>(y)];
+    if (drawnFrom >= drawnTo)
         return;
     thread_local std::vector<std::pair<int, int>> runs;
-    noteDrawnRuns(sharp, y, runs);
+    noteDrawnRuns(sharp, y, drawnFrom, drawnTo, runs);
     for (const auto& [from, to] : runs)
         fillSpan(out + from, to - from, rowsOf(sharp), {from * 65536, y * 65536, 65536, 0}, {255, 255, 255, 255},
                  Laying::Blended);
@@ -358,9 +372,10 @@ void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangle
     Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle = prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying)) {
+            if (const auto triangle =
+                    prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying)) {
                 fillRows(into, *triangle, 0, into.height);
-                drewRows(into, triangle->firstRow, triangle->lastRow);
+                drewTriangle(into, *triangle, triangles.subspan(i, 3));
             }
         return;
     }
@@ -382,7 +397,7 @@ void SoftwareDevice::fillQueued() {
             if (const auto triangle =
                     prepare(target, *draw.texture, triangles[i], triangles[i + 1], triangles[i + 2], draw.laying)) {
                 prepared_.push_back(*triangle);
-                drewRows(target, triangle->firstRow, triangle->lastRow);
+                drewTriangle(target, *triangle, triangles.subspan(i, 3));
             }
     }
     const auto fillAll = [&](int first, int last) {
@@ -413,7 +428,7 @@ void SoftwareDevice::copyRows(const DeviceTexture& target, const Rect& pixels) {
     Image& into = drawnInto(left == 0 && top == 0 && right == drawn.width && bottom == drawn.height);
     if (left >= right || top >= bottom)
         return;
-    drewRows(into, top, bottom);
+    drewRows(into, top, bottom, left, right);
     // Most frames begin with a window's worth of it, which one thread copies while the others wait.
     shareRows(bottom - top, [&](int first, int last) {
         for (int y = top + first; y < top + last; ++y)
@@ -436,7 +451,7 @@ void SoftwareDevice::clear(const Rect& pixels) {
     const int bottom = pixelFrom(pixels.origin.y + pixels.size.height, image.height);
     for (int y = top; y < bottom; ++y)
         std::fill(&image.at(left, y), &image.at(left, y) + (right - left), black);
-    drewRows(image, top, bottom);
+    drewRows(image, top, bottom, left, right);
 }
 
 void SoftwareDevice::beginGroup() {
@@ -455,7 +470,7 @@ void SoftwareDevice::endGroup(float opacity) {
     Image& under = layers_.back();
     if (layers_.size() == 1)
         blacken();
-    drewRows(under, 0, under.height);
+    drewRows(under, 0, under.height, 0, under.width);
     shareRows(group.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             fillSpan(reinterpret_cast<std::uint32_t*>(&under.at(0, y)), group.width, rowsOf(group),

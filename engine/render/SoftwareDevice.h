@@ -115,8 +115,10 @@ private:
     bool drawnSmaller() const { return sharpAt_.width > frame_.width || sharpAt_.height > frame_.height; }
     /// The frame's own pixels back as the output.
     void dropWindowPixels();
-    /// Notes that rows from `first` up to `last` of what is drawn into now were drawn on.
-    void drewRows(const Image& into, int first, int last);
+    /// Notes that rows from `first` up to `last` of `into` were drawn on, from the column `left` up to `right`: where
+    /// it is what is kept sharp, they are laid over the frame.
+    void drewRows(const Image& into, int first, int last, int left, int right);
+    void drewTriangle(const Image& into, const Prepared& triangle, std::span<const Vertex> corners);
     void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
@@ -133,9 +135,9 @@ private:
     /// Where a frame drawn smaller keeps what it draws sharp: the window's pixels, transparent but for that, while the
     /// frame's own are the output; the frame's own while they are.
     Image other_;
-    /// Of the window's pixels, the rows drawn on since they were last made transparent, which the next frame makes so
-    /// again and which are laid over the frame.
-    std::vector<std::uint8_t> sharpRows_;
+    /// Of the window's pixels, for each row, the columns drawn on since it was last made transparent, from the first
+    /// up to past the last: the next frame makes them so again, and they are laid over the frame.
+    std::vector<std::pair<int, int>> sharpRows_;
     /// What the frame shows, where a test or a shot asks for it whole, and whether it has changed since.
     Image shown_;
     bool shownStale_ = false;

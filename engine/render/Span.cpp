@@ -261,17 +261,18 @@ void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, i
              {255, 255, 255, 255}, Laying::Opaque);
 }
 
-void noteDrawnRuns(const Image& image, int row, std::vector<std::pair<int, int>>& runs) {
+void noteDrawnRuns(const Image& image, int row, int from, int to, std::vector<std::pair<int, int>>& runs) {
     constexpr int joined = 8;
     runs.clear();
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(&image.at(0, row));
-    for (int x = 0; x < image.width;) {
+    to = std::min(to, image.width);
+    for (int x = std::max(from, 0); x < to;) {
         if (pixels[x] == 0) {
             ++x;
             continue;
         }
         int end = x + 1;
-        while (end < image.width && pixels[end] != 0)
+        while (end < to && pixels[end] != 0)
             ++end;
         if (!runs.empty() && x - runs.back().second < joined)
             runs.back().second = end;

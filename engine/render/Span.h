@@ -45,8 +45,8 @@ void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, S
 /// centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes anything from
 /// beyond it.
 void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y);
-/// The runs of a row's pixels that are not wholly transparent, each from its first to past its last. Runs a few
-/// pixels apart are taken as one, which costs less to lay than two.
-void noteDrawnRuns(const Image& image, int row, std::vector<std::pair<int, int>>& runs);
+/// The runs of a row's pixels from `from` up to `to` that are not wholly transparent, each from its first to past its
+/// last. Runs a few pixels apart are taken as one, which costs less to lay than two.
+void noteDrawnRuns(const Image& image, int row, int from, int to, std::vector<std::pair<int, int>>& runs);
 
 } // namespace engine
