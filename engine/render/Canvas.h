@@ -164,7 +164,8 @@ public:
 
     /// What is drawn from here to the frame's end is what a player reads and steers by (text, buttons, the hero), so
     /// where frames are drawn at fewer pixels than the window's it keeps the window's own
-    /// (`RenderDevice::keepSharpFromHere`). Once a frame; within a group or a buffer it waits for neither.
+    /// (`RenderDevice::keepSharpFromHere`). Once a frame; within a group or a buffer it is ignored, and the next node
+    /// kept sharp outside them marks it.
     void keepSharpFromHere();
 
     /// How many output pixels a unit of length covers under `toScene`, along the axis that it stretches most.

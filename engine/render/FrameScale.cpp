@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-/// Frames after a change that are not judged: where a whole frame is drawn at the new size, its first frames draw the
-/// sky's buffer whole.
+/// Frames after a change that are not judged: the first frames at a new size draw the sky's buffer whole.
 constexpr int settling = 10;
 /// Half a second of frames shows that they are too busy; four seconds, that a larger frame would fit.
 constexpr std::size_t judgedBeforeSmaller = 30;

@@ -26,8 +26,7 @@ public:
         : adapts_(drawsInSoftware), fillingThreads_(fillingThreads) {}
 
     /// What a frame took: from its events to its present (`busy`), of which filling pixels (`filling`), and of that
-    /// what keeps the window's pixels at every step, its sky and what it keeps sharp (`keptSharp`), and laying it over
-    /// the window
+    /// what it keeps sharp, which keeps the window's pixels at every step (`keptSharp`), and laying it over the window
     /// (`laying`); the process's time on the processor over it, all its threads' (`processor`), nothing where that is
     /// not known; and what filling what it hid would take, where that shows within a moment (`uncovering`), so that a
     /// level under its title card is judged by what its frames will cost once it shows, before the first of them is

@@ -199,6 +199,8 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         buffer.visible = visible;
         buffer.fresh = true;
     }
+    // In the buffer's own pixels: the canvas lays out what a frame keeps sharp for more.
+    const float pixelsPerPoint = std::max(output.width / visible.size.width, output.height / visible.size.height);
     const auto pictures = canvas_.bufferedPictures().subspan(command.firstPicture, command.pictureCount);
     const Size tile{visible.size.width / static_cast<float>(tileColumns),
                     visible.size.height / static_cast<float>(buffer.rows)};
@@ -211,7 +213,7 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
                              visible.top() - tile.height * static_cast<float>(row + 1)},
                             tile};
             const bool drawnAbove = std::exchange(aboveDrawn[static_cast<std::size_t>(column)], false);
-            if (!buffer.fresh && holds(held, pictures, area, parting ? partingShift : visibleShift))
+            if (!buffer.fresh && holds(held, pictures, area, (parting ? partingShift : visibleShift) / pixelsPerPoint))
                 continue;
             aboveDrawn[static_cast<std::size_t>(column)] = true;
             parting = row % 2 == 1 && drawnAbove;
@@ -248,10 +250,9 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
 }
 
 bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures, const Rect& area,
-                     float visiblePixels) const {
+                     float visibleInPoints) const {
     if (pictures.size() != held.size())
         return false;
-    const float visibleInPoints = visiblePixels / canvas_.pixelsPerPoint();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const BufferedPicture& was = held[i];
         const BufferedPicture& is = pictures[i];

@@ -78,9 +78,9 @@ private:
     /// them.
     BufferUse beginBuffer(Buffer& buffer, const DrawCommand& command, const Affine& sceneToOutput);
     /// Whether a tile over `area` of the scene that holds `held` shows `pictures` as near as the eye can tell, where
-    /// a move by `visiblePixels` is seen.
+    /// a move by `visibleInPoints` is seen.
     bool holds(std::span<const BufferedPicture> held, std::span<const BufferedPicture> pictures, const Rect& area,
-               float visiblePixels) const;
+               float visibleInPoints) const;
     /// Cuts the batch's triangles from `first` on to the tiles that are drawn again.
     void cutToRedrawn(std::size_t first);
     /// Over `area` of the scene, opaque.

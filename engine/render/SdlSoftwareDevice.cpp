@@ -130,8 +130,12 @@ void SdlSoftwareDevice::layFrame() {
     const Size frame = frameSize();
     const bool stretched = frame.width < static_cast<float>(shown(viewport_.size.width)) ||
                            frame.height < static_cast<float>(shown(viewport_.size.height));
-    const int shownWidth = stretched ? shown(viewport_.size.width) : static_cast<int>(frame.width);
-    const int shownHeight = stretched ? shown(viewport_.size.height) : static_cast<int>(frame.height);
+    // What was kept sharp has the pixels that the viewport had as it was drawn.
+    const Size laid = sharp       ? outputSize()
+                      : stretched ? Size{static_cast<float>(shown(viewport_.size.width)),
+                                         static_cast<float>(shown(viewport_.size.height))}
+                                  : frame;
+    const int shownWidth = static_cast<int>(laid.width), shownHeight = static_cast<int>(laid.height);
     // Only the bars beside the frame: the frame covers the rest.
     const int width = surface->w, height = surface->h;
     const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);

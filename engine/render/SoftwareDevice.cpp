@@ -253,11 +253,12 @@ void SoftwareDevice::beginFrame() {
 void SoftwareDevice::keepSharpFromHere() {
     assert(layers_.size() == 1 && !target_ && "what is kept sharp begins outside groups and targets");
     fillQueued();
+    // The frame under what is kept sharp shows black where nothing was drawn.
+    if (drawnSmaller() && !atWindowPixels_)
+        blacken();
     keepingSharp_ = true;
     if (!drawnSmaller() || atWindowPixels_)
         return;
-    // The frame under what is kept sharp shows black where nothing was drawn.
-    blacken();
     const auto width = static_cast<int>(sharpAt_.width), height = static_cast<int>(sharpAt_.height);
     if (other_.width != width || other_.height != height) {
         other_ = Image(width, height, Pixel{});

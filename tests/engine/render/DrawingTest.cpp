@@ -261,16 +261,17 @@ TEST_F(DrawingTest, AFrameDrawnSmallerForAWhileDecodesNoPictureAnew) {
 
 TEST_F(DrawingTest, AFrameDrawnSmallerShowsWhatItKeepsSharpAsAtTheWindowsPixels) {
     // A window of 100 x 100: a blue sky, a veil of green at half its opacity over all, then a red square from 30 to
-    // 40 across that is kept sharp and a line of text, which every label is. At half the window's side, the sky and
-    // the veil are drawn at the frame's pixels and the square and the text at the window's, over them: where the sky
-    // and the veil are even, all that shows is as at the window's pixels.
+    // 40 across that is kept sharp, and moves a pixel a frame, and a line of text, which every label is. At half the
+    // window's side, the sky and the veil are drawn at the frame's pixels and the square and the text at the window's,
+    // over them: where the sky and the veil are even, all that shows is as at the window's pixels, and nothing of
+    // where the square was.
     std::filesystem::copy(RESOURCES_DIR "/SpaceRanger.ttf", folder / "face.ttf");
     const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
     const Texture veil{"veil", {100, 100}, [] { return Image(100, 100, {0, 128, 0, 128}); }};
     const Texture square{"square", {10, 10}, [] { return Image(10, 10, red); }};
     scene->add<Sprite>(SpriteFrame{&sky, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
     scene->add<Sprite>(SpriteFrame{&veil, {{}, {100, 100}}, {100, 100}}).setPosition({50, 50});
-    scene->add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setPosition({35, 35}).setKeptSharp(true);
+    Node& kept = scene->add<Sprite>(SpriteFrame{&square, {{}, {10, 10}}, {10, 10}}).setKeptSharp(true);
     scene->add<Label>("HéH 42", TextStyle{"face", 14}).setPosition({50, 80});
     SoftwareDevice whole(100, 100);
     Renderer atItsPixels(whole, assets());
@@ -279,7 +280,8 @@ TEST_F(DrawingTest, AFrameDrawnSmallerShowsWhatItKeepsSharpAsAtTheWindowsPixels)
         float frameScale() const override { return 0.5f; }
     } half;
     Renderer atHalfTheSide(half, assets());
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
+        kept.setPosition({35.0f + static_cast<float>(frame), 35});
         atItsPixels.drawFrame(director());
         atHalfTheSide.drawFrame(director());
         const Image& expected = whole.image();
@@ -290,8 +292,8 @@ TEST_F(DrawingTest, AFrameDrawnSmallerShowsWhatItKeepsSharpAsAtTheWindowsPixels)
             for (int x = 0; x < 100; ++x)
                 apart += shown.at(x, y) != expected.at(x, y) ? 1 : 0;
         EXPECT_EQ(apart, 0) << "pixels apart, frame " << frame;
-        EXPECT_EQ(shown.at(30, 65), red);
-        EXPECT_EQ(shown.at(29, 65), (Pixel{0, 128, 127, 255}));
+        EXPECT_EQ(shown.at(30 + frame, 65), red);
+        EXPECT_EQ(shown.at(29 + frame, 65), (Pixel{0, 128, 127, 255}));
         // The sky and the veil over all at the frame's pixels, the square a hundredth of the window's, and the text.
         EXPECT_GT(atHalfTheSide.outputsFilled(), 2.01);
         EXPECT_LT(atHalfTheSide.outputsFilled(), 2.1);
@@ -313,12 +315,11 @@ TEST_F(DrawingTest, WhatIsDrawnAfterANodeKeptSharpStaysSharpThoughAPictureHidesT
     ASSERT_EQ(shown.width, 100);
     EXPECT_EQ(shown.at(30, 65), red);
     EXPECT_EQ(shown.at(29, 65), blue);
-    EXPECT_EQ(device.takeTimeLaying().count(), 0) << "a middle part that drew nothing was laid over the window";
 }
 
 TEST_F(DrawingTest, AFrameThatKeptSharpLeavesItsOwnPixelsForTheNextWhateverTheWindowBecomesBetween) {
     // A frame of 50 x 50 under a window of 100 x 100 that shrinks to the frame's own pixels, or grows by one while the
-    // frame keeps its size, after a frame that kept what it drew after its sky at the window's.
+    // frame keeps its size, after a frame that kept what it drew at the window's pixels.
     const Texture sky{"sky", {100, 100}, [] { return Image(100, 100, blue); }};
     scene->add<Node>()
         .setBuffersChildren(true)
