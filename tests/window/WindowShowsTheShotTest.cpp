@@ -253,8 +253,8 @@ protected:
         } software(output, scale);
         // In whole pixels, as the window's device lays the frame.
         if (filled_)
-            software.keepSharpAt({std::max(1.0f, std::floor(viewport.size.width)),
-                                  std::max(1.0f, std::floor(viewport.size.height))});
+            software.keepSharpAt(
+                {std::max(1.0f, std::floor(viewport.size.width)), std::max(1.0f, std::floor(viewport.size.height))});
         engine::Renderer renderer(software, assets());
         // As a shot is taken: the buffers are made in the second frame, and the third draws from them.
         for (int i = 0; i < 3; ++i)
