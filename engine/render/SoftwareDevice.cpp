@@ -291,7 +291,7 @@ void SoftwareDevice::drewRows(const Image& into, int first, int last, int left, 
 }
 
 void SoftwareDevice::drewTriangle(const Image& into, const Prepared& triangle, std::span<const Vertex> corners) {
-    const auto [low, high] = std::ranges::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+    const auto [low, high] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
     drewRows(into, triangle.firstRow, triangle.lastRow, static_cast<int>(std::floor(low)),
              static_cast<int>(std::ceil(high)) + 1);
 }
