@@ -237,16 +237,26 @@ void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration
     // The process's, all its threads' since the frame before.
     const std::chrono::duration<double> processor = timeOnTheProcessor();
     const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
-    if (!likeTheNext ||
-        !frameScale_.frameTook({busy, filling.all, filling.keptSharp, laying, onTheProcessor, filling.all * uncovering},
-                               period))
+    // A cross-fade's frames are not judged: they draw two scenes for a moment.
+    const bool changed = likeTheNext ? frameScale_.frameTook({busy, filling.all, filling.keptSharp, laying,
+                                                              onTheProcessor, filling.all * uncovering},
+                                                             period)
+                                     : frameScale_.scenesChange();
+    if (!changed)
         return;
     const float scale = frameScale_.scale();
-    if (drawn_)
-        drawn_->setFrameScale(scale);
-    else
-        filled_->setFrameScale(scale);
-    log("frames are drawn at %.2f of the window's side", scale);
+    const float before = drawn_ ? drawn_->frameScale() : filled_->frameScale();
+    if (scale != before) {
+        if (drawn_)
+            drawn_->setFrameScale(scale);
+        else
+            filled_->setFrameScale(scale);
+        log("frames are drawn at %.2f of the window's side", scale);
+    }
+    if (filled_ && frameScale_.threads() != filled_->fillingThreads()) {
+        filled_->fillOn(frameScale_.threads());
+        log("frames are filled on %d thread%s", frameScale_.threads(), frameScale_.threads() == 1 ? "" : "s");
+    }
 }
 
 Size Window::size() const {

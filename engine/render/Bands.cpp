@@ -13,7 +13,12 @@ constexpr int rowsABlock = 16;
 
 Bands::Bands(int threads) {
     for (int i = 1; i < std::max(1, threads); ++i)
-        helpers_.emplace_back([this] { help(); });
+        helpers_.emplace_back([this, index = i - 1] { help(index); });
+    sharing_ = static_cast<int>(helpers_.size());
+}
+
+void Bands::shareAmong(int threads) {
+    sharing_ = std::clamp(threads - 1, 0, static_cast<int>(helpers_.size()));
 }
 
 Bands::~Bands() {
@@ -27,7 +32,7 @@ Bands::~Bands() {
 }
 
 void Bands::split(int rows, const std::function<void(int, int)>& fill) {
-    if (helpers_.empty() || rows <= rowsABlock) {
+    if (sharing_ == 0 || rows <= rowsABlock) {
         fill(0, rows);
         return;
     }
@@ -36,7 +41,7 @@ void Bands::split(int rows, const std::function<void(int, int)>& fill) {
         fill_ = &fill;
         rows_ = rows;
         nextRow_ = 0;
-        busy_ = static_cast<int>(helpers_.size());
+        busy_ = roundSharing_ = sharing_;
         ++round_;
     }
     asked_.notify_all();
@@ -51,7 +56,7 @@ void Bands::takeBlocks(const std::function<void(int, int)>& fill, int rows) {
         fill(first, std::min(rows, first + rowsABlock));
 }
 
-void Bands::help() {
+void Bands::help(int index) {
     unsigned seen = 0;
     std::unique_lock lock(mutex_);
     while (true) {
@@ -59,6 +64,9 @@ void Bands::help() {
         if (closing_)
             return;
         seen = round_;
+        // A helper left out of the splits sleeps through them.
+        if (index >= roundSharing_)
+            continue;
         const std::function<void(int, int)>& fill = *fill_;
         const int rows = rows_;
         lock.unlock();

@@ -21,11 +21,15 @@ public:
     ~Bands();
 
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
+    /// How many of them take part in each split from now on, the caller's among them: from 1 to `threads()`. Fewer
+    /// threads fill a picture in more time for less of the processor's, where that time is there to spare.
+    void shareAmong(int threads);
+    int sharedAmong() const { return sharing_ + 1; }
     /// Calls `fill(first, last)` for blocks that together cover the rows from 0 to `rows`, each once.
     void split(int rows, const std::function<void(int first, int last)>& fill);
 
 private:
-    void help();
+    void help(int index);
     void takeBlocks(const std::function<void(int, int)>& fill, int rows);
 
     std::vector<std::thread> helpers_;
@@ -34,7 +38,9 @@ private:
     const std::function<void(int, int)>* fill_ = nullptr;
     int rows_ = 0;
     std::atomic<int> nextRow_ = 0;
-    unsigned round_ = 0; ///< Counts the calls, so that a helper takes each once.
+    unsigned round_ = 0;   ///< Counts the calls, so that a helper takes each once.
+    int sharing_ = 0;      ///< The helpers that take part in the next split: the first so many. The caller's.
+    int roundSharing_ = 0; ///< Those that take part in this one.
     int busy_ = 0;
     bool closing_ = false;
 };

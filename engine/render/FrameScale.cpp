@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,10 @@ constexpr double fillingGrowth = 1.5;
 /// Stretched over the window, a frame is read filtered, four texels for each pixel that is laid: that took 3.7 times
 /// what copying it at the window's pixels took. Until a smaller frame has been laid, its cost is taken to be so.
 constexpr double stretchingToCopying = 4;
+/// Fewer threads fill a frame where all but a tenth of the frames would be within this share of their period on them,
+/// and none over it, which leaves room for a busier moment than those judged before the frames go late.
+constexpr double roomOnFewerThreads = 0.7;
+
 /// The frames that the cost of laying is an average of, about.
 constexpr double layingsAveraged = 10;
 
@@ -66,47 +71,59 @@ double FrameScale::layingAt(std::size_t step) const {
     return step == 0 ? copying : stretching_.value_or(copying * stretchingToCopying);
 }
 
-FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step) const {
+FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step, int threads) const {
     const double side = steps[step] / steps[step_];
     const double grown = std::pow(side, fillingGrowth) - 1;
     const double layingThere = (step == 0) != (step_ == 0) ? layingAt(step) - frame.laying : 0;
     // What a frame keeps sharp is filled at the window's pixels at every step.
     const double scaled = frame.filling > 0 ? std::clamp(1 - frame.keptSharp / frame.filling, 0.0, 1.0) : 1;
-    const double busy = frame.busy + frame.filling * scaled * grown + layingThere;
+    const double fillingThere = frame.filling * (1 + scaled * grown);
+    // The threads take blocks of rows as they come free, so each fills about as many.
+    const double onThreads = threads_ > 0 && threads > 0 ? static_cast<double>(threads_) / threads : 1;
+    const double busy = frame.busy - frame.filling + fillingThere * onThreads + layingThere;
     if (fillingThreads_ < 2)
         return {busy, 0};
     // The filling threads fill the frame and lay it over the window, all at once; the rest of the frame takes the
-    // processor on one thread, and what is left of its time on the processor is filling.
-    const double threads = fillingThreads_;
+    // processor on one thread, and what is left of its time on the processor is filling. Fewer threads are taken to
+    // spend as much of it on the same pixels: that they spend less is what they are chosen for, not what is judged.
     const double filling =
-        std::max(0.0, frame.processor - (frame.busy - frame.filling - frame.laying) - frame.laying * threads);
-    const double processor = frame.processor + filling * scaled * grown + layingThere * threads;
-    return {busy, processor / (threads * shareOfTheFillingThreads)};
+        std::max(0.0, frame.processor - (frame.busy - frame.filling - frame.laying) - frame.laying * threads_);
+    const double processor = frame.processor + filling * scaled * grown + layingThere * threads_;
+    return {busy, processor / (fillingThreads_ * shareOfTheFillingThreads)};
 }
 
-double FrameScale::busyAt(std::span<const Frame> frames, std::size_t step) const {
+double FrameScale::busyAt(std::span<const Frame> frames, std::size_t step, int threads, double allowed) const {
     std::vector<double> busy;
     for (const Frame& frame : frames)
-        busy.push_back(costAt(frame, step).busy);
-    return shareWithin(std::move(busy), busyFramesAllowed);
+        busy.push_back(costAt(frame, step, threads).busy);
+    return shareWithin(std::move(busy), allowed);
 }
 
 double FrameScale::workAt(std::span<const Frame> frames, std::size_t step) const {
     double work = 0;
     for (const Frame& frame : frames)
-        work += costAt(frame, step).work;
+        work += costAt(frame, step, threads_).work;
     return work / static_cast<double>(frames.size());
 }
 
-bool FrameScale::change(std::size_t step) {
-    const bool grows = step < step_;
-    if (!grows && grewLast_)
+bool FrameScale::change(std::size_t step, int threads) {
+    if (step > step_ && grewLast_)
         growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
-    grewLast_ = grows;
+    if (step != step_)
+        grewLast_ = step < step_;
+    if (threads > threads_ && fewerLast_)
+        fewerUndone_ = std::min(fewerUndone_ + 1, longestHoldOff);
+    if (threads != threads_)
+        fewerLast_ = threads < threads_;
     step_ = step;
+    threads_ = threads;
     frames_.clear();
     sinceChange_ = 0;
     return true;
+}
+
+bool FrameScale::scenesChange() {
+    return adapts_ && threads_ < fillingThreads_ && change(step_, fillingThreads_);
 }
 
 bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
@@ -128,10 +145,12 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
                        took.processor / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.erase(frames_.begin());
-    // A larger frame that has held for as long as it took to be chosen has shown that it keeps pace.
-    if (grewLast_ && sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
-        grewLast_ = false;
-        growthsUndone_ = std::max(0, growthsUndone_ - 1);
+    // A larger frame, or fewer threads, that held for as long as it took to be chosen has shown that it keeps pace.
+    if (sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
+        if (std::exchange(grewLast_, false))
+            growthsUndone_ = std::max(0, growthsUndone_ - 1);
+        if (std::exchange(fewerLast_, false))
+            fewerUndone_ = std::max(0, fewerUndone_ - 1);
     }
     const std::span<const Frame> judged(frames_);
     const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
@@ -155,17 +174,32 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const auto takesTooMuch = [&](std::size_t step) {
         return judged.size() >= judgedBeforeLarger && workAt(judged, step) > 1;
     };
-    if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size()) {
-        std::size_t smaller = step_ + 1;
-        while (smaller + 1 < steps.size() && (busyAt(latest, smaller) > tooBusy || takesTooMuch(smaller)))
-            ++smaller;
-        return change(smaller);
-    }
-    const int holdOff = static_cast<int>(judgedBeforeLarger << growthsUndone_);
-    if (frames_.size() >= judgedBeforeLarger && step_ > 0 && sinceChange_ - settling >= holdOff &&
-        busyAt(judged, step_ - 1) < roomToGrow && workAt(judged, step_ - 1) < roomToGrow)
-        return change(step_ - 1);
-    return false;
+    // All the threads fill frames before any is drawn smaller.
+    const auto largestWithin = [&](std::size_t step, int threads) {
+        while (step + 1 < steps.size() && (busyAt(latest, step, threads) > tooBusy || takesTooMuch(step)))
+            ++step;
+        return step;
+    };
+    if (tooBusyNow && threads_ < fillingThreads_)
+        return change(largestWithin(step_, fillingThreads_), fillingThreads_);
+    if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size())
+        return change(largestWithin(step_ + 1, threads_), threads_);
+    if (frames_.size() < judgedBeforeLarger)
+        return false;
+    const int since = sinceChange_ - settling;
+    if (step_ > 0 && since >= static_cast<int>(judgedBeforeLarger << growthsUndone_) &&
+        busyAt(judged, step_ - 1, fillingThreads_) < roomToGrow && workAt(judged, step_ - 1) < roomToGrow)
+        return change(step_ - 1, fillingThreads_);
+    if (since < static_cast<int>(judgedBeforeLarger << fewerUndone_))
+        return false;
+    // As few as would leave room, at once.
+    const auto roomOn = [&](int threads) {
+        return busyAt(judged, step_, threads) < roomOnFewerThreads && busyAt(judged, step_, threads, 0) < tooBusy;
+    };
+    int fewer = threads_;
+    while (fewer > 1 && roomOn(fewer - 1))
+        --fewer;
+    return fewer < threads_ && change(step_, fewer);
 }
 
 std::chrono::duration<double> FrameBeat::handAfter() const {

@@ -14,6 +14,10 @@ namespace engine {
 /// cost on this machine: the window's pixels while frames keep their pace and leave the processor room, fewer while
 /// they take too much of their time or of the threads that fill them, and a step back once their costs say that the
 /// larger frame would be within both too. A graphics chip keeps pace at any size, and draws at the window's pixels.
+/// Where the process fills frames on several threads, it also chooses how many of them fill each frame: all of them
+/// while the frames need them, and fewer where fewer fill frames well within their time, as several threads spend more
+/// of the processor on the same pixels than fewer do. The window's pixels come first: a frame goes smaller only on all
+/// of the threads.
 class FrameScale {
 public:
     /// A frame between two steps costs about as much as the larger: laying it over the window costs about a filtered
@@ -23,7 +27,7 @@ public:
     /// `fillingThreads`: how many threads this process fills each frame on at once, where it fills them; 0 where a
     /// driver does, whose threads are its own.
     explicit FrameScale(bool drawsInSoftware, int fillingThreads = 0)
-        : adapts_(drawsInSoftware), fillingThreads_(fillingThreads) {}
+        : adapts_(drawsInSoftware), fillingThreads_(fillingThreads), threads_(fillingThreads) {}
 
     /// What a frame took: from its events to its present (`busy`), of which filling pixels (`filling`), and of that
     /// what it keeps sharp, which keeps the window's pixels at every step (`keptSharp`), and laying it over the window
@@ -36,7 +40,12 @@ public:
     };
 
     float scale() const { return steps[step_]; }
-    /// Notes what a frame took of the `period` that it had; true where that changes the scale.
+    /// How many threads fill the next frame: at least 1, where the process fills frames on several, and 0 otherwise.
+    int threads() const { return threads_; }
+    /// Two scenes show at once for a moment, a cross-fade's frames, which are not judged: all the threads fill frames
+    /// until the next scene's are. True where that changes the threads.
+    bool scenesChange();
+    /// Notes what a frame took of the `period` that it had; true where that changes the scale or the threads.
     bool frameTook(const Times& took, std::chrono::duration<double> period);
 
 private:
@@ -52,23 +61,27 @@ private:
     struct Cost {
         double busy, work;
     };
-    Cost costAt(const Frame& frame, std::size_t step) const;
-    /// What all but a tenth of `frames` would have been busy for at `step`.
-    double busyAt(std::span<const Frame> frames, std::size_t step) const;
+    /// The same on `threads` of the filling threads, which fill in proportion to how many they are.
+    Cost costAt(const Frame& frame, std::size_t step, int threads) const;
+    /// What all but a tenth of `frames` would have been busy for at `step` on `threads`; the most where `allowed` is 0.
+    double busyAt(std::span<const Frame> frames, std::size_t step, int threads, double allowed = 0.1) const;
     /// The mean of their work there: over 1, they would have taken more of the threads' time than a frame may.
     double workAt(std::span<const Frame> frames, std::size_t step) const;
     /// What laying a frame over the window costs at `step`, as a share of the period: copied at the window's pixels,
     /// stretched at fewer.
     double layingAt(std::size_t step) const;
-    bool change(std::size_t step);
+    bool change(std::size_t step, int threads);
 
     bool adapts_;
     int fillingThreads_;
+    int threads_;
     std::size_t step_ = 0;
     std::vector<Frame> frames_; ///< Since the step last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
-    bool grewLast_ = false; ///< The last change was to a larger frame, which has not held long yet.
-    int growthsUndone_ = 0; ///< Larger frames given up again soon after: each doubles the wait before the next.
+    bool grewLast_ = false;  ///< The last change was to a larger frame, which has not held long yet.
+    int growthsUndone_ = 0;  ///< Larger frames given up again soon after: each doubles the wait before the next.
+    bool fewerLast_ = false; ///< The last change was to fewer threads, which have not held long yet.
+    int fewerUndone_ = 0;    ///< Fewer threads given up again soon after, as `growthsUndone_` counts larger frames.
     /// What laying the latest frames took, as shares of their periods, at the window's pixels and drawn smaller, once
     /// there were such frames.
     std::optional<double> copying_, stretching_;

@@ -37,6 +37,9 @@ public:
     /// what it keeps sharp (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
     void setFrameScale(float scale);
     float frameScale() const override { return scale_; }
+    /// How many of its threads fill each frame from now on, from 1 to as many as it was given.
+    void fillOn(int threads) { bands_.shareAmong(threads); }
+    int fillingThreads() const { return bands_.sharedAmong(); }
     /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
     void layFrame();
     /// Hands what `layFrame` laid to the display.

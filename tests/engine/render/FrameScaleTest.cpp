@@ -286,6 +286,73 @@ TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
     EXPECT_EQ(settled, 0.75f);
 }
 
+/// A scene whose frames take `fixed` of their period on one thread and fill `work` at the window's pixels, shared
+/// evenly by the threads that fill them, as many as the scale says; with the most threads that it was on.
+struct Shared {
+    double fixed, work;
+};
+
+int mostThreadsAfter(FrameScale& scale, int frames, Shared scene) {
+    int most = 0;
+    for (int i = 0; i < frames; ++i) {
+        const int threads = scale.threads();
+        most = std::max(most, threads);
+        const double filling = scene.work * std::pow(scale.scale(), 1.5) / threads;
+        scale.frameTook({period * (scene.fixed + filling),
+                         period * filling,
+                         {},
+                         {},
+                         period * (scene.fixed + filling * threads),
+                         {}},
+                        period);
+    }
+    return most;
+}
+
+TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime) {
+    // On four threads, 0.1 fixed and 0.8 of filling on one takes 0.3 of a frame, 0.5 on two and 0.9 on one: two
+    // leave room for a busier moment, one does not. 0.2 and 2.0 take 0.7 on four and 0.87 on three, so four stay.
+    // Four seconds tell, and it goes to as few as leave room at once.
+    struct Case {
+        double fixed, work;
+        int settles;
+    };
+    for (const auto [fixed, work, settles] : {Case{0.1, 0.8, 2}, Case{0.1, 0.4, 1}, Case{0.2, 2.0, 4}}) {
+        FrameScale scale(true, 4);
+        EXPECT_EQ(mostThreadsAfter(scale, 200, {fixed, work}), 4) << "took fewer before four seconds told";
+        mostThreadsAfter(scale, 60, {fixed, work});
+        EXPECT_EQ(scale.threads(), settles) << fixed << " fixed, " << work << " of work";
+        mostThreadsAfter(scale, 2000, {fixed, work});
+        EXPECT_EQ(scale.threads(), settles) << fixed << " fixed, " << work << " of work";
+        EXPECT_EQ(scale.scale(), 1.0f);
+    }
+}
+
+TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
+    FrameScale scale(true, 4);
+    mostThreadsAfter(scale, 2000, {0.1, 0.4});
+    ASSERT_EQ(scale.threads(), 1);
+    // Heavier frames: 2.1 of a frame on one thread, 0.6 on four. All four come back within a moment, and the frame
+    // keeps the window's pixels; where even four cannot keep pace, it goes smaller on all four.
+    int frames = 0;
+    while (scale.threads() < 4 && frames < 120)
+        frames += (mostThreadsAfter(scale, 1, {0.1, 2.0}), 1);
+    EXPECT_LT(frames, 30);
+    EXPECT_EQ(scale.scale(), 1.0f);
+    mostThreadsAfter(scale, 2000, {0.1, 2.0});
+    EXPECT_EQ(scale.threads(), 4) << "fewer threads tried where they would not leave room";
+    EXPECT_EQ(scale.scale(), 1.0f);
+    mostThreadsAfter(scale, 100, {0.1, 5.0});
+    EXPECT_EQ(scale.threads(), 4);
+    EXPECT_LT(scale.scale(), 1.0f);
+    // A cross-fade's frames, two scenes at once, are not judged: all the threads fill them.
+    FrameScale light(true, 4);
+    mostThreadsAfter(light, 2000, {0.1, 0.4});
+    ASSERT_EQ(light.threads(), 1);
+    EXPECT_TRUE(light.scenesChange());
+    EXPECT_EQ(light.threads(), 4);
+}
+
 TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
     FrameScale scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
