@@ -78,9 +78,11 @@ FrameScale::Cost FrameScale::costAt(const Frame& frame, std::size_t step, int th
     // What a frame keeps sharp is filled at the window's pixels at every step.
     const double scaled = frame.filling > 0 ? std::clamp(1 - frame.keptSharp / frame.filling, 0.0, 1.0) : 1;
     const double fillingThere = frame.filling * (1 + scaled * grown);
-    // The threads take blocks of rows as they come free, so each fills about as many.
+    // The threads take blocks of rows as they come free, so each fills about as many, and they lay the frame over the
+    // window together.
     const double onThreads = threads_ > 0 && threads > 0 ? static_cast<double>(threads_) / threads : 1;
-    const double busy = frame.busy - frame.filling + fillingThere * onThreads + layingThere;
+    const double busy =
+        frame.busy - frame.filling - frame.laying + (fillingThere + frame.laying) * onThreads + layingThere;
     if (fillingThreads_ < 2)
         return {busy, 0};
     // The filling threads fill the frame and lay it over the window, all at once; the rest of the frame takes the
@@ -123,7 +125,11 @@ bool FrameScale::change(std::size_t step, int threads) {
 }
 
 bool FrameScale::scenesChange() {
-    return adapts_ && threads_ < fillingThreads_ && change(step_, fillingThreads_);
+    if (!adapts_ || threads_ >= fillingThreads_)
+        return false;
+    // Fewer threads did not fail here: the scene changed.
+    fewerLast_ = false;
+    return change(step_, fillingThreads_);
 }
 
 bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
@@ -174,13 +180,13 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     const auto takesTooMuch = [&](std::size_t step) {
         return judged.size() >= judgedBeforeLarger && workAt(judged, step) > 1;
     };
-    // All the threads fill frames before any is drawn smaller.
+    // All the threads fill frames before any is drawn smaller, and as soon as a frame on fewer is late.
     const auto largestWithin = [&](std::size_t step, int threads) {
         while (step + 1 < steps.size() && (busyAt(latest, step, threads) > tooBusy || takesTooMuch(step)))
             ++step;
         return step;
     };
-    if (tooBusyNow && threads_ < fillingThreads_)
+    if (threads_ < fillingThreads_ && (over > 0 || takesTooMuch(step_)))
         return change(largestWithin(step_, fillingThreads_), fillingThreads_);
     if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size())
         return change(largestWithin(step_ + 1, threads_), threads_);
@@ -190,7 +196,8 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     if (step_ > 0 && since >= static_cast<int>(judgedBeforeLarger << growthsUndone_) &&
         busyAt(judged, step_ - 1, fillingThreads_) < roomToGrow && workAt(judged, step_ - 1) < roomToGrow)
         return change(step_ - 1, fillingThreads_);
-    if (since < static_cast<int>(judgedBeforeLarger << fewerUndone_))
+    // Only at the window's pixels: a smaller frame tries the larger on all the threads.
+    if (step_ > 0 || since < static_cast<int>(judgedBeforeLarger << fewerUndone_))
         return false;
     // As few as would leave room, at once.
     const auto roomOn = [&](int threads) {

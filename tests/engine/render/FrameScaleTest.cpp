@@ -319,7 +319,8 @@ TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime
     };
     for (const auto [fixed, work, settles] : {Case{0.1, 0.8, 2}, Case{0.1, 0.4, 1}, Case{0.2, 2.0, 4}}) {
         FrameScale scale(true, 4);
-        EXPECT_EQ(mostThreadsAfter(scale, 200, {fixed, work}), 4) << "took fewer before four seconds told";
+        mostThreadsAfter(scale, 200, {fixed, work});
+        EXPECT_EQ(scale.threads(), 4) << "took fewer before four seconds told";
         mostThreadsAfter(scale, 60, {fixed, work});
         EXPECT_EQ(scale.threads(), settles) << fixed << " fixed, " << work << " of work";
         mostThreadsAfter(scale, 2000, {fixed, work});
@@ -345,6 +346,19 @@ TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
     mostThreadsAfter(scale, 100, {0.1, 5.0});
     EXPECT_EQ(scale.threads(), 4);
     EXPECT_LT(scale.scale(), 1.0f);
+    // A frame now and then far heavier than the rest (2.1 of a frame on one thread, 0.77 on three) is late on one
+    // thread: all four come back at the first, and then three, on which none is late.
+    FrameScale bursts(true, 4);
+    mostThreadsAfter(bursts, 2000, {0.1, 0.4});
+    ASSERT_EQ(bursts.threads(), 1);
+    int late = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const Shared scene = frame % 10 == 0 ? Shared{0.1, 2.0} : Shared{0.1, 0.4};
+        late += scene.fixed + scene.work / bursts.threads() > 1 ? 1 : 0;
+        mostThreadsAfter(bursts, 1, scene);
+    }
+    EXPECT_LE(late, 1);
+    EXPECT_EQ(bursts.threads(), 3);
     // A cross-fade's frames, two scenes at once, are not judged: all the threads fill them.
     FrameScale light(true, 4);
     mostThreadsAfter(light, 2000, {0.1, 0.4});
