@@ -287,16 +287,14 @@ TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
 }
 
 /// A scene whose frames take `fixed` of their period on one thread and fill `work` at the window's pixels, shared
-/// evenly by the threads that fill them, as many as the scale says; with the most threads that it was on.
+/// evenly by the threads that fill them, as many as the scale says.
 struct Shared {
     double fixed, work;
 };
 
-int mostThreadsAfter(FrameScale& scale, int frames, Shared scene) {
-    int most = 0;
+void framesOn(FrameScale& scale, int frames, Shared scene) {
     for (int i = 0; i < frames; ++i) {
         const int threads = scale.threads();
-        most = std::max(most, threads);
         const double filling = scene.work * std::pow(scale.scale(), 1.5) / threads;
         scale.frameTook({period * (scene.fixed + filling),
                          period * filling,
@@ -306,7 +304,6 @@ int mostThreadsAfter(FrameScale& scale, int frames, Shared scene) {
                          {}},
                         period);
     }
-    return most;
 }
 
 TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime) {
@@ -319,11 +316,11 @@ TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime
     };
     for (const auto [fixed, work, settles] : {Case{0.1, 0.8, 2}, Case{0.1, 0.4, 1}, Case{0.2, 2.0, 4}}) {
         FrameScale scale(true, 4);
-        mostThreadsAfter(scale, 200, {fixed, work});
+        framesOn(scale, 200, {fixed, work});
         EXPECT_EQ(scale.threads(), 4) << "took fewer before four seconds told";
-        mostThreadsAfter(scale, 60, {fixed, work});
+        framesOn(scale, 60, {fixed, work});
         EXPECT_EQ(scale.threads(), settles) << fixed << " fixed, " << work << " of work";
-        mostThreadsAfter(scale, 2000, {fixed, work});
+        framesOn(scale, 2000, {fixed, work});
         EXPECT_EQ(scale.threads(), settles) << fixed << " fixed, " << work << " of work";
         EXPECT_EQ(scale.scale(), 1.0f);
     }
@@ -331,37 +328,37 @@ TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime
 
 TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
     FrameScale scale(true, 4);
-    mostThreadsAfter(scale, 2000, {0.1, 0.4});
+    framesOn(scale, 2000, {0.1, 0.4});
     ASSERT_EQ(scale.threads(), 1);
     // Heavier frames: 2.1 of a frame on one thread, 0.6 on four. All four come back within a moment, and the frame
     // keeps the window's pixels; where even four cannot keep pace, it goes smaller on all four.
     int frames = 0;
     while (scale.threads() < 4 && frames < 120)
-        frames += (mostThreadsAfter(scale, 1, {0.1, 2.0}), 1);
+        frames += (framesOn(scale, 1, {0.1, 2.0}), 1);
     EXPECT_LT(frames, 30);
     EXPECT_EQ(scale.scale(), 1.0f);
-    mostThreadsAfter(scale, 2000, {0.1, 2.0});
+    framesOn(scale, 2000, {0.1, 2.0});
     EXPECT_EQ(scale.threads(), 4) << "fewer threads tried where they would not leave room";
     EXPECT_EQ(scale.scale(), 1.0f);
-    mostThreadsAfter(scale, 100, {0.1, 5.0});
+    framesOn(scale, 100, {0.1, 5.0});
     EXPECT_EQ(scale.threads(), 4);
     EXPECT_LT(scale.scale(), 1.0f);
     // A frame now and then far heavier than the rest (2.1 of a frame on one thread, 0.77 on three) is late on one
     // thread: all four come back at the first, and then three, on which none is late.
     FrameScale bursts(true, 4);
-    mostThreadsAfter(bursts, 2000, {0.1, 0.4});
+    framesOn(bursts, 2000, {0.1, 0.4});
     ASSERT_EQ(bursts.threads(), 1);
     int late = 0;
     for (int frame = 0; frame < 3000; ++frame) {
         const Shared scene = frame % 10 == 0 ? Shared{0.1, 2.0} : Shared{0.1, 0.4};
         late += scene.fixed + scene.work / bursts.threads() > 1 ? 1 : 0;
-        mostThreadsAfter(bursts, 1, scene);
+        framesOn(bursts, 1, scene);
     }
     EXPECT_LE(late, 1);
     EXPECT_EQ(bursts.threads(), 3);
     // A cross-fade's frames, two scenes at once, are not judged: all the threads fill them.
     FrameScale light(true, 4);
-    mostThreadsAfter(light, 2000, {0.1, 0.4});
+    framesOn(light, 2000, {0.1, 0.4});
     ASSERT_EQ(light.threads(), 1);
     EXPECT_TRUE(light.scenesChange());
     EXPECT_EQ(light.threads(), 4);
