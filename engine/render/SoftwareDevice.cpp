@@ -62,6 +62,10 @@ int pixelFrom(float coordinate, int limit) {
     return whole + (static_cast<float>(whole) < clamped ? 1 : 0);
 }
 
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// Maps (0, 0), (1, 0) and (0, 1) to the three points.
 Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
     return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
@@ -76,20 +80,25 @@ std::int32_t inSpanSteps(double texels) {
 
 } // namespace
 
-/// What filling any row of a triangle needs, worked out once for all of them.
+/// What filling any row of a triangle, or of a quad made of two, needs, worked out once for all of them.
 struct SoftwareDevice::Prepared {
-    /// Where an edge crosses a row, always measured from its upper end, so that two triangles agree exactly on the
-    /// edge that they share.
+    /// Where an edge of the outline crosses a row, always measured from its upper end, so that two outlines agree
+    /// exactly on the edge that they share.
     struct Edge {
         Vec2 upper;
+        float lowerY;
         float slope;
 
-        Edge(Vec2 upper, Vec2 lower) : upper(upper), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
+        Edge() = default;
+        Edge(Vec2 upper, Vec2 lower)
+            : upper(upper), lowerY(lower.y), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
+        bool crosses(float y) const { return y >= upper.y && y < lowerY; }
         float at(float y) const { return upper.x + slope * (y - upper.y); }
     };
 
-    Edge longEdge, upperEdge, lowerEdge;
-    float middleY;
+    /// Those that are not level: a row within the outline crosses two of them.
+    std::array<Edge, 4> edges;
+    int edgeCount;
     Affine pixelToTexel;
     TexelRows texels;
     std::int32_t du, dv;
@@ -100,62 +109,116 @@ struct SoftwareDevice::Prepared {
 };
 
 std::optional<SoftwareDevice::Prepared> SoftwareDevice::prepare(const Image& target, const Image& texture,
-                                                                const Vertex& a, const Vertex& b, const Vertex& c,
-                                                                Laying laying) {
-    std::array corners{a.position, b.position, c.position};
-    std::ranges::sort(corners, {}, &Vec2::y);
-    const auto [top, middle, bottom] = corners;
-    const int firstRow = pixelFrom(top.y, target.height);
-    const int lastRow = pixelFrom(bottom.y, target.height);
+                                                                std::span<const Vertex> corners, Laying laying) {
+    const auto [highest, lowest] =
+        std::ranges::minmax(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+    const int firstRow = pixelFrom(highest.position.y, target.height);
+    const int lastRow = pixelFrom(lowest.position.y, target.height);
     if (firstRow >= lastRow)
         return std::nullopt;
+    // A quad's texels are mapped by its three corners that span the most: where one half of it is a sliver, as a
+    // piece cut at a clip may be, its own three would map the other half far off.
+    std::array<std::size_t, 3> spanned{0, 1, 2};
+    const auto spans = [&](const std::array<std::size_t, 3>& three) {
+        const Vec2 a = corners[three[0]].position;
+        return std::abs(cross(corners[three[1]].position - a, corners[three[2]].position - a));
+    };
+    if (corners.size() == 4)
+        for (const std::array<std::size_t, 3> three : {std::array<std::size_t, 3>{0, 2, 3}, {0, 1, 3}, {1, 2, 3}})
+            if (spans(three) > spans(spanned))
+                spanned = three;
+    const Vertex &a = corners[spanned[0]], &b = corners[spanned[1]], &c = corners[spanned[2]];
     // Texels are mapped from the whole texel before the first corner's, and the whole texels added after: the
     // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
-    const Fixed fixedA = fixedTexel(texture, a.texel), fixedB = fixedTexel(texture, b.texel),
-                fixedC = fixedTexel(texture, c.texel);
-    const Fixed whole{fixedA.x / texelParts * texelParts, fixedA.y / texelParts * texelParts};
+    const Fixed first = fixedTexel(texture, corners[0].texel);
+    const Fixed whole{first.x / texelParts * texelParts, first.y / texelParts * texelParts};
     const auto near = [&](Fixed texel) {
         return Vec2{static_cast<float>(texel.x - whole.x) / texelParts,
                     static_cast<float>(texel.y - whole.y) / texelParts};
     };
-    const Affine pixelToTexel =
-        spanning(near(fixedA), near(fixedB), near(fixedC)) * spanning(a.position, b.position, c.position).inverse();
+    const Affine pixelToTexel = spanning(near(fixedTexel(texture, a.texel)), near(fixedTexel(texture, b.texel)),
+                                         near(fixedTexel(texture, c.texel))) *
+                                spanning(a.position, b.position, c.position).inverse();
     // From the whole texel in 256ths to 65536ths, and from its corner to its centre.
-    return Prepared{Prepared::Edge(top, bottom),
-                    Prepared::Edge(top, middle),
-                    Prepared::Edge(middle, bottom),
-                    middle.y,
-                    pixelToTexel,
-                    rowsOf(texture),
-                    inSpanSteps(pixelToTexel.a),
-                    inSpanSteps(pixelToTexel.b),
-                    whole.x * 256 - 32768,
-                    whole.y * 256 - 32768,
-                    a.color,
-                    laying,
-                    firstRow,
-                    lastRow};
+    Prepared prepared{{},
+                      0,
+                      pixelToTexel,
+                      rowsOf(texture),
+                      inSpanSteps(pixelToTexel.a),
+                      inSpanSteps(pixelToTexel.b),
+                      whole.x * 256 - 32768,
+                      whole.y * 256 - 32768,
+                      corners[0].color,
+                      laying,
+                      firstRow,
+                      lastRow};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Vec2 upper = corners[i].position, lower = corners[(i + 1) % corners.size()].position;
+        if (upper.y > lower.y)
+            std::swap(upper, lower);
+        if (upper.y < lower.y)
+            prepared.edges[static_cast<std::size_t>(prepared.edgeCount++)] = Prepared::Edge(upper, lower);
+    }
+    return prepared;
 }
 
-void SoftwareDevice::fillRows(Image& target, const Prepared& triangle, int firstRow, int lastRow) {
+void SoftwareDevice::fillRows(Image& target, const Prepared& outline, int firstRow, int lastRow) {
     auto* pixels = reinterpret_cast<std::uint32_t*>(target.pixels.data());
-    for (int row = std::max(firstRow, triangle.firstRow); row < std::min(lastRow, triangle.lastRow); ++row) {
+    for (int row = std::max(firstRow, outline.firstRow); row < std::min(lastRow, outline.lastRow); ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        const float longSide = triangle.longEdge.at(y);
-        const float shortSide = y < triangle.middleY ? triangle.upperEdge.at(y) : triangle.lowerEdge.at(y);
-        const int first = pixelFrom(std::min(longSide, shortSide), target.width);
-        const int last = pixelFrom(std::max(longSide, shortSide), target.width);
+        float low = INFINITY, high = -INFINITY;
+        for (int i = 0; i < outline.edgeCount; ++i)
+            if (const Prepared::Edge& edge = outline.edges[static_cast<std::size_t>(i)]; edge.crosses(y)) {
+                const float x = edge.at(y);
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+        if (low > high)
+            continue;
+        const int first = pixelFrom(low, target.width);
+        const int last = pixelFrom(high, target.width);
         if (first >= last)
             continue;
-        const Vec2 texel = triangle.pixelToTexel({static_cast<float>(first) + 0.5f, y});
-        const SpanTexels span{triangle.wholeU + inSpanSteps(texel.x), triangle.wholeV + inSpanSteps(texel.y),
-                              triangle.du, triangle.dv};
-        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, triangle.texels, span,
-                 triangle.color, triangle.laying);
+        const Vec2 texel = outline.pixelToTexel({static_cast<float>(first) + 0.5f, y});
+        const SpanTexels span{outline.wholeU + inSpanSteps(texel.x), outline.wholeV + inSpanSteps(texel.y), outline.du,
+                              outline.dv};
+        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + first, last - first, outline.texels, span,
+                 outline.color, outline.laying);
     }
 }
 
 namespace {
+
+bool same(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.color == b.color && a.texel == b.texel;
+}
+
+/// Whether `second` follows `first` as a convex polygon's fan of triangles goes on, as a picture's quad is drawn:
+/// from the same corner, along the edge that `first` ended with, the two making a convex quad.
+bool makeAQuad(std::span<const Vertex> first, std::span<const Vertex> second) {
+    if (!same(first[0], second[0]) || !same(first[2], second[1]))
+        return false;
+    const Vec2 a = first[0].position, b = first[1].position, c = first[2].position, d = second[2].position;
+    // Each diagonal parts the other two corners.
+    return cross(c - a, b - a) * cross(c - a, d - a) < 0 && cross(d - b, a - b) * cross(d - b, c - b) < 0;
+}
+
+/// Calls `each` with the outline of each triangle in turn, or of two that make a quad at once: filled as one, each row
+/// of the quad is one span, not two, which costs a row's setting up and the ends of a span less.
+template <class Each>
+void forEachOutline(std::span<const Vertex> triangles, Each each) {
+    for (std::size_t i = 0; i + 2 < triangles.size();) {
+        const auto first = triangles.subspan(i, 3);
+        if (i + 5 < triangles.size() && makeAQuad(first, triangles.subspan(i + 3, 3))) {
+            const std::array quad{first[0], first[1], first[2], triangles[i + 5]};
+            each(std::span<const Vertex>(quad));
+            i += 6;
+        } else {
+            each(first);
+            i += 3;
+        }
+    }
+}
 
 /// Below this many pixels, a draw is filled on one thread: waking the others would cost more.
 constexpr float pixelsWorthSharing = 8192;
@@ -290,9 +353,11 @@ void SoftwareDevice::drewRows(const Image& into, int first, int last, int left, 
     shownStale_ = true;
 }
 
-void SoftwareDevice::drewTriangle(const Image& into, const Prepared& triangle, std::span<const Vertex> corners) {
-    const auto [low, high] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-    drewRows(into, triangle.firstRow, triangle.lastRow, static_cast<int>(std::floor(low)),
+void SoftwareDevice::drewOutline(const Image& into, const Prepared& outline, std::span<const Vertex> corners) {
+    const auto [leftmost, rightmost] =
+        std::ranges::minmax(corners, {}, [](const Vertex& corner) { return corner.position.x; });
+    const float low = leftmost.position.x, high = rightmost.position.x;
+    drewRows(into, outline.firstRow, outline.lastRow, static_cast<int>(std::floor(low)),
              static_cast<int>(std::ceil(high)) + 1);
 }
 
@@ -372,12 +437,12 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
     Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle =
-                    prepare(into, texture, triangles[i], triangles[i + 1], triangles[i + 2], laying)) {
-                fillRows(into, *triangle, 0, into.height);
-                drewTriangle(into, *triangle, triangles.subspan(i, 3));
+        forEachOutline(triangles, [&](std::span<const Vertex> corners) {
+            if (const auto outline = prepare(into, texture, corners, laying)) {
+                fillRows(into, *outline, 0, into.height);
+                drewOutline(into, *outline, corners);
             }
+        });
         return;
     }
     // Queued, so that the threads are woken once for all that is drawn into one picture in a row, not for each draw.
@@ -393,18 +458,18 @@ void SoftwareDevice::fillQueued() {
     // Made ready once, for all the blocks of rows that the threads take.
     prepared_.clear();
     for (const Queued& draw : queued_) {
-        const auto triangles = std::span(queuedVertices_).subspan(draw.first, draw.count);
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            if (const auto triangle =
-                    prepare(target, *draw.texture, triangles[i], triangles[i + 1], triangles[i + 2], draw.laying)) {
-                prepared_.push_back(*triangle);
-                drewTriangle(target, *triangle, triangles.subspan(i, 3));
-            }
+        forEachOutline(std::span(queuedVertices_).subspan(draw.first, draw.count),
+                       [&](std::span<const Vertex> corners) {
+                           if (const auto outline = prepare(target, *draw.texture, corners, draw.laying)) {
+                               prepared_.push_back(*outline);
+                               drewOutline(target, *outline, corners);
+                           }
+                       });
     }
     const auto fillAll = [&](int first, int last) {
-        for (const Prepared& triangle : prepared_)
-            if (triangle.firstRow < last && triangle.lastRow > first)
-                fillRows(target, triangle, first, last);
+        for (const Prepared& outline : prepared_)
+            if (outline.firstRow < last && outline.lastRow > first)
+                fillRows(target, outline, first, last);
     };
     if (queuedPixels_ >= pixelsWorthSharing) {
         shareRows(target.height, fillAll);

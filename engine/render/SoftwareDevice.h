@@ -100,9 +100,9 @@ private:
 
     void fill(const Image& texture, std::span<const Vertex> triangles, Laying laying);
     /// None where it fills no pixel's centre.
-    static std::optional<Prepared> prepare(const Image& target, const Image& texture, const Vertex& a, const Vertex& b,
-                                           const Vertex& c, Laying laying);
-    static void fillRows(Image& target, const Prepared& triangle, int firstRow, int lastRow);
+    static std::optional<Prepared> prepare(const Image& target, const Image& texture, std::span<const Vertex> corners,
+                                           Laying laying);
+    static void fillRows(Image& target, const Prepared& outline, int firstRow, int lastRow);
     /// Calls `fill` for blocks of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
     /// them on the caller's.
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
@@ -118,7 +118,7 @@ private:
     /// Notes that rows from `first` up to `last` of `into` were drawn on, from the column `left` up to `right`: where
     /// it is what is kept sharp, they are laid over the frame.
     void drewRows(const Image& into, int first, int last, int left, int right);
-    void drewTriangle(const Image& into, const Prepared& triangle, std::span<const Vertex> corners);
+    void drewOutline(const Image& into, const Prepared& outline, std::span<const Vertex> corners);
     void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.

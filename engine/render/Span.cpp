@@ -102,11 +102,9 @@ struct Shares {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-/// One half of eight pixels, filtered, tinted and laid.
+/// One half of eight pixels, 16 bits a channel, tinted and laid.
 template <bool tinted, Laying laying>
-[[gnu::target("avx2")]] inline __m256i fillHalf(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i xShare,
-                                                __m256i yShare, __m256i tint, __m256i under) {
-    __m256i source = mixWide(mixWide(p00, p01, xShare), mixWide(p10, p11, xShare), yShare);
+[[gnu::target("avx2")]] inline __m256i layHalf(__m256i source, __m256i tint, __m256i under) {
     if constexpr (tinted)
         source = divideBy255Wide(_mm256_mullo_epi16(source, tint));
     if constexpr (laying == Laying::Opaque)
@@ -115,6 +113,13 @@ template <bool tinted, Laying laying>
     const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xFF), 0xFF);
     const __m256i kept = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas);
     return _mm256_add_epi16(source, divideBy255Wide(_mm256_mullo_epi16(under, kept)));
+}
+
+/// The same, filtered first.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] inline __m256i fillHalf(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i xShare,
+                                                __m256i yShare, __m256i tint, __m256i under) {
+    return layHalf<tinted, laying>(mixWide(mixWide(p00, p01, xShare), mixWide(p10, p11, xShare), yShare), tint, under);
 }
 
 /// Eight pixels from the four texels around each, filtered, tinted and laid over `under`.
@@ -222,6 +227,52 @@ template <bool tinted, Laying laying>
     }
 }
 
+/// The same where each pixel lies at a texel's centre, along its row, and reads no texel beyond the texture: each
+/// takes that texel whole, which is what filtering gives there, so the four reads and weighing of each are spared.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] void layWide(std::uint32_t* out, int count, const std::uint32_t* texels, Pixel tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    for (int i = 0; i < count; i += 8) {
+        const int left = count - i;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+        auto* at = reinterpret_cast<int*>(out + i);
+        const auto* from = reinterpret_cast<const int*>(texels + i);
+        const __m256i source =
+            left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+        __m256i laid = source;
+        if constexpr (laying == Laying::Blended) {
+            if (_mm256_testz_si256(source, source))
+                continue;
+        }
+        const bool covers =
+            !tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(source, alpha), alpha)) == -1;
+        if (tinted || (laying == Laying::Blended && !covers)) {
+            const __m256i under = laying == Laying::Opaque ? zero
+                                  : left >= 8              ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
+                                                           : _mm256_maskload_epi32(at, mask);
+            laid = _mm256_packus_epi16(
+                layHalf<tinted, laying>(_mm256_unpacklo_epi8(source, zero), tints, _mm256_unpacklo_epi8(under, zero)),
+                layHalf<tinted, laying>(_mm256_unpackhi_epi8(source, zero), tints, _mm256_unpackhi_epi8(under, zero)));
+        }
+        if (left >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
+        else
+            _mm256_maskstore_epi32(at, mask, laid);
+    }
+}
+
+/// Whether every pixel of the span lies at a texel's centre of one row, one texel to the next, within the texture.
+bool atTexelCentres(int count, const TexelRows& texture, SpanTexels texels) {
+    constexpr std::int32_t fraction = 0xFFFF;
+    return texels.du == 65536 && texels.dv == 0 && (texels.u & fraction) == 0 && (texels.v & fraction) == 0 &&
+           texels.u >= 0 && texels.v >= 0 && (texels.u >> 16) + count <= texture.width &&
+           (texels.v >> 16) < texture.height;
+}
+
 const bool hasWideSpans = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -236,6 +287,15 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
         return;
     const bool tinted = tint != Pixel{255, 255, 255, 255};
 #ifdef QUORVANE_WIDE_SPANS
+    // What a frame drawn smaller kept sharp, and a group, are laid so.
+    if (hasWideSpans && atTexelCentres(count, texture, texels)) {
+        const auto lay = laying == Laying::Opaque
+                             ? (tinted ? layWide<true, Laying::Opaque> : layWide<false, Laying::Opaque>)
+                             : (tinted ? layWide<true, Laying::Blended> : layWide<false, Laying::Blended>);
+        lay(out, count, texture.pixels + static_cast<std::ptrdiff_t>(texels.v >> 16) * texture.width + (texels.u >> 16),
+            tint);
+        return;
+    }
     // Eight at a time reads two texels side by side, which a texture one texel wide does not have.
     if (hasWideSpans && texture.width > 1) {
         const auto fill = laying == Laying::Opaque

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <functional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -77,6 +81,56 @@ TEST(SoftwareDeviceTest, AFrameIsBlackWhereverWhatItBeginsWithLeavesUncovered) {
         c.lay(device, *pictures[0]);
         c.lay(fromBlack, *pictures[1]);
         EXPECT_EQ(device.image().pixels, fromBlack.image().pixels) << c.what;
+    }
+}
+
+// A quad's two triangles are filled as one outline, each row as one span: the pixels that they cover are those that
+// each covers alone, and the texels are mapped alike, but for rounding.
+TEST(SoftwareDeviceTest, AQuadFilledAsOneShowsWhatItsTwoTrianglesShowOneByOne) {
+    constexpr int side = 40, texels = 16;
+    Image gradient(texels, texels);
+    for (int y = 0; y < texels; ++y)
+        for (int x = 0; x < texels; ++x)
+            gradient.at(x, y) = {static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(16 * y), 200, 255};
+    const auto corner = [](Vec2 at, Vec2 texel) { return Vertex{at, {255, 255, 255, 255}, texel}; };
+    struct Case {
+        const char* what;
+        std::array<Vertex, 4> outline; ///< As a polygon's fan takes its corners.
+    };
+    const Case cases[]{
+        {"upright, between pixels' centres",
+         {corner({2.3f, 3.7f}, {0, 0}), corner({30.6f, 3.7f}, {1, 0}), corner({30.6f, 35.2f}, {1, 1}),
+          corner({2.3f, 35.2f}, {0, 1})}},
+        {"turned",
+         {corner({20, 1.2f}, {0, 0}), corner({38, 19.2f}, {1, 0}), corner({20, 37.2f}, {1, 1}),
+          corner({2, 19.2f}, {0, 1})}},
+        // Cut at a clip, the first half of a picture's quad is a sliver: mapped by its own three corners, the rest of
+        // the quad would take its texels from far off.
+        {"a sliver and the rest",
+         {corner({0.000004f, 0}, {0, 0}), corner({0, 30}, {0, 0.87f}), corner({0, 34.5f}, {0, 1}),
+          corner({34.5f, 34.5f}, {1, 1})}},
+    };
+    for (const Case& c : cases) {
+        const auto& [a, b, d, e] = c.outline;
+        const std::array quad{a, b, d, a, d, e};
+        SoftwareDevice together(side, side), apart(side, side);
+        const auto picture = together.createTexture(texels, texels), same = apart.createTexture(texels, texels);
+        picture->upload(gradient, 0, 0);
+        same->upload(gradient, 0, 0);
+        together.draw(*picture, quad);
+        apart.draw(*same, std::span(quad).first(3));
+        apart.draw(*same, std::span(quad).last(3));
+        const Image &one = together.image(), &two = apart.image();
+        constexpr Pixel black{0, 0, 0, 255};
+        int covered = 0, furthest = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+            const Pixel p = one.pixels[i], q = two.pixels[i];
+            EXPECT_EQ(p == black, q == black) << c.what << ": pixel " << i;
+            covered += p != black;
+            furthest = std::max({furthest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        EXPECT_GT(covered, 300) << c.what;
+        EXPECT_LE(furthest, 2) << c.what;
     }
 }
 
