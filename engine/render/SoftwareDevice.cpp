@@ -66,6 +66,21 @@ float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// The three corners of a triangle, or of a quad those that span the most, by which its texels are mapped: where
+/// one half of a quad is a sliver, as a piece cut at a clip may be, its own three would map the other half far off.
+std::array<std::size_t, 3> spanningMost(std::span<const Vertex> corners) {
+    std::array<std::size_t, 3> most{0, 1, 2};
+    const auto spans = [&](const std::array<std::size_t, 3>& three) {
+        const Vec2 a = corners[three[0]].position;
+        return std::abs(cross(corners[three[1]].position - a, corners[three[2]].position - a));
+    };
+    if (corners.size() == 4)
+        for (const std::array<std::size_t, 3> three : {std::array<std::size_t, 3>{0, 2, 3}, {0, 1, 3}, {1, 2, 3}})
+            if (spans(three) > spans(most))
+                most = three;
+    return most;
+}
+
 /// Maps (0, 0), (1, 0) and (0, 1) to the three points.
 Affine spanning(Vec2 a, Vec2 b, Vec2 c) {
     return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
@@ -116,17 +131,7 @@ std::optional<SoftwareDevice::Prepared> SoftwareDevice::prepare(const Image& tar
     const int lastRow = pixelFrom(lowest.position.y, target.height);
     if (firstRow >= lastRow)
         return std::nullopt;
-    // A quad's texels are mapped by its three corners that span the most: where one half of it is a sliver, as a
-    // piece cut at a clip may be, its own three would map the other half far off.
-    std::array<std::size_t, 3> spanned{0, 1, 2};
-    const auto spans = [&](const std::array<std::size_t, 3>& three) {
-        const Vec2 a = corners[three[0]].position;
-        return std::abs(cross(corners[three[1]].position - a, corners[three[2]].position - a));
-    };
-    if (corners.size() == 4)
-        for (const std::array<std::size_t, 3> three : {std::array<std::size_t, 3>{0, 2, 3}, {0, 1, 3}, {1, 2, 3}})
-            if (spans(three) > spans(spanned))
-                spanned = three;
+    const auto spanned = spanningMost(corners);
     const Vertex &a = corners[spanned[0]], &b = corners[spanned[1]], &c = corners[spanned[2]];
     // Texels are mapped from the whole texel before the first corner's, and the whole texels added after: the
     // arithmetic is then the same wherever in its atlas a picture lies, and so is every pixel that it fills.
@@ -194,22 +199,37 @@ bool same(const Vertex& a, const Vertex& b) {
 }
 
 /// Whether `second` follows `first` as a convex polygon's fan of triangles goes on, as a picture's quad is drawn:
-/// from the same corner, along the edge that `first` ended with, the two making a convex quad.
-bool makeAQuad(std::span<const Vertex> first, std::span<const Vertex> second) {
+/// from the same corner, along the edge that `first` ended with, the two making a convex quad whose texels one
+/// mapping takes, as one picture's are, in a texture of `texels`.
+bool makeAQuad(std::span<const Vertex> first, std::span<const Vertex> second, Size texels) {
     if (!same(first[0], second[0]) || !same(first[2], second[1]))
         return false;
-    const Vec2 a = first[0].position, b = first[1].position, c = first[2].position, d = second[2].position;
+    const std::array quad{first[0], first[1], first[2], second[2]};
+    const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
     // Each diagonal parts the other two corners.
-    return cross(c - a, b - a) * cross(c - a, d - a) < 0 && cross(d - b, a - b) * cross(d - b, c - b) < 0;
+    if (cross(c - a, b - a) * cross(c - a, d - a) >= 0 || cross(d - b, a - b) * cross(d - b, c - b) >= 0)
+        return false;
+    // The fourth corner's texel where the other three map it, within what rounding each to a 256th of a texel leaves.
+    const auto [i, j, k] = spanningMost(quad);
+    const Vertex &from = quad[i], &along = quad[j], &across = quad[k], &other = quad[6 - i - j - k];
+    const Vec2 toAlong = along.position - from.position, toAcross = across.position - from.position;
+    const Vec2 toOther = other.position - from.position;
+    const float area = cross(toAlong, toAcross);
+    const float s = cross(toOther, toAcross) / area, t = cross(toAlong, toOther) / area;
+    const Vec2 mapped = from.texel + (along.texel - from.texel) * s + (across.texel - from.texel) * t;
+    constexpr float nearEnough = 1.0f / 64;
+    return std::abs(mapped.x - other.texel.x) * texels.width <= nearEnough &&
+           std::abs(mapped.y - other.texel.y) * texels.height <= nearEnough;
 }
 
 /// Calls `each` with the outline of each triangle in turn, or of two that make a quad at once: filled as one, each row
 /// of the quad is one span, not two, which costs a row's setting up and the ends of a span less.
 template <class Each>
-void forEachOutline(std::span<const Vertex> triangles, Each each) {
+void forEachOutline(std::span<const Vertex> triangles, const Image& texture, Each each) {
+    const Size texels{static_cast<float>(texture.width), static_cast<float>(texture.height)};
     for (std::size_t i = 0; i + 2 < triangles.size();) {
         const auto first = triangles.subspan(i, 3);
-        if (i + 5 < triangles.size() && makeAQuad(first, triangles.subspan(i + 3, 3))) {
+        if (i + 5 < triangles.size() && makeAQuad(first, triangles.subspan(i + 3, 3), texels)) {
             const std::array quad{first[0], first[1], first[2], triangles[i + 5]};
             each(std::span<const Vertex>(quad));
             i += 6;
@@ -437,7 +457,7 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
     Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
     if (!bands_) {
-        forEachOutline(triangles, [&](std::span<const Vertex> corners) {
+        forEachOutline(triangles, texture, [&](std::span<const Vertex> corners) {
             if (const auto outline = prepare(into, texture, corners, laying)) {
                 fillRows(into, *outline, 0, into.height);
                 drewOutline(into, *outline, corners);
@@ -458,7 +478,7 @@ void SoftwareDevice::fillQueued() {
     // Made ready once, for all the blocks of rows that the threads take.
     prepared_.clear();
     for (const Queued& draw : queued_) {
-        forEachOutline(std::span(queuedVertices_).subspan(draw.first, draw.count),
+        forEachOutline(std::span(queuedVertices_).subspan(draw.first, draw.count), *draw.texture,
                        [&](std::span<const Vertex> corners) {
                            if (const auto outline = prepare(target, *draw.texture, corners, draw.laying)) {
                                prepared_.push_back(*outline);

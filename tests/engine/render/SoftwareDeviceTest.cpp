@@ -84,14 +84,14 @@ TEST(SoftwareDeviceTest, AFrameIsBlackWhereverWhatItBeginsWithLeavesUncovered) {
     }
 }
 
-// A quad's two triangles are filled as one outline, each row as one span: the pixels that they cover are those that
-// each covers alone, and the texels are mapped alike, but for rounding.
+// A quad's two triangles are filled as one outline, each row as one span, on the threads that fill a window's frames:
+// the pixels that they cover are those that each covers alone, once, and the texels are mapped alike, but for rounding.
 TEST(SoftwareDeviceTest, AQuadFilledAsOneShowsWhatItsTwoTrianglesShowOneByOne) {
     constexpr int side = 40, texels = 16;
     Image gradient(texels, texels);
     for (int y = 0; y < texels; ++y)
         for (int x = 0; x < texels; ++x)
-            gradient.at(x, y) = {static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(16 * y), 200, 255};
+            gradient.at(x, y) = {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(10 * y), 150, 160};
     const auto corner = [](Vec2 at, Vec2 texel) { return Vertex{at, {255, 255, 255, 255}, texel}; };
     struct Case {
         const char* what;
@@ -101,9 +101,15 @@ TEST(SoftwareDeviceTest, AQuadFilledAsOneShowsWhatItsTwoTrianglesShowOneByOne) {
         {"upright, between pixels' centres",
          {corner({2.3f, 3.7f}, {0, 0}), corner({30.6f, 3.7f}, {1, 0}), corner({30.6f, 35.2f}, {1, 1}),
           corner({2.3f, 35.2f}, {0, 1})}},
+        {"mirrored",
+         {corner({2.3f, 3.7f}, {1, 0}), corner({30.6f, 3.7f}, {0, 0}), corner({30.6f, 35.2f}, {0, 1}),
+          corner({2.3f, 35.2f}, {1, 1})}},
         {"turned",
          {corner({20, 1.2f}, {0, 0}), corner({38, 19.2f}, {1, 0}), corner({20, 37.2f}, {1, 1}),
           corner({2, 19.2f}, {0, 1})}},
+        // Two triangles that no one mapping takes are not one picture's quad, and are filled apart.
+        {"two mappings",
+         {corner({2, 2}, {0, 0}), corner({38, 2}, {1, 0}), corner({38, 38}, {1, 1}), corner({2, 38}, {0.5f, 1})}},
         // Cut at a clip, the first half of a picture's quad is a sliver: mapped by its own three corners, the rest of
         // the quad would take its texels from far off.
         {"a sliver and the rest",
@@ -113,7 +119,8 @@ TEST(SoftwareDeviceTest, AQuadFilledAsOneShowsWhatItsTwoTrianglesShowOneByOne) {
     for (const Case& c : cases) {
         const auto& [a, b, d, e] = c.outline;
         const std::array quad{a, b, d, a, d, e};
-        SoftwareDevice together(side, side), apart(side, side);
+        WindowLikeDevice together(side, side);
+        SoftwareDevice apart(side, side);
         const auto picture = together.createTexture(texels, texels), same = apart.createTexture(texels, texels);
         picture->upload(gradient, 0, 0);
         same->upload(gradient, 0, 0);

@@ -41,6 +41,9 @@ TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
     constexpr std::int32_t texel = 65536;
     const Case cases[]{
         {"at the texels' centres", {3 * texel, 5 * texel, texel, 0}},
+        {"at the texels' centres from the first column", {0, 2 * texel, texel, 0}},
+        {"at the texels' centres up to the last column", {14 * texel, 6 * texel, texel, 0}},
+        {"at the texels' centres a texel past the last column", {15 * texel, 6 * texel, texel, 0}},
         {"upright, a little over a texel a pixel", {texel / 3, 7 * texel + 100, 70123, 0}},
         {"upright, under a texel a pixel", {1234, 2 * texel + 999, 40000, 0}},
         {"upright, two texels a pixel", {0, 4 * texel, 2 * texel + 17, 0}},
