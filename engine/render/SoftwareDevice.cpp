@@ -198,17 +198,18 @@ bool same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.color == b.color && a.texel == b.texel;
 }
 
-/// Whether `second` follows `first` as a convex polygon's fan of triangles goes on, as a picture's quad is drawn:
-/// from the same corner, along the edge that `first` ended with, the two making a convex quad whose texels one
-/// mapping takes, as one picture's are, in a texture of `texels`.
-bool makeAQuad(std::span<const Vertex> first, std::span<const Vertex> second, Size texels) {
+/// The quad that `first` and `second` make where `second` follows `first` as a convex polygon's fan of triangles goes
+/// on, as a picture's quad is drawn: from the same corner, along the edge that `first` ended with, the two making a
+/// convex quad whose texels one mapping takes, as one picture's are, in a texture of `texels`.
+std::optional<std::array<Vertex, 4>> quadOf(std::span<const Vertex> first, std::span<const Vertex> second,
+                                            Size texels) {
     if (!same(first[0], second[0]) || !same(first[2], second[1]))
-        return false;
+        return std::nullopt;
     const std::array quad{first[0], first[1], first[2], second[2]};
     const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
     // Each diagonal parts the other two corners.
     if (cross(c - a, b - a) * cross(c - a, d - a) >= 0 || cross(d - b, a - b) * cross(d - b, c - b) >= 0)
-        return false;
+        return std::nullopt;
     // The fourth corner's texel where the other three map it, within what rounding each to a 256th of a texel leaves.
     const auto [i, j, k] = spanningMost(quad);
     const Vertex &from = quad[i], &along = quad[j], &across = quad[k], &other = quad[6 - i - j - k];
@@ -218,8 +219,10 @@ bool makeAQuad(std::span<const Vertex> first, std::span<const Vertex> second, Si
     const float s = cross(toOther, toAcross) / area, t = cross(toAlong, toOther) / area;
     const Vec2 mapped = from.texel + (along.texel - from.texel) * s + (across.texel - from.texel) * t;
     constexpr float nearEnough = 1.0f / 64;
-    return std::abs(mapped.x - other.texel.x) * texels.width <= nearEnough &&
-           std::abs(mapped.y - other.texel.y) * texels.height <= nearEnough;
+    if (std::abs(mapped.x - other.texel.x) * texels.width > nearEnough ||
+        std::abs(mapped.y - other.texel.y) * texels.height > nearEnough)
+        return std::nullopt;
+    return quad;
 }
 
 /// Calls `each` with the outline of each triangle in turn, or of two that make a quad at once: filled as one, each row
@@ -229,9 +232,9 @@ void forEachOutline(std::span<const Vertex> triangles, const Image& texture, Eac
     const Size texels{static_cast<float>(texture.width), static_cast<float>(texture.height)};
     for (std::size_t i = 0; i + 2 < triangles.size();) {
         const auto first = triangles.subspan(i, 3);
-        if (i + 5 < triangles.size() && makeAQuad(first, triangles.subspan(i + 3, 3), texels)) {
-            const std::array quad{first[0], first[1], first[2], triangles[i + 5]};
-            each(std::span<const Vertex>(quad));
+        if (const auto quad =
+                i + 5 < triangles.size() ? quadOf(first, triangles.subspan(i + 3, 3), texels) : std::nullopt) {
+            each(std::span<const Vertex>(*quad));
             i += 6;
         } else {
             each(first);
