@@ -17,7 +17,9 @@ namespace engine {
 namespace {
 
 // The arithmetic, the same in both ways of filling: each filter pass weighs two texels in 256ths and rounds once,
-// a tint and a blend divide by 255 rounding to the nearest, and every sum stays within 16 bits.
+// the two rows first and then the two columns, a tint and a blend divide by 255 rounding to the nearest, and every sum
+// stays within 16 bits. Weighing the rows first lets a span whose pixels all read the same two rows weigh them once
+// for each texel that it reads, rather than for each pixel.
 
 constexpr std::uint32_t divideBy255(std::uint32_t x) {
     return (x + 128 + ((x + 128) >> 8)) >> 8;
@@ -51,9 +53,9 @@ std::uint32_t fillOne(std::uint32_t under, const TexelRows& texture, std::int32_
     const std::uint32_t tints[4]{tint.r, tint.g, tint.b, tint.a};
     std::uint32_t source[4];
     for (int i = 0; i < 4; ++i) {
-        const std::uint32_t above = mix(channel(upper[x.first], i), channel(upper[x.second], i), x.share);
-        const std::uint32_t below = mix(channel(lower[x.first], i), channel(lower[x.second], i), x.share);
-        source[i] = mix(above, below, y.share);
+        const std::uint32_t left = mix(channel(upper[x.first], i), channel(lower[x.first], i), y.share);
+        const std::uint32_t right = mix(channel(upper[x.second], i), channel(lower[x.second], i), y.share);
+        source[i] = mix(left, right, x.share);
         if (tinted)
             source[i] = divideBy255(source[i] * tints[i]);
     }
@@ -119,7 +121,7 @@ template <bool tinted, Laying laying>
 template <bool tinted, Laying laying>
 [[gnu::target("avx2")]] inline __m256i fillHalf(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i xShare,
                                                 __m256i yShare, __m256i tint, __m256i under) {
-    return layHalf<tinted, laying>(mixWide(mixWide(p00, p01, xShare), mixWide(p10, p11, xShare), yShare), tint, under);
+    return layHalf<tinted, laying>(mixWide(mixWide(p00, p10, yShare), mixWide(p01, p11, yShare), xShare), tint, under);
 }
 
 /// Eight pixels from the four texels around each, filtered, tinted and laid over `under`.
@@ -155,6 +157,118 @@ struct Pairs {
     const __m256 inner = _mm256_castsi256_ps(_mm256_set_m128i(two(6), two(2)));
     return {_mm256_castps_si256(_mm256_shuffle_ps(outer, inner, _MM_SHUFFLE(2, 0, 2, 0))),
             _mm256_castps_si256(_mm256_shuffle_ps(outer, inner, _MM_SHUFFLE(3, 1, 3, 1)))};
+}
+
+/// Where every pixel of a span reads the same two rows (upright or mirrored) at no more than `mostTexelsWeighed`
+/// texels a pixel, the rows are weighed once for each texel that it reads, into one row that its pixels then read as a
+/// picture one texel high: a picture drawn larger than its texels, as a sky is, weighs each texel's rows for one to
+/// three pixels at once.
+constexpr std::int32_t mostTexelsWeighed = 2 * 65536;
+
+/// Up to eight texels from `at`: as many as `left` says, and none beyond.
+[[gnu::target("avx2")]] inline __m256i readUpTo(const std::uint32_t* at, int left, __m256i mask) {
+    const auto* from = reinterpret_cast<const int*>(at);
+    return left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+}
+
+/// The two rows of `texture` that `rows` names weighed into `weighed`, from the column `first` to `last`, both
+/// included; each as the pixels would weigh them. `weighed` may be written a little past `last`.
+[[gnu::target("avx2")]] void weighRows(std::vector<std::uint32_t>& weighed, const TexelRows& texture, const Pair& rows,
+                                       int first, int last) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(std::min(rows.share << 7, 32767u)));
+    const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+    const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
+    weighed.resize(static_cast<std::size_t>(last - first + 1 + 8));
+    for (int column = first; column <= last; column += 8) {
+        const int left = std::min(8, texture.width - column);
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+        const __m256i above = readUpTo(upper + column, left, mask), below = readUpTo(lower + column, left, mask);
+        const __m256i low = mixWide(_mm256_unpacklo_epi8(above, zero), _mm256_unpacklo_epi8(below, zero), share);
+        const __m256i high = mixWide(_mm256_unpackhi_epi8(above, zero), _mm256_unpackhi_epi8(below, zero), share);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(weighed.data() + (column - first)),
+                            _mm256_packus_epi16(low, high));
+    }
+}
+
+/// Eight pixels from the two texels beside each of one row, weighed, tinted and laid over `under`.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] inline __m256i layEightFromRow(__m256i left, __m256i right, Shares share, __m256i tints,
+                                                       __m256i under) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low =
+        layHalf<tinted, laying>(mixWide(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), share.low),
+                                tints, _mm256_unpacklo_epi8(under, zero));
+    const __m256i high = layHalf<tinted, laying>(
+        mixWide(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), share.high), tints,
+        _mm256_unpackhi_epi8(under, zero));
+    return _mm256_packus_epi16(low, high);
+}
+
+/// A span whose pixels read the same two rows, weighed first (`mostTexelsWeighed`).
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] void fillUprightWide(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels,
+                                             Pixel tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
+    const __m256i lastPair = _mm256_set1_epi32(texture.width - 2);
+    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
+                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    // The columns of the pairs that the first pixel and the last of the last eight read, which are the outermost.
+    const auto pairColumn = [&](int pixel) {
+        const std::int64_t at = std::clamp<std::int64_t>(texels.u + std::int64_t{texels.du} * pixel, 0,
+                                                         std::int64_t{texture.width - 1} << 16);
+        return std::min(static_cast<int>(at >> 16), texture.width - 2);
+    };
+    const int lastLane = (count + 7) / 8 * 8 - 1;
+    const int first = std::min(pairColumn(0), pairColumn(lastLane));
+    const int last = std::max(pairColumn(0), pairColumn(lastLane)) + 1;
+    const Pair rows = pairAt(texels.v, texture.height - 1);
+    // Where the pixels lie on a row's texels, the row is what they read.
+    const std::uint32_t* row = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+    __m256i from = zero;
+    if (rows.share != 0) {
+        thread_local std::vector<std::uint32_t> weighed;
+        weighRows(weighed, texture, rows, first, last);
+        row = weighed.data();
+        from = _mm256_set1_epi32(first);
+    }
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
+    const __m256i du = _mm256_set1_epi32(texels.du * 8);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du)) {
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
+        const __m256i pairColumns = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), lastPair);
+        const auto [left, right] = pairsAt(row, _mm256_sub_epi32(pairColumns, from));
+        if constexpr (laying == Laying::Blended) {
+            const __m256i any = _mm256_or_si256(left, right);
+            if (_mm256_testz_si256(any, any))
+                continue;
+        }
+        const Shares share = spread(_mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(pairColumns, 16)), 8));
+        const int remaining = count - i;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(remaining), steps);
+        auto* at = reinterpret_cast<int*>(out + i);
+        __m256i laid;
+        if constexpr (laying == Laying::Opaque) {
+            laid = layEightFromRow<tinted, Laying::Opaque>(left, right, share, tints, zero);
+        } else {
+            const __m256i both = _mm256_and_si256(left, right);
+            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(both, alpha), alpha)) == -1)
+                laid = layEightFromRow<tinted, Laying::Opaque>(left, right, share, tints, zero);
+            else
+                laid = layEightFromRow<tinted, Laying::Blended>(
+                    left, right, share, tints,
+                    remaining >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
+                                   : _mm256_maskload_epi32(at, mask));
+        }
+        if (remaining >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
+        else
+            _mm256_maskstore_epi32(at, mask, laid);
+    }
 }
 
 template <bool tinted, Laying laying>
@@ -297,6 +411,14 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
         return;
     }
     // Eight at a time reads two texels side by side, which a texture one texel wide does not have.
+    if (hasWideSpans && texture.width > 1 && texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed) {
+        const auto fill =
+            laying == Laying::Opaque
+                ? (tinted ? fillUprightWide<true, Laying::Opaque> : fillUprightWide<false, Laying::Opaque>)
+                : (tinted ? fillUprightWide<true, Laying::Blended> : fillUprightWide<false, Laying::Blended>);
+        fill(out, count, texture, texels, tint);
+        return;
+    }
     if (hasWideSpans && texture.width > 1) {
         const auto fill = laying == Laying::Opaque
                               ? (tinted ? fillWide<true, Laying::Opaque> : fillWide<false, Laying::Opaque>)
