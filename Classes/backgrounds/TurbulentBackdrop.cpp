@@ -11,11 +11,14 @@ TurbulentBackdrop::TurbulentBackdrop(float skyScale) {
     const bool longer = longerScreenType() == 1;
 
     // From back to front. The sky, the dust and the slow spirals are drawn from one buffer, which they change by a
-    // pixel only every few frames.
+    // pixel only every few frames. Far from their middle the stars and the spiral move by a pixel every frame or two
+    // as they turn, and the stars more as the camera follows the hero, so that where filling is dear they are drawn
+    // directly, and the still sky, lanes and banks from buffers of their own.
     place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg1.png").setScale(skyScale);
-    place<Sprite>({.offset = middle, .ratio = {0.1f, -0.1f}, .buffered = true}, "turbulentbg2.png").run(act::spin(120));
+    place<Sprite>({.offset = middle, .ratio = {0.1f, -0.1f}, .buffered = true, .restless = true}, "turbulentbg2.png")
+        .run(act::spin(120));
     place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg3.png").setScale(1.5f);
-    place<Sprite>({.offset = middle, .buffered = true}, "turbulentbg5.png")
+    place<Sprite>({.offset = middle, .buffered = true, .restless = true}, "turbulentbg5.png")
         .setScale(longer ? 2.0f : 1.5f)
         .run(act::spin(120));
     // The four banks of dust stand still together, so they are one picture, made for the scale that it is drawn at.

@@ -420,9 +420,29 @@ void Canvas::keepSharpFromHere() {
 
 void Canvas::endBuffer() {
     assert(openBuffer_);
-    DrawCommand& begin = commands_[*std::exchange(openBuffer_, std::nullopt)];
+    const std::size_t opened = *std::exchange(openBuffer_, std::nullopt);
+    DrawCommand& begin = commands_[opened];
     begin.pictureCount = buffered_.size() - begin.firstPicture;
+    // Left with nothing after what moves, as where that is the last layer: no buffer to keep.
+    if (begin.pictureCount == 0 && opened + 1 == commands_.size()) {
+        commands_.pop_back();
+        return;
+    }
     commands_.push_back({.kind = DrawCommand::Kind::EndBuffer, .buffer = begin.buffer, .area = clips_.back()});
+}
+
+void Canvas::returnToBuffer(const void* key) {
+    assert(!openBuffer_ && "buffers do not nest");
+    openBuffer_ = commands_.size();
+    commands_.push_back(
+        {.kind = DrawCommand::Kind::BeginBuffer, .over = true, .buffer = key, .firstPicture = buffered_.size()});
+}
+
+bool Canvas::leaveBuffer() {
+    if (!openBuffer_ || !tradeOffs_.buffersStillLayersApart)
+        return false;
+    endBuffer();
+    return true;
 }
 
 void Canvas::noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene,

@@ -79,6 +79,11 @@ struct FillTradeOffs {
     /// What is kept sharp (`Canvas::keepSharpFromHere`) is drawn at the window's pixels where frames are drawn at
     /// fewer, so it is laid out for them: text at their size.
     bool keepsSharp = false;
+    /// A buffer's layers that move every frame or two are drawn between buffers of the still layers under and over
+    /// them (`Canvas::leaveBuffer`), rather than each laying all of them again where they move: a buffer more in
+    /// memory for each still run, where the processor's threads each have so many pixels to fill that they are worth
+    /// it (`buffersStillLayersApart` in FrameScale.h).
+    bool buffersStillLayersApart = false;
 
     /// As measured on the software GL driver.
     static FillTradeOffs ofSoftware() { return {.cutsToWhatShows = true}; }
@@ -120,6 +125,9 @@ struct DrawCommand {
     /// Its triangles hide what lies under them, so they need no blending; for a buffer that begins, its first
     /// picture hides all of it, so it needs no clearing.
     bool opaque = false;
+    /// Of a buffer that begins: it is laid over what came before, clear where nothing was drawn into it, rather than
+    /// hiding all of that (`Canvas::returnToBuffer`).
+    bool over = false;
     const void* buffer = nullptr; ///< Names the buffer that begins or ends.
     Rect area;                    ///< Where a buffer that ends is laid, in scene points.
     /// Of `Canvas::bufferedPictures`, what a buffer that begins holds.
@@ -161,6 +169,12 @@ public:
     /// are cut to their tiles and outlines as they are outside it. No group may begin within, and buffers do not nest.
     void beginBuffer(const void* key);
     void endBuffer();
+    /// Where the trade-offs buffer still layers apart, what is drawn from a buffer's midst up to `returnToBuffer` is
+    /// drawn directly: the buffer ends here, and true is returned. Elsewhere, and outside a buffer, nothing changes.
+    bool leaveBuffer();
+    /// Goes on with the buffer that `leaveBuffer` left, as another one, named by `key`, that is laid over what came
+    /// before it.
+    void returnToBuffer(const void* key);
 
     /// What is drawn from here to the frame's end is what a player reads and steers by (text, buttons, the hero), so
     /// where frames are drawn at fewer pixels than the window's it keeps the window's own

@@ -99,8 +99,8 @@ public:
     /// device may leave out what falls beyond. No group is begun within.
     virtual void beginTarget(DeviceTexture& target, Size part) = 0;
     virtual void endTarget() = 0;
-    /// Makes a rectangle of what is drawn into opaque black; in pixels, from the top left.
-    virtual void clear(const Rect& pixels) = 0;
+    /// Makes a rectangle of what is drawn into `to`, premultiplied; in pixels, from the top left.
+    virtual void clear(const Rect& pixels, Pixel to) = 0;
 };
 
 } // namespace engine

@@ -113,6 +113,7 @@ int Renderer::drawFrame(const FrameSource& source) {
     std::span<const Vertex> vertices = canvas_.vertices();
     auto placement = placements_.begin();
     drawCalls_ = 0;
+    drewWhole_ = false;
     outputsFilled_ = 0;
     fillByPicture_.clear();
     buffersUsed_ = {};
@@ -177,9 +178,17 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     // directly, and the buffer is made in the frame after.
     if (std::exchange(buffer.firstFrame, false))
         return BufferUse::Skip;
+    const Rect& visible = canvas_.visibleArea();
     // A target serves every output that fits in it, so that a window dragged by its corner does not have one made for
     // each size that it passes through: one is made only when the output outgrows it.
-    if (!buffer.target || output.width > buffer.size.width || output.height > buffer.size.height) {
+    const bool outgrown = !buffer.target || output.width > buffer.size.width || output.height > buffer.size.height;
+    // Its pixels stand for points at the scale of the area it was drawn for.
+    const bool moved = buffer.visible.origin != visible.origin || buffer.visible.size != visible.size;
+    // A frame makes and draws one buffer whole at most: where a sky's still layers each have one, they come due
+    // together as a screen opens and at each new size, and the others draw what they hold directly once more.
+    if ((buffer.fresh || outgrown || moved || buffer.output != output) && std::exchange(drewWhole_, true))
+        return BufferUse::Skip;
+    if (outgrown) {
         buffer.target.reset();
         auto [target, size] = device_.createTarget(output);
         buffer.target = std::move(target);
@@ -193,9 +202,7 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         buffer.tiles.assign(static_cast<std::size_t>(tileColumns * buffer.rows), {});
         buffer.fresh = true;
     }
-    const Rect& visible = canvas_.visibleArea();
-    // Its pixels stand for points at the scale of the area it was drawn for; the output's size is checked above.
-    if (buffer.visible.origin != visible.origin || buffer.visible.size != visible.size) {
+    if (moved) {
         buffer.visible = visible;
         buffer.fresh = true;
     }
@@ -231,6 +238,19 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         }
     }
     buffer.fresh = false;
+    buffer.blended = command.over && !command.opaque;
+    buffer.holding = {};
+    for (const BufferedPicture& picture : pictures) {
+        if (buffer.holding.size.width <= 0 || buffer.holding.size.height <= 0) {
+            buffer.holding = picture.bounds;
+            continue;
+        }
+        const Vec2 low{std::min(buffer.holding.left(), picture.bounds.left()),
+                       std::min(buffer.holding.bottom(), picture.bounds.bottom())};
+        const Vec2 high{std::max(buffer.holding.right(), picture.bounds.right()),
+                        std::max(buffer.holding.top(), picture.bounds.top())};
+        buffer.holding = {low, {high.x - low.x, high.y - low.y}};
+    }
     if (redrawn_.empty()) {
         ++buffersUsed_.kept;
         return BufferUse::Keep;
@@ -242,7 +262,7 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
         std::ranges::all_of(redrawn_, [&](const auto& run) { return run.first.size.width >= output.width - 0.5f; });
     if (!command.opaque)
         for (const auto& [pixels, last] : redrawn_)
-            device_.clear(pixels);
+            device_.clear(pixels, command.over ? Pixel{0, 0, 0, 0} : Pixel{0, 0, 0, 255});
     // Drawn whole, its triangles need no cutting.
     if (whole)
         redrawn_.clear();
@@ -275,23 +295,36 @@ bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const Buff
 
 void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneToOutput) {
     flush();
-    const Vec2 topLeft = sceneToOutput({area.left(), area.top()});
-    const Vec2 bottomRight = sceneToOutput({area.right(), area.bottom()});
-    // A pixel of the output is a texel of the buffer. Laid over whole pixels, as it is over the whole view, that is a
-    // copy, which a device may make the cheapest way that it has.
+    // One laid over what lies under it need only be laid where its pictures lie, as Turbulent Space's banks of dust
+    // lie along the foot of the screen, over the whole pixels that they touch.
+    const Rect laid = buffer.blended ? overlap(area, buffer.holding) : area;
+    if (laid.size.width <= 0 || laid.size.height <= 0)
+        return;
+    Vec2 topLeft = sceneToOutput({laid.left(), laid.top()});
+    Vec2 bottomRight = sceneToOutput({laid.right(), laid.bottom()});
+    if (buffer.blended) {
+        topLeft = {std::floor(topLeft.x), std::floor(topLeft.y)};
+        bottomRight = {std::ceil(bottomRight.x), std::ceil(bottomRight.y)};
+    }
+    // A pixel of the output is a texel of the buffer. Laid opaque over whole pixels, as it is over the whole view, that
+    // is a copy, which a device may make the cheapest way that it has; blended, each pixel still takes its texel whole.
     const auto whole = [](Vec2 corner) { return corner == Vec2{std::round(corner.x), std::round(corner.y)}; };
     const Rect covered{topLeft, {bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}};
-    if (whole(topLeft) && whole(bottomRight)) {
+    if (!buffer.blended && whole(topLeft) && whole(bottomRight)) {
         device_.copyOpaque(*buffer.target, buffer.size, covered);
     } else {
         const TextureCache::Placement holder{.holder = buffer.target.get(), .holderSize = buffer.size};
         auto quad = RenderDevice::quadOver(covered, buffer.size);
         for (Vertex& corner : quad)
             corner.texel = shareOf(holder, corner.position);
-        device_.drawOpaque(*buffer.target, quad);
+        if (buffer.blended)
+            device_.draw(*buffer.target, quad);
+        else
+            device_.drawOpaque(*buffer.target, quad);
     }
     ++drawCalls_;
-    filled({buffered(), FillBlend::Opaque}, static_cast<double>(covered.size.width) * covered.size.height);
+    filled({buffered(), buffer.blended ? FillBlend::Blended : FillBlend::Opaque},
+           static_cast<double>(covered.size.width) * covered.size.height);
 }
 
 void Renderer::filled(const std::pair<const Texture*, FillBlend>& picture, double pixels) {

@@ -62,9 +62,13 @@ private:
         Rect visible;
         int rows = 0;            ///< Of tiles, which are about square.
         std::vector<Tile> tiles; ///< Row by row from the top.
-        bool firstFrame = true;  ///< It has not been drawn from yet.
-        bool fresh = true;       ///< Holding nothing yet.
-        bool used = false;       ///< By this frame; a buffer that a frame leaves out is let go.
+        /// Laid over what lies under it, clear where nothing was drawn into it: one that went on after what moves
+        /// (`Canvas::returnToBuffer`), whose first picture does not hide all.
+        bool blended = false;
+        Rect holding;           ///< Where its pictures lie, in scene points.
+        bool firstFrame = true; ///< It has not been drawn from yet.
+        bool fresh = true;      ///< Holding nothing yet.
+        bool used = false;      ///< By this frame; a buffer that a frame leaves out is let go.
     };
 
     /// How a frame draws what goes into a buffer.
@@ -83,7 +87,7 @@ private:
                float visibleInPoints) const;
     /// Cuts the batch's triangles from `first` on to the tiles that are drawn again.
     void cutToRedrawn(std::size_t first);
-    /// Over `area` of the scene, opaque.
+    /// Over `area` of the scene.
     void lay(const Buffer& buffer, const Rect& area, const Affine& sceneToOutput);
     void addTriangles(const TextureCache::Placement& placement, const DrawCommand& command,
                       std::span<const Vertex> vertices, const Affine& sceneToOutput);
@@ -103,6 +107,7 @@ private:
     const DeviceTexture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     int drawCalls_ = 0;
+    bool drewWhole_ = false; ///< This frame has drawn a buffer whole.
     int foresightsSeen_ = 0;
     double outputsFilled_ = 0;
     enum class FillBlend { Opaque, Blended, Additive };

@@ -396,9 +396,9 @@ void SdlDevice::beginTarget(DeviceTexture& target, Size part) {
     inTarget_ = true;
 }
 
-void SdlDevice::clear(const Rect& pixels) {
+void SdlDevice::clear(const Rect& pixels, Pixel to) {
     const SDL_FRect area{pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, to.r, to.g, to.b, to.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &area);
 }

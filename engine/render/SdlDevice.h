@@ -56,7 +56,7 @@ public:
     void endGroup(float opacity) override;
     void beginTarget(DeviceTexture& target, Size part) override;
     void endTarget() override;
-    void clear(const Rect& pixels) override;
+    void clear(const Rect& pixels, Pixel to) override;
     void copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) override;
 
     /// How `copyOpaque` copies: the cheapest that the device was measured to have, unless a benchmark sets another.

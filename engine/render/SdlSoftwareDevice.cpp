@@ -112,6 +112,12 @@ void SdlSoftwareDevice::setViewport(const Rect& viewport) {
     keepSharpAt({static_cast<float>(shown(viewport.size.width)), static_cast<float>(shown(viewport.size.height))});
 }
 
+FillTradeOffs SdlSoftwareDevice::fillTradeOffs() const {
+    FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
+    tradeOffs.buffersStillLayersApart = buffersStillLayersApart(viewport_.size, bands_.threads());
+    return tradeOffs;
+}
+
 void SdlSoftwareDevice::setFrameScale(float scale) {
     scale_ = std::clamp(scale, 0.1f, 1.0f);
     setViewport(viewport_);

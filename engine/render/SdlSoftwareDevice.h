@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bands.h"
+#include "engine/render/FrameScale.h"
 #include "engine/render/SoftwareDevice.h"
 
 #include <chrono>
@@ -37,6 +38,8 @@ public:
     /// what it keeps sharp (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
     void setFrameScale(float scale);
     float frameScale() const override { return scale_; }
+    /// As its threads fill the window's pixels.
+    FillTradeOffs fillTradeOffs() const override;
     /// How many of its threads fill each frame from now on, from 1 to as many as it was given.
     void fillOn(int threads) { bands_.shareAmong(threads); }
     int fillingThreads() const { return bands_.sharedAmong(); }

@@ -530,7 +530,7 @@ void SoftwareDevice::beginTarget(DeviceTexture& target, Size /*part*/) {
     target_ = &static_cast<MemoryTexture&>(target).pixels;
 }
 
-void SoftwareDevice::clear(const Rect& pixels) {
+void SoftwareDevice::clear(const Rect& pixels, Pixel to) {
     fillQueued();
     Image& image = drawnInto(false);
     // The pixels whose centres lie within, as a triangle would fill them.
@@ -539,7 +539,7 @@ void SoftwareDevice::clear(const Rect& pixels) {
     const int top = pixelFrom(pixels.origin.y, image.height);
     const int bottom = pixelFrom(pixels.origin.y + pixels.size.height, image.height);
     for (int y = top; y < bottom; ++y)
-        std::fill(&image.at(left, y), &image.at(left, y) + (right - left), black);
+        std::fill(&image.at(left, y), &image.at(left, y) + (right - left), to);
     drewRows(image, top, bottom, left, right);
 }
 

@@ -55,7 +55,7 @@ public:
         target_ = nullptr;
     }
     void submit() override { fillQueued(); }
-    void clear(const Rect& pixels) override;
+    void clear(const Rect& pixels, Pixel to) override;
 
     struct TimeFilling {
         /// All threads at once: the part of a frame's time that grows with its pixels.

@@ -151,6 +151,7 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     const Affine transform = parentToScene * toParent();
     const float opacity = std::clamp(opacity_, 0.0f, 255.0f) * fade;
     const float childFade = fadesChildren_ ? opacity / 255 : fade;
+    const bool leftBuffer = leavesBuffer_ && canvas.leaveBuffer();
     // A node that does not show yet (a label that fades in) keeps nothing sharp.
     if (keptSharp_ && opacity > 0) {
         canvas.keepSharpFromHere();
@@ -175,6 +176,9 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToScene, float fade) con
     }
     if (clipsChildren_) {
         canvas.popClip();
+    }
+    if (leftBuffer) {
+        canvas.returnToBuffer(this);
     }
 }
 

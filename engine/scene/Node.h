@@ -99,6 +99,9 @@ public:
     /// all that lies under it, so the first thing in it should cover the screen. What changes every frame, such as
     /// particles or a big picture that turns fast, belongs outside it, or the frame draws it twice.
     Node& setBuffersChildren(bool buffers) { return buffersChildren_ = buffers, *this; }
+    /// Within a buffer, it moves by a pixel every frame or two, as a turning spiral does: where filling is dear it is
+    /// drawn directly, between buffers of what lies under and over it (`Canvas::leaveBuffer`).
+    Node& setLeavesBufferWhereDear(bool leaves) { return leavesBuffer_ = leaves, *this; }
     /// It, its children and all that is drawn after it keep the window's own pixels where frames are drawn at fewer
     /// (`Canvas::keepSharpFromHere`): what a player reads and steers by.
     Node& setKeptSharp(bool sharp) { return keptSharp_ = sharp, *this; }
@@ -189,6 +192,7 @@ private:
     bool visible_ = true;
     bool fadesChildren_ = false;
     bool buffersChildren_ = false;
+    bool leavesBuffer_ = false;
     bool keptSharp_ = false;
     bool placedByCorner_ = false;
     bool clipsChildren_ = false;

@@ -25,7 +25,7 @@ Node& ParallaxNode::addCarrier(const Placement& placement) {
         return add<Carrier>(placement.ratio).setZ(placement.z);
     if (!buffered_)
         buffered_ = &add<Node>().setBuffersChildren(true).setZ(std::numeric_limits<int>::min());
-    return buffered_->add<Carrier>(placement.ratio).setZ(placement.z);
+    return buffered_->add<Carrier>(placement.ratio).setZ(placement.z).setLeavesBufferWhereDear(placement.restless);
 }
 
 } // namespace engine

@@ -15,6 +15,10 @@ public:
         int z = 0; ///< Among the placed children; their own z plays no part.
         /// Drawn from one buffer with the others so placed, behind all the rest (`Node::setBuffersChildren`).
         bool buffered = false;
+        /// Buffered, it moves by a pixel every frame or two (a spiral that turns, stars that drift with the camera):
+        /// where filling is dear, it is drawn directly between buffers of the still layers under and over it
+        /// (`Node::setLeavesBufferWhereDear`).
+        bool restless = false;
     };
 
     template <class T, class... Args>

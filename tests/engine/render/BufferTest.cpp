@@ -279,5 +279,72 @@ TEST_F(BufferTest, AClipOrAPartThatGrowsIsDrawnAgain) {
     }
 }
 
+/// Fills as the window's device does where each of its threads has many pixels to fill: what is opaque is laid
+/// without blending, as it is in the window.
+class DearDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+
+    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
+        layOpaque(texture, triangles);
+    }
+    void copyOpaque(const DeviceTexture& target, Size /*targetSize*/, const Rect& pixels) override {
+        copyRows(target, pixels);
+    }
+    FillTradeOffs fillTradeOffs() const override {
+        FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
+        tradeOffs.buffersStillLayersApart = apart;
+        return tradeOffs;
+    }
+
+    bool apart = true;
+};
+
+// A sky with a star that drifts a pixel or more every frame in the midst of its layers, as Turbulent Space's stars and
+// spiral do: where filling is dear the star is drawn directly, over the still layers under it and under those over
+// it, each from a buffer that it leaves as it was.
+TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesLeavesTheBufferAndTheStillLayersAroundItKeepTheirs) {
+    Image veil(50, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 50; ++x)
+            veil.at(x, y) = {0, static_cast<std::uint8_t>(4 * x), 0, static_cast<std::uint8_t>(4 * x)};
+    writePicture("veil.png", veil);
+    star->setLeavesBufferWhereDear(true);
+    struct Case {
+        const char* what;
+        bool apart, veiled;
+        int kept; ///< Buffers laid as they were, while the star drifts.
+    };
+    for (const auto& [what, apart, veiled, kept] : {
+             Case{"a veil over the star", true, true, 2},
+             Case{"nothing over the star", true, false, 1},
+             Case{"all in one buffer where filling is cheap", false, true, 0},
+         }) {
+        SCOPED_TRACE(what);
+        // Over the left half, and a still star beyond it: the buffer over the drifting star holds both.
+        Node* over = veiled ? &far->add<Sprite>("veil.png").setPosition({25, 50}) : nullptr;
+        Node* still = veiled ? &far->add<Sprite>("star.png").setPosition({80, 80}) : nullptr;
+        DearDevice dear(100, 100);
+        dear.apart = apart;
+        Renderer drawing(dear, assets());
+        for (int frame = 0; frame < 6; ++frame) {
+            star->setPosition({20 + 3 * static_cast<float>(frame), 20});
+            tick();
+            drawing.drawFrame(director());
+            EXPECT_EQ(dear.image().pixels, drawnDirectly().pixels) << "frame " << frame;
+            // The first frame draws all directly, and each after it makes one buffer at most.
+            EXPECT_LE(drawing.buffers().drawn, frame == 0 ? 0 : 1) << "frame " << frame;
+            if (frame >= 3) {
+                EXPECT_EQ(drawing.buffers().kept, kept) << "frame " << frame;
+                EXPECT_EQ(drawing.buffers().drawn, apart ? 0 : 1) << "frame " << frame;
+            }
+        }
+        if (over) {
+            over->remove();
+            still->remove();
+        }
+    }
+}
+
 } // namespace
 } // namespace engine

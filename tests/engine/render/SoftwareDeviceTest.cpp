@@ -77,7 +77,7 @@ TEST(SoftwareDeviceTest, AFrameIsBlackWhereverWhatItBeginsWithLeavesUncovered) {
             each->copyRows(*pictures.back(), {{0, 0}, size});
             each->beginFrame();
         }
-        fromBlack.clear({{0, 0}, size});
+        fromBlack.clear({{0, 0}, size}, {0, 0, 0, 255});
         c.lay(device, *pictures[0]);
         c.lay(fromBlack, *pictures[1]);
         EXPECT_EQ(device.image().pixels, fromBlack.image().pixels) << c.what;

@@ -32,7 +32,7 @@ private:
     void endGroup(float) override {}
     void beginTarget(engine::DeviceTexture&, engine::Size) override {}
     void endTarget() override {}
-    void clear(const engine::Rect&) override {}
+    void clear(const engine::Rect&, engine::Pixel) override {}
 
     engine::Renderer renderer_{*this, engine::assets()};
 };
