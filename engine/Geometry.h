@@ -71,6 +71,17 @@ constexpr Rect overlap(const Rect& a, const Rect& b) {
     return {low, {high.x > low.x ? high.x - low.x : 0, high.y > low.y ? high.y - low.y : 0}};
 }
 
+/// The least rectangle that holds both; either alone where the other is empty.
+constexpr Rect enclosing(const Rect& a, const Rect& b) {
+    if (a.size.width <= 0 || a.size.height <= 0)
+        return b;
+    if (b.size.width <= 0 || b.size.height <= 0)
+        return a;
+    const Vec2 low{a.left() < b.left() ? a.left() : b.left(), a.bottom() < b.bottom() ? a.bottom() : b.bottom()};
+    const Vec2 high{a.right() > b.right() ? a.right() : b.right(), a.top() > b.top() ? a.top() : b.top()};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 /// A rectangle of a picture's texels, as picture files and sprite sheets give it: from the top-left corner, y down.
 /// Scene points use `Rect`, whose y points up; being a type of its own, neither is read as the other.
 struct TexelRect {

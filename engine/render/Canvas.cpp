@@ -404,6 +404,7 @@ void Canvas::beginBuffer(const void* key) {
     if (openGroups_ == 0 && clips_.size() == 1)
         forgetHidden();
     openBuffer_ = commands_.size();
+    bufferClips_ = clips_.size();
     commands_.push_back({.kind = DrawCommand::Kind::BeginBuffer, .buffer = key, .firstPicture = buffered_.size()});
 }
 
@@ -431,15 +432,22 @@ void Canvas::endBuffer() {
     commands_.push_back({.kind = DrawCommand::Kind::EndBuffer, .buffer = begin.buffer, .area = clips_.back()});
 }
 
+bool FillTradeOffs::stillLayersApartFor(Size window, int threads) {
+    constexpr double dearPixelsPerThread = 400'000;
+    return threads > 0 && static_cast<double>(window.width) * window.height / threads > dearPixelsPerThread;
+}
+
 void Canvas::returnToBuffer(const void* key) {
     assert(!openBuffer_ && "buffers do not nest");
     openBuffer_ = commands_.size();
+    bufferClips_ = clips_.size();
     commands_.push_back(
         {.kind = DrawCommand::Kind::BeginBuffer, .over = true, .buffer = key, .firstPicture = buffered_.size()});
 }
 
 bool Canvas::leaveBuffer() {
-    if (!openBuffer_ || !tradeOffs_.buffersStillLayersApart)
+    // A buffer is laid over its own clip, which the one that goes on after must have too.
+    if (!openBuffer_ || !tradeOffs_.buffersStillLayersApart || clips_.size() != bufferClips_)
         return false;
     endBuffer();
     return true;

@@ -80,13 +80,20 @@ struct FillTradeOffs {
     /// fewer, so it is laid out for them: text at their size.
     bool keepsSharp = false;
     /// A buffer's layers that move every frame or two are drawn between buffers of the still layers under and over
-    /// them (`Canvas::leaveBuffer`), rather than each laying all of them again where they move: a buffer more in
-    /// memory for each still run, where the processor's threads each have so many pixels to fill that they are worth
-    /// it (`buffersStillLayersApart` in FrameScale.h).
+    /// them (`Canvas::leaveBuffer`), rather than laying them all again wherever they move (`stillLayersApartFor`).
     bool buffersStillLayersApart = false;
 
     /// As measured on the software GL driver.
     static FillTradeOffs ofSoftware() { return {.cutsToWhatShows = true}; }
+    /// Whether the still layers are buffered apart in a window of `window` pixels whose frames the processor fills on
+    /// a pool of `threads`: where each thread has more than 400 000 of its pixels, as a window of 960 x 1440 has on two
+    /// or three. The still layers laid from buffers cost a copy or a blend at the texels' centres, about a quarter of
+    /// what filtering them again costs, so where the layers between them move by a pixel in most frames this spares
+    /// most of a sky's filtered pixels, for a window's worth of memory more for each run of still layers; where the
+    /// threads each have fewer pixels, laying the layers again is a smaller share of their time. It goes by the window
+    /// and the whole pool, not by the size that frames are drawn at or the threads that fill them now, so that the
+    /// buffers stay as they are while those step.
+    static bool stillLayersApartFor(Size window, int threads);
     /// Pictures whole, as they are given.
     static FillTradeOffs ofGraphicsChip() { return {}; }
 };
@@ -170,10 +177,12 @@ public:
     void beginBuffer(const void* key);
     void endBuffer();
     /// Where the trade-offs buffer still layers apart, what is drawn from a buffer's midst up to `returnToBuffer` is
-    /// drawn directly: the buffer ends here, and true is returned. Elsewhere, and outside a buffer, nothing changes.
+    /// drawn directly: the buffer ends here, and true is returned. Elsewhere, outside a buffer and within a clip pushed
+    /// inside it, nothing changes.
     bool leaveBuffer();
     /// Goes on with the buffer that `leaveBuffer` left, as another one, named by `key`, that is laid over what came
-    /// before it.
+    /// before it. Its pictures blend into it as they would over the rest, so what shows is the same but where two of
+    /// them overlap that are both translucent: there the two blend first, which may round a level of 255 otherwise.
     void returnToBuffer(const void* key);
 
     /// What is drawn from here to the frame's end is what a player reads and steers by (text, buttons, the hero), so
@@ -265,6 +274,7 @@ private:
     float frameScale_ = 1;
     int openGroups_ = 0;
     std::optional<std::size_t> openBuffer_; ///< The command that begins it.
+    std::size_t bufferClips_ = 0;           ///< How many clips there were as it began.
     bool keepsSharp_ = false;               ///< A command says so.
     std::vector<BufferedPicture> buffered_;
     std::vector<Rect> clips_;

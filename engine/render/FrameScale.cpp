@@ -226,10 +226,4 @@ void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::dur
     beat_ = period * std::clamp(latest, shownAtTheSoonest, 1.0);
 }
 
-bool buffersStillLayersApart(Size window, int fillingThreads) {
-    constexpr double dearPixelsPerThread = 400'000;
-    return fillingThreads > 0 &&
-           static_cast<double>(window.width) * window.height / fillingThreads > dearPixelsPerThread;
-}
-
 } // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Geometry.h"
-
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -88,14 +86,6 @@ private:
     /// there were such frames.
     std::optional<double> copying_, stretching_;
 };
-
-/// Whether a window of `window` pixels, whose frames the processor fills on `fillingThreads` threads at once, keeps a
-/// buffer for each run of still layers of a sky (`FillTradeOffs::buffersStillLayersApart`): where each thread has more
-/// than 400 000 of its pixels to fill, as a window of 960 x 1440 has on two or three. Those laid from buffers are
-/// copies, which cost a quarter of what filtering the same pixels does, so where the layers between them move by a
-/// pixel in most frames this spares the filtered pixels of laying the still ones again, at a window's worth of memory
-/// for each run more. A window of 640 x 960 on two threads, or 960 x 1440 on four, keeps one buffer.
-bool buffersStillLayersApart(Size window, int fillingThreads);
 
 /// When a frame filled on the processor is shown: as long after it began as nine in ten of the latest frames took to
 /// be ready and handed to the display, but no sooner than nine tenths of its period and never later than all of it.

@@ -240,17 +240,9 @@ Renderer::BufferUse Renderer::beginBuffer(Buffer& buffer, const DrawCommand& com
     buffer.fresh = false;
     buffer.blended = command.over && !command.opaque;
     buffer.holding = {};
-    for (const BufferedPicture& picture : pictures) {
-        if (buffer.holding.size.width <= 0 || buffer.holding.size.height <= 0) {
-            buffer.holding = picture.bounds;
-            continue;
-        }
-        const Vec2 low{std::min(buffer.holding.left(), picture.bounds.left()),
-                       std::min(buffer.holding.bottom(), picture.bounds.bottom())};
-        const Vec2 high{std::max(buffer.holding.right(), picture.bounds.right()),
-                        std::max(buffer.holding.top(), picture.bounds.top())};
-        buffer.holding = {low, {high.x - low.x, high.y - low.y}};
-    }
+    if (buffer.blended)
+        for (const BufferedPicture& picture : pictures)
+            buffer.holding = enclosing(buffer.holding, picture.bounds);
     if (redrawn_.empty()) {
         ++buffersUsed_.kept;
         return BufferUse::Keep;
@@ -295,8 +287,8 @@ bool Renderer::holds(std::span<const BufferedPicture> held, std::span<const Buff
 
 void Renderer::lay(const Buffer& buffer, const Rect& area, const Affine& sceneToOutput) {
     flush();
-    // One laid over what lies under it need only be laid where its pictures lie, as Turbulent Space's banks of dust
-    // lie along the foot of the screen, over the whole pixels that they touch.
+    // One laid over what lies under it need only be laid where its pictures lie, as banks of dust along the foot of
+    // the screen do, over the whole pixels that they touch.
     const Rect laid = buffer.blended ? overlap(area, buffer.holding) : area;
     if (laid.size.width <= 0 || laid.size.height <= 0)
         return;

@@ -65,7 +65,7 @@ private:
         /// Laid over what lies under it, clear where nothing was drawn into it: one that went on after what moves
         /// (`Canvas::returnToBuffer`), whose first picture does not hide all.
         bool blended = false;
-        Rect holding;           ///< Where its pictures lie, in scene points.
+        Rect holding;           ///< Where its pictures lie, in scene points, where it is blended.
         bool firstFrame = true; ///< It has not been drawn from yet.
         bool fresh = true;      ///< Holding nothing yet.
         bool used = false;      ///< By this frame; a buffer that a frame leaves out is let go.

@@ -114,7 +114,7 @@ void SdlSoftwareDevice::setViewport(const Rect& viewport) {
 
 FillTradeOffs SdlSoftwareDevice::fillTradeOffs() const {
     FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
-    tradeOffs.buffersStillLayersApart = buffersStillLayersApart(viewport_.size, bands_.threads());
+    tradeOffs.buffersStillLayersApart = FillTradeOffs::stillLayersApartFor(viewport_.size, bands_.threads());
     return tradeOffs;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Bands.h"
-#include "engine/render/FrameScale.h"
 #include "engine/render/SoftwareDevice.h"
 
 #include <chrono>

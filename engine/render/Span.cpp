@@ -117,11 +117,18 @@ template <bool tinted, Laying laying>
     return _mm256_add_epi16(source, divideBy255Wide(_mm256_mullo_epi16(under, kept)));
 }
 
-/// The same, filtered first.
+/// The same, weighed between the texels to its left and right first.
+template <bool tinted, Laying laying>
+[[gnu::target("avx2")]] inline __m256i layHalfBetween(__m256i left, __m256i right, __m256i share, __m256i tint,
+                                                      __m256i under) {
+    return layHalf<tinted, laying>(mixWide(left, right, share), tint, under);
+}
+
+/// The same, each of those weighed between its two rows first.
 template <bool tinted, Laying laying>
 [[gnu::target("avx2")]] inline __m256i fillHalf(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i xShare,
                                                 __m256i yShare, __m256i tint, __m256i under) {
-    return layHalf<tinted, laying>(mixWide(mixWide(p00, p10, yShare), mixWide(p01, p11, yShare), xShare), tint, under);
+    return layHalfBetween<tinted, laying>(mixWide(p00, p10, yShare), mixWide(p01, p11, yShare), xShare, tint, under);
 }
 
 /// Eight pixels from the four texels around each, filtered, tinted and laid over `under`.
@@ -136,6 +143,37 @@ template <bool tinted, Laying laying>
                                                   _mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero),
                                                   xShare.high, yShare.high, tints, _mm256_unpackhi_epi8(under, zero));
     return _mm256_packus_epi16(low, high);
+}
+
+/// The first `left` of eight lanes, as a mask for reading and writing no further.
+[[gnu::target("avx2")]] inline __m256i lanesUpTo(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// Up to eight words from `at`: as many as `left` says, whose lanes `mask` holds, and none beyond.
+[[gnu::target("avx2")]] inline __m256i readUpTo(const std::uint32_t* at, int left, __m256i mask) {
+    const auto* from = reinterpret_cast<const int*>(at);
+    return left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+}
+
+[[gnu::target("avx2")]] inline void writeUpTo(std::uint32_t* at, int left, __m256i mask, __m256i words) {
+    auto* to = reinterpret_cast<int*>(at);
+    if (left >= 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), words);
+    else
+        _mm256_maskstore_epi32(to, mask, words);
+}
+
+/// A tint in each channel of four pixels, as unpacking their bytes gives them.
+[[gnu::target("avx2")]] inline __m256i tintsOf(Pixel tint) {
+    return _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b,
+                             tint.a, tint.r, tint.g, tint.b, tint.a);
+}
+
+/// Whether all eight are opaque.
+[[gnu::target("avx2")]] inline bool allOpaque(__m256i texels) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(texels, alpha), alpha)) == -1;
 }
 
 /// The texels side by side at eight places of a texture, each pair read at once.
@@ -162,28 +200,23 @@ struct Pairs {
 /// Where every pixel of a span reads the same two rows (upright or mirrored) at no more than `mostTexelsWeighed`
 /// texels a pixel, the rows are weighed once for each texel that it reads, into one row that its pixels then read as a
 /// picture one texel high: a picture drawn larger than its texels, as a sky is, weighs each texel's rows for one to
-/// three pixels at once.
+/// three pixels at once. Beyond two texels a pixel most of the texels weighed would be read by no pixel, and the rows
+/// are weighed for each pixel instead.
 constexpr std::int32_t mostTexelsWeighed = 2 * 65536;
-
-/// Up to eight texels from `at`: as many as `left` says, and none beyond.
-[[gnu::target("avx2")]] inline __m256i readUpTo(const std::uint32_t* at, int left, __m256i mask) {
-    const auto* from = reinterpret_cast<const int*>(at);
-    return left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
-}
 
 /// The two rows of `texture` that `rows` names weighed into `weighed`, from the column `first` to `last`, both
 /// included; each as the pixels would weigh them. `weighed` may be written a little past `last`.
 [[gnu::target("avx2")]] void weighRows(std::vector<std::uint32_t>& weighed, const TexelRows& texture, const Pair& rows,
                                        int first, int last) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(std::min(rows.share << 7, 32767u)));
+    // A row's share is below 256, so held as 128 times itself it stays within 16 bits.
+    const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(rows.share << 7));
     const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
     const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
     weighed.resize(static_cast<std::size_t>(last - first + 1 + 8));
     for (int column = first; column <= last; column += 8) {
         const int left = std::min(8, texture.width - column);
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+        const __m256i mask = lanesUpTo(left);
         const __m256i above = readUpTo(upper + column, left, mask), below = readUpTo(lower + column, left, mask);
         const __m256i low = mixWide(_mm256_unpacklo_epi8(above, zero), _mm256_unpacklo_epi8(below, zero), share);
         const __m256i high = mixWide(_mm256_unpackhi_epi8(above, zero), _mm256_unpackhi_epi8(below, zero), share);
@@ -198,11 +231,11 @@ template <bool tinted, Laying laying>
                                                        __m256i under) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i low =
-        layHalf<tinted, laying>(mixWide(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), share.low),
-                                tints, _mm256_unpacklo_epi8(under, zero));
-    const __m256i high = layHalf<tinted, laying>(
-        mixWide(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), share.high), tints,
-        _mm256_unpackhi_epi8(under, zero));
+        layHalfBetween<tinted, laying>(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), share.low,
+                                       tints, _mm256_unpacklo_epi8(under, zero));
+    const __m256i high =
+        layHalfBetween<tinted, laying>(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), share.high,
+                                       tints, _mm256_unpackhi_epi8(under, zero));
     return _mm256_packus_epi16(low, high);
 }
 
@@ -214,8 +247,7 @@ template <bool tinted, Laying laying>
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
     const __m256i lastPair = _mm256_set1_epi32(texture.width - 2);
-    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
-                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const __m256i tints = tintsOf(tint);
     // The columns of the pairs that the first pixel and the last of the last eight read, which are the outermost.
     const auto pairColumn = [&](int pixel) {
         const std::int64_t at = std::clamp<std::int64_t>(texels.u + std::int64_t{texels.du} * pixel, 0,
@@ -237,7 +269,6 @@ template <bool tinted, Laying laying>
     }
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
     const __m256i du = _mm256_set1_epi32(texels.du * 8);
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du)) {
         const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
         const __m256i pairColumns = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), lastPair);
@@ -249,25 +280,15 @@ template <bool tinted, Laying laying>
         }
         const Shares share = spread(_mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(pairColumns, 16)), 8));
         const int remaining = count - i;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(remaining), steps);
-        auto* at = reinterpret_cast<int*>(out + i);
+        const __m256i mask = lanesUpTo(remaining);
         __m256i laid;
-        if constexpr (laying == Laying::Opaque) {
+        // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
+        if (laying == Laying::Opaque || (!tinted && allOpaque(_mm256_and_si256(left, right))))
             laid = layEightFromRow<tinted, Laying::Opaque>(left, right, share, tints, zero);
-        } else {
-            const __m256i both = _mm256_and_si256(left, right);
-            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(both, alpha), alpha)) == -1)
-                laid = layEightFromRow<tinted, Laying::Opaque>(left, right, share, tints, zero);
-            else
-                laid = layEightFromRow<tinted, Laying::Blended>(
-                    left, right, share, tints,
-                    remaining >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
-                                   : _mm256_maskload_epi32(at, mask));
-        }
-        if (remaining >= 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
         else
-            _mm256_maskstore_epi32(at, mask, laid);
+            laid =
+                layEightFromRow<tinted, Laying::Blended>(left, right, share, tints, readUpTo(out + i, remaining, mask));
+        writeUpTo(out + i, remaining, mask, laid);
     }
 }
 
@@ -281,8 +302,7 @@ template <bool tinted, Laying laying>
     const __m256i lastPair = _mm256_set1_epi32(texture.width - 2), lastRow = _mm256_set1_epi32(texture.height - 1);
     const __m256i width = _mm256_set1_epi32(texture.width), one = _mm256_set1_epi32(1);
     const __m256i shareMask = _mm256_set1_epi32(0xFF);
-    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
-                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const __m256i tints = tintsOf(tint);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(texels.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.dv)));
     const __m256i du = _mm256_set1_epi32(texels.du * 8), dv = _mm256_set1_epi32(texels.dv * 8);
@@ -317,27 +337,16 @@ template <bool tinted, Laying laying>
         const Shares xShare = spread(_mm256_srli_epi32(_mm256_sub_epi32(cu, _mm256_slli_epi32(pairColumn, 16)), 8));
         const Shares yShare = spread(_mm256_and_si256(_mm256_srli_epi32(cv, 8), shareMask));
         const int left = count - i;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
-        auto* at = reinterpret_cast<int*>(out + i);
+        const __m256i mask = lanesUpTo(left);
         __m256i laid;
-        if constexpr (laying == Laying::Opaque) {
+        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
+        if (laying == Laying::Opaque ||
+            (!tinted && allOpaque(_mm256_and_si256(_mm256_and_si256(p00, p01), _mm256_and_si256(p10, p11)))))
             laid = layEight<tinted, Laying::Opaque>(p00, p01, p10, p11, xShare, yShare, tints, zero);
-        } else {
-            // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
-            const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-            const __m256i all = _mm256_and_si256(_mm256_and_si256(p00, p01), _mm256_and_si256(p10, p11));
-            if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1)
-                laid = layEight<tinted, Laying::Opaque>(p00, p01, p10, p11, xShare, yShare, tints, zero);
-            else
-                laid = layEight<tinted, Laying::Blended>(p00, p01, p10, p11, xShare, yShare, tints,
-                                                         left >= 8
-                                                             ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
-                                                             : _mm256_maskload_epi32(at, mask));
-        }
-        if (left >= 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
         else
-            _mm256_maskstore_epi32(at, mask, laid);
+            laid = layEight<tinted, Laying::Blended>(p00, p01, p10, p11, xShare, yShare, tints,
+                                                     readUpTo(out + i, left, mask));
+        writeUpTo(out + i, left, mask, laid);
     }
 }
 
@@ -346,36 +355,23 @@ template <bool tinted, Laying laying>
 template <bool tinted, Laying laying>
 [[gnu::target("avx2")]] void layWide(std::uint32_t* out, int count, const std::uint32_t* texels, Pixel tint) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i tints = _mm256_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a, tint.r,
-                                            tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const __m256i tints = tintsOf(tint);
     for (int i = 0; i < count; i += 8) {
         const int left = count - i;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
-        auto* at = reinterpret_cast<int*>(out + i);
-        const auto* from = reinterpret_cast<const int*>(texels + i);
-        const __m256i source =
-            left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+        const __m256i mask = lanesUpTo(left);
+        const __m256i source = readUpTo(texels + i, left, mask);
         __m256i laid = source;
         if constexpr (laying == Laying::Blended) {
             if (_mm256_testz_si256(source, source))
                 continue;
         }
-        const bool covers =
-            !tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(source, alpha), alpha)) == -1;
-        if (tinted || (laying == Laying::Blended && !covers)) {
-            const __m256i under = laying == Laying::Opaque ? zero
-                                  : left >= 8              ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
-                                                           : _mm256_maskload_epi32(at, mask);
+        if (tinted || (laying == Laying::Blended && !allOpaque(source))) {
+            const __m256i under = laying == Laying::Opaque ? zero : readUpTo(out + i, left, mask);
             laid = _mm256_packus_epi16(
                 layHalf<tinted, laying>(_mm256_unpacklo_epi8(source, zero), tints, _mm256_unpacklo_epi8(under, zero)),
                 layHalf<tinted, laying>(_mm256_unpackhi_epi8(source, zero), tints, _mm256_unpackhi_epi8(under, zero)));
         }
-        if (left >= 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), laid);
-        else
-            _mm256_maskstore_epi32(at, mask, laid);
+        writeUpTo(out + i, left, mask, laid);
     }
 }
 

@@ -331,6 +331,14 @@ TEST_P(WindowShowsTheShot, AVoidLevel) {
     walk("level 5");
 }
 
+// From 760 x 1100 on, each of the two threads fills over 400 000 pixels, so the turning stars and spiral leave the
+// sky's buffer, and the still layers around them are laid from buffers of their own; below it, one buffer again.
+TEST_P(WindowShowsTheShot, ATurbulentLevel) {
+    play(70);
+    wait(4);
+    walk("level 70");
+}
+
 // The title's buffered sky is drawn within the fade's group, the star map's directly.
 TEST_P(WindowShowsTheShot, TheCrossFadeFromTheTitleToTheStarMap) {
     open<MainScreen>();

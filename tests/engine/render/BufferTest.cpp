@@ -279,6 +279,23 @@ TEST_F(BufferTest, AClipOrAPartThatGrowsIsDrawnAgain) {
     }
 }
 
+// A buffer more for each run of still layers pays where the threads each have so many pixels to fill that laying the
+// still layers again costs them much of a frame's time: a large window on a small machine.
+TEST(BufferRule, StillLayersAreBufferedApartOnlyWhereEachThreadHasManyPixelsToFill) {
+    struct Case {
+        Size window;
+        int threads;
+        bool apart;
+    };
+    for (const auto& [window, threads, apart] : {
+             Case{{960, 1440}, 2, true}, Case{{960, 1440}, 3, true}, Case{{960, 1440}, 4, false},
+             Case{{640, 960}, 1, true}, Case{{640, 960}, 2, false}, Case{{800, 1000}, 2, false},
+             Case{{1440, 2160}, 4, true}, Case{{960, 1440}, 0, false}, // a driver fills them, on threads of its own
+         })
+        EXPECT_EQ(FillTradeOffs::stillLayersApartFor(window, threads), apart)
+            << window.width << " x " << window.height << " on " << threads << " threads";
+}
+
 /// Fills as the window's device does where each of its threads has many pixels to fill: what is opaque is laid
 /// without blending, as it is in the window.
 class DearDevice : public SoftwareDevice {
@@ -337,6 +354,11 @@ TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesLeavesTheBufferAndTheStillLa
             if (frame >= 3) {
                 EXPECT_EQ(drawing.buffers().kept, kept) << "frame " << frame;
                 EXPECT_EQ(drawing.buffers().drawn, apart ? 0 : 1) << "frame " << frame;
+                // Laid over what lies under it only where its pictures lie, from the veil's left edge to the
+                // still star's right one: the sky's buffer, that, the drifting star and the ship.
+                if (apart && veiled) {
+                    EXPECT_NEAR(drawing.outputsFilled(), 1 + 0.83 + 0.0036 + 0.01, 0.005) << "frame " << frame;
+                }
             }
         }
         if (over) {

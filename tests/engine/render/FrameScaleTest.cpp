@@ -410,22 +410,5 @@ TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
     }
 }
 
-// A buffer more for each run of still layers pays where the threads each have so many pixels to fill that laying the
-// still layers again costs them much of a frame's time: a large window on a small machine.
-TEST(FrameScale, StillLayersAreBufferedApartOnlyWhereEachThreadHasManyPixelsToFill) {
-    struct Case {
-        Size window;
-        int threads;
-        bool apart;
-    };
-    for (const auto& [window, threads, apart] : {
-             Case{{960, 1440}, 2, true}, Case{{960, 1440}, 3, true}, Case{{960, 1440}, 4, false},
-             Case{{640, 960}, 1, true}, Case{{640, 960}, 2, false}, Case{{1440, 2160}, 4, true},
-             Case{{960, 1440}, 0, false}, // a driver fills them, on threads of its own
-         })
-        EXPECT_EQ(buffersStillLayersApart(window, threads), apart)
-            << window.width << " x " << window.height << " on " << threads << " threads";
-}
-
 } // namespace
 } // namespace engine

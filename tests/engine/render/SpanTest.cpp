@@ -32,8 +32,8 @@ Image randomPicture(int width, int height, std::mt19937& random) {
 
 TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
     std::mt19937 random(7);
-    // Eight at a time reads texels in pairs side by side, which one texel wide has not got.
-    const Image pictures[]{randomPicture(37, 23, random), randomPicture(1, 6, random)};
+    // Eight at a time reads texels in pairs side by side, which one texel wide has not got, and two wide has one of.
+    const Image pictures[]{randomPicture(37, 23, random), randomPicture(1, 6, random), randomPicture(2, 5, random)};
     struct Case {
         const char* what;
         SpanTexels texels;
@@ -44,10 +44,18 @@ TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
         {"at the texels' centres from the first column", {0, 2 * texel, texel, 0}},
         {"at the texels' centres up to the last column", {14 * texel, 6 * texel, texel, 0}},
         {"at the texels' centres a texel past the last column", {15 * texel, 6 * texel, texel, 0}},
+        // Upright and mirrored spans up to two texels a pixel weigh their two rows first, by the share between them.
         {"upright, a little over a texel a pixel", {texel / 3, 7 * texel + 100, 70123, 0}},
         {"upright, under a texel a pixel", {1234, 2 * texel + 999, 40000, 0}},
-        {"upright, two texels a pixel", {0, 4 * texel, 2 * texel + 17, 0}},
+        {"upright, from a middle column, between two rows", {9 * texel + 1234, 7 * texel + 0x4000, 50000, 0}},
+        {"upright, two texels a pixel, between two rows", {0, 4 * texel + 0x2000, 2 * texel, 0}},
+        {"upright, a little over two texels a pixel", {0, 4 * texel + 0x2000, 2 * texel + 17, 0}},
+        {"upright, from before the first column to past the last", {-5 * texel, 4 * texel + 0x6000, 50000, 0}},
+        {"upright, on a row's texels", {texel / 5, 3 * texel, 45000, 0}},
         {"mirrored", {30 * texel, 9 * texel, -61000, 0}},
+        {"mirrored, from past the last column, between two rows", {40 * texel, 5 * texel + 0x5000, -30000, 0}},
+        {"mirrored, off the first column, between two rows", {3 * texel, 4 * texel + 0x3000, -50000, 0}},
+        {"upright, between the last two rows and past the last column", {20 * texel, 21 * texel + 0x8000, 60000, 0}},
         {"turned", {2 * texel, 3 * texel, 50000, 30000}},
         {"running off every side", {-5 * texel, -3 * texel, 90000, 20000}},
         {"along the last row and past the last column", {20 * texel, 22 * texel, 80000, 0}},
