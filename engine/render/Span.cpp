@@ -150,6 +150,12 @@ template <bool tinted, Laying laying>
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+/// Where eight pixels one after another lie, from `first` by `step`.
+[[gnu::target("avx2")]] inline __m256i alongLanes(std::int32_t first, std::int32_t step) {
+    return _mm256_add_epi32(_mm256_set1_epi32(first),
+                            _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step)));
+}
+
 /// Up to eight words from `at`: as many as `left` says, whose lanes `mask` holds, and none beyond.
 [[gnu::target("avx2")]] inline __m256i readUpTo(const std::uint32_t* at, int left, __m256i mask) {
     const auto* from = reinterpret_cast<const int*>(at);
@@ -244,7 +250,6 @@ template <bool tinted, Laying laying>
 [[gnu::target("avx2")]] void fillUprightWide(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels,
                                              Pixel tint) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
     const __m256i lastPair = _mm256_set1_epi32(texture.width - 2);
     const __m256i tints = tintsOf(tint);
@@ -267,7 +272,7 @@ template <bool tinted, Laying laying>
         row = weighed.data();
         from = _mm256_set1_epi32(first);
     }
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
+    __m256i u = alongLanes(texels.u, texels.du);
     const __m256i du = _mm256_set1_epi32(texels.du * 8);
     for (int i = 0; i < count; i += 8, u = _mm256_add_epi32(u, du)) {
         const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
@@ -296,15 +301,13 @@ template <bool tinted, Laying laying>
 [[gnu::target("avx2")]] void fillWide(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels,
                                       Pixel tint) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lastU = _mm256_set1_epi32((texture.width - 1) << 16);
     const __m256i lastV = _mm256_set1_epi32((texture.height - 1) << 16);
     const __m256i lastPair = _mm256_set1_epi32(texture.width - 2), lastRow = _mm256_set1_epi32(texture.height - 1);
     const __m256i width = _mm256_set1_epi32(texture.width), one = _mm256_set1_epi32(1);
     const __m256i shareMask = _mm256_set1_epi32(0xFF);
     const __m256i tints = tintsOf(tint);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(texels.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.du)));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(texels.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(texels.dv)));
+    __m256i u = alongLanes(texels.u, texels.du), v = alongLanes(texels.v, texels.dv);
     const __m256i du = _mm256_set1_epi32(texels.du * 8), dv = _mm256_set1_epi32(texels.dv * 8);
     // Upright or mirrored, every pixel reads the same two rows.
     const Pair rows = pairAt(texels.v, texture.height - 1);
