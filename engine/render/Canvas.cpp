@@ -86,7 +86,9 @@ const Shape* Canvas::shapeOf(const Texture* texture, int halvings) const {
     return &texture->shapes[static_cast<std::size_t>(halvings)];
 }
 
-void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
+template <typename AddPieces>
+void Canvas::drawWhereShown(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint,
+                            std::uint64_t part, AddPieces addPieces) {
     const Pixel color = premultiplied(paint);
     const Rect bounds = toScene.bounds({{}, size});
     if (!frame.texture || color == Pixel{})
@@ -96,41 +98,34 @@ void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScen
         return;
     }
     const int halvings = halvingsFor(frame, size, toScene);
-    // Cutting a small picture would save few pixels, and split the batches of its neighbours.
-    const Size visible = visibleArea().size;
-    const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
-    const Shape* shape = shapeOf(frame.texture, halvings);
     if (openBuffer_)
-        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds);
+        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds, part);
     const std::size_t verticesBefore = vertices_.size();
-    if (shape && !shape->tiles.empty() && share >= tradeOffs_.shareWorthCutting)
-        addTiles(frame, shape->tiles, size, toScene, color, halvings, share >= tradeOffs_.shareWorthUnblending);
-    else
-        addPart(frame, size, wholeFrame, toScene, color, halvings);
+    addPieces(color, halvings, bounds);
     // Turned, or clear at its edges, it may reach into the view by its bounds alone; it is near all the same, or the
     // frames in which it does would let go of its picture decoded ahead just before it shows.
     if (vertices_.size() == verticesBefore)
         noteNear(frame, size, toScene, bounds);
 }
 
+void Canvas::drawFrame(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint) {
+    drawWhereShown(frame, size, toScene, paint, 0, [&](Pixel color, int halvings, const Rect& bounds) {
+        // Cutting a small picture would save few pixels, and split the batches of its neighbours.
+        const Size visible = visibleArea().size;
+        const float share = bounds.size.width * bounds.size.height / (visible.width * visible.height);
+        const Shape* shape = shapeOf(frame.texture, halvings);
+        if (shape && !shape->tiles.empty() && share >= tradeOffs_.shareWorthCutting)
+            addTiles(frame, shape->tiles, size, toScene, color, halvings, share >= tradeOffs_.shareWorthUnblending);
+        else
+            addPart(frame, size, wholeFrame, toScene, color, halvings);
+    });
+}
+
 void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                       const Paint& paint) {
-    const Pixel color = premultiplied(paint);
-    const Rect bounds = toScene.bounds({{}, size});
-    if (!frame.texture || color == Pixel{})
-        return;
-    if (!shows(bounds)) {
-        noteNear(frame, size, toScene, bounds);
-        return;
-    }
-    const int halvings = halvingsFor(frame, size, toScene);
-    if (openBuffer_)
-        noteBuffered(frame.texture, halvings, color, toScene * texelToFrame(frame.pixels, size), bounds,
-                     digestOf(corners));
-    const std::size_t verticesBefore = vertices_.size();
-    addPart(frame, size, corners, toScene, color, halvings);
-    if (vertices_.size() == verticesBefore)
-        noteNear(frame, size, toScene, bounds);
+    drawWhereShown(frame, size, toScene, paint, digestOf(corners), [&](Pixel color, int halvings, const Rect&) {
+        addPart(frame, size, corners, toScene, color, halvings);
+    });
 }
 
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,

@@ -216,6 +216,11 @@ public:
 private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
     void noteNear(const SpriteFrame& frame, Size size, const Affine& toScene, const Rect& bounds);
+    /// Draws a picture that shows, by `addPieces(color, halvings, bounds)`, noting it in the open buffer; one off the
+    /// view, or of which nothing is left to draw, is noted as near. `part` tells apart parts of one picture.
+    template <typename AddPieces>
+    void drawWhereShown(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint,
+                        std::uint64_t part, AddPieces addPieces);
     void addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene, Pixel color,
                  int halvings);
     /// Draws the tiles of `frame` that show, joined into as few rectangles as they allow. Only a `wide` frame has
