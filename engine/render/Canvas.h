@@ -217,7 +217,8 @@ private:
     int halvingsFor(const SpriteFrame& frame, Size size, const Affine& toScene) const;
     void noteNear(const SpriteFrame& frame, Size size, const Affine& toScene, const Rect& bounds);
     /// Draws a picture that shows, by `addPieces(color, halvings, bounds)`, noting it in the open buffer; one off the
-    /// view, or of which nothing is left to draw, is noted as near. `part` tells apart parts of one picture.
+    /// view, or of which nothing is left to draw, is noted as near, and one with no texture or a clear paint is left
+    /// alone. `part` is a digest of a part's corners, 0 for the whole frame.
     template <typename AddPieces>
     void drawWhereShown(const SpriteFrame& frame, Size size, const Affine& toScene, const Paint& paint,
                         std::uint64_t part, AddPieces addPieces);
