@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -145,15 +146,19 @@ template <bool tinted, Laying laying>
     return _mm256_packus_epi16(low, high);
 }
 
+/// Each lane's number, from 0 to 7.
+[[gnu::target("avx2")]] inline __m256i laneNumbers() {
+    return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+}
+
 /// The first `left` of eight lanes, as a mask for reading and writing no further.
 [[gnu::target("avx2")]] inline __m256i lanesUpTo(int left) {
-    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), laneNumbers());
 }
 
 /// Where eight pixels one after another lie, from `first` by `step`.
 [[gnu::target("avx2")]] inline __m256i alongLanes(std::int32_t first, std::int32_t step) {
-    return _mm256_add_epi32(_mm256_set1_epi32(first),
-                            _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step)));
+    return _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_mullo_epi32(laneNumbers(), _mm256_set1_epi32(step)));
 }
 
 /// Up to eight words from `at`: as many as `left` says, whose lanes `mask` holds, and none beyond.
@@ -386,6 +391,18 @@ bool atTexelCentres(int count, const TexelRows& texture, SpanTexels texels) {
            (texels.v >> 16) < texture.height;
 }
 
+/// Calls `fill` with whether a span is tinted and how it is laid as constants, so that each wide way of filling is
+/// made in the four forms that those two choose between.
+template <typename Fill>
+void inForm(bool tinted, Laying laying, Fill&& fill) {
+    constexpr std::integral_constant<Laying, Laying::Opaque> opaque;
+    constexpr std::integral_constant<Laying, Laying::Blended> blended;
+    if (laying == Laying::Opaque)
+        tinted ? fill(std::true_type{}, opaque) : fill(std::false_type{}, opaque);
+    else
+        tinted ? fill(std::true_type{}, blended) : fill(std::false_type{}, blended);
+}
+
 const bool hasWideSpans = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -402,27 +419,18 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
 #ifdef QUORVANE_WIDE_SPANS
     // What a frame drawn smaller kept sharp, and a group, are laid so.
     if (hasWideSpans && atTexelCentres(count, texture, texels)) {
-        const auto lay = laying == Laying::Opaque
-                             ? (tinted ? layWide<true, Laying::Opaque> : layWide<false, Laying::Opaque>)
-                             : (tinted ? layWide<true, Laying::Blended> : layWide<false, Laying::Blended>);
-        lay(out, count, texture.pixels + static_cast<std::ptrdiff_t>(texels.v >> 16) * texture.width + (texels.u >> 16),
-            tint);
+        const std::uint32_t* row =
+            texture.pixels + static_cast<std::ptrdiff_t>(texels.v >> 16) * texture.width + (texels.u >> 16);
+        inForm(tinted, laying, [&](auto t, auto l) { layWide<t(), l()>(out, count, row, tint); });
         return;
     }
     // Eight at a time reads two texels side by side, which a texture one texel wide does not have.
     if (hasWideSpans && texture.width > 1 && texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed) {
-        const auto fill =
-            laying == Laying::Opaque
-                ? (tinted ? fillUprightWide<true, Laying::Opaque> : fillUprightWide<false, Laying::Opaque>)
-                : (tinted ? fillUprightWide<true, Laying::Blended> : fillUprightWide<false, Laying::Blended>);
-        fill(out, count, texture, texels, tint);
+        inForm(tinted, laying, [&](auto t, auto l) { fillUprightWide<t(), l()>(out, count, texture, texels, tint); });
         return;
     }
     if (hasWideSpans && texture.width > 1) {
-        const auto fill = laying == Laying::Opaque
-                              ? (tinted ? fillWide<true, Laying::Opaque> : fillWide<false, Laying::Opaque>)
-                              : (tinted ? fillWide<true, Laying::Blended> : fillWide<false, Laying::Blended>);
-        fill(out, count, texture, texels, tint);
+        inForm(tinted, laying, [&](auto t, auto l) { fillWide<t(), l()>(out, count, texture, texels, tint); });
         return;
     }
 #endif
