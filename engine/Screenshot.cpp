@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "WhatEnded.h"
 
 #include "engine/Log.h"
-#include "engine/render/RasteriserThreads.h"
+#include "engine/render/window/RasteriserThreads.h"
 
 #include <pthread.h>
 #include <sys/resource.h>

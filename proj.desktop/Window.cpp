@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
 #include "engine/render/Png.h"
-#include "engine/render/RasteriserThreads.h"
+#include "engine/render/window/RasteriserThreads.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Pictures.h"
-#include "engine/render/FrameScale.h"
-#include "engine/render/SdlDevice.h"
-#include "engine/render/SdlSoftwareDevice.h"
+#include "engine/render/window/FrameScale.h"
+#include "engine/render/window/SdlDevice.h"
+#include "engine/render/window/SdlSoftwareDevice.h"
 
 #include <SDL.h>
 

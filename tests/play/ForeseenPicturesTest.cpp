@@ -2,9 +2,9 @@
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBudgets.h"
+#include "engine/render/fill/SoftwareDevice.h"
 #include "support/LevelTest.h"
 #include "tutorial/FirstTutorial.h"
 

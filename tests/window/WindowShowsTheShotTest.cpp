@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlDevice.h"
-#include "engine/render/SdlSoftwareDevice.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
+#include "engine/render/window/SdlDevice.h"
+#include "engine/render/window/SdlSoftwareDevice.h"
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
 

@@ -4,7 +4,7 @@
 #include "Sandbox.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "Panorama.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 namespace sim {
 

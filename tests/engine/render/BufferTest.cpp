@@ -1,6 +1,6 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 #include "engine/scene/ProgressTimer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 namespace engine {
 namespace {

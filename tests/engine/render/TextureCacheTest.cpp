@@ -1,8 +1,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/render/SoftwareDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 #include <atomic>
 #include <functional>

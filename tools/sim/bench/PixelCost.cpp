@@ -1,6 +1,6 @@
 #include "bench/PixelCost.h"
 
-#include "engine/render/SdlDevice.h"
+#include "engine/render/window/SdlDevice.h"
 
 #include <SDL.h>
 #include <sys/resource.h>

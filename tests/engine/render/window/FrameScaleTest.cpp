@@ -1,4 +1,4 @@
-#include "engine/render/FrameScale.h"
+#include "engine/render/window/FrameScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Bands.h"
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/Bands.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/render/Span.h"
+#include "engine/render/fill/Span.h"
 
 #include <algorithm>
 #include <bit>

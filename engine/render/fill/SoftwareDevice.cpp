@@ -1,7 +1,7 @@
-#include "engine/render/SoftwareDevice.h"
+#include "engine/render/fill/SoftwareDevice.h"
 
-#include "engine/render/Bands.h"
-#include "engine/render/Span.h"
+#include "engine/render/fill/Bands.h"
+#include "engine/render/fill/Span.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/render/RasteriserThreads.h"
+#include "engine/render/window/RasteriserThreads.h"
 
 #include <gtest/gtest.h>
 

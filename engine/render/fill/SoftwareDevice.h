@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/Span.h"
+#include "engine/render/fill/Span.h"
 
 #include <chrono>
 #include <functional>

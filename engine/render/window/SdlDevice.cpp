@@ -1,4 +1,4 @@
-#include "engine/render/SdlDevice.h"
+#include "engine/render/window/SdlDevice.h"
 
 #include "engine/Log.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/SoftwareDevice.h"
-#include "engine/render/Bands.h"
+#include "engine/render/fill/SoftwareDevice.h"
+#include "engine/render/fill/Bands.h"
 
 #include <gtest/gtest.h>
 

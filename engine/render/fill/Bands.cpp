@@ -1,4 +1,4 @@
-#include "engine/render/Bands.h"
+#include "engine/render/fill/Bands.h"
 
 #include <algorithm>
 

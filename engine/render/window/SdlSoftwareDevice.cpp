@@ -1,4 +1,4 @@
-#include "engine/render/SdlSoftwareDevice.h"
+#include "engine/render/window/SdlSoftwareDevice.h"
 
 #include "engine/Log.h"
 
