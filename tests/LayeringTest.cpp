@@ -27,6 +27,8 @@ const std::vector<std::vector<std::string>> floors{
     {"engine/Engine."},
     {"engine/input/"},
     {"engine/scene/", "engine/audio/"},
+    {"engine/render/window/"},
+    {"engine/render/fill/"},
     {"engine/render/"},
     {"engine/storage/"},
     {"engine/"},
