@@ -12,6 +12,7 @@
 namespace engine {
 
 class Bands;
+struct Outline;
 
 /// Draws into memory by the rules of a graphics card (pixel centres, bilinear filtering, no pixel of a shared edge
 /// twice), so that screenshots and tests show what the window shows. It needs no display.
@@ -68,11 +69,19 @@ public:
     /// How long laying frames over the window took since this was last asked, where a device shows them
     /// (`tookLaying`).
     std::chrono::duration<double> takeTimeLaying() { return std::exchange(timeLaying_, {}); }
+    /// How many times the threads that filling is shared with were woken since this was last asked.
+    int takeWakeUps() { return std::exchange(wakeUps_, 0); }
+
+    /// Below this many pixels, a run of draws is filled on the caller's thread alone: waking the others would cost
+    /// more than they save.
+    static constexpr float pixelsWorthSharing = 8192;
 
 protected:
     /// Draws are queued from now on, and filled on these threads at once when what they draw into is read, changed
     /// otherwise or left; none, as it is made, fills each at once on the caller's thread.
     void shareFillingWith(Bands* bands) { bands_ = bands; }
+    /// What `pixelsWorthSharing` is for this device, where a measure tries another.
+    void shareDrawsFrom(float pixels) { pixelsWorthSharing_ = pixels; }
     /// What `drawOpaque` and `copyOpaque` lay, without blending: the same pixels for less. A device whose textures
     /// are all its own may lay them so.
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
@@ -96,13 +105,7 @@ private:
         Laying laying;
     };
 
-    struct Prepared;
-
     void fill(const Image& texture, std::span<const Vertex> triangles, Laying laying);
-    /// None where it fills no pixel's centre.
-    static std::optional<Prepared> prepare(const Image& target, const Image& texture, std::span<const Vertex> corners,
-                                           Laying laying);
-    static void fillRows(Image& target, const Prepared& outline, int firstRow, int lastRow);
     /// Calls `fill` for blocks of the rows from 0 to `rows`: on the threads that filling is shared with, or for all of
     /// them on the caller's.
     void shareRows(int rows, const std::function<void(int first, int last)>& fill);
@@ -118,7 +121,7 @@ private:
     /// Notes that rows from `first` up to `last` of `into` were drawn on, from the column `left` up to `right`: where
     /// it is what is kept sharp, they are laid over the frame.
     void drewRows(const Image& into, int first, int last, int left, int right);
-    void drewOutline(const Image& into, const Prepared& outline, std::span<const Vertex> corners);
+    void drewOutline(const Image& into, const Outline& outline, std::span<const Vertex> corners);
     void tookFilling(std::chrono::duration<double> took);
 
     std::vector<Image> layers_; ///< The output, then the groups that are open.
@@ -126,8 +129,10 @@ private:
     Bands* bands_ = nullptr;
     std::vector<Queued> queued_;
     std::vector<Vertex> queuedVertices_;
-    std::vector<Prepared> prepared_;
+    std::vector<Outline> prepared_; ///< What is queued, made ready to fill.
     float queuedPixels_ = 0;
+    float pixelsWorthSharing_ = pixelsWorthSharing;
+    int wakeUps_ = 0;
     TimeFilling timeFilling_{};
     std::chrono::duration<double> timeLaying_{};
     Size frame_;

@@ -368,5 +368,21 @@ TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesLeavesTheBufferAndTheStillLa
     }
 }
 
+// Where the drifting star lies within a clip inside the buffer, the buffer cannot end there: it would be laid over the
+// clip alone, and what it holds outside the clip would not show. The star stays in the buffer, drawn again each frame.
+TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesWithinAClipInsideTheBufferStaysInIt) {
+    Node& inner = far->add<Window>(Size{60, 60});
+    Node& drifting = inner.add<Sprite>("star.png").setLeavesBufferWhereDear(true);
+    DearDevice dear(100, 100);
+    Renderer drawing(dear, assets());
+    for (int frame = 0; frame < 5; ++frame) {
+        drifting.setPosition({20 + 3 * static_cast<float>(frame), 30});
+        tick();
+        drawing.drawFrame(director());
+        EXPECT_EQ(dear.image().pixels, drawnDirectly().pixels) << "frame " << frame;
+        EXPECT_EQ(drawing.buffers().kept, 0) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/FillCost.h"
 #include "bench/PixelCost.h"
 #include "engine/Log.h"
 
@@ -19,8 +20,26 @@ int main(int argc, char** argv) {
         app.add_option("--height", pixelCost.height, "The window's, with --pixel-cost (960)")->type_name("H");
         app.add_option("--frames", pixelCost.frames, "Of each way in each round, with --pixel-cost (100)");
         app.add_option("--rounds", pixelCost.rounds, "In which the ways take turns, with --pixel-cost (5)");
+        sim::FillCostDef fillCost;
+        bool measuresFill = false;
+        app.add_flag("--fill-cost", measuresFill,
+                     "Measure instead what filling the levels' and screens' frames on the processor costs, on threads "
+                     "as the window does, at 960 x 1440 unless --width and --height say otherwise: levels as numbers "
+                     "and screens by name, the dearest if none");
+        app.add_option("--threads", fillCost.threads, "That fill, with --fill-cost (2)");
+        app.add_option("--fill-frames", fillCost.frames, "Of each scene at most, with --fill-cost (600)");
         CLI11_PARSE(app, argc, argv);
-        if (measuresPixels)
+        if (measuresFill) {
+            if (app.count("levels") > 0)
+                fillCost.scenes = def.levels;
+            if (app.count("--flights") > 0)
+                fillCost.flights = def.flights;
+            if (app.count("--width") > 0)
+                fillCost.width = pixelCost.width;
+            if (app.count("--height") > 0)
+                fillCost.height = pixelCost.height;
+            sim::measureFillCost(fillCost);
+        } else if (measuresPixels)
             sim::measurePixelCost(pixelCost);
         else
             sim::bench(def);

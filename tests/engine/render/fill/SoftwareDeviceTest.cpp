@@ -141,5 +141,44 @@ TEST(SoftwareDeviceTest, AQuadFilledAsOneShowsWhatItsTwoTrianglesShowOneByOne) {
     }
 }
 
+// A frame drawn at fewer pixels than the window keeps what it keeps sharp at the window's, where only the columns that
+// something was drawn in are laid over the frame: a HUD's score and a button beside it, on the same rows.
+TEST(SoftwareDeviceTest, WhatAFrameKeepsSharpShowsWhereverItLiesOnARowThatMoreIsDrawnOn) {
+    constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    struct Case {
+        const char* what;
+        float firstLeft, secondLeft; ///< Each 10 pixels wide, on rows 10 to 20.
+    };
+    for (const auto& [what, firstLeft, secondLeft] : {
+             Case{"the second to the left of the first", 60, 20},
+             Case{"the second to the right of the first", 20, 60},
+             Case{"the second over the first's right edge", 20, 25},
+         }) {
+        SoftwareDevice device(50, 50);
+        device.keepSharpAt({100, 100});
+        const auto first = device.createTexture(10, 10), second = device.createTexture(10, 10);
+        first->upload(Image(10, 10, red), 0, 0);
+        second->upload(Image(10, 10, green), 0, 0);
+        const auto sky = device.createTexture(50, 50);
+        sky->upload(Image(50, 50, blue), 0, 0);
+        for (int frame = 0; frame < 2; ++frame) {
+            device.beginFrame();
+            device.draw(*sky, RenderDevice::quadOver({{0, 0}, {50, 50}}, {50, 50}));
+            device.keepSharpFromHere();
+            device.draw(*first, RenderDevice::quadOver({{firstLeft, 10}, {10, 10}}, {10, 10}));
+            device.draw(*second, RenderDevice::quadOver({{secondLeft, 10}, {10, 10}}, {10, 10}));
+            const Image& shown = device.image();
+            ASSERT_EQ(shown.width, 100);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const bool inSecond = x >= secondLeft && x < secondLeft + 10;
+                    const bool inFirst = x >= firstLeft && x < firstLeft + 10;
+                    const Pixel expected = y < 10 || y >= 20 ? blue : inSecond ? green : inFirst ? red : blue;
+                    ASSERT_EQ(shown.at(x, y), expected) << what << ", frame " << frame << ", at " << x << ", " << y;
+                }
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
