@@ -41,13 +41,17 @@ is_debian_12() {
 }
 
 # install_packages [LIST...]: installs what is missing of packages.txt, which building and playing need, and of each
-# further list, such as packages-test.txt.
+# further list, such as packages-test.txt. A list names a package a line, and another architecture's as NAME:ARCH
+# (libgtest-dev:arm64), for which that architecture is added to dpkg's first.
 install_packages() {
-    local package missing=() as_root=()
+    local package missing=() as_root=() architectures=() architecture
     for package in $(grep -hv '^#' "$root/packages.txt" "${@/#/$root/}"); do
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    for package in "${missing[@]}"; do
+        [[ $package != *:* ]] || architectures+=("${package#*:}")
+    done
 
     # To play, the build leaves out what the testing packages serve.
     local configure="cmake --preset release" targets=""
@@ -59,6 +63,10 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+    for architecture in $(printf '%s\n' "${architectures[@]}" | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+    done
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
