@@ -1,6 +1,7 @@
 #include "engine/render/fill/SoftwareDevice.h"
 
 #include "engine/render/fill/Bands.h"
+#include "engine/render/fill/DrawnRuns.h"
 #include "engine/render/fill/Outline.h"
 #include "engine/render/fill/Span.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 
+// Where the processor fills pixels: a span of a picture filtered, tinted and laid over a row, a frame stretched over
+// the window's rows, and a row swapped into the window's order. Each is written once, over the lanes of whichever
+// instruction set this processor runs best (InstructionSet.h), and every set fills the same pixels.
+
 #include "engine/render/Image.h"
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -32,21 +34,16 @@ struct SpanTexels {
     std::int32_t du = 0, dv = 0;
 };
 
-/// Fills `count` pixels from `out` with the texture filtered bilinearly, tinted by `tint`, laid as `laying` says.
-/// Every machine gives the same pixels: one with wide vector instructions fills eight at a time by the same
-/// arithmetic.
+/// Fills `count` pixels from `out` with the texture filtered bilinearly, tinted by `tint`, laid as `laying` says. It
+/// reads no pixel of `out` past `count`, and no texel outside the texture.
 void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying);
-
-/// The same one pixel at a time, as a machine without them fills.
-void fillSpanOneByOne(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint,
-                      Laying laying);
 
 /// Row `y` of `frame` stretched over `width` by `height` pixels into `out`, filtered and opaque: spanned from the
 /// centres of its outer texels, so that the frame is stretched by a texel and no pixel at its edge takes anything from
 /// beyond it.
 void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y);
-/// The runs of a row's pixels from `from` up to `to` that are not wholly transparent, each from its first to past its
-/// last. Runs a few pixels apart are taken as one, which costs less to lay than two.
-void noteDrawnRuns(const Image& image, int row, int from, int to, std::vector<std::pair<int, int>>& runs);
+
+/// A row of words whose bytes are red, green, blue and alpha into words 0xAARRGGBB, as a window takes them.
+void swapRow(const std::uint32_t* from, std::uint32_t* into, int count);
 
 } // namespace engine

@@ -10,46 +10,8 @@
 #include <memory>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define QUORVANE_WIDE_SWAPS 1
-#endif
-
 namespace engine {
 namespace {
-
-/// A row of words whose bytes are red, green, blue and alpha into words 0xAARRGGBB.
-void swapRow(const std::uint32_t* from, std::uint32_t* into, int count) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t pixel = from[x];
-        into[x] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-    }
-}
-
-#ifdef QUORVANE_WIDE_SWAPS
-
-/// The same eight words at a time.
-[[gnu::target("avx2")]] void swapRowWide(const std::uint32_t* from, std::uint32_t* into, int count) {
-    const __m256i redAndBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
-                                                4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + x), _mm256_shuffle_epi8(eight, redAndBlue));
-    }
-    swapRow(from + x, into + x, count - x);
-}
-
-const auto swapRows = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0 ? swapRowWide : swapRow;
-}();
-
-#else
-
-const auto swapRows = swapRow;
-
-#endif
 
 /// Row `y` of the pixels that a frame is laid into.
 std::uint32_t* rowOf(void* pixels, int pitch, int y) {
@@ -62,7 +24,7 @@ std::uint32_t* rowOf(void* pixels, int pitch, int y) {
 void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
     bands.split(frame.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            swapRows(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)), rowOf(into, pitch, y), frame.width);
+            swapRow(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)), rowOf(into, pitch, y), frame.width);
     });
 }
 
@@ -75,7 +37,7 @@ void layStretched(const Image& frame, int width, int height, void* into, int pit
         stretched.resize(static_cast<std::size_t>(width));
         for (int y = first; y < last; ++y) {
             stretchRow(stretched.data(), frame, width, height, y);
-            swapRows(stretched.data(), rowOf(into, pitch, y), width);
+            swapRow(stretched.data(), rowOf(into, pitch, y), width);
         }
     });
 }
@@ -158,7 +120,7 @@ void SdlSoftwareDevice::layFrame() {
                 row.resize(static_cast<std::size_t>(shownWidth));
                 for (int y = first; y < last; ++y) {
                     showRow(row.data(), y);
-                    swapRows(row.data(), rowOf(pixels, pitch, y), shownWidth);
+                    swapRow(row.data(), rowOf(pixels, pitch, y), shownWidth);
                 }
             });
         else if (stretched)

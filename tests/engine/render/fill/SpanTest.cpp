@@ -1,13 +1,17 @@
 #include "engine/render/fill/Span.h"
 #include "engine/render/fill/Bands.h"
+#include "engine/render/fill/InstructionSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,6 +20,64 @@ namespace {
 
 std::uint32_t word(Pixel pixel) {
     return std::bit_cast<std::uint32_t>(pixel);
+}
+
+// The fill's arithmetic one pixel at a time, as a reference for every instruction set's: each filter pass weighs two
+// texels in 256ths and rounds once, the rows first, and a tint and a blend divide by 255 rounding to the nearest.
+
+std::uint32_t divideBy255(std::uint32_t x) {
+    return (x + 128 + ((x + 128) >> 8)) >> 8;
+}
+
+std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t share) {
+    return (first * (256 - share) + second * share + 128) >> 8;
+}
+
+std::uint32_t channel(std::uint32_t pixel, int index) {
+    return (pixel >> (8 * index)) & 0xFFu;
+}
+
+struct Between {
+    int first, second;
+    std::uint32_t share;
+};
+
+Between betweenAt(std::int32_t at, int last) {
+    const std::int32_t clamped = std::clamp<std::int32_t>(at, 0, last << 16);
+    const int first = clamped >> 16;
+    return {first, std::min(first + 1, last), static_cast<std::uint32_t>((clamped >> 8) & 0xFF)};
+}
+
+std::uint32_t referencePixel(std::uint32_t under, const TexelRows& texture, std::int32_t u, std::int32_t v, Pixel tint,
+                             Laying laying) {
+    const Between x = betweenAt(u, texture.width - 1), y = betweenAt(v, texture.height - 1);
+    const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(y.first) * texture.width;
+    const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(y.second) * texture.width;
+    const std::uint32_t tints[4]{tint.r, tint.g, tint.b, tint.a};
+    std::uint32_t source[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t left = mix(channel(upper[x.first], i), channel(lower[x.first], i), y.share);
+        const std::uint32_t right = mix(channel(upper[x.second], i), channel(lower[x.second], i), y.share);
+        source[i] = divideBy255(mix(left, right, x.share) * tints[i]);
+    }
+    std::uint32_t result = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::uint32_t value = source[i];
+        if (laying == Laying::Blended)
+            value = std::min<std::uint32_t>(255, value + divideBy255(channel(under, i) * (255 - source[3])));
+        result |= value << (8 * i);
+    }
+    return result;
+}
+
+std::vector<std::uint32_t> referenceSpan(std::vector<std::uint32_t> under, const TexelRows& texture, SpanTexels texels,
+                                         Pixel tint, Laying laying) {
+    for (std::uint32_t& pixel : under) {
+        pixel = referencePixel(pixel, texture, texels.u, texels.v, tint, laying);
+        texels.u += texels.du;
+        texels.v += texels.dv;
+    }
+    return under;
 }
 
 /// Premultiplied, as every picture is, with clear and opaque texels among the rest.
@@ -30,9 +92,40 @@ Image randomPicture(int width, int height, std::mt19937& random) {
     return picture;
 }
 
-TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
+/// Each test fills with one of the instruction sets that this processor runs, as though it ran no more.
+class SpanTest : public testing::TestWithParam<InstructionSet> {
+protected:
+    FillingWith filling_{GetParam()};
+};
+
+std::string nameOfSet(const testing::TestParamInfo<InstructionSet>& info) {
+    std::string name(nameOf(info.param));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySetThisProcessorRuns, SpanTest, testing::ValuesIn(setsThisProcessorRuns()), nameOfSet);
+
+/// Fills a span of `count` pixels over random ones, each set's and the reference's, and says where they differ.
+void expectTheReference(const Image& picture, SpanTexels texels, Pixel tint, Laying laying, int count,
+                        std::mt19937& random, const std::string& what) {
+    std::vector<std::uint32_t> under(static_cast<std::size_t>(count));
+    for (std::uint32_t& pixel : under)
+        pixel = static_cast<std::uint32_t>(random());
+    // Exactly the span's room, so that the sanitizer build sees a read or write past its end.
+    const auto filled = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(count));
+    std::copy(under.begin(), under.end(), filled.get());
+    fillSpan(filled.get(), count, rowsOf(picture), texels, tint, laying);
+    EXPECT_EQ(std::vector<std::uint32_t>(filled.get(), filled.get() + count),
+              referenceSpan(under, rowsOf(picture), texels, tint, laying))
+        << picture.width << " by " << picture.height << " texels, " << what << ", " << count << " pixels, tint "
+        << int{tint.r} << " " << int{tint.g} << " " << int{tint.b} << " " << int{tint.a}
+        << (laying == Laying::Opaque ? ", opaque" : ", blended");
+}
+
+TEST_P(SpanTest, FillsThePixelsOfTheReference) {
     std::mt19937 random(7);
-    // Eight at a time reads texels in pairs side by side, which one texel wide has not got, and two wide has one of.
+    // Pairs of texels side by side are read at once, which one texel wide has not got, and two wide has one of.
     const Image pictures[]{randomPicture(37, 23, random), randomPicture(1, 6, random), randomPicture(2, 5, random)};
     struct Case {
         const char* what;
@@ -57,6 +150,7 @@ TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
         {"mirrored, off the first column, between two rows", {3 * texel, 4 * texel + 0x3000, -50000, 0}},
         {"upright, between the last two rows and past the last column", {20 * texel, 21 * texel + 0x8000, 60000, 0}},
         {"turned", {2 * texel, 3 * texel, 50000, 30000}},
+        {"turned the other way, between rows", {30 * texel, 2 * texel + 0x1234, -40000, 45000}},
         {"running off every side", {-5 * texel, -3 * texel, 90000, 20000}},
         {"along the last row and past the last column", {20 * texel, 22 * texel, 80000, 0}},
     };
@@ -65,20 +159,28 @@ TEST(SpanTest, EightAtATimeFillsThePixelsThatOneAtATimeDoes) {
         for (const Case& c : cases)
             for (const Pixel tint : tints)
                 for (const Laying laying : {Laying::Blended, Laying::Opaque})
-                    for (const int count : {1, 7, 8, 9, 16, 23, 40}) {
-                        std::vector<std::uint32_t> under(count);
-                        for (std::uint32_t& pixel : under)
-                            pixel = static_cast<std::uint32_t>(random());
-                        std::vector<std::uint32_t> wide = under, narrow = under;
-                        fillSpan(wide.data(), count, rowsOf(picture), c.texels, tint, laying);
-                        fillSpanOneByOne(narrow.data(), count, rowsOf(picture), c.texels, tint, laying);
-                        EXPECT_EQ(wide, narrow)
-                            << picture.width << " texels wide, " << c.what << ", " << count << " pixels, tint alpha "
-                            << int{tint.a} << (laying == Laying::Opaque ? ", opaque" : ", blended");
-                    }
+                    // Up to past a vector of the widest set, with a few left over.
+                    for (const int count : {1, 3, 4, 5, 7, 8, 9, 16, 17, 23, 40})
+                        expectTheReference(picture, c.texels, tint, laying, count, random, c.what);
 }
 
-TEST(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
+TEST_P(SpanTest, APicturesEdgeShowsBesideAClearMargin) {
+    // A picture whose first twelve columns are clear, drawn larger: the pixels that read the clear margin on their
+    // left and the picture's edge on their right still take some of that edge, and must not be passed over as clear.
+    Image picture(32, 4);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 12; x < picture.width; ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(x * 8), 90, static_cast<std::uint8_t>(y * 40), 255};
+    std::mt19937 random(11);
+    // From a few places in the margin, so that a vector's last lane, whatever the lanes, reads the edge.
+    for (int start = 0; start < 24; ++start)
+        for (const std::int32_t du : {65536 / 3, 40000, 65536})
+            for (const Laying laying : {Laying::Blended, Laying::Opaque})
+                expectTheReference(picture, {start * 65536 / 3, 65536 + 0x4000, du, 0}, {255, 255, 255, 255}, laying,
+                                   48, random, "a clear margin, " + std::to_string(du) + " a pixel");
+}
+
+TEST_P(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
     const Image picture(2, 1);
     Image texels = picture;
     texels.pixels = {{200, 100, 50, 255}, {0, 0, 128, 128}};
@@ -97,6 +199,23 @@ TEST(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
     EXPECT_EQ(laid({32768, 0, 65536, 0}, white, Laying::Opaque), (Pixel{100, 50, 89, 192}));
     // A tint with no alpha adds light, and covers nothing.
     EXPECT_EQ(laid({0, 0, 65536, 0}, {255, 255, 255, 0}, Laying::Blended), (Pixel{255, 200, 150, 255}));
+}
+
+TEST_P(SpanTest, ARowIsSwappedIntoTheWindowsOrder) {
+    // Every length up to past a vector of the widest set, into exactly its room.
+    for (int count = 0; count <= 37; ++count) {
+        std::vector<std::uint32_t> from(static_cast<std::size_t>(count));
+        for (int x = 0; x < count; ++x)
+            from[static_cast<std::size_t>(x)] =
+                word({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x + 60),
+                      static_cast<std::uint8_t>(x + 120), static_cast<std::uint8_t>(250 - x)});
+        const auto into = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(count));
+        swapRow(from.data(), into.get(), count);
+        for (int x = 0; x < count; ++x)
+            EXPECT_EQ(into[static_cast<std::size_t>(x)], (std::uint32_t{250u - x} << 24) | (std::uint32_t(x) << 16) |
+                                                             (std::uint32_t(x + 60) << 8) | std::uint32_t(x + 120))
+                << "pixel " << x << " of " << count;
+    }
 }
 
 TEST(BandsTest, EachRowIsFilledOnceOnHoweverManyThreadsShareIt) {
