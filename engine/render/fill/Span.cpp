@@ -38,6 +38,9 @@ namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
+// Every step below is forced inline (HWY_INLINE): the plain form's vectors are arrays, which GCC otherwise passes
+// through memory from one small function to the next, at five times the cost a pixel.
+
 // The arithmetic: each filter pass weighs two texels in 256ths and rounds once, the two rows first and then the two
 // columns, a tint and a blend divide by 255 rounding to the nearest, and every sum stays within 16 bits. Weighing the
 // rows first lets a span whose pixels all read the same two rows weigh them once for each texel that it reads, rather
@@ -62,7 +65,7 @@ constexpr Halves halves;
 constexpr SignedHalves signedHalves;
 constexpr std::size_t mostLanes = hn::MaxLanes(words);
 
-int lanes() {
+HWY_INLINE int lanes() {
     return static_cast<int>(hn::Lanes(words));
 }
 
@@ -71,20 +74,20 @@ struct Channels {
     Half rb, ga;
 };
 
-Channels channelsOf(Word pixels) {
+HWY_INLINE Channels channelsOf(Word pixels) {
     const Half both = hn::BitCast(halves, pixels);
     return {hn::And(both, hn::Set(halves, 0xFF)), hn::ShiftRight<8>(both)};
 }
 
 /// Back into words, where each channel is known to be within a byte.
-Word wordsOf(Channels channels) {
+HWY_INLINE Word wordsOf(Channels channels) {
     return hn::BitCast(words, hn::Or(channels.rb, hn::ShiftLeft<8>(channels.ga)));
 }
 
 /// Each pixel's share, from 0 to 256, in both of its 16-bit lanes, held as 128 times itself, which is what `mix`
 /// multiplies by. A whole share of 256 would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly
 /// the second texel, for every difference of two channels.
-Share spread(Word share) {
+HWY_INLINE Share spread(Word share) {
     const Word scaled = hn::Min(hn::ShiftLeft<7>(share), hn::Set(words, 32767));
     return hn::BitCast(signedHalves, hn::Or(scaled, hn::ShiftLeft<16>(scaled)));
 }
@@ -93,21 +96,21 @@ Share spread(Word share) {
 // which is (first * (256 - s) + second * s + 128) >> 8 since first * 256 is a whole multiple of 256; and
 // (x + 128) * 257 >> 16 is (x + 128 + ((x + 128) >> 8)) >> 8, x divided by 255 to the nearest, for every x of 16 bits.
 
-Half mix(Half first, Half second, Share share) {
+HWY_INLINE Half mix(Half first, Half second, Share share) {
     const Share difference = hn::BitCast(signedHalves, hn::Sub(second, first));
     return hn::Add(first, hn::BitCast(halves, hn::MulFixedPoint15(difference, share)));
 }
 
-Channels mix(Channels first, Channels second, Share share) {
+HWY_INLINE Channels mix(Channels first, Channels second, Share share) {
     return {mix(first.rb, second.rb, share), mix(first.ga, second.ga, share)};
 }
 
-Half divideBy255(Half x) {
+HWY_INLINE Half divideBy255(Half x) {
     return hn::MulHigh(hn::Add(x, hn::Set(halves, 128)), hn::Set(halves, 257));
 }
 
 /// A tint in the channels' two vectors.
-Channels tintsOf(Pixel tint) {
+HWY_INLINE Channels tintsOf(Pixel tint) {
     const auto two = [](std::uint32_t low, std::uint32_t high) {
         return hn::BitCast(halves, hn::Set(words, low | (high << 16)));
     };
@@ -116,7 +119,7 @@ Channels tintsOf(Pixel tint) {
 
 /// Pixels' channels tinted and laid over `under`.
 template <bool tinted, Laying laying>
-Word lay(Channels source, Channels tint, Word under) {
+HWY_INLINE Word lay(Channels source, Channels tint, Word under) {
     if constexpr (tinted)
         source = {divideBy255(hn::Mul(source.rb, tint.rb)), divideBy255(hn::Mul(source.ga, tint.ga))};
     if constexpr (laying == Laying::Blended) {
@@ -132,14 +135,14 @@ Word lay(Channels source, Channels tint, Word under) {
 }
 
 /// Each lane's number, as a share of the lanes from `first` by `step`.
-Int alongLanes(std::int32_t first, std::int32_t step) {
+HWY_INLINE Int alongLanes(std::int32_t first, std::int32_t step) {
     return hn::Add(hn::Set(ints, first), hn::Mul(hn::Iota(ints, 0), hn::Set(ints, step)));
 }
 
 // Highway reads a whole vector for a masked read on processors that cannot mask one, so a span's last few pixels
 // are copied through a vector's room of their own, which keeps every read and write within the span.
 
-Word readUpTo(const std::uint32_t* at, int left) {
+HWY_INLINE Word readUpTo(const std::uint32_t* at, int left) {
     if (left >= lanes())
         return hn::LoadU(words, at);
 #if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX2
@@ -151,7 +154,7 @@ Word readUpTo(const std::uint32_t* at, int left) {
 #endif
 }
 
-void writeUpTo(std::uint32_t* at, int left, Word pixels) {
+HWY_INLINE void writeUpTo(std::uint32_t* at, int left, Word pixels) {
     if (left >= lanes()) {
         hn::StoreU(pixels, words, at);
         return;
@@ -165,11 +168,11 @@ void writeUpTo(std::uint32_t* at, int left, Word pixels) {
 #endif
 }
 
-bool allClear(Word pixels) {
+HWY_INLINE bool allClear(Word pixels) {
     return hn::AllTrue(words, hn::Eq(pixels, hn::Zero(words)));
 }
 
-bool allOpaque(Word pixels) {
+HWY_INLINE bool allOpaque(Word pixels) {
     const Word alpha = hn::Set(words, 0xFF000000u);
     return hn::AllTrue(words, hn::Eq(hn::And(pixels, alpha), alpha));
 }
@@ -177,7 +180,7 @@ bool allOpaque(Word pixels) {
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
 /// gathering.
 template <class D>
-hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where) {
+HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where) {
     if constexpr (hn::MaxLanes(D{}) == 1) {
         std::uint64_t pair;
         std::memcpy(&pair, texels + where[0], sizeof pair);
@@ -193,7 +196,7 @@ struct Pair {
     Word left, right;
 };
 
-Pair pairsAt(const std::uint32_t* texels, Int at) {
+HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
     alignas(64) std::int32_t where[mostLanes];
     hn::Store(at, ints, where);
     const Pairs64 pairs;
@@ -208,7 +211,7 @@ struct Between {
     std::uint32_t share;
 };
 
-Between betweenAt(std::int32_t at, int last) {
+HWY_INLINE Between betweenAt(std::int32_t at, int last) {
     const std::int32_t clamped = std::clamp<std::int32_t>(at, 0, last << 16);
     const int first = clamped >> 16;
     return {first, std::min(first + 1, last), static_cast<std::uint32_t>((clamped >> 8) & 0xFF)};
