@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
 #include "engine/render/Png.h"
+#include "engine/render/fill/InstructionSet.h"
 #include "engine/render/window/RasteriserThreads.h"
 
 #include <algorithm>
@@ -139,7 +140,8 @@ Window::Window(const Video& video, Size frame)
             filled_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
             frameScale_ = FrameScale(true, filling);
             largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %d threads", filling);
+            log("no graphics chip draws: frames are filled on the processor on %d threads; fills with %s", filling,
+                std::string(nameOf(fillingSet())).c_str());
             return;
         }
         if (renderer_)
