@@ -29,7 +29,8 @@ fi
 # bands too.
 sources=(engine/render/fill/Span.cpp engine/render/fill/Bands.cpp engine/render/Image.cpp
     tests/engine/render/fill/SpanTest.cpp)
-for optional in engine/render/fill/InstructionSet.cpp tests/engine/render/fill/InstructionSetTest.cpp; do
+for optional in engine/render/fill/InstructionSet.cpp engine/Log.cpp engine/MutedStderr.cpp \
+    tests/engine/render/fill/InstructionSetTest.cpp; do
     [[ ! -e $root/$optional ]] || sources+=("$optional")
 done
 

@@ -280,12 +280,10 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
         const Share share = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumns)))));
         const Channels source = mix(channelsOf(left), channelsOf(right), share);
         const int remaining = count - i;
-        Word laid;
         // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        if (laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right))))
-            laid = lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words));
-        else
-            laid = lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
+        const Word laid = (laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right))))
+                              ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                              : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
         writeUpTo(out + i, remaining, laid);
     }
 }
@@ -310,16 +308,11 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         // A pair begins at the last column but one at most: a coordinate clamped to the last column then takes all
         // of the second texel, which is what it would take of the first.
         const Int pairColumn = hn::Min(hn::ShiftRight<16>(cu), lastPair);
-        Pair upper, lower;
-        if (texels.dv == 0) {
-            upper = pairsAt(upperRow, pairColumn);
-            lower = pairsAt(lowerRow, pairColumn);
-        } else {
-            const Int y0 = hn::ShiftRight<16>(cv);
-            const Int y1 = hn::Min(hn::Add(y0, one), lastRow);
-            upper = pairsAt(texture.pixels, hn::Add(hn::Mul(y0, width), pairColumn));
-            lower = pairsAt(texture.pixels, hn::Add(hn::Mul(y1, width), pairColumn));
-        }
+        const auto rowOf = [&](Int row) { return hn::Add(hn::Mul(row, width), pairColumn); };
+        const Int y0 = hn::ShiftRight<16>(cv);
+        const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, rowOf(y0));
+        const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn)
+                                          : pairsAt(texture.pixels, rowOf(hn::Min(hn::Add(y0, one), lastRow)));
         if constexpr (laying == Laying::Blended) {
             // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
             if (allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
@@ -330,13 +323,12 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const Channels source = mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
                                     mix(channelsOf(upper.right), channelsOf(lower.right), yShare), xShare);
         const int left = count - i;
-        Word laid;
         // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        if (laying == Laying::Opaque ||
-            (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right)))))
-            laid = lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words));
-        else
-            laid = lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
+        const Word laid =
+            (laying == Laying::Opaque ||
+             (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right)))))
+                ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
         writeUpTo(out + i, left, laid);
     }
 }
