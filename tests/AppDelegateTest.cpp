@@ -73,8 +73,8 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
         {"thevoid60", "26", 25}, // the last level of each space
         {"turbulent50", "-1", 0},
         {"solar80", "99999999999", 25},
-        {"solar1", "2.5e1", 25, false}, // a whole number, written another way
-        {keys::longerScreen, "7", 0},   // no longer screen that the game knows: the normal one, as with none stored
+        {"solar1", "2.5e1", 25, false},      // a whole number, written another way
+        {keys::longerScreen, "7", 7, false}, // the platform's to write: read as it is, and kept
         {keys::spaceTheme, "7", 0},
         {keys::spaceTheme, "-3", 0},
     };

@@ -106,7 +106,8 @@ Table savedValues() {
     table.push_back(flag(unlimitedGravityKey(Space::Turbulent), false)); // bought in the store
     table.push_back(flag(keys::tablet, false));
     table.push_back(kind(keys::spaceTheme, static_cast<int>(Space::Solar)));
-    table.push_back(kind(keys::longerScreen, 2));
+    // Written by the platform, never by the game: any value but 0 chooses the longer screen's pictures.
+    table.push_back({.key = keys::longerScreen, .standIn = 0, .fromOutside = true});
     return table;
 }
 

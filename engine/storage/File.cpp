@@ -37,23 +37,32 @@ int flagsOf(File::Mode mode) {
     return O_RDONLY;
 }
 
-} // namespace
-
-File::File(const std::filesystem::path& path, Mode mode) {
-    // A folder's name alone would not tell which of its files could not be opened or made.
+/// Opens `name` relative to `folder` (AT_FDCWD for none). A folder's name alone would not tell which of its files
+/// could not be opened or made.
+int opened(int folder, const std::filesystem::path& name, const std::filesystem::path& shown, File::Mode mode) {
     try {
-        descriptor_ = checked([&] { return ::open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
+        return checked([&] { return ::openat(folder, name.c_str(), flagsOf(mode) | O_CLOEXEC, 0644); });
     } catch (const std::system_error& error) {
-        throw std::filesystem::filesystem_error("cannot open", path, error.code());
-    }
-    struct stat status {};
-    if (mode != Mode::Folder && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(descriptor_);
-        throw std::filesystem::filesystem_error("not a file", path, std::make_error_code(std::errc::invalid_argument));
+        throw std::filesystem::filesystem_error("cannot open", shown, error.code());
     }
 }
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+} // namespace
+
+File::File(const std::filesystem::path& path, Mode mode) : File(opened(AT_FDCWD, path, path, mode), path, mode) {}
+
+File::File(const File& folder, const std::string& name, Mode mode)
+    : File(opened(folder.descriptor_, name, folder.path_ / name, mode), folder.path_ / name, mode) {}
+
+File::File(int descriptor, std::filesystem::path path, Mode mode) : descriptor_(descriptor), path_(std::move(path)) {
+    struct stat status {};
+    if (mode != Mode::Folder && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor_);
+        throw std::filesystem::filesystem_error("not a file", path_, std::make_error_code(std::errc::invalid_argument));
+    }
+}
+
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
 
 File::~File() {
     if (descriptor_ >= 0)
@@ -127,6 +136,54 @@ bool File::isSameAs(const File& other) const {
     if (::fstat(descriptor_, &mine) != 0 || ::fstat(other.descriptor_, &theirs) != 0)
         throw std::system_error(errno, std::generic_category());
     return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
+std::filesystem::file_type File::typeOf(const std::string& name) const {
+    using enum std::filesystem::file_type;
+    struct stat status {};
+    if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? not_found : none;
+    switch (status.st_mode & S_IFMT) {
+    case S_IFREG: return regular;
+    case S_IFDIR: return directory;
+    case S_IFLNK: return symlink;
+    case S_IFIFO: return fifo;
+    case S_IFSOCK: return socket;
+    case S_IFCHR: return character;
+    case S_IFBLK: return block;
+    default: return unknown;
+    }
+}
+
+void File::rename(const std::string& from, const std::string& to) {
+    // Either name may be the one at fault: both are given, as the standard library gives them.
+    if (::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()) != 0)
+        throw std::filesystem::filesystem_error("cannot rename", path_ / from, path_ / to,
+                                                std::error_code(errno, std::generic_category()));
+}
+
+bool File::link(const std::string& from, const std::string& to) {
+    if (::linkat(descriptor_, from.c_str(), descriptor_, to.c_str(), 0) == 0)
+        return true;
+    if (errno == EPERM || errno == ENOTSUP || errno == EMLINK)
+        return false;
+    fail("cannot link", from, errno);
+}
+
+void File::remove(const std::string& name) {
+    if (::unlinkat(descriptor_, name.c_str(), 0) == 0)
+        return;
+    if (errno != EISDIR || ::unlinkat(descriptor_, name.c_str(), AT_REMOVEDIR) != 0)
+        fail("cannot remove", name, errno);
+}
+
+bool File::isRemoved() const {
+    struct stat status {};
+    return ::fstat(descriptor_, &status) == 0 && status.st_nlink == 0;
+}
+
+void File::fail(const char* what, const std::string& name, int error) const {
+    throw std::filesystem::filesystem_error(what, path_ / name, std::error_code(error, std::generic_category()));
 }
 
 } // namespace engine

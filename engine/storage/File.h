@@ -7,7 +7,9 @@
 
 namespace engine {
 
-/// An open file or folder, with the syncing and locking that the standard streams lack.
+/// An open file or folder, with the syncing and locking that the standard streams lack. A folder opened once is the
+/// same folder for as long as it is open: what is made, renamed or removed through it happens in that folder, wherever
+/// it has been moved meanwhile, and never in another that has been put under its name.
 /// Every failure throws std::system_error.
 class File {
 public:
@@ -18,6 +20,8 @@ public:
     };
 
     File(const std::filesystem::path& path, Mode mode);
+    /// The file `name` in `folder`, which is open as a Folder.
+    File(const File& folder, const std::string& name, Mode mode);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -37,8 +41,26 @@ public:
     /// Whether both are open on the same file or folder, as a name that now leads elsewhere would not tell.
     bool isSameAs(const File& other) const;
 
+    // For a folder: its own files, by their names in it.
+    /// What stands under the name, a link not followed; `none` where that cannot be told.
+    std::filesystem::file_type typeOf(const std::string& name) const;
+    void rename(const std::string& from, const std::string& to);
+    /// Gives the file `from` the second name `to`. False where the file system has no hard links.
+    bool link(const std::string& from, const std::string& to);
+    /// Removes a file, a link (not what it leads to) or an empty folder.
+    void remove(const std::string& name);
+    /// Whether the folder has been removed: nothing can be made in it any more.
+    bool isRemoved() const;
+    /// The name that it was opened by, which may lead elsewhere by now: for telling the player.
+    const std::filesystem::path& path() const { return path_; }
+
 private:
+    File(int descriptor, std::filesystem::path path, Mode mode);
+    /// Throws what failed on `name` in this folder.
+    [[noreturn]] void fail(const char* what, const std::string& name, int error) const;
+
     int descriptor_;
+    std::filesystem::path path_;
 };
 
 } // namespace engine

@@ -27,52 +27,59 @@ constexpr std::size_t largestFile = 1 << 20;
 /// Ours is flat. A value that a later version keeps may hold a few levels; writing one back takes stack for each.
 constexpr int deepestValue = 32;
 
-bool isPresent(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored)); // a link counts, even one that leads nowhere
+bool isPresent(const File& folder, const std::string& name) {
+    const fs::file_type type = folder.typeOf(name); // a link counts, even one that leads nowhere
+    return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
 /// Moves a file to a name that no earlier casualty has.
-std::error_code setAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || isPresent(aside); ++number)
-        aside = file.string() + ".damaged-" + std::to_string(number);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    return error;
+std::error_code setAside(File& folder, const std::string& name) {
+    std::string aside;
+    for (int number = 1; aside.empty() || isPresent(folder, aside); ++number)
+        aside = name + ".damaged-" + std::to_string(number);
+    try {
+        folder.rename(name, aside);
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+    return {};
 }
 
 /// The same, for what has to be out of the way before the game can save. Throws std::system_error.
-void moveAside(const fs::path& file) {
-    if (const std::error_code error = setAside(file); error && isPresent(file))
-        throw std::system_error(error);
+void moveAside(File& folder, const std::string& name) {
+    if (const std::error_code error = setAside(folder, name); error && isPresent(folder, name))
+        throw fs::filesystem_error("cannot set aside", folder.path() / name, error);
 }
 
 /// Moves what stands under a working file's name out of the way, without following it: a link is removed, not what
 /// it points to. Throws std::system_error.
-void clear(const fs::path& file) {
-    if (std::error_code ignored; !fs::remove(file, ignored) && isPresent(file))
-        moveAside(file);
+void clear(File& folder, const std::string& name) {
+    try {
+        folder.remove(name);
+    } catch (const std::system_error&) {
+        if (isPresent(folder, name))
+            moveAside(folder, name);
+    }
 }
 
 /// Puts the whole pending file in `folder` in the current one's place, keeping the current one as the last good copy.
 /// The current file stays in place until the one rename that replaces it, so that a start at any moment finds a whole
 /// save under one of the names it reads. Throws std::system_error.
-void placePending(const fs::path& folder) {
-    const fs::path currentFile = folder / currentName;
-    std::error_code ignored;
-    if (const fs::file_type type = fs::symlink_status(currentFile, ignored).type();
+void placePending(File& folder) {
+    if (const fs::file_type type = folder.typeOf(currentName);
         type == fs::file_type::regular || type == fs::file_type::symlink) {
         // The last good copy is a second name of the current file.
-        const fs::path nextLastGood = folder / nextLastGoodName;
-        clear(nextLastGood);
-        std::error_code noLinks;
-        fs::create_hard_link(currentFile, nextLastGood, noLinks);
-        if (noLinks)
-            fs::copy_file(currentFile, nextLastGood); // a file system without hard links
-        fs::rename(nextLastGood, folder / lastGoodName);
+        clear(folder, nextLastGoodName);
+        if (!folder.link(currentName, nextLastGoodName)) {
+            // A file system without hard links.
+            const std::string bytes = File(folder, currentName, File::Mode::Read).readAll(largestFile);
+            File copy(folder, nextLastGoodName, File::Mode::Replace);
+            copy.write(bytes);
+            copy.sync();
+        }
+        folder.rename(nextLastGoodName, lastGoodName);
     }
-    fs::rename(folder / pendingName, currentFile);
+    folder.rename(pendingName, currentName);
 }
 
 /// Another store holds the folder that was put in the place of this store's own.
@@ -164,6 +171,85 @@ std::string whatBelongs(const Settings::Requirement& requirement) {
     return "a whole number";
 }
 
+/// A number too large for a double is refused by the parser, and the whole file with it. Where the file writes one,
+/// the parser is given this in its place: the largest number that there is, written as no writer of numbers writes it.
+constexpr std::string_view largestNumber = "17976931348623157e292";
+
+/// Whether `token` is a number as JSON writes one.
+bool isJsonNumber(std::string_view token) {
+    const auto digits = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < token.size() && token[end] >= '0' && token[end] <= '9')
+            ++end;
+        return end;
+    };
+    std::size_t at = !token.empty() && token[0] == '-' ? 1 : 0;
+    const std::size_t whole = digits(at);
+    if (whole == at || (token[at] == '0' && whole > at + 1))
+        return false;
+    at = whole;
+    if (at < token.size() && token[at] == '.') {
+        if (digits(at + 1) == at + 1)
+            return false;
+        at = digits(at + 1);
+    }
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+            ++at;
+        if (digits(at) == at)
+            return false;
+        at = digits(at);
+    }
+    return at == token.size();
+}
+
+/// JSON text that the parser can read whole, and the numbers past a double that it held, in their order.
+struct Readable {
+    std::string text;
+    std::vector<std::string> tooLarge;
+};
+
+/// Puts `largestNumber`, of the same sign, in the place of each number that no double holds, outside strings.
+Readable readable(std::string_view bytes) {
+    Readable result;
+    result.text.reserve(bytes.size());
+    const auto isPartOfNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
+    bool inString = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char c = bytes[at];
+        if (inString || c == '"' || !(c == '-' || (c >= '0' && c <= '9'))) {
+            result.text += c;
+            ++at;
+            if (inString && c == '\\' && at < bytes.size())
+                result.text += bytes[at++];
+            else if (c == '"')
+                inString = !inString;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < bytes.size() && isPartOfNumber(bytes[end]))
+            ++end;
+        const std::string token(bytes.substr(at, end - at));
+        at = end;
+        if (isJsonNumber(token) && std::isinf(std::strtod(token.c_str(), nullptr))) {
+            result.text += token[0] == '-' ? "-" : "";
+            result.text += largestNumber;
+            result.tooLarge.push_back(token);
+        } else {
+            result.text += token;
+        }
+    }
+    return result;
+}
+
+/// A value that the store keeps as text, which may hold a number past a double.
+nlohmann::json parsedWithin(std::string_view text) {
+    return nlohmann::json::parse(readable(text).text);
+}
+
 /// Builds the file's JSON as the library does, but keeps the text of each number directly under a key as the file
 /// writes it, which the library's own text of it may not be ("1e300" is "1e+300" to it), and gives up on a value
 /// nested deeper than ours.
@@ -171,7 +257,9 @@ class Reader {
 public:
     using Json = nlohmann::json;
 
-    explicit Reader(Json& result) : dom_(result, /*allow_exceptions_=*/false) {}
+    /// `tooLarge` are the numbers that `readable` put `largestNumber` in place of.
+    Reader(Json& result, std::vector<std::string> tooLarge)
+        : dom_(result, /*allow_exceptions_=*/false), tooLarge_(std::move(tooLarge)) {}
 
     /// The value under a key of the file's object, as the file writes it.
     std::string written(const std::string& key, const Json& value) const {
@@ -186,8 +274,11 @@ public:
     bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
     bool number_float(Json::number_float_t value, const std::string& text) {
+        const bool standsIn =
+            text.ends_with(largestNumber) && text.size() <= largestNumber.size() + 1 && written_ < tooLarge_.size();
+        const std::string& asWritten = standsIn ? tooLarge_[written_++] : text;
         if (depth_ == 1)
-            numbers_[key_] = text;
+            numbers_[key_] = asWritten;
         return dom_.number_float(value, text);
     }
     bool string(std::string& value) { return dom_.string(value); }
@@ -215,6 +306,8 @@ public:
 
 private:
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    std::vector<std::string> tooLarge_;
+    std::size_t written_ = 0; ///< Of `tooLarge_`, those met so far.
     int depth_ = 0;
     std::string key_;
     std::map<std::string, std::string> numbers_;
@@ -289,6 +382,10 @@ void Settings::set(std::string_view key, Value value) {
         kept_.erase(other);
         dirty_ = true;
     }
+    if (const auto other = outside_.find(key); other != outside_.end()) {
+        outside_.erase(other);
+        dirty_ = true;
+    }
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     dirty_ = dirty_ || isNew || entry->second != value;
     entry->second = value;
@@ -317,7 +414,9 @@ void Settings::meet(const Requirement& requirement) {
         return set(key, requirement.standIn);
     else
         return;
-    const nlohmann::json stored = nlohmann::json::parse(written);
+    const nlohmann::json stored = parsedWithin(written);
+    if (requirement.fromOutside)
+        return readFromOutside(requirement, written, stored);
     Value sound = requirement.standIn;
     bool isSound = false;
     if (std::holds_alternative<bool>(requirement.standIn)) {
@@ -338,6 +437,28 @@ void Settings::meet(const Requirement& requirement) {
     set(key, sound);
 }
 
+void Settings::readFromOutside(const Requirement& requirement, const std::string& written,
+                               const nlohmann::json& stored) {
+    const std::string& key = requirement.key;
+    Value read = requirement.standIn;
+    if (stored.is_boolean()) {
+        read = stored.get<bool>() ? 1 : 0;
+    } else if (stored.is_number()) {
+        using Limits = std::numeric_limits<int>;
+        const double number = stored.get<double>();
+        // The writer's "not 0" stays so, however small.
+        const double least = number > 0 ? 1 : number < 0 ? -1 : 0;
+        read = nearestWithin(std::abs(number) < 1 ? least : number, Limits::min(), Limits::max(),
+                             [] { return Limits::max(); });
+    } else {
+        warn("The saved game in %s holds %s under \"%s\", where a number belongs: it is read as %s, and left as it is.",
+             directory_.c_str(), shortened(written).c_str(), key.c_str(), asJson(requirement.standIn).dump().c_str());
+    }
+    kept_.erase(key);
+    values_[key] = read;
+    outside_[key] = written;
+}
+
 bool Settings::holdFolder() {
     // The name, since a folder renamed under a running game takes the lock on it along, and a second game would find
     // a new folder of that name free.
@@ -355,52 +476,69 @@ bool Settings::holdFolder() {
 
 void Settings::holdFolderAtPath() {
     if (!lock_) {
+        fs::create_directories(directory_);
         if (!holdFolder())
             throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
         return;
     }
-    File there(directory_, File::Mode::Folder);
-    if (there.isSameAs(*lock_))
+    std::optional<File> there;
+    bool wasEmpty = false; // nothing stood under the name
+    try {
+        there.emplace(directory_, File::Mode::Folder);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory)
+            throw;
+        fs::create_directories(directory_);
+        there.emplace(directory_, File::Mode::Folder);
+        wasEmpty = true;
+    }
+    if (there->isSameAs(*lock_))
         return;
     // Moved away, removed or replaced under the game: writing into it would overwrite the progress of a game that
     // holds the new one, or that starts on it later.
-    if (!there.tryLock())
+    if (!there->tryLock())
         throw TakenByAnother();
-    const bool keepsASave = isPresent(directory_ / currentName);
-    warn("The folder %s was replaced while the game played: the game saves in the one there now%s.", directory_.c_str(),
-         keepsASave ? ", keeping the save found there as the last good one" : "");
+    if (wasEmpty) {
+        warn("The folder %s was moved away or removed while the game played: the game saves in a new one of that name.",
+             directory_.c_str());
+    } else {
+        const bool keepsASave = isPresent(*there, currentName);
+        warn("The folder %s was replaced while the game played: the game saves in the one there now%s.",
+             directory_.c_str(), keepsASave ? ", keeping the save found there as the last good one" : "");
+    }
     lock_.reset();
-    lock_.emplace(std::move(there));
+    lock_.emplace(std::move(*there));
     // What was found in the old folder says nothing of the new one.
     inTheWay_.clear();
     pendingIsNewest_ = false;
 }
 
 void Settings::load() {
+    // Read from the folder held, whatever is put under its name meanwhile.
+    if (!lock_)
+        return;
+    File& folder = *lock_;
     // A pending file that was written whole is the newest save: a kill came before it took the current one's place.
     // One that was cut short does not parse and is passed over, as is anything but a plain file under its name.
-    std::error_code ignored;
     pendingIsNewest_ = false;
-    if (const fs::path pending = directory_ / pendingName;
-        fs::symlink_status(pending, ignored).type() == fs::file_type::regular) {
+    if (folder.typeOf(pendingName) == fs::file_type::regular) {
         std::string unreadable;
-        pendingIsNewest_ = read(pending, unreadable) == Reading::Loaded;
+        pendingIsNewest_ = read(pendingName, unreadable) == Reading::Loaded;
         if (pendingIsNewest_)
             return;
     }
     bool damaged = false;
     bool loaded = false;
     for (const char* name : {currentName, lastGoodName}) {
-        const fs::path file = directory_ / name;
-        if (!isPresent(file))
+        if (!isPresent(folder, name))
             continue;
-        const Reading reading = read(file, unreadable_);
+        const Reading reading = read(name, unreadable_);
         loaded = reading == Reading::Loaded;
         if (reading != Reading::Damaged)
             break;
         damaged = true;
-        if (setAside(file))
-            inTheWay_.push_back(file);
+        if (setAside(folder, name))
+            inTheWay_.emplace_back(name);
     }
     if (!unreadable_.empty()) {
         warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
@@ -413,19 +551,20 @@ void Settings::load() {
     }
 }
 
-Settings::Reading Settings::read(const fs::path& file, std::string& unreadable) {
+Settings::Reading Settings::read(const std::string& name, std::string& unreadable) {
     std::string bytes;
     try {
-        bytes = File(file, File::Mode::Read).readAll(largestFile);
+        bytes = File(*lock_, name, File::Mode::Read).readAll(largestFile);
     } catch (const std::system_error& error) {
         if (showsNoFileOfOurs(error.code()))
             return Reading::Damaged;
-        unreadable = file.filename().string() + ": " + error.code().message();
+        unreadable = name + ": " + error.code().message();
         return Reading::Unreadable;
     }
     nlohmann::json stored;
-    Reader reader(stored);
-    if (!nlohmann::json::sax_parse(bytes, &reader) || !stored.is_object())
+    Readable whole = readable(bytes);
+    Reader reader(stored, std::move(whole.tooLarge));
+    if (!nlohmann::json::sax_parse(whole.text, &reader) || !stored.is_object())
         return Reading::Damaged;
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::string, std::less<>> kept;
@@ -460,8 +599,10 @@ bool Settings::flush() {
         if (dirty_ && !directory_.empty())
             write();
     } catch (const std::system_error& error) {
-        const std::string failure = failureAt(error, directory_);
-        const std::string remedy = whatWouldLetItSave(error.code());
+        const bool folderWent = lock_ && lock_->isRemoved();
+        const std::string failure =
+            folderWent ? "the folder was removed as the game saved in it" : failureAt(error, directory_);
+        const std::string remedy = folderWent ? "The next save makes it anew" : whatWouldLetItSave(error.code());
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
             warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failure.c_str(), remedy.c_str());
@@ -475,29 +616,40 @@ bool Settings::flush() {
 void Settings::write() {
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : kept_)
-        stored[key] = nlohmann::json::parse(value);
+        stored[key] = parsedWithin(value);
     for (const auto& [key, value] : values_)
         stored[key] = asJson(value);
+    for (const auto& [key, value] : outside_)
+        stored[key] = parsedWithin(value);
 
-    fs::create_directories(directory_);
     holdFolderAtPath();
-    File folder(directory_, File::Mode::Folder);
+    // Every file is made, renamed and synced in the folder held, found by the handle that holds it rather than by its
+    // name: a folder put under the name meanwhile, another game's, is never written into.
+    File& folder = *lock_;
 
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
-        moveAside(inTheWay_.back());
+        moveAside(folder, inTheWay_.back());
 
     // The pending file that this store was read from is the only whole copy of the newest save until it stands in
     // the current one's place, and clearing it for this flush's file would leave a kill nothing newer to start from.
     if (pendingIsNewest_) {
-        placePending(directory_);
+        placePending(folder);
         pendingIsNewest_ = false;
     }
-    const fs::path pendingFile = directory_ / pendingName;
-    clear(pendingFile);
-    File pending(pendingFile, File::Mode::Replace);
-    pending.write(stored.dump(1) + '\n');
-    pending.sync();
-    placePending(directory_);
+    clear(folder, pendingName);
+    File pending(folder, pendingName, File::Mode::Replace);
+    try {
+        pending.write(stored.dump(1) + '\n');
+        pending.sync();
+    } catch (const std::system_error&) {
+        // Cut short, by a full disk as a rule: what it holds is of no use to a start, and would only puzzle the player.
+        try {
+            folder.remove(pendingName);
+        } catch (const std::system_error&) { // NOLINT(bugprone-empty-catch): the failure to save is what is said
+        }
+        throw;
+    }
+    placePending(folder);
     folder.sync();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ public:
         /// What stands in for a number above `highest`, where that is not `highest` itself. It is asked once every
         /// requirement without one is met, so that it may read those keys.
         std::function<int(const Settings&)> aboveHighest;
+        /// For an int that something outside the game writes, and the game only reads: the file keeps it as it is
+        /// written there. A number reads as the nearest int, and one that is not 0 never as 0; true as 1; anything
+        /// else as `standIn`. The range is not heeded.
+        bool fromOutside = false;
     };
 
     /// Makes each key of `table` hold a value that it may, and reads the rest of the file as it is. An absent key
@@ -92,12 +97,13 @@ private:
     void holdFolderAtPath();
     void load();
     /// Says in `unreadable` what could not be read.
-    Reading read(const std::filesystem::path& file, std::string& unreadable);
+    Reading read(const std::string& name, std::string& unreadable);
     void report(const std::string& failure, const std::string& remedy);
     /// Throws std::system_error.
     void write();
     void set(std::string_view key, Value value);
     void meet(const Requirement& requirement);
+    void readFromOutside(const Requirement& requirement, const std::string& written, const nlohmann::json& stored);
     template <class T>
     T get(std::string_view key) const;
 
@@ -107,8 +113,10 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     /// Values of other types, as JSON; a number that no int holds as its file writes it.
     std::map<std::string, std::string, std::less<>> kept_;
-    std::vector<std::filesystem::path> inTheWay_; ///< Damaged files that could not be set aside yet.
-    std::string unreadable_; ///< What could not be read, while saving would put an empty store in its place.
+    /// The keys written from outside, as the file writes them, until the game sets one of them.
+    std::map<std::string, std::string, std::less<>> outside_;
+    std::vector<std::string> inTheWay_; ///< Damaged files in the folder held that could not be set aside yet.
+    std::string unreadable_;            ///< What could not be read, while saving would put an empty store in its place.
     std::string lastFailure_;
     std::string lastRemedy_;
     int failuresReported_ = 0;

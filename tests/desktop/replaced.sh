@@ -41,6 +41,15 @@ status=0
 SDL_VIDEODRIVER=dummy timeout 20 "$program" --save-dir "$save" 2>"$work/second" || status=$?
 ((status == 1)) && grep -q "is in use by another game" "$work/second" ||
     fail "a second game on the new folder was not refused (status $status): $(cat "$work/second")"
+# Also from a network namespace of its own, as a sandbox that cuts the network starts it, where one can be made.
+if unshare -n true 2>/dev/null; then
+    status=0
+    SDL_VIDEODRIVER=dummy timeout 20 unshare -n "$program" --save-dir "$save" 2>"$work/second" || status=$?
+    ((status == 1)) && grep -q "is in use by another game" "$work/second" ||
+        fail "a second game in another network namespace was not refused (status $status): $(cat "$work/second")"
+else
+    echo "not tried from another network namespace, since this user may not make one"
+fi
 
 # Held as another game holds it, the new folder is left as it is.
 exec {other}<"$save"

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {.key = "totalstars", .standIn = 0, .lowest = 0},
         {.key = "selectedzib", .standIn = 1, .lowest = 1, .highest = 6, .aboveHighest = [](const auto&) { return 3; }},
         {.key = "firstlaunch", .standIn = true},
+        {.key = "islonger", .standIn = 0, .fromOutside = true},
     };
     {
         engine::Settings settings(folder);

@@ -3,6 +3,7 @@
 #include "support/KilledAt.h"
 #include "support/TemporaryFolder.h"
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -11,13 +12,17 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -293,6 +298,13 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         {"coins", "-0.4", 0, true},
         {"coins", "1e300", INT_MAX, true},
         {"coins", "18446744073709551615", INT_MAX, true},
+        // Past what a double holds, which the parser refuses.
+        {"coins", "1e400", INT_MAX, true},
+        {"coins", "-1E+400", 0, true},
+        {"coins", std::string(400, '7'), INT_MAX, true},
+        {"pilot", "-" + std::string(400, '7') + ".5", 1, true},
+        {"pilot", "1e400", 4, true},
+        {"coins", "\"1e400\"", 0, true}, // not a number, as it stands
     };
     for (const Case& fixture : cases) {
         SCOPED_TRACE(fixture.key + (": " + fixture.written));
@@ -412,10 +424,10 @@ TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     fs::create_directories(folder);
-    std::ofstream(current)
-        << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5, "deep": -12345678901234})";
+    std::ofstream(current) << R"({"huge": 18446744073709551615, "low": -1e300, "almost": 2.99, "half": -2.5,)"
+                              R"( "deep": -12345678901234, "vast": -1e400, "1e400": [1e400]})";
     std::vector<Settings::Requirement> table;
-    for (const char* key : {"huge", "low", "almost", "half", "deep"})
+    for (const char* key : {"huge", "low", "almost", "half", "deep", "vast"})
         table.push_back({.key = key, .standIn = 0});
     Settings settings(folder);
     settings.require(table);
@@ -424,6 +436,47 @@ TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
     EXPECT_EQ(settings.getInt("almost"), 3);
     EXPECT_EQ(settings.getInt("half"), -3);
     EXPECT_EQ(settings.getInt("deep"), INT_MIN);
+    EXPECT_EQ(settings.getInt("vast"), INT_MIN);
+    EXPECT_TRUE(settings.holds("vast")) << "the key's own number is all that it cost";
+}
+
+TEST_F(SettingsTest, AKeyWrittenFromOutsideIsReadAndKeptAsItIsWritten) {
+    struct Case {
+        std::string written;
+        int read;
+        bool said = false;
+    };
+    const Case cases[] = {{"7", 7},        {"2", 2},           {"-3", -3},           {"0", 0},
+                          {"0.2", 1},      {"-0.2", -1},       {"2.6", 3},           {"true", 1},
+                          {"false", 0},    {"1e400", INT_MAX}, {"\"abc\"", 0, true}, {"null", 0, true},
+                          {"[1]", 0, true}};
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.written);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(current) << R"({"coins": 4, "longer": )" + fixture.written + "}";
+        {
+            Settings settings(folder);
+            const std::string message = said([&] {
+                settings.require({{.key = "longer", .standIn = 0, .lowest = 0, .highest = 2, .fromOutside = true}});
+            });
+            EXPECT_EQ(settings.getInt("longer"), fixture.read);
+            EXPECT_EQ(std::ranges::count(message, '\n'), fixture.said ? 1 : 0) << message;
+            EXPECT_FALSE(settings.isDirty()) << "nothing to write back";
+            settings.setInt("coins", 5);
+            EXPECT_TRUE(settings.flush());
+        }
+        const nlohmann::json written = nlohmann::json::parse(contents(current));
+        EXPECT_EQ(written.at("coins"), 5);
+        if (fixture.written != "1e400") {
+            EXPECT_EQ(written.at("longer"), nlohmann::json::parse(fixture.written));
+        }
+    }
+    // Absent, it stays so.
+    fs::remove_all(folder);
+    Settings settings(folder);
+    settings.require({{.key = "longer", .standIn = 0, .fromOutside = true}});
+    EXPECT_FALSE(settings.holds("longer"));
 }
 
 TEST_F(SettingsTest, AValueAboveTheRangeIsAskedForOnceTheRestIsRead) {
@@ -519,6 +572,197 @@ TEST_F(SettingsTest, ASaveNamedThroughALinkStaysHeldWhenTheLinkIsPointedElsewher
         // The first, alone on the name, saves in what stands under it now, and says so.
         EXPECT_THAT(told, HasSubstr("was replaced while the game played"));
         EXPECT_EQ(Settings(link).getInt("coins"), 3);
+    }
+}
+
+/// A second game, in a process of its own, which holds `folder` until it is told to end (`end`).
+struct SecondGame {
+    SecondGame(const fs::path& folder, bool inAnotherNetworkNamespace = false) {
+        int ready[2];
+        int until[2];
+        if (pipe(ready) != 0 || pipe(until) != 0)
+            return;
+        process = fork();
+        if (process == 0) {
+            close(ready[0]);
+            close(until[1]);
+            char outcome = 'p'; // played
+            if (inAnotherNetworkNamespace && unshare(CLONE_NEWNET) != 0) {
+                outcome = 'n'; // no namespaces here
+            } else {
+                try {
+                    {
+                        Settings second(folder);
+                        second.setInt("game", 2);
+                        if (!second.flush())
+                            outcome = 'f';
+                        std::ignore = write(ready[1], &outcome, 1);
+                        std::ignore = read(until[0], &outcome, 1);
+                    } // nothing left to flush, and its locks go
+                    _exit(0);
+                } catch (const SaveRefused& refusal) {
+                    outcome = std::string_view(refusal.what()).find("in use by another game") != std::string_view::npos
+                                  ? 'r'
+                                  : 'x';
+                }
+            }
+            std::ignore = write(ready[1], &outcome, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(until[0]);
+        ender = until[1];
+        if (read(ready[0], &outcome, 1) != 1)
+            outcome = 'x';
+        close(ready[0]);
+    }
+    ~SecondGame() { end(); }
+    SecondGame(const SecondGame&) = delete;
+    SecondGame& operator=(const SecondGame&) = delete;
+
+    void end() {
+        if (ender >= 0)
+            close(std::exchange(ender, -1));
+        if (process > 0)
+            waitpid(std::exchange(process, -1), nullptr, 0);
+    }
+
+    bool wasRefused() const { return outcome == 'r'; }
+    bool plays() const { return outcome == 'p'; }
+
+    pid_t process = -1;
+    int ender = -1;
+    /// 'p' it plays, 'r' it was refused as the folder is in use, 'n' no network namespace could be made, else failed.
+    char outcome = 'x';
+};
+
+/// Swaps two folders, each under the other's name, as one rename does.
+bool swapped(const fs::path& one, const fs::path& other) {
+    return syscall(SYS_renameat2, AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SettingsTest, ASaveLandsOnlyInTheFolderHeldWhileAnotherGamesFolderIsSwappedWithIt) {
+    const fs::path other = temporary.path() / "other";
+    fs::create_directories(folder);
+    const ino_t mine = inodeOf(folder);
+    SecondGame second(other);
+    ASSERT_TRUE(second.plays());
+    if (!swapped(folder, other) || !swapped(folder, other))
+        GTEST_SKIP() << "the file system cannot swap two folders";
+    const ino_t theirs = inodeOf(other);
+    int saved = 0;
+    int refused = 0;
+    {
+        Settings first(folder);
+        std::atomic<bool> done = false;
+        std::thread swapper([&] {
+            while (!done)
+                swapped(folder, other);
+        });
+        for (int round = 1; round <= 300; ++round) {
+            first.setInt("round", round);
+            said([&] {
+                if (first.flush())
+                    ++saved;
+                else if (first.lastFailure().starts_with("the folder was replaced while the game played, and another"))
+                    ++refused;
+            });
+        }
+        done = true;
+        swapper.join();
+        if (inodeOf(folder) != mine) {
+            ASSERT_TRUE(swapped(folder, other));
+        }
+        first.setInt("round", 301);
+        said([&] { EXPECT_TRUE(first.flush()); });
+    }
+    second.end();
+    ASSERT_EQ(inodeOf(other), theirs);
+    EXPECT_EQ(namesIn(other), std::vector<std::string>{"settings.json"}) << "the first game wrote in the second's";
+    EXPECT_EQ(nlohmann::json::parse(contents(other / "settings.json")), (nlohmann::json{{"game", 2}}));
+    EXPECT_EQ(nlohmann::json::parse(contents(current)).at("round"), 301);
+    EXPECT_EQ(saved + refused, 300) << "each save that failed said that another game held the folder under its name";
+    RecordProperty("saved", saved);
+    RecordProperty("refused", refused);
+}
+
+TEST_F(SettingsTest, ANameHeldIsRefusedUnderEachOfItsNamesOnceItsFolderIsReplaced) {
+    const fs::path link = temporary.path() / "link";
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    const auto replaceFolder = [&] {
+        fs::rename(folder, temporary.path() / "moved");
+        fs::create_directories(folder);
+    };
+    const auto pointLinkElsewhere = [&] {
+        fs::remove(link);
+        fs::create_directory_symlink(elsewhere, link);
+    };
+    struct Case {
+        const char* what;
+        fs::path held;
+        std::function<void()> replace;
+        fs::path tried;
+        bool inAnotherNetworkNamespace = false;
+    };
+    const Case cases[] = {
+        {"the folder a link leads to", link, replaceFolder, folder},
+        {"the name with a trailing slash, through a link pointed elsewhere", link.string() + "/", pointLinkElsewhere,
+         link},
+        {"the name without one", link, pointLinkElsewhere, link.string() + "/"},
+        {"from another network namespace", folder, replaceFolder, folder, true},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.what);
+        fs::remove_all(temporary.path());
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        fs::create_directory_symlink(folder, link);
+        const Settings first(fixture.held);
+        fixture.replace();
+        const SecondGame second(fixture.tried, fixture.inAnotherNetworkNamespace);
+        if (second.outcome == 'n') {
+            std::cout << "not tried, since this process may not make a network namespace: " << fixture.what << '\n';
+            continue;
+        }
+        EXPECT_TRUE(second.wasRefused()) << "outcome " << second.outcome;
+    }
+}
+
+TEST_F(SettingsTest, AHeldFolderMovedAwayOrReplacedIsSaidAsSuchAndTheSaveGoesUnderItsName) {
+    struct Case {
+        bool replaced; ///< Or moved away, with nothing in its place.
+        const char* said;
+    };
+    const Case cases[] = {
+        {true, "was replaced while the game played: the game saves in the one there now."},
+        {false, "was moved away or removed while the game played: the game saves in a new one of that name."},
+    };
+    const fs::path moved = temporary.path() / "moved";
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.said);
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        fs::create_directories(folder);
+        // Read from the whole pending file of a flush that a kill cut short: that one stays in the old folder.
+        std::ofstream(current) << R"({"coins": 1})";
+        std::ofstream(folder / "settings.pending") << R"({"coins": 2})";
+        Settings settings(folder);
+        EXPECT_EQ(settings.getInt("coins"), 2);
+        fs::rename(folder, moved);
+        if (fixture.replaced)
+            fs::create_directory(folder);
+        settings.setInt("coins", 3);
+        const std::string told = said([&] { EXPECT_TRUE(settings.flush()); });
+        EXPECT_THAT(told, HasSubstr(folder.string() + " " + fixture.said));
+        EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"settings.json"});
+        EXPECT_EQ(nlohmann::json::parse(contents(current)).at("coins"), 3);
+        EXPECT_EQ(namesIn(moved), (std::vector<std::string>{"settings.json", "settings.pending"}));
     }
 }
 
@@ -618,21 +862,27 @@ TEST_F(SettingsTest, AFileThatCannotBeMadeInAFolderThatIsThereIsNamed) {
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
     saveCoins(1);
-    inChild([&] {
-        Settings settings(folder);
-        for (int key = 0; key < 20; ++key)
-            settings.setInt(std::to_string(key), key);
-        // A limit on the size of the files that a process writes stops a write part of the way, as a full disk does.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit fewBytes{.rlim_cur = 64, .rlim_max = 64};
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
-        EXPECT_FALSE(settings.flush());
-        EXPECT_EQ(settings.lastFailure(), "File too large");
-        EXPECT_EQ(settings.lastRemedy(), "Free some space on its disk");
-    });
-    const Settings settings(folder);
-    EXPECT_EQ(settings.getInt("coins"), 1);
-    EXPECT_EQ(settings.getInt("19"), 0);
+    saveCoins(1);
+    const std::vector<std::string> names = namesIn(folder);
+    // A limit on the size of the files that a process writes stops a write at its first byte, or part of the way, as
+    // a full disk does.
+    for (const rlim_t room : {0, 64}) {
+        inChild([&] {
+            Settings settings(folder);
+            for (int key = 0; key < 20; ++key)
+                settings.setInt(std::to_string(key), key);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fewBytes{.rlim_cur = room, .rlim_max = room};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
+            EXPECT_FALSE(settings.flush());
+            EXPECT_EQ(settings.lastFailure(), "File too large");
+            EXPECT_EQ(settings.lastRemedy(), "Free some space on its disk");
+        });
+        EXPECT_EQ(namesIn(folder), names) << "a working file was left beside the save, after " << room << " bytes";
+        const Settings settings(folder);
+        EXPECT_EQ(settings.getInt("coins"), 1);
+        EXPECT_EQ(settings.getInt("19"), 0);
+    }
 }
 
 TEST_F(SettingsTest, WhatStandsAtTheWorkingFileIsReplacedWithoutBeingFollowed) {
