@@ -1,5 +1,7 @@
 #include "engine/Host.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 
 #include <charconv>
@@ -40,13 +42,13 @@ Size parseFrame(std::string_view text) {
         const Size frame{parseSide(text.substr(0, cross)), parseSide(text.substr(cross + 1))};
         // Every screen of the game is laid out upright; on its side the panels' buttons would fall off it.
         if (frame.width > frame.height && frame.height > 0)
-            throw std::runtime_error("the game stands upright, so a frame is no wider than it is tall, not \"" +
-                                     std::string(text) + "\"");
+            throw std::runtime_error("the game stands upright, so a frame is no wider than it is tall, not " +
+                                     engine::quotedName(text));
         if (frame.width > 0 && frame.height > 0)
             return frame;
     }
     throw std::runtime_error("a frame is WIDTHxHEIGHT, each " + std::to_string(shortestSide) + " to " +
-                             std::to_string(longestSide) + " pixels, not \"" + std::string(text) + "\"");
+                             std::to_string(longestSide) + " pixels, not " + engine::quotedName(text));
 }
 
 } // namespace engine

@@ -54,6 +54,30 @@ void log(const char* format, ...) {
     va_end(arguments);
 }
 
+std::string quotedName(std::string_view name) {
+    std::string shown = "\"";
+    for (const char character : name) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\') {
+            shown += '\\';
+            shown += character;
+        } else if (character == '\n') {
+            shown += "\\n";
+        } else if (character == '\t') {
+            shown += "\\t";
+        } else if (character == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            shown += code;
+        } else {
+            shown += character;
+        }
+    }
+    return shown + '"';
+}
+
 void warn(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);

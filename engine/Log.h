@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 void setVerbose(bool verbose);
@@ -9,5 +12,10 @@ void setVerbose(bool verbose);
 
 /// One line that the player should see, on standard error, verbose or not.
 [[gnu::format(printf, 1, 2)]] void warn(const char* format, ...);
+
+/// A name, as a folder's, the way every line shows it: in double quotes, with a quote, a backslash and each character
+/// that would break the line or hide in it written as C writes them ("a\nb", "\x1b"). Without it a name that holds
+/// a newline splits its line in two, and one that ends in a blank cannot be told from one that does not.
+std::string quotedName(std::string_view name);
 
 } // namespace engine

@@ -87,8 +87,12 @@ void play(const Options& options) {
     game::fitScreen();
     desktop::usePictures(desktop::picturesFor(video.windowFor(frame), desktop::sharperFolderLargestSide));
     game::AppDelegate application;
-    // Opening the window and its graphics driver is most of the time to the first picture, and none of it is the
-    // game's: the first scene is built meanwhile. Until `get`, only that thread touches the game.
+    // The window opens before the first scene is built, which on a first start writes the save: a game that cannot
+    // show itself leaves the save as it found it, as where there is no display at all, and the next start that can
+    // is still the player's first, with its story. That costs what the first scene takes to build, some milliseconds.
+    doing = "opening the window";
+    desktop::Window window(video, frame);
+    // Meanwhile the sound opens, and the icon is read. Until `get`, only that thread touches the game.
     std::future<void> firstScene = std::async(std::launch::async, [&] {
         if (options.level) {
             application.prepare();
@@ -98,8 +102,6 @@ void play(const Options& options) {
         }
         log("the first scene is built");
     });
-    doing = "opening the window";
-    desktop::Window window(video, frame);
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");
@@ -130,30 +132,6 @@ std::string levelRuns() {
     return text;
 }
 
-/// The folder that the player named, or why that name is refused: each of these would otherwise keep progress in a
-/// folder that the player did not mean.
-std::filesystem::path checkedSaveFolder(const std::string& text) {
-    // Most often a variable that a script left unset: the game would play on the player's own progress.
-    if (text.empty())
-        throw CLI::ValidationError("--save-dir", "an empty name is no folder; to keep progress in the usual "
-                                                 "place, leave --save-dir out");
-    // A folder of blanks looks like none in a listing. The name is not repeated: a newline in it would break the line.
-    if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
-        throw CLI::ValidationError("--save-dir", "a name of blanks alone is no folder; to keep progress in the usual "
-                                                 "place, leave --save-dir out");
-    // A shell expands "~" only at the start of a word of its own, so "--save-dir=~/saves" and a quoted "~" arrive as
-    // they stand, and would make a folder named "~" wherever the game was started.
-    if (text.front() == '~') {
-        const char* home = std::getenv("HOME");
-        const bool ownHome = (text.size() == 1 || text[1] == '/') && home && *home;
-        const std::string example = ownHome ? ", such as " + (home + text.substr(1)) : "";
-        const std::string why = "\"" + text + R"(" starts with a "~" that no shell expanded; name the folder in full)" +
-                                example + ", or as ./" + text + " for a folder of that name";
-        throw CLI::ValidationError("--save-dir", why);
-    }
-    return text;
-}
-
 /// Every option is checked here, so that a mistake is named before the save, the display or the sound is opened,
 /// and also where none of them can be.
 void addOptions(CLI::App& app, Options& options) {
@@ -169,7 +147,14 @@ void addOptions(CLI::App& app, Options& options) {
            "Show the game as on a screen of this size (960x1440)")
         ->type_name("WxH");
     app.add_option_function<std::string>(
-           "--save-dir", [&options](const std::string& text) { options.saveDirectory = checkedSaveFolder(text); },
+           "--save-dir",
+           [&options](const std::string& text) {
+               try {
+                   options.saveDirectory = desktop::namedSaveFolder(text);
+               } catch (const std::invalid_argument& refusal) {
+                   throw CLI::ValidationError("--save-dir", refusal.what());
+               }
+           },
            "Keep progress in this folder")
         ->type_name("DIR");
     app.add_option_function<std::string>(
@@ -179,8 +164,9 @@ void addOptions(CLI::App& app, Options& options) {
                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
                const bool whole = error == std::errc{} && end == text.data() + text.size();
                if (!whole)
-                   throw CLI::ValidationError(
-                       "--level", "\"" + text + "\" is not a level: a level is one of the numbers " + levelRuns());
+                   throw CLI::ValidationError("--level", engine::quotedName(text) +
+                                                             " is not a level: a level is one of the numbers " +
+                                                             levelRuns());
                if (!game::Catalogue::entries().contains(level))
                    throw CLI::ValidationError("--level",
                                               "there is no level " + text + "; the levels are " + levelRuns());
@@ -199,6 +185,11 @@ int main(int argc, char** argv) {
         // The usage line names the program by what called it: the player's command, or the script that starts it.
         CLI::App app("Quorvane, a gravity puzzle. Click or touch to play; arrow keys or A and D tilt.");
         addOptions(app, options);
+        // One line: a refused value says what to give instead, and anything else points to the options.
+        app.failure_message([](const CLI::App*, const CLI::Error& error) {
+            const bool saysWhatToDo = dynamic_cast<const CLI::ValidationError*>(&error) != nullptr;
+            return error.what() + std::string(saysWhatToDo ? "" : "; run with --help to see the options") + "\n";
+        });
         try {
             app.parse(argc, argv);
         } catch (const CLI::ParseError& error) {

@@ -1,6 +1,7 @@
 #include "app/SaveNotice.h"
 
 #include "app/Player.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ void SaveNotice::update() {
         return;
     failuresSeen_ = store.failuresReported();
     // The player may know neither where the game keeps its progress nor what to do about the system's few words.
-    show(store.directory().string() + ": " + store.lastFailure() + ". " + store.lastRemedy() + ".");
+    show(engine::quotedName(store.directory().string()) + ": " + store.lastFailure() + ". " + store.lastRemedy() + ".");
 }
 
 void SaveNotice::show(const std::string& reason) {

@@ -38,10 +38,10 @@ TEST_F(SaveNoticeTest, EachRunOfFailuresToSaveIsShownOnceOnWhateverScreenIsUp) {
     ASSERT_NE(director().overlay(), nullptr);
     open<MainScreen>();
     tick();
-    EXPECT_THAT(linesShown(),
-                testing::UnorderedElementsAre("Progress could not be saved",
-                                              save.string() + ": Not a directory. Move away the file that stands "
-                                                              "in the way of the folder."));
+    EXPECT_THAT(linesShown(), testing::UnorderedElementsAre("Progress could not be saved",
+                                                            '"' + save.string() +
+                                                                "\": Not a directory. Move away the file that "
+                                                                "stands in the way of the folder."));
     const Rect screen = view().visibleArea();
     const Rect plate = notice().boundingBox();
     EXPECT_TRUE(screen.contains(plate.origin) && screen.contains(plate.topRight()));

@@ -38,17 +38,60 @@ TEST(SaveFolder, IsTheDesktopsFolderForDataEvenWhenItCannotBeMade) {
     const fs::path shared = home.path() / ".local" / "share";
     std::ofstream(home.path() / ".local") << "in the way";
     const Setting homeIs("HOME", home.path().c_str());
-    const Setting noDataFolder("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(saveFolder(), shared / "quorvane");
+    // An empty or relative variable names no folder: taken as it stands, it would save wherever the game started.
+    for (const char* data : {static_cast<const char*>(nullptr), "", "data", "./data"}) {
+        SCOPED_TRACE(data ? '"' + std::string(data) + '"' : "unset");
+        const Setting dataFolder("XDG_DATA_HOME", data);
+        EXPECT_EQ(saveFolder(), shared / "quorvane");
+    }
     {
         const Setting dataFolder("XDG_DATA_HOME", (home.path() / ".local" / "data").c_str());
         EXPECT_EQ(saveFolder(), home.path() / ".local" / "data" / "quorvane");
     }
 
     fs::remove(home.path() / ".local");
+    const Setting unsetData("XDG_DATA_HOME", "");
     const fs::path made = saveFolder();
     ASSERT_TRUE(fs::is_directory(made));
     EXPECT_TRUE(fs::equivalent(made, shared / "quorvane"));
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << "progress is this user's alone";
+}
+
+TEST(SaveFolder, ANameThatNoFolderCanHaveIsRefusedUpToTheLastByteAllowed) {
+    const TemporaryFolder here;
+    const fs::path started = fs::current_path();
+    fs::current_path(here.path());
+    // The full name counts from here, and leaves room for a file's name of 255 bytes after a slash.
+    const std::size_t room = 4096 - 1 - 1 - 255 - here.path().native().size() - 1;
+    // A name of `length` bytes, in parts of 200 between slashes.
+    const auto ofLength = [](std::size_t length) {
+        std::string name(length, 'c');
+        for (std::size_t slash = 200; slash < length; slash += 201)
+            name[slash] = '/';
+        return name;
+    };
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {std::string(255, 'a'), true},
+        {std::string(256, 'a'), false},
+        {"x/" + std::string(256, 'a') + "/y", false},
+        {"/" + std::string(300, 'a'), false},
+        {ofLength(room), true},
+        {ofLength(room + 1), false},
+        {here.path().string() + "/" + ofLength(room), true}, // a full name, alike
+        {here.path().string() + "/" + ofLength(room + 1), false},
+    };
+    for (const auto& [name, taken] : cases) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        if (taken)
+            EXPECT_EQ(namedSaveFolder(name), name);
+        else
+            EXPECT_THROW(namedSaveFolder(name), std::invalid_argument);
+    }
+    EXPECT_TRUE(fs::is_empty(here.path())) << "nothing is made";
+    fs::current_path(started);
 }
 
 } // namespace
