@@ -47,10 +47,6 @@ std::size_t WindowRoom::leastLimit(std::size_t inUse, int threads, std::size_t s
     return std::max(gameBesideThreads, inUse + driverBesideThreads) + ofThreads(threads, stack);
 }
 
-std::size_t WindowRoom::leastLimit() {
-    return leastLimit(addressSpaceInUse(), engine::rasteriserThreadsStarted(), newThreadsStack());
-}
-
 std::size_t addressSpaceInUse() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -75,11 +71,19 @@ void requireRoomForTheWindow() {
     const std::optional<std::size_t> limit = addressSpaceLimit();
     if (!limit)
         return;
-    const std::size_t least = WindowRoom::leastLimit();
-    engine::log("address space before the window: %zu MB in use; the window needs a limit of %zu MB, and it is %zu MB",
-                addressSpaceInUse() / megabyte, least / megabyte, *limit / megabyte);
+    const int threads = engine::rasteriserThreadsStarted();
+    const std::size_t inUse = addressSpaceInUse();
+    const std::size_t least = WindowRoom::leastLimit(inUse, threads, newThreadsStack());
+    // The need is said as the player's line says it, so that the log and the line give one figure.
+    engine::log("address space before the window: %zu MB in use; the window needs a limit of %s on %d rasteriser "
+                "threads, and it is %zu MB",
+                inUse / megabyte, megabytes(least).c_str(), threads, *limit / megabyte);
+    // The threads are named, since the need grows with them and the environment may set them (LP_NUM_THREADS).
+    const std::string onThreads = threads == 0   ? ""
+                                  : threads == 1 ? " and its rasteriser thread"
+                                                 : " and its " + std::to_string(threads) + " rasteriser threads";
     if (*limit < least)
-        throw NoRoom("with its graphics driver, it needs some " + megabytes(least) +
+        throw NoRoom("with its graphics driver" + onThreads + ", it needs some " + megabytes(least) +
                      " of address space, and the limit is " + std::to_string(*limit / megabyte) + " MB");
 }
 

@@ -20,11 +20,9 @@ struct WindowRoom {
     /// Bytes that its threads set aside: two a rasteriser thread (one draws, one runs compute work), each with a stack
     /// of `stack` bytes and a guard page.
     static std::size_t ofThreads(int threads, std::size_t stack);
-    /// The least limit that leaves the window room, with `inUse` bytes mapped before it opens.
+    /// The least limit that leaves the window room, with `inUse` bytes mapped before it opens: the larger of
+    /// `gameBesideThreads` and `inUse` + `driverBesideThreads`, and `ofThreads`. What the player is told, rounded up.
     static std::size_t leastLimit(std::size_t inUse, int threads, std::size_t stack);
-    /// The same for this process as it stands: the threads that the environment and the cores give it now, and the
-    /// stack that a new thread would have.
-    static std::size_t leastLimit();
 };
 
 /// Bytes of address space that the process has mapped.
@@ -32,7 +30,9 @@ std::size_t addressSpaceInUse();
 /// The limit on it (`ulimit -v`), if there is one.
 std::optional<std::size_t> addressSpaceLimit();
 
-/// Throws `NoRoom`, saying how much the window needs, if the limit on address space leaves it too little.
+/// Throws `NoRoom`, saying how much the window needs on how many rasteriser threads, if the limit on address space
+/// leaves it too little: for this process as it stands, with the threads that the environment and the cores give it
+/// now and the stack that a new thread would have.
 void requireRoomForTheWindow();
 
 } // namespace desktop
