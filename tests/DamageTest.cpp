@@ -46,17 +46,21 @@ private:
 };
 
 TEST_F(DamagedSaveTest, ALostFirstLaunchMarkCostsNoProgress) {
-    // A missing value is filled in, as one of the wrong type is passed over.
-    restartWith([](nlohmann::json& save) {
-        save.erase(keys::firstLaunch);
-        save.erase(keys::sound);
-        save.update({{keys::coins, 700}, {"thevoid9", 25}, {"isthevoid9", true}, {keys::music, false}});
-    });
-    EXPECT_EQ(coinBalance(), 700);
-    EXPECT_EQ(settings().getInt("thevoid9"), 25);
-    EXPECT_TRUE(settings().getBool("isthevoid9"));
-    EXPECT_FALSE(musicOn());
-    EXPECT_TRUE(soundOn());
+    // Lost, or cleared by a hand: a missing value is filled in, as one of the wrong type is passed over.
+    for (const nlohmann::json& mark : {nlohmann::json(), nlohmann::json(false)}) {
+        SCOPED_TRACE(mark.dump());
+        restartWith([&mark](nlohmann::json& save) {
+            save.erase(keys::sound);
+            mark.is_null() ? void(save.erase(keys::firstLaunch)) : void(save[keys::firstLaunch] = mark);
+            save.update({{keys::coins, 700}, {"thevoid9", 25}, {"isthevoid9", true}, {keys::music, false}});
+        });
+        EXPECT_EQ(coinBalance(), 700);
+        EXPECT_EQ(settings().getInt("thevoid9"), 25);
+        EXPECT_TRUE(settings().getBool("isthevoid9"));
+        EXPECT_FALSE(musicOn());
+        EXPECT_TRUE(soundOn());
+        EXPECT_FALSE(AppDelegate().prepare()) << "the next start is no first one, with its story again";
+    }
 }
 
 class OddValueTest : public DamagedSaveTest, public testing::WithParamInterface<const char*> {};
