@@ -28,8 +28,10 @@ float parseSide(std::string_view text) {
 std::filesystem::path locateResources() {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
     const std::filesystem::path folder = base ? base.get() : ".";
-    // Sanitizer builds lie one folder below the assets that they share.
-    for (const char* candidate : {"Resources", "../share/quorvane/Resources", "../Resources"}) {
+    // Beside a build, in the prefix where it is installed, and below the build for sanitizer builds, which share the
+    // assets one folder up. An earlier install's share/quorvane/Resources is not looked at: it is the pictures of
+    // another version, left in the player's save folder.
+    for (const char* candidate : {"Resources", "../share/games/quorvane", "../Resources"}) {
         std::error_code ignored;
         if (std::filesystem::is_directory(folder / candidate, ignored))
             return (folder / candidate).lexically_normal();

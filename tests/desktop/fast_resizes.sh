@@ -25,7 +25,8 @@ play() {
     mkdir -p "$folder/save"
     echo '{"firstlaunch": true}' >"$folder/save/settings.json"
     mkfifo "$folder/display"
-    Xvfb -displayfd 3 -screen 0 2100x2100x24 -nolisten tcp -noreset 3>"$folder/display" 2>>"$game_log" &
+    # On its abstract socket alone, as in scratch.sh.
+    Xvfb -displayfd 3 -screen 0 2100x2100x24 -nolisten tcp -nolisten unix -noreset 3>"$folder/display" 2>>"$game_log" &
     read -r display <"$folder/display" || { echo "$run failed: Xvfb did not start"; return; }
     export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
     openbox --sm-disable >/dev/null 2>&1 &

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the built game into a folder of its own, as a user would, and checks what a desktop finds there:
+# Installs the built game into a new user's ~/.local, as the README says, and checks what a desktop finds there, and
+# that the game's own files keep apart from the progress of a player who had an earlier version:
 # install.sh BUILD_FOLDER. The validators, the menu lookup and the display are used where they are installed.
 set -euo pipefail
 
 build=$1
 readonly id=com.tarnvale.quorvane
 source "$(dirname "$0")/scratch.sh"
-prefix=$work/prefix
+prefix=$work/home/.local
 share=$prefix/share
+progress=$share/quorvane
 entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
@@ -21,7 +23,14 @@ has() {
     false
 }
 
+# A player's progress, beside the pictures that an earlier version installed into the same folder.
+mkdir -p "$progress/Resources/medium"
+echo '{"firstlaunch": true, "totalstars": 40}' >"$progress/settings.json"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Apart, so that clearing the progress leaves the game whole, and removing the game leaves the progress.
+held=$(find "$progress" -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
+[[ $held == 'Resources Resources/medium settings.json ' ]] ||
+    fail "the install put files into the progress's folder: ${held:0:300}"
 
 [[ -f $entry ]] || fail "there is no menu entry"
 [[ -f $metainfo ]] || fail "there is no metadata for software centres"
@@ -33,7 +42,8 @@ for side in 16 22 24 32 48 64 128 256 512; do
     [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == $(printf '%08x%08x' "$side" "$side") ]] ||
         fail "the $side-pixel icon has another size"
 done
-[[ ! -e $share/quorvane/Resources/icons ]] || fail "the icons were installed among the game's own files too"
+[[ -f $share/games/quorvane/medium/window_icon.png ]] || fail "the game's pictures were not installed"
+[[ ! -e $share/games/quorvane/icons ]] || fail "the icons were installed among the game's own files too"
 
 if has desktop-file-validate "the menu entry's check"; then
     report=$(desktop-file-validate "$entry") || fail "the menu entry is invalid: $report"
@@ -46,9 +56,9 @@ if has appstreamcli "the metadata's check"; then
 fi
 
 # A new user whose menu reads the prefix's share finds the entry by its name, and what it runs starts the game.
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 export XDG_DATA_DIRS=$share:/usr/local/share:/usr/share
-mkdir -p "$HOME"
+unset XDG_DATA_HOME
 if /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null; then
     command=$(/usr/bin/python3 -c "
 from gi.repository import Gio
@@ -73,6 +83,8 @@ if has Xvfb "the start in a window"; then
     grep -qF "the first picture is up" "$log" || fail "the installed game showed nothing"
     kill -TERM "$game"
     wait "$game" || fail "the installed game ended with status $?"
+    grep -q "\"totalstars\": *40" "$progress/settings.json" || fail "the player's progress was not found: $(<"$progress/settings.json")"
 fi
+[[ -z $(find "$share/games/quorvane" -name 'settings*') ]] || fail "the progress was saved among the game's files"
 
 ((${#left_out[@]} == 0)) || exit "$skipped"
