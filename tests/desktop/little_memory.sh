@@ -46,7 +46,8 @@ for limit in 460 530 540 640 720 760 460 530 540 640 720 760; do
     wait "$game" || status=$?
     ((limit < 720)) || fail "the game did not play within $limit MB: it ended with status $status"
     ((status == 1)) || fail "the game ended with status $status within $limit MB"
-    grep -q "^Quorvane ran out of memory while opening the window: with its graphics driver, it needs some" "$log" ||
+    said="^Quorvane ran out of memory while opening the window: with its graphics driver and its 2 rasteriser threads,"
+    grep -q "$said it needs some [0-9]* MB" "$log" ||
         fail "the game did not say, before its window, that it has too little memory within $limit MB"
 done
 rm -rf "$work/save"
