@@ -112,7 +112,7 @@ std::string failureAt(const std::system_error& error, const fs::path& folder) {
 
 /// Why the folder cannot be held, and what the player can do about it.
 std::string lockRefusal(const fs::path& folder, const std::system_error& error) {
-    return "The saved game in " + folder.string() +
+    return "The saved game in " + quotedName(folder.string()) +
            " cannot be kept from a second game: the folder cannot be opened (" + error.code().message() +
            "). Let this user read it, and start again.";
 }
@@ -338,7 +338,7 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
             throw SaveRefused(lockRefusal(directory_, error));
     }
     if (!isFree)
-        throw SaveRefused("The saved game in " + directory_.string() +
+        throw SaveRefused("The saved game in " + quotedName(directory_.string()) +
                           " is in use by another game. Close that one, or wait for it to end, and start again.");
     load();
 }
@@ -432,8 +432,8 @@ void Settings::meet(const Requirement& requirement) {
     }
     if (!isSound)
         warn("The saved game in %s holds %s under \"%s\", where %s belongs: %s stands in its place.",
-             directory_.c_str(), shortened(written).c_str(), key.c_str(), whatBelongs(requirement).c_str(),
-             asJson(sound).dump().c_str());
+             quotedName(directory_.string()).c_str(), shortened(written).c_str(), key.c_str(),
+             whatBelongs(requirement).c_str(), asJson(sound).dump().c_str());
     set(key, sound);
 }
 
@@ -452,7 +452,8 @@ void Settings::readFromOutside(const Requirement& requirement, const std::string
                              [] { return Limits::max(); });
     } else {
         warn("The saved game in %s holds %s under \"%s\", where a number belongs: it is read as %s, and left as it is.",
-             directory_.c_str(), shortened(written).c_str(), key.c_str(), asJson(requirement.standIn).dump().c_str());
+             quotedName(directory_.string()).c_str(), shortened(written).c_str(), key.c_str(),
+             asJson(requirement.standIn).dump().c_str());
     }
     kept_.erase(key);
     values_[key] = read;
@@ -500,11 +501,12 @@ void Settings::holdFolderAtPath() {
         throw TakenByAnother();
     if (wasEmpty) {
         warn("The folder %s was moved away or removed while the game played: the game saves in a new one of that name.",
-             directory_.c_str());
+             quotedName(directory_.string()).c_str());
     } else {
         const bool keepsASave = isPresent(*there, currentName);
         warn("The folder %s was replaced while the game played: the game saves in the one there now%s.",
-             directory_.c_str(), keepsASave ? ", keeping the save found there as the last good one" : "");
+             quotedName(directory_.string()).c_str(),
+             keepsASave ? ", keeping the save found there as the last good one" : "");
     }
     lock_.reset();
     lock_.emplace(std::move(*there));
@@ -543,10 +545,10 @@ void Settings::load() {
     if (!unreadable_.empty()) {
         warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
              "may read it.",
-             directory_.c_str(), unreadable_.c_str());
+             quotedName(directory_.string()).c_str(), unreadable_.c_str());
         report("The saved game cannot be read", "Let this user read the files in that folder");
     } else if (damaged) {
-        warn("The saved game in %s is damaged; starting %s.", directory_.c_str(),
+        warn("The saved game in %s is damaged; starting %s.", quotedName(directory_.string()).c_str(),
              loaded ? "from the last good one" : "afresh");
     }
 }
@@ -605,7 +607,8 @@ bool Settings::flush() {
         const std::string remedy = folderWent ? "The next save makes it anew" : whatWouldLetItSave(error.code());
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s. %s.", directory_.c_str(), failure.c_str(), remedy.c_str());
+            warn("The game could not be saved in %s: %s. %s.", quotedName(directory_.string()).c_str(), failure.c_str(),
+                 remedy.c_str());
         report(failure, remedy);
         return false;
     }

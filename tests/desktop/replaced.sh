@@ -57,7 +57,7 @@ flock -n "$other"
 end_game
 [[ $(cat "$save/settings.json") == '{"first": 1}' && $(ls "$save") == settings.json ]] ||
     fail "the game wrote into a folder that another game holds: $(ls "$save")"
-grep -q "could not be saved in $save: the folder was replaced while the game played, and another game holds" \
+grep -qF "could not be saved in \"$save\": the folder was replaced while the game played, and another game holds" \
     <<<"$said" || fail "the game did not say why it did not save"
 exec {other}<&-
 
@@ -67,5 +67,5 @@ replace second
 end_game
 grep -q '"isturbulent21": true' "$save/settings.json" || fail "the game did not save in the new folder"
 grep -q '"second": 1' "$save/settings.last-good.json" || fail "the save that was in the new folder is lost"
-grep -q "The folder $save was replaced while the game played: the game saves in the one there now" <<<"$said" ||
+grep -qF "The folder \"$save\" was replaced while the game played: the game saves in the one there now" <<<"$said" ||
     fail "the game did not say that it saves in another folder"
