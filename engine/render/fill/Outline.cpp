@@ -115,25 +115,44 @@ std::optional<Outline> Outline::of(const Image& target, const Image& texture, st
 
 void Outline::fillRows(Image& target, int first, int last) const {
     auto* pixels = reinterpret_cast<std::uint32_t*>(target.pixels.data());
-    for (int row = std::max(first, firstRow); row < std::min(last, lastRow); ++row) {
+    const int end = std::min(last, lastRow);
+    for (int row = std::max(first, firstRow); row < end;) {
+        // The edges that cross a row cross every row after it up to where one of them ends or another begins: they
+        // are sought once for all those rows, and each row then only finds where they cross it.
         const float y = static_cast<float>(row) + 0.5f;
-        float low = INFINITY, high = -INFINITY;
-        for (int i = 0; i < edgeCount; ++i)
-            if (const Edge& edge = edges[static_cast<std::size_t>(i)]; edge.crosses(y)) {
-                const float x = edge.at(y);
+        std::array<const Edge*, 4> crossing{};
+        int crossed = 0;
+        float until = INFINITY;
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& edge = edges[static_cast<std::size_t>(i)];
+            if (edge.crosses(y)) {
+                crossing[static_cast<std::size_t>(crossed++)] = &edge;
+                until = std::min(until, edge.lowerY);
+            } else if (edge.upper.y > y) {
+                until = std::min(until, edge.upper.y);
+            }
+        }
+        for (; row < end; ++row) {
+            const float rowY = static_cast<float>(row) + 0.5f;
+            if (!(rowY < until))
+                break;
+            float low = INFINITY, high = -INFINITY;
+            for (int i = 0; i < crossed; ++i) {
+                const float x = crossing[static_cast<std::size_t>(i)]->at(rowY);
                 low = std::min(low, x);
                 high = std::max(high, x);
             }
-        if (low > high)
-            continue;
-        const int from = pixelFrom(low, target.width);
-        const int to = pixelFrom(high, target.width);
-        if (from >= to)
-            continue;
-        const Vec2 texel = pixelToTexel({static_cast<float>(from) + 0.5f, y});
-        const SpanTexels span{wholeU + inSpanSteps(texel.x), wholeV + inSpanSteps(texel.y), du, dv};
-        fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + from, to - from, texels, span, color,
-                 laying);
+            if (low > high)
+                continue;
+            const int from = pixelFrom(low, target.width);
+            const int to = pixelFrom(high, target.width);
+            if (from >= to)
+                continue;
+            const Vec2 texel = pixelToTexel({static_cast<float>(from) + 0.5f, rowY});
+            const SpanTexels span{wholeU + inSpanSteps(texel.x), wholeV + inSpanSteps(texel.y), du, dv};
+            fillSpan(pixels + static_cast<std::ptrdiff_t>(row) * target.width + from, to - from, texels, span, color,
+                     laying);
+        }
     }
 }
 

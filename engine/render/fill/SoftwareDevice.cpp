@@ -215,12 +215,15 @@ void SoftwareDevice::blacken() {
     });
 }
 
-Image& SoftwareDevice::drawnInto(bool coveredWhole) {
+Image& SoftwareDevice::drawnInto(bool coveredWhole, bool queued) {
     if (target_ || layers_.size() > 1)
         return target_ ? *target_ : layers_.back();
     if (coveredWhole)
         blackPending_ = false;
-    else
+    else if (queued && blackPending_) {
+        blackPending_ = false;
+        blackUnderQueue_ = true;
+    } else
         blacken();
     return layers_.front();
 }
@@ -243,8 +246,11 @@ void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Ver
 }
 
 void SoftwareDevice::fill(const Image& texture, std::span<const Vertex> triangles, Laying laying) {
-    Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()));
-    if (!bands_) {
+    // Where draws are queued, the black goes under them block by block as they are filled, while the block's rows are
+    // at hand, and not in a pass of its own over the whole output.
+    const bool queued = bands_ != nullptr;
+    Image& into = drawnInto(blackPending_ && laying == Laying::Opaque && coversWhole(triangles, outputSize()), queued);
+    if (!queued) {
         forEachOutline(triangles, texture, [&](std::span<const Vertex> corners) {
             if (const auto outline = Outline::of(into, texture, corners, laying)) {
                 outline->fillRows(into, 0, into.height);
@@ -274,12 +280,17 @@ void SoftwareDevice::fillQueued() {
                            }
                        });
     }
+    const bool overBlack = std::exchange(blackUnderQueue_, false);
     const auto fillAll = [&](int first, int last) {
+        if (overBlack)
+            std::fill(target.pixels.begin() + static_cast<std::ptrdiff_t>(first) * target.width,
+                      target.pixels.begin() + static_cast<std::ptrdiff_t>(last) * target.width, black);
         for (const Outline& outline : prepared_)
             if (outline.firstRow < last && outline.lastRow > first)
                 outline.fillRows(target, first, last);
     };
-    if (queuedPixels_ >= pixelsWorthSharing_) {
+    // The black is a whole output's worth of pixels, which is always worth sharing.
+    if (overBlack || queuedPixels_ >= pixelsWorthSharing_) {
         shareRows(target.height, fillAll);
     } else {
         const Timed timed([&](auto took) { tookFilling(took); });

@@ -112,8 +112,8 @@ private:
     /// The output black, as a frame begins, unless it is already.
     void blacken();
     /// What is drawn into, made ready to be drawn into: the output is made black first unless what is laid next
-    /// covers it whole.
-    Image& drawnInto(bool coveredWhole);
+    /// covers it whole, or, for what is `queued`, as the queue is filled.
+    Image& drawnInto(bool coveredWhole, bool queued = false);
     /// Whether the window has more pixels than the frame: then what a frame keeps sharp is drawn apart.
     bool drawnSmaller() const { return sharpAt_.width > frame_.width || sharpAt_.height > frame_.height; }
     /// The frame's own pixels back as the output.
@@ -150,6 +150,8 @@ private:
     bool keepingSharp_ = false;   ///< After `keepSharpFromHere`.
     /// A frame has begun, and nothing has yet laid over the output or read it.
     bool blackPending_ = false;
+    /// The output is made black as what is queued is filled, each block of rows before the draws on it.
+    bool blackUnderQueue_ = false;
 };
 
 } // namespace engine

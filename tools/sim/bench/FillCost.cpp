@@ -4,6 +4,7 @@
 #include "Replay.h"
 #include "Sandbox.h"
 #include "app/Navigation.h"
+#include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/fill/Bands.h"
 #include "engine/render/fill/SoftwareDevice.h"
@@ -104,6 +105,7 @@ public:
         return {longest, frames};
     }
 
+    const Image& image() { return device_.image(); }
     const std::array<Way, 3>& ways() const { return ways_; }
     /// What was counted so far, as though nothing had been.
     void forget() {
@@ -157,6 +159,8 @@ void measureScene(const FillCostDef& def, const std::string& scene) {
             sandbox.tick();
         ways.drawFrame();
     }
+    if (!def.shots.empty() && !savePng(ways.image(), def.shots / (scene + ".png")))
+        throw std::runtime_error("could not save " + (def.shots / (scene + ".png")).string());
     double longest = 0;
     int frames = 0;
     for (int resize = 0; resize < 4; ++resize) {

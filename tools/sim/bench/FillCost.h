@@ -14,6 +14,9 @@ struct FillCostDef {
     int height = 1440;
     int threads = 2;  ///< That fill, the caller's among them.
     int frames = 600; ///< Of each scene, at most: the ways take turns frame by frame.
+    /// Where each scene's last frame that was counted is saved as SCENE.png, if anywhere: what the threads filled, to
+    /// compare with another build's.
+    std::filesystem::path shots;
 };
 
 /// Fills the scenes' frames on the processor, on threads as the window does, and prints what only costs speed and no

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
                      "and screens by name, the dearest if none");
         app.add_option("--threads", fillCost.threads, "That fill, with --fill-cost (2)");
         app.add_option("--fill-frames", fillCost.frames, "Of each scene at most, with --fill-cost (600)");
+        app.add_option("--fill-shots", fillCost.shots,
+                       "A folder to save each scene's last counted frame in as SCENE.png, with --fill-cost");
         CLI11_PARSE(app, argc, argv);
         if (measuresFill) {
             if (app.count("levels") > 0)

@@ -25,7 +25,8 @@ private:
 };
 
 TEST(SoftwareDeviceTest, AFrameIsBlackWhereverWhatItBeginsWithLeavesUncovered) {
-    constexpr int width = 20, height = 12;
+    // Tall enough to be filled in several blocks of rows on two threads.
+    constexpr int width = 20, height = 40;
     constexpr Size size{width, height};
     const auto quad = [&](float left, float top, float right, float bottom) {
         return RenderDevice::quadOver({{left, top}, {right - left, bottom - top}}, size);
