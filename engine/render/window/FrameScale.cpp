@@ -45,12 +45,6 @@ constexpr double roomOnFewerThreads = 0.7;
 /// The frames that the cost of laying is an average of, about.
 constexpr double layingsAveraged = 10;
 
-/// A frame filled on the processor is shown no sooner than this share of its period after it began, as a display
-/// that paces presents shows it about a period after: a frame far heavier than those before it (where a level's
-/// opening ends and all that it hid shows) then comes after the last by its own work and a tenth of a period, not by
-/// that and all the time that the last had to spare.
-constexpr double shownAtTheSoonest = 0.9;
-
 /// Frames' work on all the threads that fill them takes no more than this share of their time, on the whole, which
 /// leaves the rest to the display's server and the machine's other programs: on two cores, frames that keep pace at
 /// the window's pixels might otherwise take all of both, where smaller ones would keep pace for half of that.
@@ -108,7 +102,7 @@ double FrameScale::workAt(std::span<const Frame> frames, std::size_t step) const
     return work / static_cast<double>(frames.size());
 }
 
-bool FrameScale::change(std::size_t step, int threads) {
+FrameScale::Change FrameScale::change(std::size_t step, int threads) {
     if (step > step_ && grewLast_)
         growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
     if (step != step_)
@@ -117,24 +111,23 @@ bool FrameScale::change(std::size_t step, int threads) {
         fewerUndone_ = std::min(fewerUndone_ + 1, longestHoldOff);
     if (threads != threads_)
         fewerLast_ = threads < threads_;
+    const Change changed{.scale = step != step_, .threads = threads != threads_};
     step_ = step;
     threads_ = threads;
     frames_.clear();
     sinceChange_ = 0;
-    return true;
+    return changed;
 }
 
-bool FrameScale::scenesChange() {
+FrameScale::Change FrameScale::scenesChange() {
     if (!adapts_ || threads_ >= fillingThreads_)
-        return false;
+        return {};
     // Fewer threads did not fail here: the scene changed.
     fewerLast_ = false;
     return change(step_, fillingThreads_);
 }
 
-bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
-    if (!adapts_ || period.count() <= 0)
-        return false;
+bool FrameScale::note(const Times& took, std::chrono::duration<double> period) {
     // A frame whose hidden part shows soon is judged as though it showed: it will, and the frames then could not
     // wait for the judgement.
     const double busy = (took.busy + took.uncovering) / period;
@@ -158,13 +151,15 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
         if (std::exchange(fewerLast_, false))
             fewerUndone_ = std::max(0, fewerUndone_ - 1);
     }
+    return true;
+}
+
+FrameScale::Judged FrameScale::judge() const {
     const std::span<const Frame> judged(frames_);
     const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
     // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, and they
     // last longer than a moment: a scene that starts far beyond what the machine fills in time is late for a few
-    // frames, not for half a second. The filling threads' time is a matter of seconds, not of a moment: of all the
-    // frames judged, once there are four seconds of them. It goes to the largest step that those frames say would be
-    // within both, or the smallest.
+    // frames, not for half a second.
     const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
     const auto over = std::ranges::count_if(latest, isOver);
     const auto firstOver = std::ranges::find_if(latest, isOver);
@@ -174,56 +169,73 @@ bool FrameScale::frameTook(const Times& took, std::chrono::duration<double> peri
     if (over > 0)
         for (auto frame = firstOver; frame != lastOver.base(); ++frame)
             overFor += std::max(1.0, frame->busy);
-    const bool lasting = overFor > aMoment;
-    const bool tooBusyNow =
-        static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) && lasting;
-    const auto takesTooMuch = [&](std::size_t step) {
-        return judged.size() >= judgedBeforeLarger && workAt(judged, step) > 1;
-    };
-    // All the threads fill frames before any is drawn smaller, and as soon as a frame on fewer is late.
-    const auto largestWithin = [&](std::size_t step, int threads) {
-        while (step + 1 < steps.size() && (busyAt(latest, step, threads) > tooBusy || takesTooMuch(step)))
-            ++step;
-        return step;
-    };
-    if (threads_ < fillingThreads_ && (over > 0 || takesTooMuch(step_)))
-        return change(largestWithin(step_, fillingThreads_), fillingThreads_);
-    if ((tooBusyNow || takesTooMuch(step_)) && step_ + 1 < steps.size())
-        return change(largestWithin(step_ + 1, threads_), threads_);
-    if (frames_.size() < judgedBeforeLarger)
-        return false;
+    return {.judged = judged,
+            .latest = latest,
+            .anyOver = over > 0,
+            .tooBusy = static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) &&
+                       overFor > aMoment};
+}
+
+bool FrameScale::takesTooMuch(const Judged& frames, std::size_t step) const {
+    // The filling threads' time is a matter of seconds, not of a moment: of all the frames judged, once there are
+    // four seconds of them.
+    return frames.judged.size() >= judgedBeforeLarger && workAt(frames.judged, step) > 1;
+}
+
+std::size_t FrameScale::largestWithin(const Judged& frames, std::size_t step, int threads) const {
+    while (step + 1 < steps.size() && (busyAt(frames.latest, step, threads) > tooBusy || takesTooMuch(frames, step)))
+        ++step;
+    return step;
+}
+
+std::optional<FrameScale::Change> FrameScale::chooseScale(const Judged& frames) {
+    // Smaller as soon as the frames are too busy, to the largest step that they say would be within both their time
+    // and the threads', or the smallest.
+    if ((frames.tooBusy || takesTooMuch(frames, step_)) && step_ + 1 < steps.size())
+        return change(largestWithin(frames, step_ + 1, threads_), threads_);
+    // Larger once four seconds of frames say that the larger would be within both, on all the threads.
     const int since = sinceChange_ - settling;
-    if (step_ > 0 && since >= static_cast<int>(judgedBeforeLarger << growthsUndone_) &&
-        busyAt(judged, step_ - 1, fillingThreads_) < roomToGrow && workAt(judged, step_ - 1) < roomToGrow)
+    if (step_ > 0 && frames_.size() >= judgedBeforeLarger &&
+        since >= static_cast<int>(judgedBeforeLarger << growthsUndone_) &&
+        busyAt(frames.judged, step_ - 1, fillingThreads_) < roomToGrow && workAt(frames.judged, step_ - 1) < roomToGrow)
         return change(step_ - 1, fillingThreads_);
-    // Only at the window's pixels: a smaller frame tries the larger on all the threads.
-    if (step_ > 0 || since < static_cast<int>(judgedBeforeLarger << fewerUndone_))
-        return false;
+    return std::nullopt;
+}
+
+std::optional<FrameScale::Change> FrameScale::moreThreadsWhereNeeded(const Judged& frames) {
+    // All the threads fill frames before any is drawn smaller, and as soon as a frame on fewer is late.
+    if (threads_ < fillingThreads_ && (frames.anyOver || takesTooMuch(frames, step_)))
+        return change(largestWithin(frames, step_, fillingThreads_), fillingThreads_);
+    return std::nullopt;
+}
+
+FrameScale::Change FrameScale::fewerThreadsWhereRoom(const Judged& frames) {
+    // Only at the window's pixels, once four seconds of frames say so: a smaller frame tries the larger on all the
+    // threads.
+    if (step_ > 0 || frames_.size() < judgedBeforeLarger ||
+        sinceChange_ - settling < static_cast<int>(judgedBeforeLarger << fewerUndone_))
+        return {};
     // As few as would leave room, at once.
     const auto roomOn = [&](int threads) {
-        return busyAt(judged, step_, threads) < roomOnFewerThreads && busyAt(judged, step_, threads, 0) < tooBusy;
+        return busyAt(frames.judged, step_, threads) < roomOnFewerThreads &&
+               busyAt(frames.judged, step_, threads, 0) < tooBusy;
     };
     int fewer = threads_;
     while (fewer > 1 && roomOn(fewer - 1))
         --fewer;
-    return fewer < threads_ && change(step_, fewer);
+    return fewer < threads_ ? change(step_, fewer) : Change{};
 }
 
-std::chrono::duration<double> FrameBeat::handAfter() const {
-    return std::max(beat_ - presenting_, std::chrono::duration<double>::zero());
-}
-
-void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::duration<double> presenting,
-                           std::chrono::duration<double> period) {
-    if (period.count() <= 0)
-        return;
-    presenting_ = presenting;
-    shown_.push_back((ready + presenting) / period);
-    if (shown_.size() > judgedBeforeSmaller)
-        shown_.pop_front();
-    const double latest =
-        shown_.size() == judgedBeforeSmaller ? shareWithin({shown_.begin(), shown_.end()}, busyFramesAllowed) : 0;
-    beat_ = period * std::clamp(latest, shownAtTheSoonest, 1.0);
+FrameScale::Change FrameScale::frameTook(const Times& took, std::chrono::duration<double> period) {
+    if (!adapts_ || period.count() <= 0 || !note(took, period))
+        return {};
+    const Judged frames = judge();
+    // The window's pixels come first: more threads before a smaller frame, a larger frame before fewer threads.
+    if (const std::optional<Change> more = moreThreadsWhereNeeded(frames))
+        return *more;
+    if (const std::optional<Change> scale = chooseScale(frames))
+        return *scale;
+    return fewerThreadsWhereRoom(frames);
 }
 
 } // namespace engine
