@@ -225,11 +225,11 @@ void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration
     const std::chrono::duration<double> processor = timeOnTheProcessor();
     const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
     // A cross-fade's frames are not judged: they draw two scenes for a moment.
-    const FrameScale::Change changed =
-        likeTheNext ? frameScale_.frameTook(
-                          {busy, spent.filling, spent.keptSharp, spent.laying, onTheProcessor, spent.filling * uncovering},
-                          period)
-                    : frameScale_.scenesChange();
+    const FrameScale::Change changed = likeTheNext
+                                           ? frameScale_.frameTook({busy, spent.filling, spent.keptSharp, spent.laying,
+                                                                    onTheProcessor, spent.filling * uncovering},
+                                                                   period)
+                                           : frameScale_.scenesChange();
     if (changed.scale) {
         device_->setFrameScale(frameScale_.scale());
         log("frames are drawn at %.2f of the window's side", frameScale_.scale());
