@@ -20,9 +20,20 @@ constexpr double tooBusy = 1.0;
 /// anything else: frames within their period are shown evenly spaced on the beat, so a larger frame costs no
 /// smoothness until it is past it.
 constexpr double roomToGrow = 0.9;
-/// Where a larger frame had to be given up again, the next is tried only after twice as long, up to this many
-/// times, so that a scene that the prediction misjudges does not change its look every few seconds.
+/// Where fewer threads had to be given up again, the next are tried only after twice as long, up to this many times;
+/// and so for a larger frame, so that a scene that the prediction misjudges does not change its look every few
+/// seconds.
 constexpr int longestHoldOff = 3;
+/// Once frames have gone smaller, a larger frame is tried again only after a minute at the smaller, as the scale
+/// changes where a player sees it: frames that had to go smaller within a minute of the last change are not what the
+/// prediction of a larger frame from a few seconds of them can be trusted with. Where another program takes a share of
+/// the same cores, the frames' cost follows that share from moment to moment, which a larger frame's prediction does
+/// not foresee, and a larger frame tried every few seconds is given up every few seconds too. Only a step that held
+/// for a minute before a heavier moment took it down grows back as soon as at first.
+constexpr int aMinute = 60 * 60;
+/// A larger frame given up within this many frames of being chosen did not hold: the next try at that size waits
+/// twice as long.
+constexpr int soonAfter = 20 * 60;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
@@ -103,8 +114,12 @@ double FrameScale::workAt(std::span<const Frame> frames, std::size_t step) const
 }
 
 FrameScale::Change FrameScale::change(std::size_t step, int threads) {
-    if (step > step_ && grewLast_)
-        growthsUndone_ = std::min(growthsUndone_ + 1, longestHoldOff);
+    if (step > step_) {
+        const int held = sinceChange_ - settling;
+        if (grewLast_ && held < soonAfter)
+            givenUp_[step_] = std::min(givenUp_[step_] + 1, longestHoldOff);
+        waitBeforeLarger_ = held >= aMinute ? static_cast<int>(judgedBeforeLarger) : aMinute;
+    }
     if (step != step_)
         grewLast_ = step < step_;
     if (threads > threads_ && fewerLast_)
@@ -120,7 +135,12 @@ FrameScale::Change FrameScale::change(std::size_t step, int threads) {
 }
 
 FrameScale::Change FrameScale::scenesChange() {
-    if (!adapts_ || threads_ >= fillingThreads_)
+    if (!adapts_)
+        return {};
+    // The next scene is judged afresh: what was given up was given up for this one.
+    givenUp_ = {};
+    waitBeforeLarger_ = static_cast<int>(judgedBeforeLarger);
+    if (threads_ >= fillingThreads_)
         return {};
     // Fewer threads did not fail here: the scene changed.
     fewerLast_ = false;
@@ -136,7 +156,7 @@ bool FrameScale::note(const Times& took, std::chrono::duration<double> period) {
     std::optional<double>& layingHere = step_ == 0 ? copying_ : stretching_;
     layingHere = layingHere ? *layingHere + (laying - *layingHere) / layingsAveraged : laying;
     // Held within what an int counts, however long a step stays.
-    sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * static_cast<int>(judgedBeforeLarger << longestHoldOff));
+    sinceChange_ = std::min(sinceChange_ + 1, settling + 2 * (aMinute << longestHoldOff));
     if (sinceChange_ <= settling)
         return false;
     const std::chrono::duration<double> filling = std::min(took.busy, took.filling);
@@ -144,13 +164,12 @@ bool FrameScale::note(const Times& took, std::chrono::duration<double> period) {
                        took.processor / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.erase(frames_.begin());
-    // A larger frame, or fewer threads, that held for as long as it took to be chosen has shown that it keeps pace.
-    if (sinceChange_ == settling + static_cast<int>(judgedBeforeLarger)) {
-        if (std::exchange(grewLast_, false))
-            growthsUndone_ = std::max(0, growthsUndone_ - 1);
-        if (std::exchange(fewerLast_, false))
-            fewerUndone_ = std::max(0, fewerUndone_ - 1);
-    }
+    // Fewer threads that held for as long as it took to choose them have shown that they keep pace; a larger frame
+    // that held for a minute has.
+    if (sinceChange_ == settling + static_cast<int>(judgedBeforeLarger) && std::exchange(fewerLast_, false))
+        fewerUndone_ = std::max(0, fewerUndone_ - 1);
+    if (sinceChange_ == settling + aMinute && std::exchange(grewLast_, false))
+        givenUp_[step_] = std::max(0, givenUp_[step_] - 1);
     return true;
 }
 
@@ -193,10 +212,10 @@ std::optional<FrameScale::Change> FrameScale::chooseScale(const Judged& frames) 
     // and the threads', or the smallest.
     if ((frames.tooBusy || takesTooMuch(frames, step_)) && step_ + 1 < steps.size())
         return change(largestWithin(frames, step_ + 1, threads_), threads_);
-    // Larger once four seconds of frames say that the larger would be within both, on all the threads.
+    // Larger once four seconds of frames say that the larger would be within both, on all the threads, and they have
+    // waited as long as what was given up asks.
     const int since = sinceChange_ - settling;
-    if (step_ > 0 && frames_.size() >= judgedBeforeLarger &&
-        since >= static_cast<int>(judgedBeforeLarger << growthsUndone_) &&
+    if (step_ > 0 && frames_.size() >= judgedBeforeLarger && since >= waitBeforeLarger_ << givenUp_[step_ - 1] &&
         busyAt(frames.judged, step_ - 1, fillingThreads_) < roomToGrow && workAt(frames.judged, step_ - 1) < roomToGrow)
         return change(step_ - 1, fillingThreads_);
     return std::nullopt;

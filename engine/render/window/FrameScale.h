@@ -104,10 +104,14 @@ private:
     std::size_t step_ = 0;
     std::vector<Frame> frames_; ///< Since the step last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
-    bool grewLast_ = false;  ///< The last change was to a larger frame, which has not held long yet.
-    int growthsUndone_ = 0;  ///< Larger frames given up again soon after: each doubles the wait before the next.
+    bool grewLast_ = false; ///< The last change was to a larger frame, which has not held for a minute yet.
+    /// For each step, the larger frames there given up again soon after: each doubles the wait before the next.
+    std::array<int, steps.size()> givenUp_{};
+    /// Frames judged at a smaller step before a larger is tried: a minute after frames went smaller, but four seconds
+    /// in a new scene, or where the larger had held for a minute first.
+    int waitBeforeLarger_ = 240;
     bool fewerLast_ = false; ///< The last change was to fewer threads, which have not held long yet.
-    int fewerUndone_ = 0;    ///< Fewer threads given up again soon after, as `growthsUndone_` counts larger frames.
+    int fewerUndone_ = 0;    ///< Fewer threads given up again soon after: each doubles the wait before the next.
     /// What laying the latest frames took, as shares of their periods, at the window's pixels and drawn smaller, once
     /// there were such frames.
     std::optional<double> copying_, stretching_;
