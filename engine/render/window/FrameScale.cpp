@@ -37,6 +37,8 @@ constexpr int soonAfter = 20 * 60;
 /// Frames are too busy when more than one in ten of those judged are: a scene's rare heavy frame (a burst of smoke, a
 /// picture decoded) does not make every later one softer.
 constexpr double busyFramesAllowed = 0.1;
+/// Frames on time between two late ones that still make one moment of them.
+constexpr int onTimeBetween = 2;
 /// Nor does a moment this many periods long (all that a picture over the whole screen hid showing at once, where the
 /// scene did not foresee it): it is over before a smaller frame could spare any of it, and the scene would stay softer
 /// after. It is counted in time, not in frames: eight frames of three periods each are a stutter of 0.4 s, which a
@@ -176,23 +178,42 @@ bool FrameScale::note(const Times& took, std::chrono::duration<double> period) {
 FrameScale::Judged FrameScale::judge() const {
     const std::span<const Frame> judged(frames_);
     const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
-    // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, and they
-    // last longer than a moment: a scene that starts far beyond what the machine fills in time is late for a few
-    // frames, not for half a second.
-    const auto isOver = [](const Frame& frame) { return frame.busy > tooBusy; };
-    const auto over = std::ranges::count_if(latest, isOver);
-    const auto firstOver = std::ranges::find_if(latest, isOver);
-    const auto lastOver = std::find_if(latest.rbegin(), latest.rend(), isOver);
-    // From the first of them to the last, in periods: a frame on time between them still takes one.
-    double overFor = 0;
-    if (over > 0)
-        for (auto frame = firstOver; frame != lastOver.base(); ++frame)
-            overFor += std::max(1.0, frame->busy);
+    // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, beside
+    // one moment, or that moment lasts longer than one: a scene that starts far beyond what the machine fills in time
+    // is late for a few frames, not for half a second. The over frames fall in runs, each from an over frame to the
+    // last that follows it with no more than `onTimeBetween` frames on time between, which last from the first to the
+    // last in periods, as a frame on time between them still takes one. The longest is the moment: a level's opening
+    // that ends, and a stray late frame a third of a second after, are not a scene too busy for its pixels, which the
+    // frames between show that it is not.
+    int over = 0, longestOver = 0, runOver = 0;
+    double longest = 0, run = 0;
+    int onTime = onTimeBetween + 1;
+    for (const Frame& frame : latest) {
+        if (frame.busy <= tooBusy) {
+            ++onTime;
+            continue;
+        }
+        if (onTime > onTimeBetween) {
+            run = 0;
+            runOver = 0;
+        } else {
+            run += onTime;
+        }
+        run += std::max(1.0, frame.busy);
+        ++over;
+        ++runOver;
+        onTime = 0;
+        if (run > longest) {
+            longest = run;
+            longestOver = runOver;
+        }
+    }
+    const double allowed = busyFramesAllowed * static_cast<double>(judgedBeforeSmaller);
+    const bool lasting = longest > aMoment && static_cast<double>(over) > allowed;
     return {.judged = judged,
             .latest = latest,
             .anyOver = over > 0,
-            .tooBusy = static_cast<double>(over) > busyFramesAllowed * static_cast<double>(judgedBeforeSmaller) &&
-                       overFor > aMoment};
+            .tooBusy = lasting || static_cast<double>(over - longestOver) > allowed};
 }
 
 bool FrameScale::takesTooMuch(const Judged& frames, std::size_t step) const {

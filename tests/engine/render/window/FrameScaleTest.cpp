@@ -112,21 +112,25 @@ TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     // periods of them are over before a smaller frame could spare any, and the scene would stay softer after; longer,
     // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s. A frame on time
     // between heavy ones still takes its period: five of 1.5 periods, every other frame, last 11.5 periods.
+    // A stray late frame a third of a second after the moment, within the same half second, makes no stutter of it:
+    // frames on time between show what the scene costs. Late frames every third frame or more often are one.
     struct Case {
         int frames, every;
         double busy;
         bool steps;
+        int strayAfter = 0;
     };
-    for (const auto [frames, every, busy, steps] :
+    for (const auto [frames, every, busy, steps, strayAfter] :
          {Case{4, 1, 2.0, false}, Case{5, 1, 1.6, false}, Case{6, 1, 2.0, true}, Case{8, 1, 3.0, true},
-          Case{5, 2, 1.5, true}}) {
+          Case{5, 2, 1.5, true}, Case{5, 3, 1.5, true}, Case{5, 1, 1.5, false, 20}, Case{6, 1, 1.2, false, 19}}) {
         FrameScale scale(true);
         int heavyAtTheWindowsPixels = 0;
-        scaleAfter(scale, 100 + frames * every + 1,
-                   [&, frames = frames, every = every, busy = busy](float now, int frame) {
+        scaleAfter(scale, 100 + frames * every + strayAfter + 1,
+                   [&, frames = frames, every = every, busy = busy, strayAfter = strayAfter](float now, int frame) {
                        const bool heavy = frame >= 100 && frame < 100 + frames * every && (frame - 100) % every == 0;
+                       const bool stray = strayAfter > 0 && frame == 100 + frames * every + strayAfter - 1;
                        heavyAtTheWindowsPixels += heavy && now == 1.0f ? 1 : 0;
-                       return Cost{heavy ? busy : 0.5, 0.4};
+                       return Cost{heavy ? busy : stray ? 1.15 : 0.5, 0.4};
                    });
         EXPECT_EQ(scale.scale() < 1.0f, steps) << frames << " frames of " << busy << " periods, every " << every;
         // And it steps while the stutter lasts, not after.
