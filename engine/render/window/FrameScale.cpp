@@ -24,13 +24,16 @@ constexpr double roomToGrow = 0.9;
 /// and so for a larger frame, so that a scene that the prediction misjudges does not change its look every few
 /// seconds.
 constexpr int longestHoldOff = 3;
-/// Once frames have gone smaller, a larger frame is tried again only after a minute at the smaller, as the scale
-/// changes where a player sees it: frames that had to go smaller within a minute of the last change are not what the
-/// prediction of a larger frame from a few seconds of them can be trusted with. Where another program takes a share of
-/// the same cores, the frames' cost follows that share from moment to moment, which a larger frame's prediction does
-/// not foresee, and a larger frame tried every few seconds is given up every few seconds too. Only a step that held
-/// for a minute before a heavier moment took it down grows back as soon as at first.
+/// Where another program takes a share of the same cores, the frames' cost follows that share from moment to moment,
+/// which a larger frame's prediction from a few seconds of them does not foresee: a larger frame tried every few
+/// seconds is given up every few seconds too, and the scale changes where a player sees it. So there, once frames have
+/// gone smaller, a larger frame is tried again only after a minute at the smaller, unless the step that they went
+/// from had held for a minute first. On a machine of its own a scene grows back after four seconds, as a heavy moment
+/// of its own (a level's beams, a burst) is over.
 constexpr int aMinute = 60 * 60;
+/// The filling threads ran on the processor for over 0.86 of the time that they filled on an idle machine (two and
+/// three cores, 640 x 960 and 960 x 1440), and for 0.1 to 0.47 of it where a busy loop or two shared their two cores.
+constexpr double ranWhereShared = 0.7;
 /// A larger frame given up within this many frames of being chosen did not hold: the next try at that size waits
 /// twice as long.
 constexpr int soonAfter = 20 * 60;
@@ -120,7 +123,7 @@ FrameScale::Change FrameScale::change(std::size_t step, int threads) {
         const int held = sinceChange_ - settling;
         if (grewLast_ && held < soonAfter)
             givenUp_[step_] = std::min(givenUp_[step_] + 1, longestHoldOff);
-        waitBeforeLarger_ = held >= aMinute ? static_cast<int>(judgedBeforeLarger) : aMinute;
+        waitBeforeLarger_ = held >= aMinute || !sharesTheCores() ? static_cast<int>(judgedBeforeLarger) : aMinute;
     }
     if (step != step_)
         grewLast_ = step < step_;
@@ -134,6 +137,23 @@ FrameScale::Change FrameScale::change(std::size_t step, int threads) {
     frames_.clear();
     sinceChange_ = 0;
     return changed;
+}
+
+bool FrameScale::sharesTheCores() const {
+    if (threads_ < 1)
+        return false;
+    // What the filling threads spent on the processor is what the process spent but for the rest of each frame, on
+    // one thread, as in `costAt`; what filling what a frame hid would take was not spent.
+    double ran = 0, filled = 0;
+    for (const Frame& frame : frames_) {
+        if (frame.processor <= 0)
+            return false;
+        const double filling = frame.filling - frame.uncovering;
+        ran += std::max(0.0, frame.processor - (frame.busy - frame.uncovering - filling - frame.laying) -
+                                 frame.laying * threads_);
+        filled += filling * threads_;
+    }
+    return filled > 0 && ran / filled < ranWhereShared;
 }
 
 FrameScale::Change FrameScale::scenesChange() {
@@ -163,7 +183,7 @@ bool FrameScale::note(const Times& took, std::chrono::duration<double> period) {
         return false;
     const std::chrono::duration<double> filling = std::min(took.busy, took.filling);
     frames_.push_back({busy, (filling + took.uncovering) / period, std::min(filling, took.keptSharp) / period, laying,
-                       took.processor / period});
+                       took.processor / period, took.uncovering / period});
     if (frames_.size() > judgedBeforeLarger)
         frames_.erase(frames_.begin());
     // Fewer threads that held for as long as it took to choose them have shown that they keep pace; a larger frame

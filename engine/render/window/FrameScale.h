@@ -55,7 +55,7 @@ public:
 
 private:
     struct Frame {
-        double busy, filling, keptSharp, laying, processor; ///< As in `Times`, shares of the frame's period.
+        double busy, filling, keptSharp, laying, processor, uncovering; ///< As in `Times`, shares of the period.
     };
 
     /// What `frame` would have cost at `step`, as shares: of its period, the time that it would have been busy for
@@ -76,6 +76,10 @@ private:
     /// stretched at fewer.
     double layingAt(std::size_t step) const;
     Change change(std::size_t step, int threads);
+    /// Whether another program took a share of the cores that the judged frames were filled on: their filling
+    /// threads ran on the processor for less of the time that they filled than an idle machine lets them. Not known,
+    /// and taken as not, where a driver fills frames, or before the process's time on the processor is known.
+    bool sharesTheCores() const;
 
     /// Keeps `took` among the frames judged, unless it is one of those just after a change; true where it is kept.
     bool note(const Times& took, std::chrono::duration<double> period);
@@ -107,8 +111,8 @@ private:
     bool grewLast_ = false; ///< The last change was to a larger frame, which has not held for a minute yet.
     /// For each step, the larger frames there given up again soon after: each doubles the wait before the next.
     std::array<int, steps.size()> givenUp_{};
-    /// Frames judged at a smaller step before a larger is tried: a minute after frames went smaller, but four seconds
-    /// in a new scene, or where the larger had held for a minute first.
+    /// Frames judged at a smaller step before a larger is tried: four seconds, but a minute after frames went smaller
+    /// where another program shares the cores, unless the larger had held for a minute first.
     int waitBeforeLarger_ = 240;
     bool fewerLast_ = false; ///< The last change was to fewer threads, which have not held long yet.
     int fewerUndone_ = 0;    ///< Fewer threads given up again soon after: each doubles the wait before the next.

@@ -226,17 +226,10 @@ TEST(FrameScale, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) 
 }
 
 TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
-    // Having gone smaller, frames wait a minute before a larger is tried, and another before the next.
     FrameScale scale = atHalfTheSide();
-    for (const float next : {0.75f, 1.0f}) {
-        int frames = 0;
-        while (scale.scale() < next && frames < 4000)
-            frames += (scaleAfter(scale, 1, scene(0.5)), 1);
-        EXPECT_EQ(scale.scale(), next);
-        // The first minute began among the frames that took it down.
-        EXPECT_GE(frames, 60 * (next < 1 ? 58 : 60)) << "grew to " << next << " before a minute";
-        EXPECT_LT(frames, 61 * 60) << "grew to " << next << " after more than a minute";
-    }
+    EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
+    EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
+    EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
     // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.42 filling at half the side would take
     // 1.08 at three quarters, without the room to grow there, and 0.3 fixed and 0.32 filling only 0.88, where the
     // whole frame grown as the filling grows would be 1.14. The filling grows with the side's power of 1.5: 0.1 fixed
@@ -246,7 +239,7 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
                                                 std::tuple{0.1, 1.5, false}, std::tuple{0.3, 1.0, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
-        scaleAfter(held, 4000, [&, fixed = fixed, filling = filling](float now, int) {
+        scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
             largest = std::max(largest, now);
             return scene(filling, fixed)(now, 0);
         });
@@ -256,108 +249,139 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     // 0.25 at three quarters of the side would take 1.0 grown with the filling, 0.8 copied at the window's pixels.
     FrameScale stretched(true);
     ASSERT_EQ(scaleAfter(stretched, 100, scene(1.1, 0, 0.05, 0.25)), 0.75f);
-    EXPECT_EQ(scaleAfter(stretched, 3800, scene(0.75, 0, 0.05, 0.25)), 1.0f);
+    EXPECT_EQ(scaleAfter(stretched, 600, scene(0.75, 0, 0.05, 0.25)), 1.0f);
 }
 
 TEST(FrameScale, UnderAnotherProgramsSteadyShareTheScaleSettles) {
     // Another program busy on the same cores makes frames dearer than their own work from moment to moment, in the
-    // slices of the processor that it takes, which a larger frame's prediction does not foresee. After the first five
-    // seconds, the scale changes at most twice in any minute, and frames keep their time.
-    struct Case {
-        const char* what;
-        std::function<Cost(float scale, int frame, std::mt19937& random)> cost;
+    // slices of the processor that it takes, which a larger frame's prediction does not foresee; the frames' own time
+    // on the processor stays what their work takes. After the first five seconds, the scale changes at most twice in
+    // any minute, and frames keep their time. A frame's own work, on two threads: 0.1 fixed, and 0.45 filling at the
+    // window's pixels on each.
+    const auto own = [](float now) {
+        Cost cost = scene(0.45, 0.1)(now, 0);
+        cost.processor = cost.busy + cost.filling;
+        return cost;
     };
-    const auto slices = [](double share, double stretch) {
-        return [=](float now, int, std::mt19937& random) {
-            // The frame's own work, 0.1 fixed and 0.9 filling at the window's pixels, stretched where the other
-            // program held a core for part of it.
-            Cost cost = scene(0.9, 0.1)(now, 0);
+    // Filling past `left` of the period waits for the other program, and takes `stretch` times as long, give or take
+    // a tenth.
+    const auto beyond = [&](double left, double stretch) {
+        return [=](float now, std::mt19937& random) {
+            Cost cost = own(now);
+            const double jitter = std::uniform_real_distribution(0.9, 1.1)(random);
+            const double past = std::max(0.0, cost.busy * jitter - left) * (stretch - 1);
+            cost.busy = cost.busy * jitter + past;
+            cost.filling = cost.filling * jitter + past;
+            return cost;
+        };
+    };
+    // `share` of the frames wait `stretch` times as long for their filling.
+    const auto slices = [&](double share, double stretch) {
+        return [=](float now, std::mt19937& random) {
+            Cost cost = own(now);
             if (std::uniform_real_distribution(0.0, 1.0)(random) < share) {
-                cost.busy *= stretch;
+                cost.busy += cost.filling * (stretch - 1);
                 cost.filling *= stretch;
             }
             return cost;
         };
     };
-    // The other program leaves the frames `left` of their period on the processor: filling past that waits for it, and
-    // takes `stretch` times as long, give or take a tenth.
-    const auto beyond = [](double left, double stretch, double atFullScale) {
-        return [=](float now, int, std::mt19937& random) {
-            const Cost own = scene(atFullScale, 0.1)(now, 0);
-            const double jitter = std::uniform_real_distribution(0.9, 1.1)(random);
-            const double past = std::max(0.0, own.busy * jitter - left) * (stretch - 1);
-            return Cost{own.busy * jitter + past, own.filling * jitter + past};
-        };
+    const struct {
+        const char* what;
+        std::function<Cost(float scale, std::mt19937& random)> cost;
+    } cases[] = {
+        {"filling past a third of the period three times as long", beyond(0.33, 3.0)},
+        {"filling past 0.4 of the period twice as long", beyond(0.4, 2.0)},
+        {"filling past 0.45 of the period twice and a half as long", beyond(0.45, 2.5)},
+        {"half of the frames fill for twice as long", slices(0.5, 2.0)},
+        {"a third of the frames fill for three times as long", slices(0.35, 3.0)},
     };
-    const Case cases[] = {{"predicted to fit at three quarters, too busy there after all",
-                           [](float now, int, std::mt19937&) {
-                               return now > 0.5f ? Cost{1.1, 0.5} : Cost{0.35, 0.05};
-                           }},
-                          {"a fifth of the frames half again as long", slices(0.2, 1.5)},
-                          {"a third of the frames twice as long", slices(0.35, 2.0)},
-                          {"every frame a fifth longer, one in eight twice",
-                           [](float now, int, std::mt19937& random) {
-                               Cost cost = scene(0.9, 0.1)(now, 0);
-                               const double stretch =
-                                   std::uniform_real_distribution(0.0, 1.0)(random) < 0.125 ? 2.0 : 1.2;
-                               return Cost{cost.busy * stretch, cost.filling * stretch};
-                           }},
-                          {"work past what the other leaves takes three times as long", beyond(0.55, 3.0, 1.2)},
-                          {"work past what the other leaves takes twice as long", beyond(0.6, 2.0, 1.0)},
-                          {"work past what the other leaves takes twice as long, at 0.7", beyond(0.7, 2.0, 1.1)}};
     constexpr int minute = 60 * 60, firstSeconds = 5 * 60;
-    for (const Case& test : cases) {
-        FrameScale scale(true);
+    for (const auto& [what, cost] : cases) {
+        FrameScale scale(true, 2);
         std::mt19937 random(7);
         std::vector<int> changes;
         int late = 0, counted = 0;
         for (int frame = 0; frame < 5 * minute; ++frame) {
             const float before = scale.scale();
-            const Cost cost = test.cost(before, frame, random);
-            scale.frameTook({period * cost.busy, period * cost.filling, {}, {}, {}, {}}, period);
+            const Cost took = cost(before, random);
+            scale.frameTook({period * took.busy, period * took.filling, {}, {}, period * took.processor, {}}, period);
             if (frame < firstSeconds)
                 continue;
             if (scale.scale() != before)
                 changes.push_back(frame);
             ++counted;
-            late += cost.busy > 1 ? 1 : 0;
+            late += took.busy > 1 ? 1 : 0;
         }
         for (std::size_t i = 2; i < changes.size(); ++i)
             EXPECT_GE(changes[i] - changes[i - 2], minute)
-                << test.what << ": three changes within a minute, the last at " << changes[i] / 60 << " s";
-        EXPECT_LE(late, counted / 50) << test.what;
+                << what << ": three changes within a minute, the last at " << changes[i] / 60 << " s";
+        EXPECT_LE(late, counted / 50) << what;
     }
 }
 
 TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
-    // Predicted to fit at three quarters of the side (0.41 of a frame), where it is too busy after all: a minute,
-    // then two, then four between the tries.
+    // Predicted to fit at three quarters of the side (0.41 of a frame), where it is too busy after all.
     FrameScale scale = atHalfTheSide();
     int growths = 0;
     float last = scale.scale();
-    scaleAfter(scale, 10 * 60 * 60, [&](float now, int) {
+    scaleAfter(scale, 60 * 60, [&](float now, int) {
         growths += now > last;
         last = now;
         return now > 0.5f ? Cost{1.1, 0.5} : Cost{0.35, 0.05};
     });
-    EXPECT_LE(growths, 4);
+    // Four seconds, then eight, sixteen and thirty-two between the tries: five in the minute, not thirteen.
+    EXPECT_LE(growths, 5);
     EXPECT_GE(growths, 3);
 }
 
-TEST(FrameScale, AFrameSizeThatHeldForAMinuteGrowsBackAsSoonAsAtFirst) {
-    // At the window's pixels for over a minute, a heavy moment steps it down.
-    FrameScale scale(true);
-    ASSERT_EQ(scaleAfter(scale, 4000, scene(0.5)), 1.0f);
+TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
+    // It grows to the window's pixels and holds there for half a minute; a heavy moment steps it down.
+    FrameScale scale = atHalfTheSide();
+    ASSERT_EQ(scaleAfter(scale, 1800, scene(0.5)), 1.0f);
     ASSERT_LT(scaleAfter(scale, 100, scene(1.5)), 1.0f);
     int frames = 0;
     while (scale.scale() < 1 && frames < 3000)
         frames += (scaleAfter(scale, 1, scene(0.5)), 1);
     // Four seconds and a little for each step, as when nothing had been given up.
-    EXPECT_LT(frames, 2 * 260) << "waited as though the frame size had not held";
-    // A new scene is judged afresh, whatever the one before gave up.
-    ASSERT_EQ(scaleAfter(scale, 100, scene(4.0)), 0.5f);
+    EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
+}
+
+TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
+    // Two threads that fill for 0.5 of the period run for 0.4 of it on the processor, each: another program has the
+    // rest. On a machine of its own, the same frames run for all of it.
+    const auto frames = [](double filling, bool shared) {
+        return [=](float now, int) {
+            Cost cost = scene(filling, 0.1)(now, 0);
+            cost.processor = cost.busy - cost.filling + cost.filling * (shared ? 0.8 : 2);
+            return cost;
+        };
+    };
+    const auto framesToGrow = [](FrameScale& scale, const std::function<Cost(float, int)>& cost) {
+        int frames = 0;
+        for (const float before = scale.scale(); scale.scale() <= before && frames < 2 * 60 * 60; ++frames)
+            scaleAfter(scale, 1, cost);
+        return frames;
+    };
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "a machine of its own");
+        FrameScale scale(true, 2);
+        ASSERT_LT(scaleAfter(scale, 100, frames(1.5, shared)), 1.0f);
+        const int waited = framesToGrow(scale, frames(0.3, shared));
+        if (shared)
+            EXPECT_GE(waited, 58 * 60) << "the minute began among the frames that took it down";
+        else
+            EXPECT_LT(waited, 300);
+    }
+    // A frame size that held for a minute grows back as soon as at first after a heavier moment, and a new scene is
+    // judged afresh.
+    FrameScale scale(true, 2);
+    ASSERT_EQ(scaleAfter(scale, 4000, frames(0.3, true)), 1.0f);
+    ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
+    EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
+    ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
     scale.scenesChange();
-    EXPECT_EQ(scaleAfter(scale, 300, scene(0.5)), 0.75f);
+    EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
