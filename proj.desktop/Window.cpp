@@ -15,7 +15,6 @@
 #include <ctime>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace desktop {

@@ -19,7 +19,7 @@ constexpr double lateFramesAllowed = 0.1;
 constexpr double shownAtTheSoonest = 0.9;
 
 /// The share that all but `lateFramesAllowed` of `shown` stay within.
-double shareWithin(const std::deque<double>& shown) {
+double readyWithin(const std::deque<double>& shown) {
     std::vector<double> shares(shown.begin(), shown.end());
     const auto at =
         shares.end() - 1 - static_cast<std::ptrdiff_t>(static_cast<double>(shares.size()) * lateFramesAllowed);
@@ -41,7 +41,7 @@ void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::dur
     shown_.push_back((ready + presenting) / period);
     if (shown_.size() > latestFrames)
         shown_.pop_front();
-    const double latest = shown_.size() == latestFrames ? shareWithin(shown_) : 0;
+    const double latest = shown_.size() == latestFrames ? readyWithin(shown_) : 0;
     beat_ = period * std::clamp(latest, shownAtTheSoonest, 1.0);
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::duration<double> period{1.0 / 60};
+/// A frame's period at sixty frames a second.
+constexpr std::chrono::duration<double> sixtieth{1.0 / 60};
 
 TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
     // Each case: when its frames are ready, as shares of their period, over and over, and what handing each to the
@@ -38,8 +39,8 @@ TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
         for (int frame = 0; frame < 90; ++frame) {
             const double at = ready[static_cast<std::size_t>(frame) % ready.size()];
             if (frame >= 30)
-                shown.push_back(std::max(at, beat.handAfter() / period) + presenting);
-            beat.frameShown(period * at, period * presenting, period);
+                shown.push_back(std::max(at, beat.handAfter() / sixtieth) + presenting);
+            beat.frameShown(sixtieth * at, sixtieth * presenting, sixtieth);
         }
         const auto [first, last] = std::ranges::minmax(shown);
         EXPECT_NEAR(first, earliest, 1e-9) << ready.front() << ", presenting " << presenting;
