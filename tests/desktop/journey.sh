@@ -90,5 +90,5 @@ grep -q '"issolar2": true' "$save" || fail "progress did not outlast a restart"
 
 # Frames filled on the processor are filled on a thread for each core that the game may use: one core has one.
 if (($(nproc) == 1)) && grep -q "frames are filled on the processor" "$log"; then
-    grep -q "frames are filled on the processor on one thread$" "$log" || fail "one core did not fill on one thread"
+    grep -qE "frames are filled on the processor on one thread(;|$)" "$log" || fail "one core did not fill on one thread"
 fi
