@@ -18,6 +18,22 @@ int coresByAffinity() {
     return std::max(cores, 1);
 }
 
+namespace {
+
+/// The cores that the quota in `quota` and `period` gives, rounded up; none where either is not a number (a group
+/// without a quota says "max", the older hierarchy -1).
+std::optional<int> coresOf(long long quota, long long period) {
+    if (quota <= 0 || period <= 0)
+        return std::nullopt;
+    return static_cast<int>((quota + period - 1) / period);
+}
+
+std::optional<int> least(std::optional<int> a, std::optional<int> b) {
+    return a && b ? std::min(*a, *b) : a ? a : b;
+}
+
+} // namespace
+
 std::optional<int> coresOfQuota(const std::filesystem::path& root) {
     // The unified hierarchy names the process's group on a line of its own; the older one keeps the quota of the
     // group that the process sees as its root, as in a container.
@@ -31,16 +47,20 @@ std::optional<int> coresOfQuota(const std::filesystem::path& root) {
     while (!group.empty() && group.front() == '/')
         group.erase(0, 1);
     const std::filesystem::path groups = root / "sys/fs/cgroup";
-    long long quota = 0, period = 0;
-    if (std::ifstream unified(groups / group / "cpu.max"); unified >> quota >> period) {
-        // "max" where there is none, which reads as no number.
-    } else if (std::ifstream older(groups / "cpu/cpu.cfs_quota_us"); older >> quota) {
-        // -1 where there is none.
-        std::ifstream(groups / "cpu/cpu.cfs_period_us") >> period;
+    // A group's quota bounds every group below it, whatever theirs say: a slice sized for two cores holds the scopes
+    // in it to two, with "max" in each. So the least from the process's own group up to the root counts.
+    std::optional<int> cores;
+    for (std::filesystem::path at = group;; at = at.parent_path()) {
+        long long quota = 0, period = 0;
+        if (std::ifstream unified(groups / at / "cpu.max"); unified >> quota >> period)
+            cores = least(cores, coresOf(quota, period));
+        if (at.empty())
+            break;
     }
-    if (quota <= 0 || period <= 0)
-        return std::nullopt;
-    return static_cast<int>((quota + period - 1) / period);
+    long long quota = 0, period = 0;
+    if (std::ifstream older(groups / "cpu/cpu.cfs_quota_us"); older >> quota)
+        std::ifstream(groups / "cpu/cpu.cfs_period_us") >> period;
+    return least(cores, coresOf(quota, period));
 }
 
 int usableCores(const std::filesystem::path& root) {

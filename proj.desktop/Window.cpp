@@ -6,14 +6,15 @@
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
 #include "engine/render/Png.h"
+#include "engine/render/fill/FillingThreads.h"
 #include "engine/render/fill/InstructionSet.h"
-#include "engine/render/window/RasteriserThreads.h"
+#include "engine/render/window/SdlDevice.h"
+#include "engine/render/window/SdlSoftwareDevice.h"
 
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace desktop {
@@ -21,9 +22,6 @@ namespace desktop {
 using namespace engine;
 
 namespace {
-
-/// Past this, another thread filling a frame's rows saves less than a millisecond of the busiest frames.
-constexpr int mostFillingThreads = 4;
 
 /// Leaves room for a title bar.
 constexpr float shareOfDisplay = 0.9f;
@@ -88,6 +86,11 @@ SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
     return nullptr;
 }
 
+/// "one thread", "2 threads".
+std::string onThreads(int threads) {
+    return threads == 1 ? "one thread" : std::to_string(threads) + " threads";
+}
+
 /// The process's time on the processor so far, all its threads'; none where that cannot be read.
 std::chrono::duration<double> timeOnTheProcessor() {
     timespec time{};
@@ -136,12 +139,12 @@ Window::Window(const Video& video, Size frame)
         renderer_.reset();
         renderer_.reset(openSoftwareRenderer(window_.get()));
         if (renderer_ && SdlSoftwareDevice::canShowIn(*window_)) {
-            const int filling = std::min(rasteriserThreadsFilling(), mostFillingThreads);
-            filled_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
+            const int filling = fillingThreads();
+            device_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
             frameScale_ = FrameScale(true, filling);
             largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %d threads; fills with %s", filling,
-                std::string(nameOf(fillingSet())).c_str());
+            log("no graphics chip draws: frames are filled on the processor on %s; fills with %s",
+                onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
             return;
         }
         if (renderer_)
@@ -149,7 +152,7 @@ Window::Window(const Video& video, Size frame)
         // Without a wait for the display in its present, a frame's time is what it cost, which its scale follows.
         renderer_.reset(openRenderer(window_.get(), false));
     }
-    drawn_ = std::make_unique<SdlDevice>(*renderer_);
+    device_ = std::make_unique<SdlDevice>(*renderer_);
     frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_));
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -173,10 +176,7 @@ void Window::fitFrame() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Rect shown = letterbox(frame_, sizeOf(width, height));
-    if (drawn_)
-        drawn_->setViewport(shown);
-    else
-        filled_->setViewport(shown);
+    device_->setViewport(shown);
     // Chosen for the window's pixels, as the pictures' halvings are, whatever share of them a frame is drawn at: a
     // scene that changed its scale would otherwise look up the pictures that it shows later in another folder, and
     // decode them on the frame that shows them, beside their copies from the first.
@@ -214,50 +214,28 @@ void Window::fillDisplayByHand(bool fill) {
 
 std::chrono::steady_clock::duration Window::present(std::chrono::steady_clock::time_point started,
                                                     std::chrono::duration<double> period) {
-    using std::chrono::steady_clock;
-    // A chip's present waits for the display, which paces frames; a software GL driver fills within its present.
-    if (drawn_) {
-        drawn_->present();
-        return steady_clock::duration::zero();
-    }
-    filled_->layFrame();
-    const steady_clock::time_point ready = steady_clock::now();
-    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(frameBeat_.handAfter()));
-    const steady_clock::time_point handed = steady_clock::now();
-    filled_->present();
-    frameBeat_.frameShown(ready - started, steady_clock::now() - handed, period);
-    return handed - ready;
+    return device_->show(started, period);
 }
 
 void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext,
                        double uncovering) {
-    // A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
-    // the pixels.
-    const SoftwareDevice::TimeFilling filling =
-        filled_ ? filled_->takeTimeFilling() : SoftwareDevice::TimeFilling{busy, {}};
-    const std::chrono::duration<double> laying = filled_ ? filled_->takeTimeLaying() : std::chrono::duration<double>{};
+    const WindowDevice::Spent spent = device_->takeTimeSpent(busy);
     // The process's, all its threads' since the frame before.
     const std::chrono::duration<double> processor = timeOnTheProcessor();
     const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
     // A cross-fade's frames are not judged: they draw two scenes for a moment.
-    const bool changed = likeTheNext ? frameScale_.frameTook({busy, filling.all, filling.keptSharp, laying,
-                                                              onTheProcessor, filling.all * uncovering},
-                                                             period)
-                                     : frameScale_.scenesChange();
-    if (!changed)
-        return;
-    const float scale = frameScale_.scale();
-    const float before = drawn_ ? drawn_->frameScale() : filled_->frameScale();
-    if (scale != before) {
-        if (drawn_)
-            drawn_->setFrameScale(scale);
-        else
-            filled_->setFrameScale(scale);
-        log("frames are drawn at %.2f of the window's side", scale);
+    const FrameScale::Change changed = likeTheNext
+                                           ? frameScale_.frameTook({busy, spent.filling, spent.keptSharp, spent.laying,
+                                                                    onTheProcessor, spent.filling * uncovering},
+                                                                   period)
+                                           : frameScale_.scenesChange();
+    if (changed.scale) {
+        device_->setFrameScale(frameScale_.scale());
+        log("frames are drawn at %.2f of the window's side", frameScale_.scale());
     }
-    if (filled_ && frameScale_.threads() != filled_->fillingThreads()) {
-        filled_->fillOn(frameScale_.threads());
-        log("frames are filled on %d thread%s", frameScale_.threads(), frameScale_.threads() == 1 ? "" : "s");
+    if (changed.threads) {
+        device_->fillOn(frameScale_.threads());
+        log("frames are filled on %s", onThreads(frameScale_.threads()).c_str());
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "Pictures.h"
 #include "engine/render/window/FrameScale.h"
-#include "engine/render/window/SdlDevice.h"
-#include "engine/render/window/SdlSoftwareDevice.h"
+#include "engine/render/window/WindowDevice.h"
 
 #include <SDL.h>
 
@@ -31,16 +30,16 @@ class Window {
 public:
     Window(const Video& video, engine::Size frame);
 
-    engine::RenderDevice& device() { return drawn_ ? static_cast<engine::RenderDevice&>(*drawn_) : *filled_; }
+    engine::RenderDevice& device() { return device_->drawing(); }
     /// A picture that cannot be read leaves the system's own icon.
     void setIcon(const std::filesystem::path& picture);
     /// Lays the frame out for the size that the window has now, and chooses the pictures that suit it there.
     void fitFrame();
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
-    /// Shows the frame drawn since the last. One filled on the processor is shown on its beat (`FrameBeat`), counted
-    /// from `started`, when the frame began, in its `period`. Returns how long it waited for the beat, which is no
-    /// part of what the frame cost.
+    /// Shows the frame drawn since the last, counted from `started`, when the frame began, in its `period`: one filled
+    /// on the processor on its beat (`FrameBeat`). Returns how long it waited for the beat, which is no part of what
+    /// the frame cost.
     std::chrono::steady_clock::duration present(std::chrono::steady_clock::time_point started,
                                                 std::chrono::duration<double> period);
     /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
@@ -62,13 +61,11 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     /// OpenGL's; none where frames are filled on the processor, which are shown through the window's own surface.
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    /// Where a graphics chip draws.
-    std::unique_ptr<engine::SdlDevice> drawn_;
-    /// Where a software GL driver would draw instead: frames filled on the processor, at a fraction of its cost.
-    std::unique_ptr<engine::SdlSoftwareDevice> filled_;
+    /// A graphics chip's driver, through SDL's renderer; or, where a software GL driver would draw instead, frames
+    /// filled on the processor by this process, at a fraction of its cost.
+    std::unique_ptr<engine::WindowDevice> device_;
     /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
     engine::FrameScale frameScale_{false};
-    engine::FrameBeat frameBeat_;
     std::chrono::duration<double> processorBefore_; ///< The process's time on the processor when the last frame ended.
     int largestTexture_ = 0;
     PictureChoice pictures_;

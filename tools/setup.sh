@@ -8,21 +8,36 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # Paths below the checkout count as relative, so that every checkout on the machine shares the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-# usable_cores: the cores this process may run on (its affinity, as taskset sets it), fewer where a control group's
-# quota allows less time than that, as a container's limit does.
+# usable_cores [ROOT]: the cores this process may run on (its affinity, as taskset sets it), fewer where a control
+# group's quota allows less time than that, as a container's limit does: the least quota of its own group and of every
+# group above it, as each bounds those below. ROOT stands for / where a test lays out files of its own.
 usable_cores() {
-    local cores quota="" period="" group
+    local root=${1:-} cores group quota period file least=""
     cores=$(nproc)
-    group=$(sed -n 's/^0:://p' /proc/self/cgroup 2>/dev/null)
-    if [[ -r /sys/fs/cgroup${group%/}/cpu.max ]]; then
-        read -r quota period <"/sys/fs/cgroup${group%/}/cpu.max"
-    elif [[ -r /sys/fs/cgroup/cpu/cpu.cfs_quota_us ]]; then # the older hierarchy, where no limit is -1
-        quota=$(</sys/fs/cgroup/cpu/cpu.cfs_quota_us) period=$(</sys/fs/cgroup/cpu/cpu.cfs_period_us)
+    group=$(sed -n 's/^0:://p' "$root/proc/self/cgroup" 2>/dev/null)
+    group=${group%/}
+    local files=() at=$group
+    while :; do
+        files+=("$root/sys/fs/cgroup${at}/cpu.max")
+        [[ -z $at || $at == / ]] && break
+        at=${at%/*}
+    done
+    for file in "${files[@]}"; do
+        [[ -r $file ]] || continue
+        read -r quota period <"$file"
+        if [[ $quota =~ ^[0-9]+$ && $period =~ ^[0-9]+$ ]] && ((quota > 0 && period > 0)); then
+            quota=$(((quota + period - 1) / period))
+            [[ -z $least ]] || ((quota < least)) && least=$quota
+        fi
+    done
+    if [[ -r $root/sys/fs/cgroup/cpu/cpu.cfs_quota_us ]]; then # the older hierarchy, where no limit is -1
+        quota=$(<"$root/sys/fs/cgroup/cpu/cpu.cfs_quota_us") period=$(<"$root/sys/fs/cgroup/cpu/cpu.cfs_period_us")
+        if [[ $quota =~ ^[0-9]+$ && $period =~ ^[0-9]+$ ]] && ((quota > 0 && period > 0)); then
+            quota=$(((quota + period - 1) / period))
+            [[ -z $least ]] || ((quota < least)) && least=$quota
+        fi
     fi
-    if [[ $quota =~ ^[0-9]+$ && $period =~ ^[0-9]+$ ]] && ((quota > 0 && period > 0)); then
-        quota=$(((quota + period - 1) / period))
-        ((quota < cores)) && cores=$quota
-    fi
+    [[ -n $least ]] && ((least < cores)) && cores=$least
     echo "$cores"
 }
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(usable_cores)}

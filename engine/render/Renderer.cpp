@@ -91,7 +91,9 @@ int Renderer::drawFrame(const FrameSource& source) {
     // What a picture hides is known from its file, so what lies under a title card is left out of a level's first
     // frame as of every other, and is neither uploaded nor drawn.
     canvas_.useTradeOffs(device_.fillTradeOffs());
-    canvas_.reset(device_.outputSizeAtStart(), source.view().visibleArea(), device_.frameScale());
+    // The share of the window's side that the frame is drawn at, as the window last told its device: read once, here.
+    const float frameScale = device_.frameScale();
+    canvas_.reset(device_.outputSizeAtStart(), source.view().visibleArea(), frameScale);
     source.draw(canvas_);
     drawn_.clear();
     for (const DrawCommand& command : canvas_.commands())
@@ -99,7 +101,7 @@ int Renderer::drawFrame(const FrameSource& source) {
             drawn_.push_back({command.texture, command.halvings});
     if (std::exchange(foresightsSeen_, source.foresights()) != source.foresights())
         textures_.foresee(source.foreseen());
-    textures_.beginFrame(drawn_, canvas_.hidden());
+    textures_.beginFrame(drawn_, canvas_.hidden(), frameScale);
     textures_.expect(canvas_.near());
 
     device_.beginFrame();

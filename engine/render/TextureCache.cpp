@@ -59,7 +59,7 @@ std::pair<int, int> TextureCache::sizeOf(const Texture* texture, int halvings) c
     return texture ? texture->sizeHalved(halvings) : std::pair{1, 1};
 }
 
-void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid) {
+void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid, float frameScale) {
     assert(phase_ == Phase::Between && "a frame begins only once the one before has ended");
     phase_ = Phase::Placing;
     work_ = {};
@@ -71,7 +71,6 @@ void TextureCache::beginFrame(std::span<const TextureUse> drawn, std::span<const
     // that the frame shows at once. Only its glyphs are new, and those of the scale before stay until the atlas
     // overflows and they are stale.
     const Size output = device_.outputSizeAtStart();
-    const float frameScale = device_.frameScale();
     if (output != output_.size) {
         if (output_.size != Size{} && frameScale == output_.frameScale)
             output_.changedAt = frame_;

@@ -65,8 +65,9 @@ public:
     /// pictures new to it are decoded side by side, each from a file of `smallestDecodedAside` texels or more on a
     /// thread. What it newly hides, most of which shows soon, as a title card goes, is loaded one picture a frame in
     /// the frames after, within the budget. Once the output has kept a new size for `framesToSettle`, what the frame
-    /// does not draw goes, as the glyphs and halvings of the sizes before.
-    void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid);
+    /// does not draw goes, as the glyphs and halvings of the sizes before; a new `frameScale`, the share of the
+    /// window's side that the frame is drawn at, which the renderer hands on as it reads it, is not such a size.
+    void beginFrame(std::span<const TextureUse> drawn, std::span<const TextureUse> hid, float frameScale = 1);
     /// Good until the frame ends. A null texture is plain white.
     Placement place(const Texture* texture, int halvings);
     void endFrame();

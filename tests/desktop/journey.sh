@@ -87,3 +87,8 @@ await "GameStarted"
 quit
 ! grep -q "Launched first time" "$log" || fail "the second launch was taken for the first"
 grep -q '"issolar2": true' "$save" || fail "progress did not outlast a restart"
+
+# Frames filled on the processor are filled on a thread for each core that the game may use: one core has one.
+if (($(nproc) == 1)) && grep -q "frames are filled on the processor" "$log"; then
+    grep -qE "frames are filled on the processor on one thread(;|$)" "$log" || fail "one core did not fill on one thread"
+fi

@@ -27,6 +27,7 @@ protected:
 
 constexpr const char* unifiedGroup = "0::/user.slice/game.scope\n";
 constexpr const char* unifiedQuota = "sys/fs/cgroup/user.slice/game.scope/cpu.max";
+constexpr const char* parentQuota = "sys/fs/cgroup/user.slice/cpu.max";
 // A process in the older hierarchy belongs to a group of each controller.
 constexpr const char* olderGroups = "12:cpu,cpuacct:/\n4:memory:/\n1:name=systemd:/init.scope\n";
 constexpr const char* olderQuota = "sys/fs/cgroup/cpu/cpu.cfs_quota_us";
@@ -44,6 +45,19 @@ TEST_F(CoresTest, AQuotaOfTimeCountsAsTheCoresThatItFillsRoundedUp) {
         {"unified, two cores", {{"proc/self/cgroup", unifiedGroup}, {unifiedQuota, "200000 100000\n"}}, 2},
         {"unified, a tenth of a core", {{"proc/self/cgroup", unifiedGroup}, {unifiedQuota, "5000 50000\n"}}, 1},
         {"unified, at the root", {{"proc/self/cgroup", "0::/\n"}, {"sys/fs/cgroup/cpu.max", "300000 100000\n"}}, 3},
+        // A slice sized for two cores holds the scope in it to two, whatever the scope's own says.
+        {"unified, two cores on the parent, none on the group",
+         {{"proc/self/cgroup", unifiedGroup}, {unifiedQuota, "max 100000\n"}, {parentQuota, "200000 100000\n"}},
+         2},
+        {"unified, the least of the group's, its parent's and the root's",
+         {{"proc/self/cgroup", unifiedGroup},
+          {unifiedQuota, "300000 100000\n"},
+          {parentQuota, "max 100000\n"},
+          {"sys/fs/cgroup/cpu.max", "500000 100000\n"}},
+         3},
+        {"unified, a parent's less than the group's",
+         {{"proc/self/cgroup", unifiedGroup}, {unifiedQuota, "300000 100000\n"}, {parentQuota, "100000 100000\n"}},
+         1},
         {"older, no quota",
          {{"proc/self/cgroup", olderGroups}, {olderQuota, "-1\n"}, {olderPeriod, "100000\n"}},
          std::nullopt},

@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,15 +41,21 @@ public:
     float scale() const { return steps[step_]; }
     /// How many threads fill the next frame: at least 1, where the process fills frames on several, and 0 otherwise.
     int threads() const { return threads_; }
+    /// What a judgement changed: the scale, the threads, or both.
+    struct Change {
+        bool scale = false, threads = false;
+        explicit operator bool() const { return scale || threads; }
+    };
     /// Two scenes show at once for a moment, a cross-fade's frames, which are not judged: all the threads fill frames
-    /// until the next scene's are. True where that changes the threads.
-    bool scenesChange();
-    /// Notes what a frame took of the `period` that it had; true where that changes the scale or the threads.
-    bool frameTook(const Times& took, std::chrono::duration<double> period);
+    /// until the next scene's are.
+    Change scenesChange();
+    /// Notes what a frame took of the `period` that it had, and judges the scale (`chooseScale`) and the threads that
+    /// fill frames (`moreThreadsWhereNeeded`, `fewerThreadsWhereRoom`) by it and those before.
+    Change frameTook(const Times& took, std::chrono::duration<double> period);
 
 private:
     struct Frame {
-        double busy, filling, keptSharp, laying, processor; ///< As in `Times`, shares of the frame's period.
+        double busy, filling, keptSharp, laying, processor, uncovering; ///< As in `Times`, shares of the period.
     };
 
     /// What `frame` would have cost at `step`, as shares: of its period, the time that it would have been busy for
@@ -70,7 +75,32 @@ private:
     /// What laying a frame over the window costs at `step`, as a share of the period: copied at the window's pixels,
     /// stretched at fewer.
     double layingAt(std::size_t step) const;
-    bool change(std::size_t step, int threads);
+    Change change(std::size_t step, int threads);
+    /// Whether another program took a share of the cores that the judged frames were filled on: their filling
+    /// threads ran on the processor for less of the time that they filled than an idle machine lets them. Not known,
+    /// and taken as not, where a driver fills frames, or before the process's time on the processor is known.
+    bool sharesTheCores() const;
+
+    /// Keeps `took` among the frames judged, unless it is one of those just after a change; true where it is kept.
+    bool note(const Times& took, std::chrono::duration<double> period);
+    /// The frames as they are judged: all those kept, and of them the latest half second; whether any of those was
+    /// over its period, and whether enough were, for long enough, to be too busy.
+    struct Judged {
+        std::span<const Frame> judged, latest;
+        bool anyOver, tooBusy;
+    };
+    Judged judge() const;
+    /// Whether the frames would take more of the filling threads' time than frames may at `step`.
+    bool takesTooMuch(const Judged& frames, std::size_t step) const;
+    /// The largest step from `step` down that the frames say would be within their time and the threads' on
+    /// `threads`, or the smallest.
+    std::size_t largestWithin(const Judged& frames, std::size_t step, int threads) const;
+    /// The scale: a step smaller where the frames are too busy, a step larger where they would keep pace there.
+    std::optional<Change> chooseScale(const Judged& frames);
+    /// The threads: all of them as soon as fewer let a frame be late.
+    std::optional<Change> moreThreadsWhereNeeded(const Judged& frames);
+    /// And as few as leave the frames well within their time, at the window's pixels.
+    Change fewerThreadsWhereRoom(const Judged& frames);
 
     bool adapts_;
     int fillingThreads_;
@@ -78,36 +108,17 @@ private:
     std::size_t step_ = 0;
     std::vector<Frame> frames_; ///< Since the step last changed, the newest last; no more than are judged.
     int sinceChange_ = 0;
-    bool grewLast_ = false;  ///< The last change was to a larger frame, which has not held long yet.
-    int growthsUndone_ = 0;  ///< Larger frames given up again soon after: each doubles the wait before the next.
+    bool grewLast_ = false; ///< The last change was to a larger frame, which has not held for a minute yet.
+    /// For each step, the larger frames there given up again soon after: each doubles the wait before the next.
+    std::array<int, steps.size()> givenUp_{};
+    /// Frames judged at a smaller step before a larger is tried: four seconds, but a minute after frames went smaller
+    /// where another program shares the cores, unless the larger had held for a minute first.
+    int waitBeforeLarger_ = 240;
     bool fewerLast_ = false; ///< The last change was to fewer threads, which have not held long yet.
-    int fewerUndone_ = 0;    ///< Fewer threads given up again soon after, as `growthsUndone_` counts larger frames.
+    int fewerUndone_ = 0;    ///< Fewer threads given up again soon after: each doubles the wait before the next.
     /// What laying the latest frames took, as shares of their periods, at the window's pixels and drawn smaller, once
     /// there were such frames.
     std::optional<double> copying_, stretching_;
-};
-
-/// When a frame filled on the processor is shown: as long after it began as nine in ten of the latest frames took to
-/// be ready and handed to the display, but no sooner than nine tenths of its period and never later than all of it.
-/// A frame ready sooner waits for that beat, so that frames reach the eye evenly spaced however unevenly their work
-/// falls (a sky's tiles come due together, a burst of smoke, a level's opening ending), for less than a period's
-/// delay, as a display that paces presents gives. Without one, a frame shown as soon as it was ready would come 8 ms
-/// after the one before where that one had been 8 ms slower, which looks like a stutter.
-class FrameBeat {
-public:
-    /// How long after it began a frame is handed to the display, at the earliest: the beat less what handing it over
-    /// took the last frame, so that a frame on time is not pushed past its period by its own present. At once before
-    /// any frame is known.
-    std::chrono::duration<double> handAfter() const;
-    /// Notes that a frame was ready to be handed to the display `ready` after it began and that handing it over took
-    /// `presenting`, of the `period` that it had.
-    void frameShown(std::chrono::duration<double> ready, std::chrono::duration<double> presenting,
-                    std::chrono::duration<double> period);
-
-private:
-    std::deque<double> shown_; ///< When frames would have been shown without waiting, as shares of their periods.
-    std::chrono::duration<double> beat_{};
-    std::chrono::duration<double> presenting_{};
 };
 
 } // namespace engine

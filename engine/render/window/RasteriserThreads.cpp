@@ -25,12 +25,4 @@ int rasteriserThreadsStarted() {
     return rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), coresByAffinity());
 }
 
-int rasteriserThreadsFilling(int started, int usableCores) {
-    return std::max(1, std::min(started, usableCores));
-}
-
-int rasteriserThreadsFilling() {
-    return rasteriserThreadsFilling(rasteriserThreadsStarted(), usableCores());
-}
-
 } // namespace engine

@@ -10,14 +10,8 @@ constexpr int mostRasteriserThreads = 32;
 int rasteriserThreadsStarted(const char* setting, int cores);
 
 /// The same for this process: from its environment and the cores that its affinity allows, as the driver counts them
-/// when the window opens.
+/// when the window opens. Only the room that they take counts (`requireRoomForTheWindow`): the driver is let go before
+/// the first frame where this process fills frames itself (`fillingThreads`).
 int rasteriserThreadsStarted();
-
-/// How many threads fill a frame's pixels at once: those that the driver starts, or the thread that draws where it
-/// starts none, and no more than the cores that share them.
-int rasteriserThreadsFilling(int started, int usableCores);
-
-/// The same for this process, with the cores that its quota of time leaves it.
-int rasteriserThreadsFilling();
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/window/WindowDevice.h"
 
 #include <optional>
 
@@ -9,8 +10,9 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// Draws through one of SDL's accelerated renderers, on a part of its window. The host presents the result.
-class SdlDevice : public RenderDevice {
+/// Draws through one of SDL's accelerated renderers, on a part of its window, and presents it there: a graphics chip's
+/// present waits for the display, which paces frames, and a software driver's fills within its present.
+class SdlDevice : public RenderDevice, public WindowDevice {
 public:
     /// The ways that it has to copy a target's pixels one for one onto the output.
     enum class Copying {
@@ -29,16 +31,23 @@ public:
     /// Whether the renderer draws through a driver that fills pixels on the processor, not a graphics chip.
     static bool drawsInSoftware(SDL_Renderer& renderer);
 
-    /// In the window's pixels, from its top-left corner. What lies outside stays black.
-    void setViewport(const Rect& viewport);
-    /// Of the viewport's side that a frame is drawn at: below 1, into a target of that share, which `present` lays
-    /// over the viewport filtered. 1 unless its owner says otherwise (`FrameScale`).
-    void setFrameScale(float scale);
+    RenderDevice& drawing() override { return *this; }
+    void setViewport(const Rect& viewport) override;
+    /// Below 1, frames are drawn into a target of that share, which `layFrame` lays over the viewport filtered.
+    void setFrameScale(float scale) override;
     float frameScale() const override { return frameScale_; }
     /// Lays a frame drawn at a smaller scale over the viewport; nothing at a scale of 1.
     void layFrame();
     /// Lays the frame and presents the window.
     void present();
+    std::chrono::steady_clock::duration show(std::chrono::steady_clock::time_point /*started*/,
+                                             std::chrono::duration<double> /*period*/) override {
+        present();
+        return {};
+    }
+    /// A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
+    /// the pixels.
+    Spent takeTimeSpent(std::chrono::duration<double> busy) override { return {busy, {}, {}}; }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size, through

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -154,6 +155,23 @@ void SdlSoftwareDevice::layFrame() {
 void SdlSoftwareDevice::present() {
     // Nothing was drawn through the renderer, so its present hands the window's surface to the display as it is.
     SDL_RenderPresent(renderer_);
+}
+
+std::chrono::steady_clock::duration SdlSoftwareDevice::show(std::chrono::steady_clock::time_point started,
+                                                            std::chrono::duration<double> period) {
+    using std::chrono::steady_clock;
+    layFrame();
+    const steady_clock::time_point ready = steady_clock::now();
+    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(beat_.handAfter()));
+    const steady_clock::time_point handed = steady_clock::now();
+    present();
+    beat_.frameShown(ready - started, steady_clock::now() - handed, period);
+    return handed - ready;
+}
+
+WindowDevice::Spent SdlSoftwareDevice::takeTimeSpent(std::chrono::duration<double> /*busy*/) {
+    const TimeFilling filling = takeTimeFilling();
+    return {filling.all, filling.keptSharp, takeTimeLaying()};
 }
 
 } // namespace engine

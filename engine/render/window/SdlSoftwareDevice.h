@@ -2,6 +2,8 @@
 
 #include "engine/render/fill/Bands.h"
 #include "engine/render/fill/SoftwareDevice.h"
+#include "engine/render/window/FrameBeat.h"
+#include "engine/render/window/WindowDevice.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,8 +19,9 @@ namespace engine {
 /// the window's own surface, which SDL's software renderer of the window hands to the display when it presents. Where
 /// no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps the
 /// window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. Nothing is
-/// drawn through the renderer: it only presents, as every SDL window's frame is presented.
-class SdlSoftwareDevice final : public SoftwareDevice {
+/// drawn through the renderer: it only presents, as every SDL window's frame is presented. Each frame is shown on its
+/// beat (`FrameBeat`).
+class SdlSoftwareDevice final : public SoftwareDevice, public WindowDevice {
 public:
     /// Shows frames in `window`, whose surface SDL must be able to make (`canShowIn`), presented by `renderer`, SDL's
     /// software renderer of that window; large draws are filled on `threads` at once.
@@ -31,21 +34,23 @@ public:
     /// OpenGL.
     static bool canShowIn(SDL_Window& window);
 
-    /// In the window's pixels, from its top-left corner. What lies outside stays black.
-    void setViewport(const Rect& viewport);
-    /// Of the viewport's side that a frame is filled at: below 1, the frame is laid over the viewport filtered, and
-    /// what it keeps sharp (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
-    void setFrameScale(float scale);
+    RenderDevice& drawing() override { return *this; }
+    void setViewport(const Rect& viewport) override;
+    /// Below 1, the frame is laid over the viewport filtered, and what it keeps sharp
+    /// (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
+    void setFrameScale(float scale) override;
     float frameScale() const override { return scale_; }
     /// As its threads fill the window's pixels.
     FillTradeOffs fillTradeOffs() const override;
-    /// How many of its threads fill each frame from now on, from 1 to as many as it was given.
-    void fillOn(int threads) { bands_.shareAmong(threads); }
-    int fillingThreads() const { return bands_.sharedAmong(); }
+    void fillOn(int threads) override { bands_.shareAmong(threads); }
     /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
     void layFrame();
     /// Hands what `layFrame` laid to the display.
     void present();
+    /// Lays the frame, and presents it on its beat.
+    std::chrono::steady_clock::duration show(std::chrono::steady_clock::time_point started,
+                                             std::chrono::duration<double> period) override;
+    Spent takeTimeSpent(std::chrono::duration<double> busy) override;
 
     void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
         layOpaque(texture, triangles);
@@ -63,6 +68,7 @@ private:
     std::vector<std::uint32_t> staged_;
     Rect viewport_;
     float scale_ = 1;
+    FrameBeat beat_;
 };
 
 } // namespace engine

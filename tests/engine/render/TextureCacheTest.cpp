@@ -29,13 +29,13 @@ struct CountedPicture {
 
 /// Draws a frame of `drawn` over what it `hid`, and gives where each drawn one was placed.
 std::vector<TextureCache::Placement> drawFrame(TextureCache& cache, const std::vector<const Texture*>& drawn,
-                                               const std::vector<const Texture*>& hid = {}) {
+                                               const std::vector<const Texture*>& hid = {}, float frameScale = 1) {
     std::vector<TextureUse> uses, hidden;
     for (const Texture* texture : drawn)
         uses.push_back({texture, 0});
     for (const Texture* texture : hid)
         hidden.push_back({texture, 0});
-    cache.beginFrame(uses, hidden);
+    cache.beginFrame(uses, hidden, frameScale);
     std::vector<TextureCache::Placement> placed;
     for (const TextureUse& use : uses)
         placed.push_back(cache.place(use.texture, 0));
@@ -388,14 +388,12 @@ class ResizableDevice : public SoftwareDevice {
 public:
     using SoftwareDevice::SoftwareDevice;
     Size outputSize() const override { return output; }
-    float frameScale() const override { return scale; }
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
         return std::make_unique<Counted>(SoftwareDevice::createTexture(width, height), livePixels,
                                          static_cast<std::size_t>(width) * height);
     }
 
     Size output{100, 100};
-    float scale = 1;
     std::size_t livePixels = 0;
 
 private:
@@ -415,36 +413,40 @@ private:
 };
 
 // Each size of a window draws its own glyphs, and its large pictures halved to suit it: passing through sizes must not
-// leave their textures behind.
+// leave their textures behind, whatever share of the window's side its frames are drawn at while it does.
 TEST_F(TextureCacheTest, AfterARunOfResizesItHoldsWhatItHeldBefore) {
-    ResizableDevice device(4, 4);
-    TextureCache cache(device, assets(), {.framesToSettle = 3});
-    CountedPicture backdrop(1000);
-    std::vector<std::unique_ptr<CountedPicture>> glyphs;
-    const auto drawAt = [&](Size output, int halvings, int glyph) {
-        device.output = output;
-        const std::vector<TextureUse> drawn{{&backdrop.texture, halvings}, {&glyphs[glyph]->texture, 0}};
-        cache.beginFrame(drawn, {});
-        for (const TextureUse& use : drawn)
-            cache.place(use.texture, use.halvings);
-        cache.endFrame();
-    };
-    for (int i = 0; i < 3; ++i)
-        glyphs.push_back(std::make_unique<CountedPicture>(10 + 10 * i));
-    drawAt({100, 100}, 0, 0);
-    drawAt({100, 100}, 0, 0);
-    const std::size_t before = device.livePixels;
-    for (int round = 0; round < 3; ++round) {
-        drawAt({60, 60}, 1, 1);
-        drawAt({30, 30}, 2, 2);
+    for (const float frameScale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(frameScale);
+        ResizableDevice device(4, 4);
+        TextureCache cache(device, assets(), {.framesToSettle = 3});
+        CountedPicture backdrop(1000);
+        std::vector<std::unique_ptr<CountedPicture>> glyphs;
+        const auto drawAt = [&](float side, int halvings, int glyph) {
+            device.output = {side * frameScale, side * frameScale};
+            const std::vector<TextureUse> drawn{{&backdrop.texture, halvings}, {&glyphs[glyph]->texture, 0}};
+            cache.beginFrame(drawn, {}, frameScale);
+            for (const TextureUse& use : drawn)
+                cache.place(use.texture, use.halvings);
+            cache.endFrame();
+        };
+        for (int i = 0; i < 3; ++i)
+            glyphs.push_back(std::make_unique<CountedPicture>(10 + 10 * i));
+        drawAt(100, 0, 0);
+        drawAt(100, 0, 0);
+        const std::size_t before = device.livePixels;
+        for (int round = 0; round < 3; ++round) {
+            drawAt(60, 1, 1);
+            drawAt(30, 2, 2);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            drawAt(100, 0, 0);
+            EXPECT_GT(device.livePixels, before)
+                << "a window being resized does not decode what it shows in each frame";
+        }
+        drawAt(100, 0, 0);
+        EXPECT_EQ(device.livePixels, before);
+        EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
     }
-    for (int frame = 0; frame < 3; ++frame) {
-        drawAt({100, 100}, 0, 0);
-        EXPECT_GT(device.livePixels, before) << "a window being resized does not decode what it shows in each frame";
-    }
-    drawAt({100, 100}, 0, 0);
-    EXPECT_EQ(device.livePixels, before);
-    EXPECT_EQ(backdrop.decoded, 3) << "once for each of its sizes";
 }
 
 // Where frames take too long, the window draws them at three quarters of its side, then half: a smaller output, the
@@ -461,10 +463,9 @@ TEST_F(TextureCacheTest, FramesDrawnSmallerDecodeNothingAnewOnceTheScaleHasHeld)
     cache.foresee({.pictures = {{&hero.texture}, {&asteroid.texture}, {&exit.texture}}});
     int remade = 0;
     const auto playAt = [&](float scale, int glyph) {
-        device.scale = scale;
         device.output = {100 * scale, 100 * scale};
         for (int frame = 0; frame < 10; ++frame) {
-            drawFrame(cache, {&hero.texture, &asteroid.texture, &glyphs[glyph]->texture});
+            drawFrame(cache, {&hero.texture, &asteroid.texture, &glyphs[glyph]->texture}, {}, scale);
             remade += cache.work().atlasRemade;
         }
     };

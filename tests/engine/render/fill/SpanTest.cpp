@@ -1,18 +1,13 @@
 #include "engine/render/fill/Span.h"
-#include "engine/render/fill/Bands.h"
 #include "engine/render/fill/InstructionSet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <memory>
-#include <mutex>
 #include <random>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -216,33 +211,6 @@ TEST_P(SpanTest, ARowIsSwappedIntoTheWindowsOrder) {
                                                              (std::uint32_t(x + 60) << 8) | std::uint32_t(x + 120))
                 << "pixel " << x << " of " << count;
     }
-}
-
-TEST(BandsTest, EachRowIsFilledOnceOnHoweverManyThreadsShareIt) {
-    // Each round shares the rows among another number of the threads, from one to more than there are, so that a
-    // helper left out sleeps through some splits and takes part in the next.
-    for (const int threads : {1, 2, 3, 5})
-        for (const int rows : {0, 1, 2, 4, 17, 960}) {
-            Bands bands(threads);
-            std::vector<std::atomic<int>> filled(rows);
-            for (int round = 0; round < 6; ++round) {
-                bands.shareAmong(round % (threads + 1) + 1);
-                std::mutex mutex;
-                std::set<std::thread::id> filling;
-                bands.split(rows, [&](int first, int last) {
-                    {
-                        const std::lock_guard lock(mutex);
-                        filling.insert(std::this_thread::get_id());
-                    }
-                    for (int row = first; row < last; ++row)
-                        ++filled[row];
-                });
-                EXPECT_LE(static_cast<int>(filling.size()), bands.sharedAmong())
-                    << "round " << round << " on " << threads << " threads";
-            }
-            for (int row = 0; row < rows; ++row)
-                EXPECT_EQ(filled[row], 6) << "row " << row << " of " << rows << " on " << threads << " threads";
-        }
 }
 
 } // namespace

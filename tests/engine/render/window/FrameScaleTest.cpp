@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace engine {
@@ -111,21 +112,25 @@ TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     // periods of them are over before a smaller frame could spare any, and the scene would stay softer after; longer,
     // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s. A frame on time
     // between heavy ones still takes its period: five of 1.5 periods, every other frame, last 11.5 periods.
+    // A stray late frame a third of a second after the moment, within the same half second, makes no stutter of it:
+    // frames on time between show what the scene costs. Late frames every third frame or more often are one.
     struct Case {
         int frames, every;
         double busy;
         bool steps;
+        int strayAfter = 0;
     };
-    for (const auto [frames, every, busy, steps] :
+    for (const auto [frames, every, busy, steps, strayAfter] :
          {Case{4, 1, 2.0, false}, Case{5, 1, 1.6, false}, Case{6, 1, 2.0, true}, Case{8, 1, 3.0, true},
-          Case{5, 2, 1.5, true}}) {
+          Case{5, 2, 1.5, true}, Case{5, 3, 1.5, true}, Case{5, 1, 1.5, false, 20}, Case{6, 1, 1.2, false, 19}}) {
         FrameScale scale(true);
         int heavyAtTheWindowsPixels = 0;
-        scaleAfter(scale, 100 + frames * every + 1,
-                   [&, frames = frames, every = every, busy = busy](float now, int frame) {
+        scaleAfter(scale, 100 + frames * every + strayAfter + 1,
+                   [&, frames = frames, every = every, busy = busy, strayAfter = strayAfter](float now, int frame) {
                        const bool heavy = frame >= 100 && frame < 100 + frames * every && (frame - 100) % every == 0;
+                       const bool stray = strayAfter > 0 && frame == 100 + frames * every + strayAfter - 1;
                        heavyAtTheWindowsPixels += heavy && now == 1.0f ? 1 : 0;
-                       return Cost{heavy ? busy : 0.5, 0.4};
+                       return Cost{heavy ? busy : stray ? 1.15 : 0.5, 0.4};
                    });
         EXPECT_EQ(scale.scale() < 1.0f, steps) << frames << " frames of " << busy << " periods, every " << every;
         // And it steps while the stutter lasts, not after.
@@ -228,9 +233,10 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     // What does not grow with the pixels is not predicted to: 0.3 fixed and 0.42 filling at half the side would take
     // 1.08 at three quarters, without the room to grow there, and 0.3 fixed and 0.32 filling only 0.88, where the
     // whole frame grown as the filling grows would be 1.14. The filling grows with the side's power of 1.5: 0.1 fixed
-    // and 0.53 filling at half the side would take 1.07 at three quarters, and 0.9 grown with the side alone.
-    for (const auto& [fixed, filling, grows] :
-         {std::tuple{0.3, 1.2, false}, std::tuple{0.3, 0.9, true}, std::tuple{0.1, 1.5, false}}) {
+    // and 0.53 filling at half the side would take 1.07 at three quarters, and 0.9 grown with the side alone. And a
+    // larger frame is chosen only with a tenth of its time to spare: 0.3 fixed and 0.35 filling would take 0.95.
+    for (const auto& [fixed, filling, grows] : {std::tuple{0.3, 1.2, false}, std::tuple{0.3, 0.9, true},
+                                                std::tuple{0.1, 1.5, false}, std::tuple{0.3, 1.0, false}}) {
         FrameScale held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
@@ -244,6 +250,74 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     FrameScale stretched(true);
     ASSERT_EQ(scaleAfter(stretched, 100, scene(1.1, 0, 0.05, 0.25)), 0.75f);
     EXPECT_EQ(scaleAfter(stretched, 600, scene(0.75, 0, 0.05, 0.25)), 1.0f);
+}
+
+TEST(FrameScale, UnderAnotherProgramsSteadyShareTheScaleSettles) {
+    // Another program busy on the same cores makes frames dearer than their own work from moment to moment, in the
+    // slices of the processor that it takes, which a larger frame's prediction does not foresee; the frames' own time
+    // on the processor stays what their work takes. After the first five seconds, the scale changes at most twice in
+    // any minute, and frames keep their time. A frame's own work, on two threads: 0.1 fixed, and 0.45 filling at the
+    // window's pixels on each.
+    const auto own = [](float now) {
+        Cost cost = scene(0.45, 0.1)(now, 0);
+        cost.processor = cost.busy + cost.filling;
+        return cost;
+    };
+    // Filling past `left` of the period waits for the other program, and takes `stretch` times as long, give or take
+    // a tenth.
+    const auto beyond = [&](double left, double stretch) {
+        return [=](float now, std::mt19937& random) {
+            Cost cost = own(now);
+            const double jitter = std::uniform_real_distribution(0.9, 1.1)(random);
+            const double past = std::max(0.0, cost.busy * jitter - left) * (stretch - 1);
+            cost.busy = cost.busy * jitter + past;
+            cost.filling = cost.filling * jitter + past;
+            return cost;
+        };
+    };
+    // `share` of the frames wait `stretch` times as long for their filling.
+    const auto slices = [&](double share, double stretch) {
+        return [=](float now, std::mt19937& random) {
+            Cost cost = own(now);
+            if (std::uniform_real_distribution(0.0, 1.0)(random) < share) {
+                cost.busy += cost.filling * (stretch - 1);
+                cost.filling *= stretch;
+            }
+            return cost;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<Cost(float scale, std::mt19937& random)> cost;
+    } cases[] = {
+        {"filling past a third of the period three times as long", beyond(0.33, 3.0)},
+        {"filling past 0.4 of the period twice as long", beyond(0.4, 2.0)},
+        {"filling past 0.45 of the period twice and a half as long", beyond(0.45, 2.5)},
+        {"half of the frames fill for twice as long", slices(0.5, 2.0)},
+        {"a third of the frames fill for three times as long", slices(0.35, 3.0)},
+    };
+    constexpr int minute = 60 * 60, firstSeconds = 5 * 60;
+    for (const auto& [what, cost] : cases) {
+        FrameScale scale(true, 2);
+        std::mt19937 random(7);
+        std::vector<int> changes;
+        int late = 0, counted = 0;
+        for (int frame = 0; frame < 5 * minute; ++frame) {
+            const float before = scale.scale();
+            const Cost took = cost(before, random);
+            scale.frameTook({period * took.busy, period * took.filling, {}, {}, period * took.processor, {}}, period);
+            if (frame < firstSeconds)
+                continue;
+            if (scale.scale() != before)
+                changes.push_back(frame);
+            ++counted;
+            late += took.busy > 1 ? 1 : 0;
+        }
+        for (std::size_t i = 2; i < changes.size(); ++i)
+            EXPECT_GE(changes[i] - changes[i - 2], minute)
+                << what << ": three changes within a minute, the last at " << changes[i] / 60 << " s";
+        EXPECT_LE(late, counted / 50) << what;
+    }
 }
 
 TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
@@ -271,6 +345,43 @@ TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
         frames += (scaleAfter(scale, 1, scene(0.5)), 1);
     // Four seconds and a little for each step, as when nothing had been given up.
     EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
+}
+
+TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
+    // Two threads that fill for 0.5 of the period run for 0.4 of it on the processor, each: another program has the
+    // rest. On a machine of its own, the same frames run for all of it.
+    const auto frames = [](double filling, bool shared) {
+        return [=](float now, int) {
+            Cost cost = scene(filling, 0.1)(now, 0);
+            cost.processor = cost.busy - cost.filling + cost.filling * (shared ? 0.8 : 2);
+            return cost;
+        };
+    };
+    const auto framesToGrow = [](FrameScale& scale, const std::function<Cost(float, int)>& cost) {
+        int frames = 0;
+        for (const float before = scale.scale(); scale.scale() <= before && frames < 2 * 60 * 60; ++frames)
+            scaleAfter(scale, 1, cost);
+        return frames;
+    };
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "a machine of its own");
+        FrameScale scale(true, 2);
+        ASSERT_LT(scaleAfter(scale, 100, frames(1.5, shared)), 1.0f);
+        const int waited = framesToGrow(scale, frames(0.3, shared));
+        if (shared)
+            EXPECT_GE(waited, 58 * 60) << "the minute began among the frames that took it down";
+        else
+            EXPECT_LT(waited, 300);
+    }
+    // A frame size that held for a minute grows back as soon as at first after a heavier moment, and a new scene is
+    // judged afresh.
+    FrameScale scale(true, 2);
+    ASSERT_EQ(scaleAfter(scale, 4000, frames(0.3, true)), 1.0f);
+    ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
+    EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
+    ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
+    scale.scenesChange();
+    EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
 }
 
 TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
@@ -367,47 +478,6 @@ TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
 TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
     FrameScale scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
-}
-
-TEST(FrameBeat, FramesAreShownEvenlySpacedHoweverUnevenlyTheirWorkFalls) {
-    // Each case: when its frames are ready, as shares of their period, over and over, and what handing each to the
-    // display takes; when the earliest is shown once half a second is known; whether each is then shown as long after
-    // the one before as its period; and the longest time between two, in periods, each frame begun a period after the
-    // last.
-    struct Case {
-        std::vector<double> ready;
-        double presenting;
-        double earliest;
-        bool evenly;
-        double longest;
-    };
-    // One heavy frame in ten is late by its own work only; none waits past its period, however slow the others; a
-    // frame is handed over early by what that takes and shown on the beat; and a frame on time is not pushed past its
-    // period by its own present.
-    for (const auto& [ready, presenting, earliest, evenly, longest] : {
-             Case{{0.3, 0.7}, 0, 0.9, true, 1}, // a sky's tiles every other frame
-             Case{{0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 1.5}, 0, 0.9, false, 1.6},
-             Case{{1.2, 1.6}, 0, 1.2, false, 1.4},
-             Case{{0.3, 0.7}, 0.1, 0.9, true, 1},
-             Case{{0.5, 0.95}, 0.1, 1.0, false, 1.05},
-         }) {
-        FrameBeat beat;
-        EXPECT_EQ(beat.handAfter().count(), 0) << "waited before any frame was known";
-        std::vector<double> shown;
-        for (int frame = 0; frame < 90; ++frame) {
-            const double at = ready[static_cast<std::size_t>(frame) % ready.size()];
-            if (frame >= 30)
-                shown.push_back(std::max(at, beat.handAfter() / period) + presenting);
-            beat.frameShown(period * at, period * presenting, period);
-        }
-        const auto [first, last] = std::ranges::minmax(shown);
-        EXPECT_NEAR(first, earliest, 1e-9) << ready.front() << ", presenting " << presenting;
-        EXPECT_EQ(last - first < 1e-9, evenly) << ready.front() << ", presenting " << presenting;
-        double between = 0;
-        for (std::size_t i = 1; i < shown.size(); ++i)
-            between = std::max(between, 1 + shown[i] - shown[i - 1]);
-        EXPECT_NEAR(between, longest, 1e-9) << ready.front() << ", presenting " << presenting;
-    }
 }
 
 } // namespace

@@ -19,20 +19,11 @@ TEST(RasteriserThreads, AreCountedAsTheDriverCountsThem) {
             << (expected.setting ? expected.setting : "unset") << " on " << expected.cores << " cores";
 }
 
-TEST(RasteriserThreads, AsManyFillAsTheDriverStartsAndTheCoresLetRun) {
-    // None started leaves the thread that draws; more than the cores take turns on them.
-    EXPECT_EQ(rasteriserThreadsFilling(0, 15), 1);
-    EXPECT_EQ(rasteriserThreadsFilling(2, 15), 2);
-    EXPECT_EQ(rasteriserThreadsFilling(8, 2), 2);
-}
-
 TEST(RasteriserThreads, ForThisProcessTheSettingComesFromItsEnvironment) {
     const char* const was = std::getenv("LP_NUM_THREADS");
     const std::string kept = was ? was : "";
     setenv("LP_NUM_THREADS", "5", 1);
     EXPECT_EQ(rasteriserThreadsStarted(), 5);
-    setenv("LP_NUM_THREADS", "1", 1);
-    EXPECT_EQ(rasteriserThreadsFilling(), 1);
     if (was)
         setenv("LP_NUM_THREADS", kept.c_str(), 1);
     else

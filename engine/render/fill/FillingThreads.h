@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+/// Past this, another thread filling a frame's rows saves less than a millisecond of the busiest frames.
+constexpr int mostFillingThreads = 4;
+
+/// How many threads fill a frame's rows at once (`Bands`) where this process fills its frames on the processor: one
+/// for each of the `usableCores`, the drawing thread among them, and no more than `mostFillingThreads`. How many of
+/// them fill each frame is the window's to choose (`FrameScale`), from 1 to these.
+int fillingThreadsFor(int usableCores);
+
+/// The same for this process, on the cores that its affinity and its quota of time leave it (`usableCores`).
+int fillingThreads();
+
+} // namespace engine
