@@ -136,6 +136,31 @@ TEST_F(AppTest, AStrayValueInTheSaveCostsThePlayerNothingElse) {
     restart();
 }
 
+TEST_F(AppTest, TheLongerScreenIsThePlatformsToWriteAndAnyValueButZeroChoosesIt) {
+    // What the platform may write there, and what the game reads it as: never 0 where it is not 0.
+    const struct {
+        const char* written;
+        int read;
+    } cases[] = {{"2", 2}, {"true", 1}, {"0.25", 1}, {"-0.5", -1}, {"false", 0}};
+    const TemporaryFolder saves;
+    for (int number = 0; const auto& fixture : cases) {
+        SCOPED_TRACE(fixture.written);
+        const std::filesystem::path save = saves.path() / std::to_string(number++);
+        restart({960, 1440}, save);
+        settings().flush();
+        restart();
+        nlohmann::json stored = savedOnDisk(save);
+        stored[keys::longerScreen] = nlohmann::json::parse(fixture.written);
+        std::ofstream(save / "settings.json") << stored.dump();
+        restart({960, 1440}, save);
+        EXPECT_EQ(longerScreenType(), fixture.read);
+        addCoins(5);
+        settings().flush();
+        EXPECT_EQ(savedOnDisk(save).at(keys::longerScreen), stored.at(keys::longerScreen)) << "written over";
+    }
+    restart();
+}
+
 TEST_F(AppTest, ScreenIsFittedByTheFramesHeight) {
     const struct {
         Size frame;
