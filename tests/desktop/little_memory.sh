@@ -65,4 +65,7 @@ kill -0 "$game" 2>/dev/null || fail "the game ended in play within $megabytes MB
 # Filled on the processor, the window keeps no depth at all.
 grep -qE "the window keeps 0 bits of depth a pixel|frames are filled on the processor" "$log" ||
     fail "the window keeps depth: $(grep -o "the window keeps .*" "$log" || echo "it does not say how much")"
+# Ended before its display: one that loses its display ends at once, as Xlib ends it, leaving its lock in /tmp.
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $? within $megabytes MB"
 echo "level 61 played for 5 s within $megabytes MB of address space, in a window that keeps no depth"
