@@ -58,7 +58,7 @@ private:
     Bands bands_;
 };
 
-struct Way {
+struct Threshold {
     const char* name;
     float pixelsWorthSharing;
     double cpu = 0, wall = 0;
@@ -67,13 +67,13 @@ struct Way {
 };
 
 /// Takes turns among the ways frame by frame, so that each sees the same scenes and the same load.
-class Ways {
+class Thresholds {
 public:
-    explicit Ways(const FillCostDef& def)
+    explicit Thresholds(const FillCostDef& def)
         : device_(def.width, def.height, def.threads), renderer_(device_, engine::assets()) {}
 
     void drawFrame() {
-        Way& way = ways_[next_++ % ways_.size()];
+        Threshold& way = ways_[next_++ % ways_.size()];
         device_.shareDrawsFrom(way.pixelsWorthSharing);
         device_.takeWakeUps();
         const double cpuBefore = cpuSeconds(RUSAGE_SELF);
@@ -106,19 +106,19 @@ public:
     }
 
     const Image& image() { return device_.image(); }
-    const std::array<Way, 3>& ways() const { return ways_; }
+    const std::array<Threshold, 3>& ways() const { return ways_; }
     /// What was counted so far, as though nothing had been.
     void forget() {
-        for (Way& way : ways_)
+        for (Threshold& way : ways_)
             way = {way.name, way.pixelsWorthSharing};
     }
 
 private:
     ThreadedDevice device_;
     Renderer renderer_;
-    std::array<Way, 3> ways_{{{"at its value", SoftwareDevice::pixelsWorthSharing},
-                              {"at none", 0},
-                              {"at four times", 4 * SoftwareDevice::pixelsWorthSharing}}};
+    std::array<Threshold, 3> ways_{{{"at its value", SoftwareDevice::pixelsWorthSharing},
+                                    {"at none", 0},
+                                    {"at four times", 4 * SoftwareDevice::pixelsWorthSharing}}};
     std::size_t next_ = 0;
     bool toggled_ = false;
 };
@@ -131,7 +131,7 @@ std::optional<int> levelNumber(const std::string& scene) {
 
 void measureScene(const FillCostDef& def, const std::string& scene) {
     Sandbox sandbox({.frame = {static_cast<float>(def.width), static_cast<float>(def.height)}});
-    Ways ways(def);
+    Thresholds ways(def);
     const std::optional<int> level = levelNumber(scene);
     std::optional<Flight> flight;
     if (level) {
@@ -169,7 +169,7 @@ void measureScene(const FillCostDef& def, const std::string& scene) {
         frames = std::max(frames, after);
     }
     std::printf("%-24s", scene.c_str());
-    for (const Way& way : ways.ways())
+    for (const Threshold& way : ways.ways())
         std::printf(" %6.2f %6.2f %5.1f", way.cpu / way.frames * 1e3, way.wall / way.frames * 1e3,
                     static_cast<double>(way.wakeUps) / way.frames);
     std::printf(" %7.2f %3d\n", longest * 1e3, frames);
