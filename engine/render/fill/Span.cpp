@@ -92,6 +92,13 @@ HWY_INLINE Share spread(Word share) {
     return hn::BitCast(signedHalves, hn::Or(scaled, hn::ShiftLeft<16>(scaled)));
 }
 
+/// The same for a share below 256, from a coordinate whose second byte is the share: 128 times it is the byte's
+/// place halved, and within 16 bits.
+HWY_INLINE Share spreadBelowWhole(Int at) {
+    const Word place = hn::And(hn::BitCast(words, at), hn::Set(words, 0xFF00));
+    return hn::BitCast(signedHalves, hn::Or(hn::ShiftRight<1>(place), hn::ShiftLeft<15>(place)));
+}
+
 // With d = second - first and s the share, first + (d * s * 128 + 16384) >> 15 is first + floor((d * s + 128) / 256),
 // which is (first * (256 - s) + second * s + 128) >> 8 since first * 256 is a whole multiple of 256; and
 // (x + 128) * 257 >> 16 is (x + 128 + ((x + 128) >> 8)) >> 8, x divided by 255 to the nearest, for every x of 16 bits.
@@ -178,16 +185,17 @@ HWY_INLINE bool allOpaque(Word pixels) {
 }
 
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
-/// gathering.
+/// gathering. The pairs are those of every `stride`th place from the first.
 template <class D>
-HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where) {
+HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where, int stride) {
     if constexpr (hn::MaxLanes(D{}) == 1) {
         std::uint64_t pair;
         std::memcpy(&pair, texels + where[0], sizeof pair);
         return hn::Set(d, pair);
     } else {
         const hn::Half<D> half;
-        return hn::Combine(d, pairsFrom(half, texels, where + hn::MaxLanes(half)), pairsFrom(half, texels, where));
+        return hn::Combine(d, pairsFrom(half, texels, where + stride * static_cast<int>(hn::MaxLanes(half)), stride),
+                           pairsFrom(half, texels, where, stride));
     }
 }
 
@@ -200,9 +208,18 @@ HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
     alignas(64) std::int32_t where[mostLanes];
     hn::Store(at, ints, where);
     const Pairs64 pairs;
-    const Word first = hn::BitCast(words, pairsFrom(pairs, texels, where));
-    const Word second = hn::BitCast(words, pairsFrom(pairs, texels, where + lanes() / 2));
-    return {hn::ConcatEven(words, second, first), hn::ConcatOdd(words, second, first)};
+    if constexpr (hn::MaxLanes(words) <= 4) {
+        // Within one block of lanes, taking every other word of the pairs in order keeps their order.
+        const Word first = hn::BitCast(words, pairsFrom(pairs, texels, where, 1));
+        const Word second = hn::BitCast(words, pairsFrom(pairs, texels, where + lanes() / 2, 1));
+        return {hn::ConcatEven(words, second, first), hn::ConcatOdd(words, second, first)};
+    } else {
+        // Across blocks, the pairs of even and odd places apart, each moved by a word into its place: no lane leaves
+        // its block.
+        const auto evens = pairsFrom(pairs, texels, where, 2), odds = pairsFrom(pairs, texels, where + 1, 2);
+        return {hn::OddEven(hn::BitCast(words, hn::ShiftLeft<32>(odds)), hn::BitCast(words, evens)),
+                hn::OddEven(hn::BitCast(words, odds), hn::BitCast(words, hn::ShiftRight<32>(evens)))};
+    }
 }
 
 /// Where a texel coordinate is clamped to, and which two texels a pass weighs.
@@ -226,18 +243,16 @@ constexpr std::int32_t mostTexelsWeighed = 2 * 65536;
 
 /// The two rows of `texture` that `rows` names weighed into `weighed`, from the column `first` to `last`, both
 /// included; each as the pixels would weigh them. `weighed` may be written a vector past `last`.
-void weighRows(std::vector<std::uint32_t>& weighed, const TexelRows& texture, const Between& rows, int first,
-               int last) {
+void weighRows(std::uint32_t* weighed, const TexelRows& texture, const Between& rows, int first, int last) {
     // A row's share is below 256, so held as 128 times itself it stays within 16 bits.
     const Share share = hn::Set(signedHalves, static_cast<std::int16_t>(rows.share << 7));
     const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
     const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
-    weighed.resize(static_cast<std::size_t>(last - first + 1 + lanes()));
     for (int column = first; column <= last; column += lanes()) {
         const int left = texture.width - column;
         const Channels above = channelsOf(readUpTo(upper + column, left));
         const Channels below = channelsOf(readUpTo(lower + column, left));
-        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed.data() + (column - first));
+        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed + (column - first));
     }
 }
 
@@ -246,44 +261,46 @@ template <bool tinted, Laying laying>
 void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint) {
     const Int zero = hn::Zero(ints);
     const Int lastU = hn::Set(ints, (texture.width - 1) << 16);
-    const Int lastPair = hn::Set(ints, texture.width - 2);
     const Channels tints = tintsOf(tint);
-    // The columns of the pairs that the first pixel and the last lane of the last vector read, which are the outermost.
-    const auto pairColumn = [&](int pixel) {
+    // The columns that the first pixel and the last lane of the last vector read from, which are the outermost.
+    const auto columnOf = [&](int pixel) {
         const std::int64_t at = std::clamp<std::int64_t>(texels.u + std::int64_t{texels.du} * pixel, 0,
                                                          std::int64_t{texture.width - 1} << 16);
-        return std::min(static_cast<int>(at >> 16), texture.width - 2);
+        return static_cast<int>(at >> 16);
     };
     const int lastLane = (count + lanes() - 1) / lanes() * lanes() - 1;
-    const int first = std::min(pairColumn(0), pairColumn(lastLane));
-    const int last = std::max(pairColumn(0), pairColumn(lastLane)) + 1;
+    const int first = std::min(columnOf(0), columnOf(lastLane));
+    const int last = std::max(columnOf(0), columnOf(lastLane)) + 1;
+    const int lastInTexture = std::min(last, texture.width - 1);
     const Between rows = betweenAt(texels.v, texture.height - 1);
-    // Where the pixels lie on a row's texels, the row is what they read.
-    const std::uint32_t* row = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
-    Int from = zero;
-    if (rows.share != 0) {
-        thread_local std::vector<std::uint32_t> weighed;
-        weighRows(weighed, texture, rows, first, last);
-        row = weighed.data();
-        from = hn::Set(ints, first);
-    }
+    // The row that the pixels read, weighed or as it is, with its last texel once more beyond it: a pixel clamped to
+    // the last column then reads it twice, and takes it whole whatever its share, so that no pair is clamped.
+    thread_local std::vector<std::uint32_t> weighed;
+    weighed.resize(static_cast<std::size_t>(last - first + 1 + lanes()));
+    if (rows.share != 0)
+        weighRows(weighed.data(), texture, rows, first, lastInTexture);
+    else
+        std::memcpy(weighed.data(), texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width + first,
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(lastInTexture - first + 1));
+    if (last == texture.width)
+        weighed[static_cast<std::size_t>(last - first)] = weighed[static_cast<std::size_t>(last - first - 1)];
+    const std::uint32_t* row = weighed.data();
+    const Int from = hn::Set(ints, first);
     Int u = alongLanes(texels.u, texels.du);
     const Int du = hn::Set(ints, texels.du * lanes());
     for (int i = 0; i < count; i += lanes(), u = hn::Add(u, du)) {
         const Int cu = hn::Min(hn::Max(u, zero), lastU);
-        const Int pairColumns = hn::Min(hn::ShiftRight<16>(cu), lastPair);
-        const auto [left, right] = pairsAt(row, hn::Sub(pairColumns, from));
+        const auto [left, right] = pairsAt(row, hn::Sub(hn::ShiftRight<16>(cu), from));
+        // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
+        const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
         if constexpr (laying == Laying::Blended) {
-            if (allClear(hn::Or(left, right)))
+            if (!covers && allClear(hn::Or(left, right)))
                 continue;
         }
-        const Share share = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumns)))));
-        const Channels source = mix(channelsOf(left), channelsOf(right), share);
+        const Channels source = mix(channelsOf(left), channelsOf(right), spreadBelowWhole(cu));
         const int remaining = count - i;
-        // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const Word laid = (laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right))))
-                              ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                              : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
+        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
         writeUpTo(out + i, remaining, laid);
     }
 }
@@ -313,22 +330,23 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, rowOf(y0));
         const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn)
                                           : pairsAt(texture.pixels, rowOf(hn::Min(hn::Add(y0, one), lastRow)));
+        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
+        const bool covers =
+            laying == Laying::Opaque ||
+            (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right))));
         if constexpr (laying == Laying::Blended) {
             // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
-            if (allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
+            if (!covers && allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
                 continue;
         }
         const Share xShare = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumn)))));
-        const Share yShare = spread(hn::And(hn::BitCast(words, hn::ShiftRight<8>(cv)), hn::Set(words, 0xFF)));
+        // A coordinate clamped to the last row takes none of the row below it.
+        const Share yShare = spreadBelowWhole(cv);
         const Channels source = mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
                                     mix(channelsOf(upper.right), channelsOf(lower.right), yShare), xShare);
         const int left = count - i;
-        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const Word laid =
-            (laying == Laying::Opaque ||
-             (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right)))))
-                ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
+        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
         writeUpTo(out + i, left, laid);
     }
 }
