@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -64,6 +65,9 @@ constexpr Signed ints;
 constexpr Halves halves;
 constexpr SignedHalves signedHalves;
 constexpr std::size_t mostLanes = hn::MaxLanes(words);
+
+// A step written once for a span's whole vectors and its last few is inlined into each, as a function would be.
+#define HWY_ATTR_INLINE_LAMBDA __attribute__((always_inline))
 
 HWY_INLINE int lanes() {
     return static_cast<int>(hn::Lanes(words));
@@ -124,15 +128,27 @@ HWY_INLINE Channels tintsOf(Pixel tint) {
     return {two(tint.r, tint.b), two(tint.g, tint.a)};
 }
 
+/// Each pixel's alpha, from green and alpha, into both of its lanes.
+HWY_INLINE Half alphaTwice(Half ga) {
+#if HWY_TARGET == HWY_EMU128
+    // One lane at a time, moving bytes costs more than shifting.
+    const Word alpha = hn::ShiftRight<16>(hn::BitCast(words, ga));
+    return hn::BitCast(halves, hn::Or(alpha, hn::ShiftLeft<16>(alpha)));
+#else
+    // The alpha's two bytes copied into the lower lane, in one step.
+    alignas(16) static constexpr std::uint8_t upperTwice[16]{2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    return hn::TableLookupBytes(ga, hn::BitCast(halves, hn::LoadDup128(bytes, upperTwice)));
+#endif
+}
+
 /// Pixels' channels tinted and laid over `under`.
 template <bool tinted, Laying laying>
 HWY_INLINE Word lay(Channels source, Channels tint, Word under) {
     if constexpr (tinted)
         source = {divideBy255(hn::Mul(source.rb, tint.rb)), divideBy255(hn::Mul(source.ga, tint.ga))};
     if constexpr (laying == Laying::Blended) {
-        // Each pixel's alpha, taken from 255, into both of its lanes.
-        const Word kept = hn::Sub(hn::Set(words, 255), hn::ShiftRight<16>(hn::BitCast(words, source.ga)));
-        const Half keptTwice = hn::BitCast(halves, hn::Or(kept, hn::ShiftLeft<16>(kept)));
+        const Half keptTwice = hn::Sub(hn::Set(halves, 255), alphaTwice(source.ga));
         const Channels beneath = channelsOf(under);
         const Half most = hn::Set(halves, 255);
         source.rb = hn::Min(hn::Add(source.rb, divideBy255(hn::Mul(beneath.rb, keptTwice))), most);
@@ -187,7 +203,7 @@ HWY_INLINE bool allOpaque(Word pixels) {
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
 /// gathering. The pairs are those of every `stride`th place from the first.
 template <class D>
-HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where, int stride) {
+HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::uint32_t* where, int stride) {
     if constexpr (hn::MaxLanes(D{}) == 1) {
         std::uint64_t pair;
         std::memcpy(&pair, texels + where[0], sizeof pair);
@@ -204,9 +220,10 @@ struct Pair {
     Word left, right;
 };
 
+/// `at` is never below 0: as unsigned, each place is ready to be added to an address.
 HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
-    alignas(64) std::int32_t where[mostLanes];
-    hn::Store(at, ints, where);
+    alignas(64) std::uint32_t where[mostLanes];
+    hn::Store(hn::BitCast(words, at), words, where);
     const Pairs64 pairs;
     if constexpr (hn::MaxLanes(words) <= 4) {
         // Within one block of lanes, taking every other word of the pairs in order keeps their order.
@@ -248,7 +265,15 @@ void weighRows(std::uint32_t* weighed, const TexelRows& texture, const Between& 
     const Share share = hn::Set(signedHalves, static_cast<std::int16_t>(rows.share << 7));
     const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
     const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
-    for (int column = first; column <= last; column += lanes()) {
+    // Whole vectors while the texture has them, then what is left of it.
+    const int wholeUpTo = std::min(last + 1, texture.width - lanes() + 1);
+    int column = first;
+    for (; column < wholeUpTo; column += lanes()) {
+        const Channels above = channelsOf(hn::LoadU(words, upper + column));
+        const Channels below = channelsOf(hn::LoadU(words, lower + column));
+        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed + (column - first));
+    }
+    if (column <= last) {
         const int left = texture.width - column;
         const Channels above = channelsOf(readUpTo(upper + column, left));
         const Channels below = channelsOf(readUpTo(lower + column, left));
@@ -256,53 +281,107 @@ void weighRows(std::uint32_t* weighed, const TexelRows& texture, const Between& 
     }
 }
 
-/// A span whose pixels read the same two rows, weighed first (`mostTexelsWeighed`).
-template <bool tinted, Laying laying>
-void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint) {
-    const Int zero = hn::Zero(ints);
-    const Int lastU = hn::Set(ints, (texture.width - 1) << 16);
-    const Channels tints = tintsOf(tint);
-    // The columns that the first pixel and the last lane of the last vector read from, which are the outermost.
-    const auto columnOf = [&](int pixel) {
-        const std::int64_t at = std::clamp<std::int64_t>(texels.u + std::int64_t{texels.du} * pixel, 0,
-                                                         std::int64_t{texture.width - 1} << 16);
-        return static_cast<int>(at >> 16);
+/// Runs of four texels side by side, a block of lanes each, from the columns that `starts` names.
+template <class D>
+HWY_INLINE hn::Vec<D> runsFrom(D d, const std::uint32_t* texels, const int* starts) {
+    if constexpr (hn::MaxLanes(D{}) <= 4) {
+        return hn::LoadU(d, texels + starts[0]);
+    } else {
+        const hn::Half<D> half;
+        return hn::Combine(d, runsFrom(half, texels, starts + hn::MaxLanes(half) / 4), runsFrom(half, texels, starts));
+    }
+}
+
+/// At no more than two texels a pixel, the pairs that two pixels side by side read lie within four texels from the
+/// first column of the two. So each block of four lanes takes its pixels' pairs out of two runs of four, read
+/// whole: one from the column of its first pixel for its first two lanes, one from its third's for the other two;
+/// mirrored, from its second's and its fourth's.
+template <bool mirrored>
+HWY_INLINE Pair pairsInRuns(const std::uint32_t* texels, Int columns, const int* lowerStarts, const int* upperStarts) {
+    const Words d;
+    const Word lower = runsFrom(d, texels, lowerStarts), upper = runsFrom(d, texels, upperStarts);
+    // Each lane's texel within its run, from 0 to 2, as the first of its four bytes there.
+    const Int within = hn::Sub(columns, mirrored ? hn::DupOdd(columns) : hn::DupEven(columns));
+    alignas(16) static constexpr std::uint8_t firstByte[16]{0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    const Word leftBytes = hn::Add(hn::TableLookupBytes(hn::BitCast(words, hn::ShiftLeft<2>(within)),
+                                                        hn::BitCast(words, hn::LoadDup128(bytes, firstByte))),
+                                   hn::Set(words, 0x03020100u));
+    const Word rightBytes = hn::Add(leftBytes, hn::Set(words, 0x04040404u));
+    const auto pick = [&](Word at) HWY_ATTR_INLINE_LAMBDA {
+        return hn::BitCast(
+            words, hn::OddEven(hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(upper, at)),
+                               hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(lower, at))));
     };
+    return {pick(leftBytes), pick(rightBytes)};
+}
+
+/// A span whose pixels read the same two rows, weighed first (`mostTexelsWeighed`).
+template <bool tinted, Laying laying, bool mirrored>
+void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint) {
+    const Channels tints = tintsOf(tint);
+    // The columns that the first pixel and the last lane of the last vector read from, which are the outermost; they
+    // may lie beyond the texture.
     const int lastLane = (count + lanes() - 1) / lanes() * lanes() - 1;
-    const int first = std::min(columnOf(0), columnOf(lastLane));
-    const int last = std::max(columnOf(0), columnOf(lastLane)) + 1;
-    const int lastInTexture = std::min(last, texture.width - 1);
+    const auto columnOf = [&](int pixel) {
+        return static_cast<int>((texels.u + std::int64_t{texels.du} * pixel) >> 16);
+    };
+    // Taken to meet the texture at least at its edge, which a span wholly beside it does not.
+    const int first = std::min(std::min(columnOf(0), columnOf(lastLane)), texture.width - 1);
+    const int last = std::max(std::max(columnOf(0), columnOf(lastLane)) + 1, 0);
+    const int inFirst = std::clamp(first, 0, texture.width - 1), inLast = std::clamp(last, 0, texture.width - 1);
     const Between rows = betweenAt(texels.v, texture.height - 1);
-    // The row that the pixels read, weighed or as it is, with its last texel once more beyond it: a pixel clamped to
-    // the last column then reads it twice, and takes it whole whatever its share, so that no pair is clamped.
+    // The row that the pixels read, weighed or as it is, from `first` to `last`, where each column beyond the texture
+    // is its nearest edge's texel: a pixel off the texture then takes that texel whole whatever its share, as clamping
+    // gives, and no coordinate or pair is clamped.
     thread_local std::vector<std::uint32_t> weighed;
     weighed.resize(static_cast<std::size_t>(last - first + 1 + lanes()));
+    std::uint32_t* const inside = weighed.data() + (inFirst - first);
     if (rows.share != 0)
-        weighRows(weighed.data(), texture, rows, first, lastInTexture);
+        weighRows(inside, texture, rows, inFirst, inLast);
     else
-        std::memcpy(weighed.data(), texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width + first,
-                    sizeof(std::uint32_t) * static_cast<std::size_t>(lastInTexture - first + 1));
-    if (last == texture.width)
-        weighed[static_cast<std::size_t>(last - first)] = weighed[static_cast<std::size_t>(last - first - 1)];
+        std::memcpy(inside, texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width + inFirst,
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(inLast - inFirst + 1));
+    std::fill(weighed.data(), inside, inside[0]);
+    std::fill(inside + (inLast - inFirst + 1), weighed.data() + (last - first + 1), inside[inLast - inFirst]);
     const std::uint32_t* row = weighed.data();
-    const Int from = hn::Set(ints, first);
     Int u = alongLanes(texels.u, texels.du);
     const Int du = hn::Set(ints, texels.du * lanes());
-    for (int i = 0; i < count; i += lanes(), u = hn::Add(u, du)) {
-        const Int cu = hn::Min(hn::Max(u, zero), lastU);
-        const auto [left, right] = pairsAt(row, hn::Sub(hn::ShiftRight<16>(cu), from));
+    const auto pairsOf = [&](int i) HWY_ATTR_INLINE_LAMBDA {
+        // One block's pairs read in two runs take fewer steps than four pairs read apart, but more than one vector's
+        // four pairs, which is what a block is where a vector is one.
+        if constexpr (hn::MaxLanes(words) <= 4) {
+            return pairsAt(row, hn::Sub(hn::ShiftRight<16>(u), hn::Set(ints, first)));
+        } else {
+            // Each block's runs, from the columns of its first and third pixels (second and fourth, mirrored).
+            constexpr int blocks = static_cast<int>(mostLanes / 4);
+            int lowerStarts[blocks], upperStarts[blocks];
+            for (int block = 0; block < lanes() / 4; ++block) {
+                const std::int32_t at = texels.u + texels.du * (i + 4 * block + (mirrored ? 1 : 0));
+                lowerStarts[block] = (at >> 16) - first;
+                upperStarts[block] = ((at + 2 * texels.du) >> 16) - first;
+            }
+            return pairsInRuns<mirrored>(row, hn::ShiftRight<16>(u), lowerStarts, upperStarts);
+        }
+    };
+    const auto fill = [&](int i, int remaining) HWY_ATTR_INLINE_LAMBDA {
+        const auto [left, right] = pairsOf(i);
         // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
         const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
         if constexpr (laying == Laying::Blended) {
             if (!covers && allClear(hn::Or(left, right)))
-                continue;
+                return;
         }
-        const Channels source = mix(channelsOf(left), channelsOf(right), spreadBelowWhole(cu));
-        const int remaining = count - i;
+        const Channels source = mix(channelsOf(left), channelsOf(right), spreadBelowWhole(u));
         const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
                                  : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
         writeUpTo(out + i, remaining, laid);
-    }
+    };
+    int i = 0;
+    for (; i + lanes() <= count; i += lanes(), u = hn::Add(u, du))
+        fill(i, lanes());
+    if (i < count)
+        fill(i, count - i);
 }
 
 template <bool tinted, Laying laying>
@@ -412,8 +491,16 @@ void FillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
         fillOneColumn(out, count, texture, texels, tint, tinted, laying);
         return;
     }
-    if (texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed) {
-        inForm(tinted, laying, [&](auto t, auto l) { fillUpright<t(), l()>(out, count, texture, texels, tint); });
+    // An upright span reads a row laid out as far as its pixels reach, within what a coordinate holds.
+    const std::int64_t reach = texels.u + std::int64_t{texels.du} * (count + lanes());
+    if (texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed &&
+        reach >= std::numeric_limits<std::int32_t>::min() && reach <= std::numeric_limits<std::int32_t>::max()) {
+        if (texels.du < 0)
+            inForm(tinted, laying,
+                   [&](auto t, auto l) { fillUpright<t(), l(), true>(out, count, texture, texels, tint); });
+        else
+            inForm(tinted, laying,
+                   [&](auto t, auto l) { fillUpright<t(), l(), false>(out, count, texture, texels, tint); });
         return;
     }
     inForm(tinted, laying, [&](auto t, auto l) { fillAnyWay<t(), l()>(out, count, texture, texels, tint); });
