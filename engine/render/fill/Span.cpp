@@ -435,19 +435,24 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 template <bool tinted, Laying laying>
 void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, Pixel tint) {
     const Channels tints = tintsOf(tint);
-    for (int i = 0; i < count; i += lanes()) {
-        const int left = count - i;
+    const auto fill = [&](int i, int left) HWY_ATTR_INLINE_LAMBDA {
         const Word source = readUpTo(texels + i, left);
-        if constexpr (laying == Laying::Blended) {
-            if (allClear(source))
-                continue;
+        // Untinted, an opaque texel is laid as it is, and a clear one leaves what lies beneath.
+        if (!tinted && (laying == Laying::Opaque || allOpaque(source))) {
+            writeUpTo(out + i, left, source);
+            return;
         }
-        Word laid = source;
-        if (tinted || (laying == Laying::Blended && !allOpaque(source)))
-            laid = lay<tinted, laying>(channelsOf(source), tints,
-                                       laying == Laying::Opaque ? hn::Zero(words) : readUpTo(out + i, left));
-        writeUpTo(out + i, left, laid);
-    }
+        if (laying == Laying::Blended && allClear(source))
+            return;
+        writeUpTo(out + i, left,
+                  lay<tinted, laying>(channelsOf(source), tints,
+                                      laying == Laying::Opaque ? hn::Zero(words) : readUpTo(out + i, left)));
+    };
+    int i = 0;
+    for (; i + lanes() <= count; i += lanes())
+        fill(i, lanes());
+    if (i < count)
+        fill(i, count - i);
 }
 
 /// Whether every pixel of the span lies at a texel's centre of one row, one texel to the next, within the texture.
