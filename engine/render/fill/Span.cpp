@@ -202,8 +202,8 @@ HWY_INLINE bool allOpaque(Word pixels) {
 
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
 /// gathering. The pairs are those of every `stride`th place from the first.
-template <class D>
-HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::uint32_t* where, int stride) {
+template <class D, typename Place>
+HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const Place* where, int stride) {
     if constexpr (hn::MaxLanes(D{}) == 1) {
         std::uint64_t pair;
         std::memcpy(&pair, texels + where[0], sizeof pair);
@@ -220,10 +220,9 @@ struct Pair {
     Word left, right;
 };
 
-/// `at` is never below 0: as unsigned, each place is ready to be added to an address.
-HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
-    alignas(64) std::uint32_t where[mostLanes];
-    hn::Store(hn::BitCast(words, at), words, where);
+/// The pairs from the places that `where` holds, a lane's each.
+template <typename Place>
+HWY_INLINE Pair pairsOf(const std::uint32_t* texels, const Place* where) {
     const Pairs64 pairs;
     if constexpr (hn::MaxLanes(words) <= 4) {
         // Within one block of lanes, taking every other word of the pairs in order keeps their order.
@@ -237,6 +236,13 @@ HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
         return {hn::OddEven(hn::BitCast(words, hn::ShiftLeft<32>(odds)), hn::BitCast(words, evens)),
                 hn::OddEven(hn::BitCast(words, odds), hn::BitCast(words, hn::ShiftRight<32>(evens)))};
     }
+}
+
+/// `at` is never below 0: as unsigned, each place is ready to be added to an address.
+HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
+    alignas(64) std::uint32_t where[mostLanes];
+    hn::Store(hn::BitCast(words, at), words, where);
+    return pairsOf(texels, where);
 }
 
 /// Where a texel coordinate is clamped to, and which two texels a pass weighs.
@@ -347,11 +353,23 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
     const std::uint32_t* row = weighed.data();
     Int u = alongLanes(texels.u, texels.du);
     const Int du = hn::Set(ints, texels.du * lanes());
-    const auto pairsOf = [&](int i) HWY_ATTR_INLINE_LAMBDA {
+    const auto pairsFor = [&](int i) HWY_ATTR_INLINE_LAMBDA {
         // One block's pairs read in two runs take fewer steps than four pairs read apart, but more than one vector's
         // four pairs, which is what a block is where a vector is one.
         if constexpr (hn::MaxLanes(words) <= 4) {
-            return pairsAt(row, hn::Sub(hn::ShiftRight<16>(u), hn::Set(ints, first)));
+            // Each pixel's column found apart, as a word: taking it out of a vector would compete with the vector's
+            // steps.
+            const std::int32_t at = texels.u + texels.du * i;
+            std::uint32_t c0 = static_cast<std::uint32_t>((at >> 16) - first);
+            std::uint32_t c1 = static_cast<std::uint32_t>(((at + texels.du) >> 16) - first);
+            std::uint32_t c2 = static_cast<std::uint32_t>(((at + 2 * texels.du) >> 16) - first);
+            std::uint32_t c3 = static_cast<std::uint32_t>(((at + 3 * texels.du) >> 16) - first);
+#if defined(__GNUC__)
+            // Kept words: gathered into a vector, the columns would only be taken out of it again.
+            asm("" : "+r"(c0), "+r"(c1), "+r"(c2), "+r"(c3));
+#endif
+            const std::uint32_t where[4]{c0, c1, c2, c3};
+            return pairsOf(row, where);
         } else {
             // Each block's runs, from the columns of its first and third pixels (second and fourth, mirrored).
             constexpr int blocks = static_cast<int>(mostLanes / 4);
@@ -365,7 +383,7 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
         }
     };
     const auto fill = [&](int i, int remaining) HWY_ATTR_INLINE_LAMBDA {
-        const auto [left, right] = pairsOf(i);
+        const auto [left, right] = pairsFor(i);
         // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
         const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
         if constexpr (laying == Laying::Blended) {
