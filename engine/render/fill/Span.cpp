@@ -30,6 +30,7 @@
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/fill/Span.cpp"
+#include <hwy/cache_control.h>
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
@@ -99,8 +100,19 @@ HWY_INLINE Share spread(Word share) {
 /// The same for a share below 256, from a coordinate whose second byte is the share: 128 times it is the byte's
 /// place halved, and within 16 bits.
 HWY_INLINE Share spreadBelowWhole(Int at) {
+#if HWY_TARGET == HWY_EMU128
+    // One lane at a time, moving bytes costs more than shifting.
     const Word place = hn::And(hn::BitCast(words, at), hn::Set(words, 0xFF00));
     return hn::BitCast(signedHalves, hn::Or(hn::ShiftRight<1>(place), hn::ShiftLeft<15>(place)));
+#else
+    // The share's byte into the upper byte of both lanes, in one step, and halved.
+    alignas(16) static constexpr std::uint8_t shareTwice[16]{0x80, 1, 0x80, 1, 0x80, 5,  0x80, 5,
+                                                             0x80, 9, 0x80, 9, 0x80, 13, 0x80, 13};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    const Half twice =
+        hn::TableLookupBytesOr0(hn::BitCast(halves, at), hn::BitCast(halves, hn::LoadDup128(bytes, shareTwice)));
+    return hn::BitCast(signedHalves, hn::ShiftRight<1>(twice));
+#endif
 }
 
 // With d = second - first and s the share, first + (d * s * 128 + 16384) >> 15 is first + floor((d * s + 128) / 256),
@@ -271,10 +283,14 @@ void weighRows(std::uint32_t* weighed, const TexelRows& texture, const Between& 
     const Share share = hn::Set(signedHalves, static_cast<std::int16_t>(rows.share << 7));
     const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
     const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
+    const std::uint32_t* next =
+        texture.pixels + static_cast<std::ptrdiff_t>(std::min(rows.second + 1, texture.height - 1)) * texture.width;
     // Whole vectors while the texture has them, then what is left of it.
     const int wholeUpTo = std::min(last + 1, texture.width - lanes() + 1);
     int column = first;
     for (; column < wholeUpTo; column += lanes()) {
+        // The row below is what the next span most likely reads: asked for now, it is in the cache by then.
+        hwy::Prefetch(next + column);
         const Channels above = channelsOf(hn::LoadU(words, upper + column));
         const Channels below = channelsOf(hn::LoadU(words, lower + column));
         hn::StoreU(wordsOf(mix(above, below, share)), words, weighed + (column - first));
@@ -345,9 +361,14 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
     std::uint32_t* const inside = weighed.data() + (inFirst - first);
     if (rows.share != 0)
         weighRows(inside, texture, rows, inFirst, inLast);
-    else
-        std::memcpy(inside, texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width + inFirst,
-                    sizeof(std::uint32_t) * static_cast<std::size_t>(inLast - inFirst + 1));
+    else {
+        const std::uint32_t* row = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+        std::memcpy(inside, row + inFirst, sizeof(std::uint32_t) * static_cast<std::size_t>(inLast - inFirst + 1));
+        // The row below, as weighing asks for it.
+        if (rows.first + 1 < texture.height)
+            for (int column = inFirst; column <= inLast; column += 64 / static_cast<int>(sizeof(std::uint32_t)))
+                hwy::Prefetch(row + texture.width + column);
+    }
     std::fill(weighed.data(), inside, inside[0]);
     std::fill(inside + (inLast - inFirst + 1), weighed.data() + (last - first + 1), inside[inLast - inFirst]);
     const std::uint32_t* row = weighed.data();
