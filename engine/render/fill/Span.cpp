@@ -429,7 +429,7 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
     const Int lastU = hn::Set(ints, (texture.width - 1) << 16);
     const Int lastV = hn::Set(ints, (texture.height - 1) << 16);
     const Int lastPair = hn::Set(ints, texture.width - 2), lastRow = hn::Set(ints, texture.height - 1);
-    const Int width = hn::Set(ints, texture.width), one = hn::Set(ints, 1);
+    const Int width = hn::Set(ints, texture.width);
     const Channels tints = tintsOf(tint);
     Int u = alongLanes(texels.u, texels.du), v = alongLanes(texels.v, texels.dv);
     const Int du = hn::Set(ints, texels.du * lanes()), dv = hn::Set(ints, texels.dv * lanes());
@@ -442,12 +442,20 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const Int cv = hn::Min(hn::Max(v, zero), lastV);
         // A pair begins at the last column but one at most: a coordinate clamped to the last column then takes all
         // of the second texel, which is what it would take of the first.
-        const Int pairColumn = hn::Min(hn::ShiftRight<16>(cu), lastPair);
-        const auto rowOf = [&](Int row) { return hn::Add(hn::Mul(row, width), pairColumn); };
+        const Int x0 = hn::ShiftRight<16>(cu);
+        const auto pastLastPair = hn::Gt(x0, lastPair);
+        const Int pairColumn = hn::IfThenElse(pastLastPair, lastPair, x0);
         const Int y0 = hn::ShiftRight<16>(cv);
-        const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, rowOf(y0));
-        const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn)
-                                          : pairsAt(texture.pixels, rowOf(hn::Min(hn::Add(y0, one), lastRow)));
+        Pair upper, lower;
+        if (texels.dv == 0) {
+            upper = pairsAt(upperRow, pairColumn);
+            lower = pairsAt(lowerRow, pairColumn);
+        } else {
+            const Int above = hn::Add(hn::Mul(y0, width), pairColumn);
+            // The row below, or the same on the last row.
+            upper = pairsAt(texture.pixels, above);
+            lower = pairsAt(texture.pixels, hn::Add(above, hn::IfThenElseZero(hn::Lt(y0, lastRow), width)));
+        }
         // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
         const bool covers =
             laying == Laying::Opaque ||
@@ -457,7 +465,11 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
             if (!covers && allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
                 continue;
         }
-        const Share xShare = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumn)))));
+        // Clamped to the last column, a coordinate takes all of the second texel of the last pair, and its share's
+        // byte is 0.
+        const Share xShare =
+            hn::Or(spreadBelowWhole(cu),
+                   hn::BitCast(signedHalves, hn::IfThenElseZero(pastLastPair, hn::Set(ints, 0x7FFF7FFF))));
         // A coordinate clamped to the last row takes none of the row below it.
         const Share yShare = spreadBelowWhole(cv);
         const Channels source = mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
