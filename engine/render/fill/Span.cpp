@@ -446,16 +446,11 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const auto pastLastPair = hn::Gt(x0, lastPair);
         const Int pairColumn = hn::IfThenElse(pastLastPair, lastPair, x0);
         const Int y0 = hn::ShiftRight<16>(cv);
-        Pair upper, lower;
-        if (texels.dv == 0) {
-            upper = pairsAt(upperRow, pairColumn);
-            lower = pairsAt(lowerRow, pairColumn);
-        } else {
-            const Int above = hn::Add(hn::Mul(y0, width), pairColumn);
-            // The row below, or the same on the last row.
-            upper = pairsAt(texture.pixels, above);
-            lower = pairsAt(texture.pixels, hn::Add(above, hn::IfThenElseZero(hn::Lt(y0, lastRow), width)));
-        }
+        // The row below, or the same on the last row.
+        const Int above = hn::Add(hn::Mul(y0, width), pairColumn);
+        const Int below = hn::Add(above, hn::IfThenElseZero(hn::Lt(y0, lastRow), width));
+        const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, above);
+        const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn) : pairsAt(texture.pixels, below);
         // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
         const bool covers =
             laying == Laying::Opaque ||
@@ -484,9 +479,11 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 /// The same where each pixel lies at a texel's centre, along its row, and reads no texel beyond the texture: each
 /// takes that texel whole, which is what filtering gives there, so the four reads and weighing of each are spared.
 template <bool tinted, Laying laying>
-void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, Pixel tint) {
+void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, const std::uint32_t* next, Pixel tint) {
     const Channels tints = tintsOf(tint);
     const auto fill = [&](int i, int left) HWY_ATTR_INLINE_LAMBDA {
+        // The next span most likely reads the row below, as an upright span's weighing asks for it.
+        hwy::Prefetch(next + i);
         const Word source = readUpTo(texels + i, left);
         // Untinted, an opaque texel is laid as it is, and a clear one leaves what lies beneath.
         if (!tinted && (laying == Laying::Opaque || allOpaque(source))) {
@@ -540,7 +537,9 @@ void FillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
     if (atTexelCentres(count, texture, texels)) {
         const std::uint32_t* row =
             texture.pixels + static_cast<std::ptrdiff_t>(texels.v >> 16) * texture.width + (texels.u >> 16);
-        inForm(tinted, laying, [&](auto t, auto l) { layAtCentres<t(), l()>(out, count, row, tint); });
+        // The row below, where there is one, which is only asked for and never read.
+        const std::uint32_t* next = (texels.v >> 16) + 1 < texture.height ? row + texture.width : row;
+        inForm(tinted, laying, [&](auto t, auto l) { layAtCentres<t(), l()>(out, count, row, next, tint); });
         return;
     }
     if (texture.width == 1) {
