@@ -68,7 +68,13 @@ constexpr SignedHalves signedHalves;
 constexpr std::size_t mostLanes = hn::MaxLanes(words);
 
 // A step written once for a span's whole vectors and its last few is inlined into each, as a function would be.
-#define HWY_ATTR_INLINE_LAMBDA __attribute__((always_inline))
+#ifndef QUORVANE_INLINE_STEP
+#if defined(__GNUC__)
+#define QUORVANE_INLINE_STEP __attribute__((always_inline))
+#else
+#define QUORVANE_INLINE_STEP
+#endif
+#endif
 
 HWY_INLINE int lanes() {
     return static_cast<int>(hn::Lanes(words));
@@ -89,16 +95,9 @@ HWY_INLINE Word wordsOf(Channels channels) {
     return hn::BitCast(words, hn::Or(channels.rb, hn::ShiftLeft<8>(channels.ga)));
 }
 
-/// Each pixel's share, from 0 to 256, in both of its 16-bit lanes, held as 128 times itself, which is what `mix`
-/// multiplies by. A whole share of 256 would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly
-/// the second texel, for every difference of two channels.
-HWY_INLINE Share spread(Word share) {
-    const Word scaled = hn::Min(hn::ShiftLeft<7>(share), hn::Set(words, 32767));
-    return hn::BitCast(signedHalves, hn::Or(scaled, hn::ShiftLeft<16>(scaled)));
-}
-
-/// The same for a share below 256, from a coordinate whose second byte is the share: 128 times it is the byte's
-/// place halved, and within 16 bits.
+/// Each pixel's share, below 256, in both of its 16-bit lanes, held as 128 times itself, which is what `mix`
+/// multiplies by; from a coordinate whose second byte is the share, so that 128 times it is the byte's place halved.
+/// A whole share, which only a coordinate clamped to the last column takes, is 32767 (`fillAnyWay`).
 HWY_INLINE Share spreadBelowWhole(Int at) {
 #if HWY_TARGET == HWY_EMU128
     // One lane at a time, moving bytes costs more than shifting.
@@ -330,7 +329,7 @@ HWY_INLINE Pair pairsInRuns(const std::uint32_t* texels, Int columns, const int*
                                                         hn::BitCast(words, hn::LoadDup128(bytes, firstByte))),
                                    hn::Set(words, 0x03020100u));
     const Word rightBytes = hn::Add(leftBytes, hn::Set(words, 0x04040404u));
-    const auto pick = [&](Word at) HWY_ATTR_INLINE_LAMBDA {
+    const auto pick = [&](Word at) QUORVANE_INLINE_STEP {
         return hn::BitCast(
             words, hn::OddEven(hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(upper, at)),
                                hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(lower, at))));
@@ -374,7 +373,7 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
     const std::uint32_t* row = weighed.data();
     Int u = alongLanes(texels.u, texels.du);
     const Int du = hn::Set(ints, texels.du * lanes());
-    const auto pairsFor = [&](int i) HWY_ATTR_INLINE_LAMBDA {
+    const auto pairsFor = [&](int i) QUORVANE_INLINE_STEP {
         // One block's pairs read in two runs take fewer steps than four pairs read apart, but more than one vector's
         // four pairs, which is what a block is where a vector is one.
         if constexpr (hn::MaxLanes(words) <= 4) {
@@ -403,7 +402,7 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
             return pairsInRuns<mirrored>(row, hn::ShiftRight<16>(u), lowerStarts, upperStarts);
         }
     };
-    const auto fill = [&](int i, int remaining) HWY_ATTR_INLINE_LAMBDA {
+    const auto fill = [&](int i, int remaining) QUORVANE_INLINE_STEP {
         const auto [left, right] = pairsFor(i);
         // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
         const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
@@ -461,7 +460,8 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
                 continue;
         }
         // Clamped to the last column, a coordinate takes all of the second texel of the last pair, and its share's
-        // byte is 0.
+        // byte is 0. A whole share would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly the
+        // second texel, for every difference of two channels.
         const Share xShare =
             hn::Or(spreadBelowWhole(cu),
                    hn::BitCast(signedHalves, hn::IfThenElseZero(pastLastPair, hn::Set(ints, 0x7FFF7FFF))));
@@ -481,7 +481,7 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 template <bool tinted, Laying laying>
 void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, const std::uint32_t* next, Pixel tint) {
     const Channels tints = tintsOf(tint);
-    const auto fill = [&](int i, int left) HWY_ATTR_INLINE_LAMBDA {
+    const auto fill = [&](int i, int left) QUORVANE_INLINE_STEP {
         // The next span most likely reads the row below, as an upright span's weighing asks for it.
         hwy::Prefetch(next + i);
         const Word source = readUpTo(texels + i, left);
