@@ -24,11 +24,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/fill/Span.cpp"
+#include <hwy/cache_control.h>
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
@@ -65,6 +67,15 @@ constexpr Halves halves;
 constexpr SignedHalves signedHalves;
 constexpr std::size_t mostLanes = hn::MaxLanes(words);
 
+// A step written once for a span's whole vectors and its last few is inlined into each, as a function would be.
+#ifndef QUORVANE_INLINE_STEP
+#if defined(__GNUC__)
+#define QUORVANE_INLINE_STEP __attribute__((always_inline))
+#else
+#define QUORVANE_INLINE_STEP
+#endif
+#endif
+
 HWY_INLINE int lanes() {
     return static_cast<int>(hn::Lanes(words));
 }
@@ -84,12 +95,23 @@ HWY_INLINE Word wordsOf(Channels channels) {
     return hn::BitCast(words, hn::Or(channels.rb, hn::ShiftLeft<8>(channels.ga)));
 }
 
-/// Each pixel's share, from 0 to 256, in both of its 16-bit lanes, held as 128 times itself, which is what `mix`
-/// multiplies by. A whole share of 256 would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly
-/// the second texel, for every difference of two channels.
-HWY_INLINE Share spread(Word share) {
-    const Word scaled = hn::Min(hn::ShiftLeft<7>(share), hn::Set(words, 32767));
-    return hn::BitCast(signedHalves, hn::Or(scaled, hn::ShiftLeft<16>(scaled)));
+/// Each pixel's share, below 256, in both of its 16-bit lanes, held as 128 times itself, which is what `mix`
+/// multiplies by; from a coordinate whose second byte is the share, so that 128 times it is the byte's place halved.
+/// A whole share, which only a coordinate clamped to the last column takes, is 32767 (`fillAnyWay`).
+HWY_INLINE Share spreadBelowWhole(Int at) {
+#if HWY_TARGET == HWY_EMU128
+    // One lane at a time, moving bytes costs more than shifting.
+    const Word place = hn::And(hn::BitCast(words, at), hn::Set(words, 0xFF00));
+    return hn::BitCast(signedHalves, hn::Or(hn::ShiftRight<1>(place), hn::ShiftLeft<15>(place)));
+#else
+    // The share's byte into the upper byte of both lanes, in one step, and halved.
+    alignas(16) static constexpr std::uint8_t shareTwice[16]{0x80, 1, 0x80, 1, 0x80, 5,  0x80, 5,
+                                                             0x80, 9, 0x80, 9, 0x80, 13, 0x80, 13};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    const Half twice =
+        hn::TableLookupBytesOr0(hn::BitCast(halves, at), hn::BitCast(halves, hn::LoadDup128(bytes, shareTwice)));
+    return hn::BitCast(signedHalves, hn::ShiftRight<1>(twice));
+#endif
 }
 
 // With d = second - first and s the share, first + (d * s * 128 + 16384) >> 15 is first + floor((d * s + 128) / 256),
@@ -117,15 +139,27 @@ HWY_INLINE Channels tintsOf(Pixel tint) {
     return {two(tint.r, tint.b), two(tint.g, tint.a)};
 }
 
+/// Each pixel's alpha, from green and alpha, into both of its lanes.
+HWY_INLINE Half alphaTwice(Half ga) {
+#if HWY_TARGET == HWY_EMU128
+    // One lane at a time, moving bytes costs more than shifting.
+    const Word alpha = hn::ShiftRight<16>(hn::BitCast(words, ga));
+    return hn::BitCast(halves, hn::Or(alpha, hn::ShiftLeft<16>(alpha)));
+#else
+    // The alpha's two bytes copied into the lower lane, in one step.
+    alignas(16) static constexpr std::uint8_t upperTwice[16]{2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    return hn::TableLookupBytes(ga, hn::BitCast(halves, hn::LoadDup128(bytes, upperTwice)));
+#endif
+}
+
 /// Pixels' channels tinted and laid over `under`.
 template <bool tinted, Laying laying>
 HWY_INLINE Word lay(Channels source, Channels tint, Word under) {
     if constexpr (tinted)
         source = {divideBy255(hn::Mul(source.rb, tint.rb)), divideBy255(hn::Mul(source.ga, tint.ga))};
     if constexpr (laying == Laying::Blended) {
-        // Each pixel's alpha, taken from 255, into both of its lanes.
-        const Word kept = hn::Sub(hn::Set(words, 255), hn::ShiftRight<16>(hn::BitCast(words, source.ga)));
-        const Half keptTwice = hn::BitCast(halves, hn::Or(kept, hn::ShiftLeft<16>(kept)));
+        const Half keptTwice = hn::Sub(hn::Set(halves, 255), alphaTwice(source.ga));
         const Channels beneath = channelsOf(under);
         const Half most = hn::Set(halves, 255);
         source.rb = hn::Min(hn::Add(source.rb, divideBy255(hn::Mul(beneath.rb, keptTwice))), most);
@@ -178,16 +212,17 @@ HWY_INLINE bool allOpaque(Word pixels) {
 }
 
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
-/// gathering.
-template <class D>
-HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const std::int32_t* where) {
+/// gathering. The pairs are those of every `stride`th place from the first.
+template <class D, typename Place>
+HWY_INLINE hn::Vec<D> pairsFrom(D d, const std::uint32_t* texels, const Place* where, int stride) {
     if constexpr (hn::MaxLanes(D{}) == 1) {
         std::uint64_t pair;
         std::memcpy(&pair, texels + where[0], sizeof pair);
         return hn::Set(d, pair);
     } else {
         const hn::Half<D> half;
-        return hn::Combine(d, pairsFrom(half, texels, where + hn::MaxLanes(half)), pairsFrom(half, texels, where));
+        return hn::Combine(d, pairsFrom(half, texels, where + stride * static_cast<int>(hn::MaxLanes(half)), stride),
+                           pairsFrom(half, texels, where, stride));
     }
 }
 
@@ -196,13 +231,29 @@ struct Pair {
     Word left, right;
 };
 
-HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
-    alignas(64) std::int32_t where[mostLanes];
-    hn::Store(at, ints, where);
+/// The pairs from the places that `where` holds, a lane's each.
+template <typename Place>
+HWY_INLINE Pair pairsOf(const std::uint32_t* texels, const Place* where) {
     const Pairs64 pairs;
-    const Word first = hn::BitCast(words, pairsFrom(pairs, texels, where));
-    const Word second = hn::BitCast(words, pairsFrom(pairs, texels, where + lanes() / 2));
-    return {hn::ConcatEven(words, second, first), hn::ConcatOdd(words, second, first)};
+    if constexpr (hn::MaxLanes(words) <= 4) {
+        // Within one block of lanes, taking every other word of the pairs in order keeps their order.
+        const Word first = hn::BitCast(words, pairsFrom(pairs, texels, where, 1));
+        const Word second = hn::BitCast(words, pairsFrom(pairs, texels, where + lanes() / 2, 1));
+        return {hn::ConcatEven(words, second, first), hn::ConcatOdd(words, second, first)};
+    } else {
+        // Across blocks, the pairs of even and odd places apart, each moved by a word into its place: no lane leaves
+        // its block.
+        const auto evens = pairsFrom(pairs, texels, where, 2), odds = pairsFrom(pairs, texels, where + 1, 2);
+        return {hn::OddEven(hn::BitCast(words, hn::ShiftLeft<32>(odds)), hn::BitCast(words, evens)),
+                hn::OddEven(hn::BitCast(words, odds), hn::BitCast(words, hn::ShiftRight<32>(evens)))};
+    }
+}
+
+/// `at` is never below 0: as unsigned, each place is ready to be added to an address.
+HWY_INLINE Pair pairsAt(const std::uint32_t* texels, Int at) {
+    alignas(64) std::uint32_t where[mostLanes];
+    hn::Store(hn::BitCast(words, at), words, where);
+    return pairsOf(texels, where);
 }
 
 /// Where a texel coordinate is clamped to, and which two texels a pass weighs.
@@ -226,66 +277,149 @@ constexpr std::int32_t mostTexelsWeighed = 2 * 65536;
 
 /// The two rows of `texture` that `rows` names weighed into `weighed`, from the column `first` to `last`, both
 /// included; each as the pixels would weigh them. `weighed` may be written a vector past `last`.
-void weighRows(std::vector<std::uint32_t>& weighed, const TexelRows& texture, const Between& rows, int first,
-               int last) {
+void weighRows(std::uint32_t* weighed, const TexelRows& texture, const Between& rows, int first, int last) {
     // A row's share is below 256, so held as 128 times itself it stays within 16 bits.
     const Share share = hn::Set(signedHalves, static_cast<std::int16_t>(rows.share << 7));
     const std::uint32_t* upper = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
     const std::uint32_t* lower = texture.pixels + static_cast<std::ptrdiff_t>(rows.second) * texture.width;
-    weighed.resize(static_cast<std::size_t>(last - first + 1 + lanes()));
-    for (int column = first; column <= last; column += lanes()) {
+    const std::uint32_t* next =
+        texture.pixels + static_cast<std::ptrdiff_t>(std::min(rows.second + 1, texture.height - 1)) * texture.width;
+    // Whole vectors while the texture has them, then what is left of it.
+    const int wholeUpTo = std::min(last + 1, texture.width - lanes() + 1);
+    int column = first;
+    for (; column < wholeUpTo; column += lanes()) {
+        // The row below is what the next span most likely reads: asked for now, it is in the cache by then.
+        hwy::Prefetch(next + column);
+        const Channels above = channelsOf(hn::LoadU(words, upper + column));
+        const Channels below = channelsOf(hn::LoadU(words, lower + column));
+        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed + (column - first));
+    }
+    if (column <= last) {
         const int left = texture.width - column;
         const Channels above = channelsOf(readUpTo(upper + column, left));
         const Channels below = channelsOf(readUpTo(lower + column, left));
-        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed.data() + (column - first));
+        hn::StoreU(wordsOf(mix(above, below, share)), words, weighed + (column - first));
     }
 }
 
-/// A span whose pixels read the same two rows, weighed first (`mostTexelsWeighed`).
-template <bool tinted, Laying laying>
-void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint) {
-    const Int zero = hn::Zero(ints);
-    const Int lastU = hn::Set(ints, (texture.width - 1) << 16);
-    const Int lastPair = hn::Set(ints, texture.width - 2);
-    const Channels tints = tintsOf(tint);
-    // The columns of the pairs that the first pixel and the last lane of the last vector read, which are the outermost.
-    const auto pairColumn = [&](int pixel) {
-        const std::int64_t at = std::clamp<std::int64_t>(texels.u + std::int64_t{texels.du} * pixel, 0,
-                                                         std::int64_t{texture.width - 1} << 16);
-        return std::min(static_cast<int>(at >> 16), texture.width - 2);
-    };
-    const int lastLane = (count + lanes() - 1) / lanes() * lanes() - 1;
-    const int first = std::min(pairColumn(0), pairColumn(lastLane));
-    const int last = std::max(pairColumn(0), pairColumn(lastLane)) + 1;
-    const Between rows = betweenAt(texels.v, texture.height - 1);
-    // Where the pixels lie on a row's texels, the row is what they read.
-    const std::uint32_t* row = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
-    Int from = zero;
-    if (rows.share != 0) {
-        thread_local std::vector<std::uint32_t> weighed;
-        weighRows(weighed, texture, rows, first, last);
-        row = weighed.data();
-        from = hn::Set(ints, first);
+/// Runs of four texels side by side, a block of lanes each, from the columns that `starts` names.
+template <class D>
+HWY_INLINE hn::Vec<D> runsFrom(D d, const std::uint32_t* texels, const int* starts) {
+    if constexpr (hn::MaxLanes(D{}) <= 4) {
+        return hn::LoadU(d, texels + starts[0]);
+    } else {
+        const hn::Half<D> half;
+        return hn::Combine(d, runsFrom(half, texels, starts + hn::MaxLanes(half) / 4), runsFrom(half, texels, starts));
     }
+}
+
+/// At no more than two texels a pixel, the pairs that two pixels side by side read lie within four texels from the
+/// first column of the two. So each block of four lanes takes its pixels' pairs out of two runs of four, read
+/// whole: one from the column of its first pixel for its first two lanes, one from its third's for the other two;
+/// mirrored, from its second's and its fourth's.
+template <bool mirrored>
+HWY_INLINE Pair pairsInRuns(const std::uint32_t* texels, Int columns, const int* lowerStarts, const int* upperStarts) {
+    const Words d;
+    const Word lower = runsFrom(d, texels, lowerStarts), upper = runsFrom(d, texels, upperStarts);
+    // Each lane's texel within its run, from 0 to 2, as the first of its four bytes there.
+    const Int within = hn::Sub(columns, mirrored ? hn::DupOdd(columns) : hn::DupEven(columns));
+    alignas(16) static constexpr std::uint8_t firstByte[16]{0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12};
+    const hn::Repartition<std::uint8_t, Words> bytes;
+    const Word leftBytes = hn::Add(hn::TableLookupBytes(hn::BitCast(words, hn::ShiftLeft<2>(within)),
+                                                        hn::BitCast(words, hn::LoadDup128(bytes, firstByte))),
+                                   hn::Set(words, 0x03020100u));
+    const Word rightBytes = hn::Add(leftBytes, hn::Set(words, 0x04040404u));
+    const auto pick = [&](Word at) QUORVANE_INLINE_STEP {
+        return hn::BitCast(
+            words, hn::OddEven(hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(upper, at)),
+                               hn::BitCast(hn::Repartition<std::uint64_t, Words>(), hn::TableLookupBytes(lower, at))));
+    };
+    return {pick(leftBytes), pick(rightBytes)};
+}
+
+/// A span whose pixels read the same two rows, weighed first (`mostTexelsWeighed`).
+template <bool tinted, Laying laying, bool mirrored>
+void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint) {
+    const Channels tints = tintsOf(tint);
+    // The columns that the first pixel and the last lane of the last vector read from, which are the outermost; they
+    // may lie beyond the texture.
+    const int lastLane = (count + lanes() - 1) / lanes() * lanes() - 1;
+    const auto columnOf = [&](int pixel) {
+        return static_cast<int>((texels.u + std::int64_t{texels.du} * pixel) >> 16);
+    };
+    // Taken to meet the texture at least at its edge, which a span wholly beside it does not.
+    const int first = std::min(std::min(columnOf(0), columnOf(lastLane)), texture.width - 1);
+    const int last = std::max(std::max(columnOf(0), columnOf(lastLane)) + 1, 0);
+    const int inFirst = std::clamp(first, 0, texture.width - 1), inLast = std::clamp(last, 0, texture.width - 1);
+    const Between rows = betweenAt(texels.v, texture.height - 1);
+    // The row that the pixels read, weighed or as it is, from `first` to `last`, where each column beyond the texture
+    // is its nearest edge's texel: a pixel off the texture then takes that texel whole whatever its share, as clamping
+    // gives, and no coordinate or pair is clamped.
+    thread_local std::vector<std::uint32_t> weighed;
+    weighed.resize(static_cast<std::size_t>(last - first + 1 + lanes()));
+    std::uint32_t* const inside = weighed.data() + (inFirst - first);
+    if (rows.share != 0)
+        weighRows(inside, texture, rows, inFirst, inLast);
+    else {
+        const std::uint32_t* row = texture.pixels + static_cast<std::ptrdiff_t>(rows.first) * texture.width;
+        std::memcpy(inside, row + inFirst, sizeof(std::uint32_t) * static_cast<std::size_t>(inLast - inFirst + 1));
+        // The row below, as weighing asks for it.
+        if (rows.first + 1 < texture.height)
+            for (int column = inFirst; column <= inLast; column += 64 / static_cast<int>(sizeof(std::uint32_t)))
+                hwy::Prefetch(row + texture.width + column);
+    }
+    std::fill(weighed.data(), inside, inside[0]);
+    std::fill(inside + (inLast - inFirst + 1), weighed.data() + (last - first + 1), inside[inLast - inFirst]);
+    const std::uint32_t* row = weighed.data();
     Int u = alongLanes(texels.u, texels.du);
     const Int du = hn::Set(ints, texels.du * lanes());
-    for (int i = 0; i < count; i += lanes(), u = hn::Add(u, du)) {
-        const Int cu = hn::Min(hn::Max(u, zero), lastU);
-        const Int pairColumns = hn::Min(hn::ShiftRight<16>(cu), lastPair);
-        const auto [left, right] = pairsAt(row, hn::Sub(pairColumns, from));
-        if constexpr (laying == Laying::Blended) {
-            if (allClear(hn::Or(left, right)))
-                continue;
+    const auto pairsFor = [&](int i) QUORVANE_INLINE_STEP {
+        // One block's pairs read in two runs take fewer steps than four pairs read apart, but more than one vector's
+        // four pairs, which is what a block is where a vector is one.
+        if constexpr (hn::MaxLanes(words) <= 4) {
+            // Each pixel's column found apart, as a word: taking it out of a vector would compete with the vector's
+            // steps.
+            const std::int32_t at = texels.u + texels.du * i;
+            std::uint32_t c0 = static_cast<std::uint32_t>((at >> 16) - first);
+            std::uint32_t c1 = static_cast<std::uint32_t>(((at + texels.du) >> 16) - first);
+            std::uint32_t c2 = static_cast<std::uint32_t>(((at + 2 * texels.du) >> 16) - first);
+            std::uint32_t c3 = static_cast<std::uint32_t>(((at + 3 * texels.du) >> 16) - first);
+#if defined(__GNUC__)
+            // Kept words: gathered into a vector, the columns would only be taken out of it again.
+            asm("" : "+r"(c0), "+r"(c1), "+r"(c2), "+r"(c3));
+#endif
+            const std::uint32_t where[4]{c0, c1, c2, c3};
+            return pairsOf(row, where);
+        } else {
+            // Each block's runs, from the columns of its first and third pixels (second and fourth, mirrored).
+            constexpr int blocks = static_cast<int>(mostLanes / 4);
+            int lowerStarts[blocks], upperStarts[blocks];
+            for (int block = 0; block < lanes() / 4; ++block) {
+                const std::int32_t at = texels.u + texels.du * (i + 4 * block + (mirrored ? 1 : 0));
+                lowerStarts[block] = (at >> 16) - first;
+                upperStarts[block] = ((at + 2 * texels.du) >> 16) - first;
+            }
+            return pairsInRuns<mirrored>(row, hn::ShiftRight<16>(u), lowerStarts, upperStarts);
         }
-        const Share share = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumns)))));
-        const Channels source = mix(channelsOf(left), channelsOf(right), share);
-        const int remaining = count - i;
+    };
+    const auto fill = [&](int i, int remaining) QUORVANE_INLINE_STEP {
+        const auto [left, right] = pairsFor(i);
         // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const Word laid = (laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right))))
-                              ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                              : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
+        const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
+        if constexpr (laying == Laying::Blended) {
+            if (!covers && allClear(hn::Or(left, right)))
+                return;
+        }
+        const Channels source = mix(channelsOf(left), channelsOf(right), spreadBelowWhole(u));
+        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
         writeUpTo(out + i, remaining, laid);
-    }
+    };
+    int i = 0;
+    for (; i + lanes() <= count; i += lanes(), u = hn::Add(u, du))
+        fill(i, lanes());
+    if (i < count)
+        fill(i, count - i);
 }
 
 template <bool tinted, Laying laying>
@@ -294,7 +428,7 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
     const Int lastU = hn::Set(ints, (texture.width - 1) << 16);
     const Int lastV = hn::Set(ints, (texture.height - 1) << 16);
     const Int lastPair = hn::Set(ints, texture.width - 2), lastRow = hn::Set(ints, texture.height - 1);
-    const Int width = hn::Set(ints, texture.width), one = hn::Set(ints, 1);
+    const Int width = hn::Set(ints, texture.width);
     const Channels tints = tintsOf(tint);
     Int u = alongLanes(texels.u, texels.du), v = alongLanes(texels.v, texels.dv);
     const Int du = hn::Set(ints, texels.du * lanes()), dv = hn::Set(ints, texels.dv * lanes());
@@ -307,28 +441,37 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const Int cv = hn::Min(hn::Max(v, zero), lastV);
         // A pair begins at the last column but one at most: a coordinate clamped to the last column then takes all
         // of the second texel, which is what it would take of the first.
-        const Int pairColumn = hn::Min(hn::ShiftRight<16>(cu), lastPair);
-        const auto rowOf = [&](Int row) { return hn::Add(hn::Mul(row, width), pairColumn); };
+        const Int x0 = hn::ShiftRight<16>(cu);
+        const auto pastLastPair = hn::Gt(x0, lastPair);
+        const Int pairColumn = hn::IfThenElse(pastLastPair, lastPair, x0);
         const Int y0 = hn::ShiftRight<16>(cv);
-        const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, rowOf(y0));
-        const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn)
-                                          : pairsAt(texture.pixels, rowOf(hn::Min(hn::Add(y0, one), lastRow)));
+        // The row below, or the same on the last row.
+        const Int above = hn::Add(hn::Mul(y0, width), pairColumn);
+        const Int below = hn::Add(above, hn::IfThenElseZero(hn::Lt(y0, lastRow), width));
+        const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, above);
+        const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn) : pairsAt(texture.pixels, below);
+        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
+        const bool covers =
+            laying == Laying::Opaque ||
+            (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right))));
         if constexpr (laying == Laying::Blended) {
             // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
-            if (allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
+            if (!covers && allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
                 continue;
         }
-        const Share xShare = spread(hn::BitCast(words, hn::ShiftRight<8>(hn::Sub(cu, hn::ShiftLeft<16>(pairColumn)))));
-        const Share yShare = spread(hn::And(hn::BitCast(words, hn::ShiftRight<8>(cv)), hn::Set(words, 0xFF)));
+        // Clamped to the last column, a coordinate takes all of the second texel of the last pair, and its share's
+        // byte is 0. A whole share would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly the
+        // second texel, for every difference of two channels.
+        const Share xShare =
+            hn::Or(spreadBelowWhole(cu),
+                   hn::BitCast(signedHalves, hn::IfThenElseZero(pastLastPair, hn::Set(ints, 0x7FFF7FFF))));
+        // A coordinate clamped to the last row takes none of the row below it.
+        const Share yShare = spreadBelowWhole(cv);
         const Channels source = mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
                                     mix(channelsOf(upper.right), channelsOf(lower.right), yShare), xShare);
         const int left = count - i;
-        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const Word laid =
-            (laying == Laying::Opaque ||
-             (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right)))))
-                ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
+        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
         writeUpTo(out + i, left, laid);
     }
 }
@@ -336,21 +479,28 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
 /// The same where each pixel lies at a texel's centre, along its row, and reads no texel beyond the texture: each
 /// takes that texel whole, which is what filtering gives there, so the four reads and weighing of each are spared.
 template <bool tinted, Laying laying>
-void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, Pixel tint) {
+void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, const std::uint32_t* next, Pixel tint) {
     const Channels tints = tintsOf(tint);
-    for (int i = 0; i < count; i += lanes()) {
-        const int left = count - i;
+    const auto fill = [&](int i, int left) QUORVANE_INLINE_STEP {
+        // The next span most likely reads the row below, as an upright span's weighing asks for it.
+        hwy::Prefetch(next + i);
         const Word source = readUpTo(texels + i, left);
-        if constexpr (laying == Laying::Blended) {
-            if (allClear(source))
-                continue;
+        // Untinted, an opaque texel is laid as it is, and a clear one leaves what lies beneath.
+        if (!tinted && (laying == Laying::Opaque || allOpaque(source))) {
+            writeUpTo(out + i, left, source);
+            return;
         }
-        Word laid = source;
-        if (tinted || (laying == Laying::Blended && !allOpaque(source)))
-            laid = lay<tinted, laying>(channelsOf(source), tints,
-                                       laying == Laying::Opaque ? hn::Zero(words) : readUpTo(out + i, left));
-        writeUpTo(out + i, left, laid);
-    }
+        if (laying == Laying::Blended && allClear(source))
+            return;
+        writeUpTo(out + i, left,
+                  lay<tinted, laying>(channelsOf(source), tints,
+                                      laying == Laying::Opaque ? hn::Zero(words) : readUpTo(out + i, left)));
+    };
+    int i = 0;
+    for (; i + lanes() <= count; i += lanes())
+        fill(i, lanes());
+    if (i < count)
+        fill(i, count - i);
 }
 
 /// Whether every pixel of the span lies at a texel's centre of one row, one texel to the next, within the texture.
@@ -387,15 +537,25 @@ void FillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
     if (atTexelCentres(count, texture, texels)) {
         const std::uint32_t* row =
             texture.pixels + static_cast<std::ptrdiff_t>(texels.v >> 16) * texture.width + (texels.u >> 16);
-        inForm(tinted, laying, [&](auto t, auto l) { layAtCentres<t(), l()>(out, count, row, tint); });
+        // The row below, where there is one, which is only asked for and never read.
+        const std::uint32_t* next = (texels.v >> 16) + 1 < texture.height ? row + texture.width : row;
+        inForm(tinted, laying, [&](auto t, auto l) { layAtCentres<t(), l()>(out, count, row, next, tint); });
         return;
     }
     if (texture.width == 1) {
         fillOneColumn(out, count, texture, texels, tint, tinted, laying);
         return;
     }
-    if (texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed) {
-        inForm(tinted, laying, [&](auto t, auto l) { fillUpright<t(), l()>(out, count, texture, texels, tint); });
+    // An upright span reads a row laid out as far as its pixels reach, within what a coordinate holds.
+    const std::int64_t reach = texels.u + std::int64_t{texels.du} * (count + lanes());
+    if (texels.dv == 0 && std::abs(texels.du) <= mostTexelsWeighed &&
+        reach >= std::numeric_limits<std::int32_t>::min() && reach <= std::numeric_limits<std::int32_t>::max()) {
+        if (texels.du < 0)
+            inForm(tinted, laying,
+                   [&](auto t, auto l) { fillUpright<t(), l(), true>(out, count, texture, texels, tint); });
+        else
+            inForm(tinted, laying,
+                   [&](auto t, auto l) { fillUpright<t(), l(), false>(out, count, texture, texels, tint); });
         return;
     }
     inForm(tinted, laying, [&](auto t, auto l) { fillAnyWay<t(), l()>(out, count, texture, texels, tint); });
