@@ -3,6 +3,7 @@
 #include "WhatEnded.h"
 
 #include "engine/Log.h"
+#include "engine/render/fill/FillingThreads.h"
 #include "engine/render/window/RasteriserThreads.h"
 
 #include <pthread.h>
@@ -43,8 +44,14 @@ std::size_t WindowRoom::ofThreads(int threads, std::size_t stack) {
     return 2 * static_cast<std::size_t>(threads) * (stack + page);
 }
 
-std::size_t WindowRoom::leastLimit(std::size_t inUse, int threads, std::size_t stack) {
-    return std::max(gameBesideThreads, inUse + driverBesideThreads) + ofThreads(threads, stack);
+std::size_t WindowRoom::ofFillingThreads(int threads, std::size_t stack) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return static_cast<std::size_t>(std::max(threads - 1, 0)) * (stack + page);
+}
+
+std::size_t WindowRoom::leastLimit(std::size_t inUse, Threads threads, std::size_t stack) {
+    return std::max(gameBesideThreads, inUse + driverBesideThreads) +
+           std::max(ofThreads(threads.rasterising, stack), ofFillingThreads(threads.filling, stack));
 }
 
 std::size_t addressSpaceInUse() {
@@ -71,17 +78,23 @@ void requireRoomForTheWindow() {
     const std::optional<std::size_t> limit = addressSpaceLimit();
     if (!limit)
         return;
-    const int threads = engine::rasteriserThreadsStarted();
+    const WindowRoom::Threads threads{engine::rasteriserThreadsStarted(), engine::fillingThreads()};
+    const std::size_t stack = newThreadsStack();
     const std::size_t inUse = addressSpaceInUse();
-    const std::size_t least = WindowRoom::leastLimit(inUse, threads, newThreadsStack());
+    const std::size_t least = WindowRoom::leastLimit(inUse, threads, stack);
     // The need is said as the player's line says it, so that the log and the line give one figure.
     engine::log("address space before the window: %zu MB in use; the window needs a limit of %s on %d rasteriser "
-                "threads, and it is %zu MB",
-                inUse / megabyte, megabytes(least).c_str(), threads, *limit / megabyte);
-    // The threads are named, since the need grows with them and the environment may set them (LP_NUM_THREADS).
-    const std::string onThreads = threads == 0   ? ""
-                                  : threads == 1 ? " and its rasteriser thread"
-                                                 : " and its " + std::to_string(threads) + " rasteriser threads";
+                "threads and %d filling threads, and it is %zu MB",
+                inUse / megabyte, megabytes(least).c_str(), threads.rasterising, threads.filling, *limit / megabyte);
+    // The threads that count are named, since the need grows with them and the environment may set the driver's
+    // (LP_NUM_THREADS).
+    const int rasterising = threads.rasterising;
+    const std::string onThreads =
+        WindowRoom::ofFillingThreads(threads.filling, stack) > WindowRoom::ofThreads(rasterising, stack)
+            ? " and the " + std::to_string(threads.filling) + " threads that fill its frames"
+        : rasterising == 0 ? ""
+        : rasterising == 1 ? " and its rasteriser thread"
+                           : " and its " + std::to_string(rasterising) + " rasteriser threads";
     if (*limit < least)
         throw NoRoom("with its graphics driver" + onThreads + ", it needs some " + megabytes(least) +
                      " of address space, and the limit is " + std::to_string(*limit / megabyte) + " MB");

@@ -20,9 +20,19 @@ struct WindowRoom {
     /// Bytes that its threads set aside: two a rasteriser thread (one draws, one runs compute work), each with a stack
     /// of `stack` bytes and a guard page.
     static std::size_t ofThreads(int threads, std::size_t stack);
+    /// Bytes that the threads which fill frames on the processor set aside, where the game fills them: a stack and its
+    /// guard page for each but the drawing thread. They start once the driver has let its own go, and follow the
+    /// cores, not the driver's setting: so the larger of the two counts.
+    static std::size_t ofFillingThreads(int threads, std::size_t stack);
+    /// The threads that the driver starts as the window opens (`rasteriserThreadsStarted`), and those that the game
+    /// fills its frames on after it (`fillingThreads`).
+    struct Threads {
+        int rasterising = 0, filling = 1;
+    };
     /// The least limit that leaves the window room, with `inUse` bytes mapped before it opens: the larger of
-    /// `gameBesideThreads` and `inUse` + `driverBesideThreads`, and `ofThreads`. What the player is told, rounded up.
-    static std::size_t leastLimit(std::size_t inUse, int threads, std::size_t stack);
+    /// `gameBesideThreads` and `inUse` + `driverBesideThreads`, and the larger of `ofThreads` and `ofFillingThreads`.
+    /// What the player is told, rounded up.
+    static std::size_t leastLimit(std::size_t inUse, Threads threads, std::size_t stack);
 };
 
 /// Bytes of address space that the process has mapped.
@@ -30,9 +40,9 @@ std::size_t addressSpaceInUse();
 /// The limit on it (`ulimit -v`), if there is one.
 std::optional<std::size_t> addressSpaceLimit();
 
-/// Throws `NoRoom`, saying how much the window needs on how many rasteriser threads, if the limit on address space
-/// leaves it too little: for this process as it stands, with the threads that the environment and the cores give it
-/// now and the stack that a new thread would have.
+/// Throws `NoRoom`, saying how much the window needs on how many threads, if the limit on address space leaves it too
+/// little: for this process as it stands, with the threads that the environment and the cores give the driver and the
+/// game now, and the stack that a new thread would have.
 void requireRoomForTheWindow();
 
 } // namespace desktop

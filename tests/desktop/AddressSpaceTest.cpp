@@ -17,16 +17,33 @@ TEST(AddressSpaceTest, TheWindowNeedsMoreThanTheGameWasSeenToCrashWithinAndLessT
     // play in one of six runs within 640 MB and two of four within 680, and played in every run within 700, 720 and
     // 740. Before the window, the game had 39 MB mapped.
     const std::size_t stack = 8 * megabyte;
-    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, 2, stack), 680 * megabyte);
-    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, 2, stack), 720 * megabyte);
+    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack), 680 * megabyte);
+    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack), 720 * megabyte);
     // Each rasteriser thread sets aside two stacks and their guard pages, whatever else the window takes.
     const std::size_t threads =
-        WindowRoom::leastLimit(39 * megabyte, 15, stack) - WindowRoom::leastLimit(39 * megabyte, 0, stack);
+        WindowRoom::leastLimit(39 * megabyte, {15, 1}, stack) - WindowRoom::leastLimit(39 * megabyte, {0, 1}, stack);
     EXPECT_GT(threads, 30 * stack);
     EXPECT_LT(threads, 30 * stack + megabyte);
     // And once the game holds much already, the driver's share comes on top of it.
-    EXPECT_EQ(WindowRoom::leastLimit(1200 * megabyte, 2, stack) - WindowRoom::leastLimit(1100 * megabyte, 2, stack),
+    EXPECT_EQ(WindowRoom::leastLimit(1200 * megabyte, {2, 2}, stack) -
+                  WindowRoom::leastLimit(1100 * megabyte, {2, 2}, stack),
               100 * megabyte);
+}
+
+TEST(AddressSpaceTest, TheThreadsThatFillFramesCountWhereTheyTakeMoreThanTheDriversBeforeThem) {
+    // Level 61 on four cores with LP_NUM_THREADS=0: the driver starts no rasteriser thread, and the game fills its
+    // frames on four threads once the driver has gone. Its need was counted as 680 MB, on the driver's threads alone,
+    // and it ran out of memory in play in two of six runs within 681.
+    const std::size_t stack = 8 * megabyte;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, {0, 4}, stack), 681 * megabyte);
+    // A stack and its guard page for each but the drawing thread.
+    EXPECT_EQ(WindowRoom::leastLimit(39 * megabyte, {0, 4}, stack) -
+                  WindowRoom::leastLimit(39 * megabyte, {0, 1}, stack),
+              3 * (stack + page));
+    // They start after the driver's have gone: where the driver's take more, the game's add nothing.
+    EXPECT_EQ(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack),
+              WindowRoom::leastLimit(39 * megabyte, {2, 1}, stack));
 }
 
 TEST(AddressSpaceTest, WhatIsInUseIsTheProcesssWholeMappingNowAndFollowsIt) {
