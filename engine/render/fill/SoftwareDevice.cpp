@@ -241,6 +241,20 @@ void SoftwareDevice::draw(const DeviceTexture& texture, std::span<const Vertex> 
     fill(static_cast<const MemoryTexture&>(texture).pixels, triangles, Laying::Blended);
 }
 
+void SoftwareDevice::drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
+    if (laysOpaqueUnblended_)
+        layOpaque(texture, triangles);
+    else
+        draw(texture, triangles);
+}
+
+void SoftwareDevice::copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) {
+    if (laysOpaqueUnblended_)
+        copyRows(target, pixels);
+    else
+        RenderDevice::copyOpaque(target, targetSize, pixels);
+}
+
 void SoftwareDevice::layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) {
     fill(static_cast<const MemoryTexture&>(texture).pixels, triangles, Laying::Opaque);
 }

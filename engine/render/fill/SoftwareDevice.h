@@ -48,6 +48,9 @@ public:
     void beginFrame() override;
     void keepSharpFromHere() override;
     void draw(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
+    /// Without blending where the device lays opaque pictures so (`layOpaqueUnblended`); blended as any draw otherwise.
+    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override;
+    void copyOpaque(const DeviceTexture& target, Size targetSize, const Rect& pixels) override;
     void beginGroup() override;
     void endGroup(float opacity) override;
     void beginTarget(DeviceTexture& target, Size part) override;
@@ -82,8 +85,9 @@ protected:
     void shareFillingWith(Bands* bands) { bands_ = bands; }
     /// What `pixelsWorthSharing` is for this device, where a measure tries another.
     void shareDrawsFrom(float pixels) { pixelsWorthSharing_ = pixels; }
-    /// What `drawOpaque` and `copyOpaque` lay, without blending: the same pixels for less. A device whose textures
-    /// are all its own may lay them so.
+    /// `drawOpaque` and `copyOpaque` lay what they draw without blending from now on (`layOpaque`, `copyRows`): the
+    /// same pixels for less. A device whose textures are all its own may lay them so, as a window's does.
+    void layOpaqueUnblended() { laysOpaqueUnblended_ = true; }
     void layOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles);
     void copyRows(const DeviceTexture& target, const Rect& pixels);
     /// The size of the frame's own pixels, which its output has until it keeps what it draws sharp.
@@ -132,6 +136,7 @@ private:
     std::vector<Outline> prepared_; ///< What is queued, made ready to fill.
     float queuedPixels_ = 0;
     float pixelsWorthSharing_ = pixelsWorthSharing;
+    bool laysOpaqueUnblended_ = false;
     int wakeUps_ = 0;
     TimeFilling timeFilling_{};
     std::chrono::duration<double> timeLaying_{};

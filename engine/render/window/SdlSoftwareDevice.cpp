@@ -58,6 +58,7 @@ bool takesSwappedWords(const SDL_Surface& surface) {
 SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads)
     : SoftwareDevice(1, 1), bands_(threads), window_(&window), renderer_(&renderer) {
     shareFillingWith(&bands_);
+    layOpaqueUnblended();
 }
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;

@@ -52,13 +52,6 @@ public:
                                              std::chrono::duration<double> period) override;
     Spent takeTimeSpent(std::chrono::duration<double> busy) override;
 
-    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
-        layOpaque(texture, triangles);
-    }
-    void copyOpaque(const DeviceTexture& target, Size /*targetSize*/, const Rect& pixels) override {
-        copyRows(target, pixels);
-    }
-
 private:
     Bands bands_;
     SDL_Window* window_;

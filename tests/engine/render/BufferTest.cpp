@@ -300,14 +300,8 @@ TEST(BufferRule, StillLayersAreBufferedApartOnlyWhereEachThreadHasManyPixelsToFi
 /// without blending, as it is in the window.
 class DearDevice : public SoftwareDevice {
 public:
-    using SoftwareDevice::SoftwareDevice;
+    DearDevice(int width, int height) : SoftwareDevice(width, height) { layOpaqueUnblended(); }
 
-    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
-        layOpaque(texture, triangles);
-    }
-    void copyOpaque(const DeviceTexture& target, Size /*targetSize*/, const Rect& pixels) override {
-        copyRows(target, pixels);
-    }
     FillTradeOffs fillTradeOffs() const override {
         FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
         tradeOffs.buffersStillLayersApart = apart;

@@ -38,16 +38,11 @@ class ThreadedDevice : public SoftwareDevice {
 public:
     ThreadedDevice(int width, int height, int threads) : SoftwareDevice(width, height), bands_(threads) {
         shareFillingWith(&bands_);
+        layOpaqueUnblended();
     }
 
     using SoftwareDevice::shareDrawsFrom;
 
-    void drawOpaque(const DeviceTexture& texture, std::span<const Vertex> triangles) override {
-        layOpaque(texture, triangles);
-    }
-    void copyOpaque(const DeviceTexture& target, Size /*targetSize*/, const Rect& pixels) override {
-        copyRows(target, pixels);
-    }
     FillTradeOffs fillTradeOffs() const override {
         FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
         tradeOffs.buffersStillLayersApart = FillTradeOffs::stillLayersApartFor(outputSize(), bands_.threads());
