@@ -77,6 +77,7 @@ void Canvas::reset(Size output, const Rect& visible, float frameScale) {
     vertices_.clear();
     hidden_.clear();
     areasHidden_ = 0;
+    buffersThatMove_.clear();
     near_.clear();
 }
 
@@ -349,17 +350,25 @@ void Canvas::hideAllBefore() {
 void Canvas::forgetHidden() {
     double area = 0;
     std::span<const Vertex> vertices = vertices_;
-    for (const DrawCommand& command : commands_) {
+    // The buffer that the commands are in, where they are in one.
+    std::optional<std::size_t> buffer;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& command = commands_[i];
         const TextureUse use{command.texture, command.halvings};
         if (command.kind == DrawCommand::Kind::Triangles && command.texture &&
             std::ranges::find(hidden_, use) == hidden_.end())
             hidden_.push_back(use);
-        // A buffer that no frame drew is drawn whole once it shows, and then laid.
-        if (command.kind == DrawCommand::Kind::Triangles)
+        if (command.kind == DrawCommand::Kind::BeginBuffer)
+            buffer = i;
+        // What a buffer holds is drawn into it in the first frames that show it, and from then on only where it
+        // moves: its still layers are laid as they were. One that holds a layer that moves has it drawn again in
+        // every frame that it moves, with what lies under it there.
+        if (command.kind == DrawCommand::Kind::Triangles &&
+            (!buffer || std::ranges::find(buffersThatMove_, *buffer) != buffersThatMove_.end()))
             area += areaOf(vertices.first(command.vertexCount));
         vertices = vertices.subspan(command.vertexCount);
         if (command.kind == DrawCommand::Kind::EndBuffer)
-            area += static_cast<double>(command.area.size.width) * command.area.size.height;
+            area += areaLaid(commands_[*std::exchange(buffer, std::nullopt)], command);
         if (command.kind == DrawCommand::Kind::EndGroup)
             area += static_cast<double>(clips_.front().size.width) * clips_.front().size.height;
     }
@@ -369,9 +378,23 @@ void Canvas::forgetHidden() {
     areasHidden_ = visibleArea > 0 ? area / visibleArea : 0;
     commands_.clear();
     vertices_.clear();
+    buffersThatMove_.clear();
     // What is drawn after all this still keeps the window's pixels if the frame kept them from something hidden.
     if (keepsSharp_)
         commands_.push_back({.kind = DrawCommand::Kind::KeepSharp});
+}
+
+double Canvas::areaLaid(const DrawCommand& begin, const DrawCommand& end) const {
+    // One laid over what came before is laid only where its pictures lie, as banks of dust along the foot of the
+    // screen are; one that hides all is laid over all of its area.
+    Rect laid = end.area;
+    if (begin.over && !begin.opaque) {
+        Rect holding;
+        for (const BufferedPicture& picture : std::span(buffered_).subspan(begin.firstPicture, begin.pictureCount))
+            holding = enclosing(holding, picture.bounds);
+        laid = overlap(laid, holding);
+    }
+    return static_cast<double>(laid.size.width) * laid.size.height;
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, const Paint& paint) {
@@ -422,6 +445,7 @@ void Canvas::endBuffer() {
     // Left with nothing after what moves, as where that is the last layer: no buffer to keep.
     if (begin.pictureCount == 0 && opened + 1 == commands_.size()) {
         commands_.pop_back();
+        std::erase(buffersThatMove_, opened);
         return;
     }
     commands_.push_back({.kind = DrawCommand::Kind::EndBuffer, .buffer = begin.buffer, .area = clips_.back()});
@@ -441,9 +465,15 @@ void Canvas::returnToBuffer(const void* key) {
 }
 
 bool Canvas::leaveBuffer() {
-    // A buffer is laid over its own clip, which the one that goes on after must have too.
-    if (!openBuffer_ || !tradeOffs_.buffersStillLayersApart || clips_.size() != bufferClips_)
+    if (!openBuffer_)
         return false;
+    // A buffer is laid over its own clip, which the one that goes on after must have too.
+    if (!tradeOffs_.buffersStillLayersApart || clips_.size() != bufferClips_) {
+        // What moves stays in it.
+        if (std::ranges::find(buffersThatMove_, *openBuffer_) == buffersThatMove_.end())
+            buffersThatMove_.push_back(*openBuffer_);
+        return false;
+    }
     endBuffer();
     return true;
 }

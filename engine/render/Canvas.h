@@ -205,8 +205,9 @@ public:
     /// What this frame drew, then left out as something drew over all of it, in order, without repeats.
     std::span<const TextureUse> hidden() const { return hidden_; }
     /// How many times over what the last picture that hid all before it left out would have covered the visible area,
-    /// a buffer counted where it is laid: what a frame will fill on top once that picture goes, as a title card's does
-    /// when a level's opening ends.
+    /// as the frames after it goes would fill it once their buffers are made: a buffer counted where it is laid, and
+    /// what it holds only where that holds a layer that moves. What a frame will fill on top once that picture goes,
+    /// as a title card's does when a level's opening ends.
     double areasHidden() const { return areasHidden_; }
     /// What this frame left out as it lay outside the visible area, or was cut away to nothing, but within half of it:
     /// what may come into sight within frames, at the halvings that it would be drawn with now, in order, without
@@ -256,8 +257,10 @@ private:
     std::optional<Bounds> viewFrom(const Affine& toScene) const;
     /// What is being drawn hides all that came before. That is dropped; in a buffer, it is not cleared.
     void hideAllBefore();
-    /// Drops what has been drawn so far, and notes its textures.
+    /// Drops what has been drawn so far, and notes its textures and what filling it would take once it shows.
     void forgetHidden();
+    /// Of the scene, what the buffer that `begin` begins and `end` ends is laid over.
+    double areaLaid(const DrawCommand& begin, const DrawCommand& end) const;
     /// Cuts `polygon_` to where its vertices' positions lie within `sceneBounds`.
     void cutPolygon(const Rect& sceneBounds);
     /// Cuts `polygon_` to where its vertices' texels lie within `texelBounds`.
@@ -282,6 +285,8 @@ private:
     std::optional<std::size_t> openBuffer_; ///< The command that begins it.
     std::size_t bufferClips_ = 0;           ///< How many clips there were as it began.
     bool keepsSharp_ = false;               ///< A command says so.
+    /// The commands that begin buffers holding a layer that moves, which could not leave them (`leaveBuffer`).
+    std::vector<std::size_t> buffersThatMove_;
     std::vector<BufferedPicture> buffered_;
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;

@@ -362,6 +362,54 @@ TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesLeavesTheBufferAndTheStillLa
     }
 }
 
+// A title card over a level's sky foresees what the frames will fill once it goes, so that they are drawn at the size
+// that they can keep pace at before they show: the sky's still layers laid from their buffers, the buffer over the
+// drifting star where its banks of dust lie, a third of the view, and what moves drawn directly; not all that the
+// buffers hold drawn again in every frame, each laid over the whole view. Where all is in one buffer, the star is drawn
+// again in it with what lies under it, so there it is foreseen as no less than that.
+TEST_F(BufferTest, WhatACardHidFromTheSkyIsForeseenAsTheFramesFillItOnceTheCardGoes) {
+    Image bank(100, 34, {40, 30, 20, 128});
+    writePicture("bank.png", bank);
+    writePicture("card.png", {100, 100, blue});
+    star->setLeavesBufferWhereDear(true);
+    struct Case {
+        const char* what;
+        bool apart, banked;
+    };
+    for (const auto& [what, apart, banked] : {
+             Case{"banks of dust over the foot of the sky", true, true},
+             Case{"nothing over the star", true, false},
+             Case{"all in one buffer where filling is cheap", false, true},
+         }) {
+        SCOPED_TRACE(what);
+        Node* dust = banked ? &far->add<Sprite>("bank.png").setPosition({50, 17}) : nullptr;
+        Node& card = scene->add<Sprite>("card.png").setPosition({50, 50}).setZ(1);
+        DearDevice dear(100, 100);
+        dear.apart = apart;
+        Renderer drawing(dear, assets());
+        auto drawFrame = [&, frame = 0]() mutable {
+            star->setPosition({20 + 3 * static_cast<float>(frame++), 20});
+            tick();
+            drawing.drawFrame(director());
+        };
+        for (int frame = 0; frame < 3; ++frame)
+            drawFrame();
+        ASSERT_EQ(dear.image().at(50, 50), blue);
+        const double foreseen = drawing.outputsHidden();
+        card.remove();
+        // The first frames make the buffers; from then on they are laid.
+        for (int frame = 0; frame < 5; ++frame)
+            drawFrame();
+        EXPECT_EQ(dear.image().pixels, drawnDirectly().pixels);
+        if (apart)
+            EXPECT_NEAR(foreseen, drawing.outputsFilled(), 0.01);
+        else
+            EXPECT_GE(foreseen, drawing.outputsFilled());
+        if (dust)
+            dust->remove();
+    }
+}
+
 // Where the drifting star lies within a clip inside the buffer, the buffer cannot end there: it would be laid over the
 // clip alone, and what it holds outside the clip would not show. The star stays in the buffer, drawn again each frame.
 TEST_F(BufferTest, WhereFillingIsDearALayerThatMovesWithinAClipInsideTheBufferStaysInIt) {
