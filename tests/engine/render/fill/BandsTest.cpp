@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -27,17 +28,18 @@ TEST(BandsTest, EachRowIsFilledOnceOnAsManyThreadsAsAsked) {
                 bands.shareAmong(asked);
                 EXPECT_EQ(bands.sharedAmong(), sharing) << asked << " asked of " << threads << " threads";
                 std::mutex mutex;
+                std::condition_variable arrived;
                 std::set<std::thread::id> filling;
                 bands.split(rows, [&](int first, int last) {
-                    bool firstBlock = false;
-                    {
-                        const std::lock_guard lock(mutex);
-                        firstBlock = filling.insert(std::this_thread::get_id()).second;
-                    }
-                    // A thread's first block takes a moment, so that every thread that shares the split finds
-                    // blocks left to take.
+                    std::unique_lock lock(mutex);
+                    const bool firstBlock = filling.insert(std::this_thread::get_id()).second;
+                    arrived.notify_all();
+                    // A thread's first block waits for the others that share the split, so that each finds blocks
+                    // left to take however late a busy machine wakes it; one that never comes ends the wait.
                     if (firstBlock && rows == 960)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                        arrived.wait_for(lock, std::chrono::seconds(2),
+                                         [&] { return static_cast<int>(filling.size()) >= sharing; });
+                    lock.unlock();
                     for (int row = first; row < last; ++row)
                         ++filled[row];
                 });
