@@ -24,14 +24,19 @@ bool runs(InstructionSet set) {
     switch (set) {
     case InstructionSet::Portable:
     case InstructionSet::X86_64: return true;
-    // Highway's own test of each level is what it dispatches by; the level's name holds it to processors of that
-    // level, so that a processor with SSSE3 and no SSE4 is not said to be x86-64-v2.
+    // Highway's own test of each level is what it dispatches by; the level's defining features hold it to processors
+    // of that level, so that a processor with SSSE3 and no SSE4 is not said to be x86-64-v2. (Named by feature, not
+    // by level, which older compilers' builtin does not know.)
     case InstructionSet::X86_64_v2:
-        return __builtin_cpu_supports("x86-64-v2") && (hwy::SupportedTargets() & (HWY_SSSE3 | HWY_SSE4)) != 0;
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("sse4.2") &&
+               (hwy::SupportedTargets() & (HWY_SSSE3 | HWY_SSE4)) != 0;
     case InstructionSet::X86_64_v3:
-        return __builtin_cpu_supports("x86-64-v3") && (hwy::SupportedTargets() & HWY_AVX2) != 0;
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+               (hwy::SupportedTargets() & HWY_AVX2) != 0;
     case InstructionSet::X86_64_v4:
-        return __builtin_cpu_supports("x86-64-v4") && (hwy::SupportedTargets() & HWY_AVX3) != 0;
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+               (hwy::SupportedTargets() & HWY_AVX3) != 0;
     case InstructionSet::Arm64: return false;
     }
     return false;
