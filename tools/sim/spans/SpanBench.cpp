@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/render/Png.h"
+#include "engine/render/fill/InstructionSet.h"
 #include "engine/render/fill/Span.h"
 
 #include <CLI/CLI.hpp>
@@ -160,24 +161,6 @@ int mostApart(const std::vector<std::uint32_t>& first, const std::vector<std::ui
     return most;
 }
 
-/// The instruction sets that this processor runs, by the names that QUORVANE_CPU takes, fewest first.
-std::vector<std::string> setsThisProcessorRuns() {
-    std::vector<std::string> sets{"portable"};
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-    sets.emplace_back("x86-64");
-    if (__builtin_cpu_supports("x86-64-v2"))
-        sets.emplace_back("x86-64-v2");
-    if (__builtin_cpu_supports("x86-64-v3"))
-        sets.emplace_back("x86-64-v3");
-    if (__builtin_cpu_supports("x86-64-v4"))
-        sets.emplace_back("x86-64-v4");
-#elif defined(__aarch64__)
-    sets.emplace_back("arm64");
-#endif
-    return sets;
-}
-
 struct Options {
     std::filesystem::path resources;
     std::filesystem::path picture = "large/frostbomb.png", opaquePicture = "large/bg_red_hd.png";
@@ -265,8 +248,8 @@ int main(int argc, char** argv) {
         app.add_flag("--sets", listsSets, "Name the instruction sets that this processor runs, and measure nothing");
         CLI11_PARSE(app, argc, argv);
         if (listsSets) {
-            for (const std::string& set : setsThisProcessorRuns())
-                std::printf("%s\n", set.c_str());
+            for (const engine::InstructionSet set : engine::setsThisProcessorRuns())
+                std::printf("%.*s\n", static_cast<int>(engine::nameOf(set).size()), engine::nameOf(set).data());
             return EXIT_SUCCESS;
         }
         if (options.resources.empty())
