@@ -132,7 +132,7 @@ void Canvas::drawPart(const SpriteFrame& frame, Size size, std::span<const Vec2>
 void Canvas::addPart(const SpriteFrame& frame, Size size, std::span<const Vec2> corners, const Affine& toScene,
                      Pixel color, int halvings) {
     const Shape* shape = shapeOf(frame.texture, halvings);
-    const Outline* outline = shape && tradeOffs_.cutsToWhatShows ? &shape->outline : nullptr;
+    const Octagon* outline = shape && tradeOffs_.cutsToWhatShows ? &shape->outline : nullptr;
     const TexelRect& pixels = frame.pixels;
     std::array<Vec2, 4> narrowed{};
     const bool whole = corners.data() == wholeFrame.data();
@@ -542,7 +542,7 @@ void cutBetween(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Vec2
     keepWhere(polygon, scratch, space, [&](Vec2 p) { return high.y - p.y; });
 }
 
-void Canvas::cutCorners(const Outline& outline) {
+void Canvas::cutCorners(const Octagon& outline) {
     if (polygon_.size() < 3 || outline.cornerShare == 0)
         return;
     const auto withinDiagonals = [&](const Vertex& vertex) {

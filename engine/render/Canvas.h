@@ -14,7 +14,7 @@
 namespace engine {
 
 struct Coverage;
-struct Outline;
+struct Octagon;
 struct Shape;
 class View;
 
@@ -266,7 +266,7 @@ private:
     /// Cuts `polygon_` to where its vertices' texels lie within `texelBounds`.
     void cutPolygon(const TexelRect& texelBounds);
     /// Cuts `polygon_` to the diagonals of the outline where its texels can show, unless that costs more than it saves.
-    void cutCorners(const Outline& outline);
+    void cutCorners(const Octagon& outline);
     void addPolygon(const Texture* texture, int halvings, bool opaque = false);
     /// Notes what is drawn into an open buffer.
     void noteBuffered(const Texture* texture, int halvings, Pixel color, const Affine& texelToScene, const Rect& bounds,

@@ -71,7 +71,7 @@ Coverage Coverage::of(const Image& image) {
     return coverage;
 }
 
-Outline Outline::of(const Image& image) {
+Octagon Octagon::of(const Image& image) {
     const auto showsAt = [&](int x, int y) {
         const std::size_t index = static_cast<std::size_t>(y) * image.width + x;
         return (image.isPaletted() ? image.palette[image.indices[index]] : image.pixels[index]) != Pixel{};
@@ -109,9 +109,9 @@ Outline Outline::of(const Image& image) {
                   std::min(height, bottom + 1), leastSum - 2, mostSum + 2, leastDiff - 2, mostDiff + 2);
 }
 
-Outline Outline::around(float left, float right, float top, float bottom, float leastSum, float mostSum,
+Octagon Octagon::around(float left, float right, float top, float bottom, float leastSum, float mostSum,
                         float leastDiff, float mostDiff) {
-    Outline outline{left, right, top, bottom, leastSum, mostSum, leastDiff, mostDiff};
+    Octagon outline{left, right, top, bottom, leastSum, mostSum, leastDiff, mostDiff};
     if (left > right)
         return outline;
     const auto corner = [](float depth) { return depth > 0 ? depth * depth / 2 : 0.0f; };
@@ -128,13 +128,13 @@ std::vector<Shape> shapesOf(Image image) {
     for (int halvings = 0; halvings <= mostHalvings; ++halvings) {
         if (halvings > 0)
             image = std::move(image).expanded().halved();
-        const Outline o = Outline::of(image);
+        const Octagon o = Octagon::of(image);
         const auto f = static_cast<float>(1 << halvings);
         // What shows nothing shows nothing at any scale.
         shapes.push_back({Coverage::of(image),
                           o.left > o.right
                               ? o
-                              : Outline::around(o.left * f, o.right * f, o.top * f, o.bottom * f, o.leastSum * f,
+                              : Octagon::around(o.left * f, o.right * f, o.top * f, o.bottom * f, o.leastSum * f,
                                                 o.mostSum * f, o.leastDiff * f, o.mostDiff * f)});
     }
     return shapes;
@@ -173,7 +173,7 @@ std::optional<std::vector<Shape>> readShapes(std::string_view text, Size picture
             return std::nullopt;
         Shape shape;
         shape.outline =
-            Outline::around(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], bounds[6], bounds[7]);
+            Octagon::around(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5], bounds[6], bounds[7]);
         Coverage& tiles = shape.tiles;
         if (!read(tiles.columns) || !skip(' ') || !read(tiles.rows) || !skip(' ') || tiles.columns < 0 ||
             tiles.rows < 0 || (tiles.columns == 0) != (tiles.rows == 0))

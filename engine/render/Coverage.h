@@ -35,18 +35,18 @@ struct Coverage {
 /// The octagon outside which an image holds nothing that filtering reaches: its bounds across and down, and along
 /// both diagonals. A glow or a picture with clear margins is drawn as its quad cut to this, which leaves every pixel
 /// as it was and fills fewer: a round glow loses its corners, a small picture its margins.
-struct Outline {
+struct Octagon {
     /// In the image's pixels, y down. Where `left > right` nothing shows.
     float left = 0, right = 0, top = 0, bottom = 0;
     float leastSum = 0, mostSum = 0;   ///< Of x + y.
     float leastDiff = 0, mostDiff = 0; ///< Of x - y.
     float cornerShare = 0;             ///< Of the rectangle, what the diagonals cut off.
 
-    static Outline of(const Image& image);
+    static Octagon of(const Image& image);
     /// Without the diagonals.
     TexelRect bounds() const { return {{left, top}, {right - left, bottom - top}}; }
     /// From its bounds, which give the share that the diagonals cut off.
-    static Outline around(float left, float right, float top, float bottom, float leastSum, float mostSum,
+    static Octagon around(float left, float right, float top, float bottom, float leastSum, float mostSum,
                           float leastDiff, float mostDiff);
 };
 
@@ -55,7 +55,7 @@ struct Outline {
 /// the picture the same way from the first, before any pixels are decoded.
 struct Shape {
     Coverage tiles;
-    Outline outline;
+    Octagon outline;
 };
 
 /// How often a canvas may halve a picture that it draws small. Beyond this the neighbouring frames of a sheet would

@@ -79,7 +79,7 @@ TEST_F(ResourcesTest, EveryPictureSaysWhereItShowsAsTheGameWouldFindIt) {
             ASSERT_EQ(read->size(), found.size()) << file;
             for (std::size_t halvings = 0; halvings < found.size(); ++halvings) {
                 const engine::Shape &got = (*read)[halvings], &wanted = found[halvings];
-                const engine::Outline &a = got.outline, &b = wanted.outline;
+                const engine::Octagon &a = got.outline, &b = wanted.outline;
                 EXPECT_TRUE(got.tiles.columns == wanted.tiles.columns && got.tiles.rows == wanted.tiles.rows &&
                             got.tiles.tiles == wanted.tiles.tiles)
                     << file << " tiles at " << halvings;

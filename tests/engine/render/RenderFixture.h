@@ -30,7 +30,7 @@ inline std::string shapeText(const std::vector<Shape>& shapes) {
         text += after;
     };
     for (const Shape& shape : shapes) {
-        const Outline& o = shape.outline;
+        const Octagon& o = shape.outline;
         for (const float bound : {o.left, o.right, o.top, o.bottom, o.leastSum, o.mostSum, o.leastDiff, o.mostDiff})
             add(bound, ' ');
         add(shape.tiles.columns, ' ');
