@@ -1,0 +1,67 @@
+#include "engine/storage/SaveWording.h"
+
+#include "engine/Log.h"
+#include "engine/storage/HeldFolder.h"
+
+#include <cerrno>
+#include <limits>
+
+namespace engine::saveWording {
+
+namespace fs = std::filesystem;
+
+std::string failureAt(const std::system_error& error, const fs::path& folder) {
+    if (dynamic_cast<const heldFolder::TakenByAnother*>(&error))
+        return "the folder was replaced while the game played, and another game holds the new one";
+    const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
+        return error.code().message();
+    // Said after the folder's name, a file in it is named by its own.
+    const fs::path file = atFile->path1().parent_path() == folder ? atFile->path1().filename() : atFile->path1();
+    return file.string() + ": " + error.code().message();
+}
+
+std::string whatWouldLetItSave(const std::error_code& error) {
+    using enum std::errc;
+    if (error == permission_denied || error == operation_not_permitted)
+        return "Let this user write to that folder";
+    if (error == no_space_on_device || error == file_too_large || error.value() == EDQUOT)
+        return "Free some space on its disk";
+    if (error == read_only_file_system)
+        return "Put the folder on a disk that can be written to";
+    if (error == not_a_directory || error == file_exists)
+        return "Move away the file that stands in the way of the folder";
+    if (error == is_a_directory || error == directory_not_empty)
+        return "Move away the folder that stands in the way of the save";
+    if (error == device_or_resource_busy)
+        return "Close the other game that uses it";
+    return "Check that its disk works and that this user may write there";
+}
+
+std::string lockRefusal(const fs::path& folder, const std::system_error& error) {
+    return "The saved game in " + quotedName(folder.string()) +
+           " cannot be kept from a second game: the folder cannot be opened (" + error.code().message() +
+           "). Let this user read it, and start again.";
+}
+
+std::string whatBelongs(bool isBool, int lowest, int highest) {
+    using Limits = std::numeric_limits<int>;
+    if (isBool)
+        return "true or false";
+    if (highest != Limits::max())
+        return "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+    if (lowest != Limits::min())
+        return "a whole number from " + std::to_string(lowest) + " up";
+    return "a whole number";
+}
+
+std::string shortened(std::string text) {
+    constexpr std::size_t longest = 40;
+    if (text.size() > longest) {
+        text.resize(longest);
+        text.append("...");
+    }
+    return text;
+}
+
+} // namespace engine::saveWording

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A reader of JSON that takes what the library alone would refuse or rewrite: a number past what a double holds
+/// reads as the largest one of its sign, rather than failing the whole text, and the text of each value under a key
+/// of an object is kept as it is written.
+namespace engine::tolerantJson {
+
+/// An object, as a file writes it.
+struct Object {
+    nlohmann::json values;
+    /// Under each key, its value as the file writes it where it is a number that is not whole ("1e300" is "1e+300"
+    /// to the library), and as the library writes it otherwise.
+    std::map<std::string, std::string> written;
+};
+
+/// The object that `bytes` write, or nothing where they write no object of JSON, or one with a value nested deeper
+/// than `deepest`.
+std::optional<Object> readObject(std::string_view bytes, int deepest);
+/// A value that `readObject` gave as text, which may hold a number past a double. Throws nlohmann::json's errors.
+nlohmann::json parsed(std::string_view text);
+
+} // namespace engine::tolerantJson
