@@ -1,6 +1,7 @@
 // What a pixel costs filled by the game's span, beside pixman doing the same job in the same process: a yardstick
 // that every machine has, whose paths are held by PIXMAN_DISABLE as ours are by QUORVANE_CPU.
 
+#include "bench/Stopwatch.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/render/Png.h"
@@ -11,7 +12,6 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,10 +91,16 @@ PixmanImage wrap(pixman_image_t* image) {
     return {image, pixman_image_unref};
 }
 
+// Pixman is given our words as its own first format, 0xAARRGGBB, in which it has its fast paths for every case here:
+// in the format of our bytes (a8b8g8r8) it has none for a turned picture nor for its plain C filters. Read so, red and
+// blue trade places alike in the picture, the tint and the target, and every channel is filtered and blended as the
+// others, so its bytes are the same as it would fill in ours.
+constexpr pixman_format_code_t pixmansFormat = PIXMAN_a8r8g8b8;
+
 PixmanImage wrapBits(const Image& picture) {
     // Pixman reads a source without writing it.
     auto* words = const_cast<std::uint32_t*>(engine::rowsOf(picture).pixels);
-    return wrap(pixman_image_create_bits(PIXMAN_a8b8g8r8, picture.width, picture.height, words, picture.width * 4));
+    return wrap(pixman_image_create_bits(pixmansFormat, picture.width, picture.height, words, picture.width * 4));
 }
 
 /// The same job through pixman: a transform for the scale and the turn, bilinear, edges clamped as ours are, and a
@@ -128,13 +134,6 @@ struct PixmanJob {
         pixman_image_composite32(op, source.get(), mask.get(), target, 0, 0, 0, 0, 0, 0, targetWidth, targetHeight);
     }
 };
-
-template <class Work>
-double seconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 Image load(const std::filesystem::path& file) {
     Image picture = engine::loadPng(file);
@@ -176,7 +175,7 @@ void measure(const Options& options) {
     const std::vector<std::uint32_t> beneath(pixels, 0xFF5A3C28u);
     std::vector<std::uint32_t> ours(pixels), theirs(pixels);
     const PixmanImage theirTarget =
-        wrap(pixman_image_create_bits(PIXMAN_a8b8g8r8, targetWidth, targetHeight, theirs.data(), targetWidth * 4));
+        wrap(pixman_image_create_bits(pixmansFormat, targetWidth, targetHeight, theirs.data(), targetWidth * 4));
 
     struct Figures {
         double ours = std::numeric_limits<double>::infinity(), theirs = std::numeric_limits<double>::infinity();
@@ -204,11 +203,12 @@ void measure(const Options& options) {
             const PixmanJob pixman(job, picture, at);
             const auto timeOurs = [&] {
                 ours = beneath;
-                least[i].ours = std::min(least[i].ours, seconds([&] { fillOurs(ours.data(), job, picture, at); }));
+                least[i].ours =
+                    std::min(least[i].ours, sim::secondsFor([&] { fillOurs(ours.data(), job, picture, at); }));
             };
             const auto timeTheirs = [&] {
                 theirs = beneath;
-                least[i].theirs = std::min(least[i].theirs, seconds([&] { pixman.fill(theirTarget.get()); }));
+                least[i].theirs = std::min(least[i].theirs, sim::secondsFor([&] { pixman.fill(theirTarget.get()); }));
             };
             // Each goes first in every other round, so that neither always meets the caches the other left.
             if (round % 2 == 0)
