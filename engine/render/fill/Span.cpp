@@ -28,11 +28,24 @@
 #include <type_traits>
 #include <vector>
 
+// x86-64's own form. Highway has no SSE2 target: on x86-64 its plain form, whose vectors are arrays of 16 bytes, is
+// what every x86-64 processor runs, compiled at the baseline and vectorised by the compiler. Most of its steps become
+// SSE2's own; those that do not, a pair of texels split into two vectors lane by lane through memory, a rounding
+// 16-bit multiply and a high one widened to 32 bits, a test of all lanes and a 16-bit least, are written here with
+// SSE2's instructions, each as a second text of one lane operation below, the rest of the arithmetic left as it is.
+// The portable form on x86-64 is this one; ARM64's plain form, run by the ARM64 tests, is the arrays alone.
+#ifndef QUORVANE_SSE2_LANES
+#define QUORVANE_SSE2_LANES (HWY_TARGET == HWY_EMU128 && HWY_ARCH_X86_64)
+#endif
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/fill/Span.cpp"
 #include <hwy/cache_control.h>
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
+#if HWY_ARCH_X86_64
+#include <emmintrin.h>
+#endif
 
 HWY_BEFORE_NAMESPACE();
 namespace engine::HWY_NAMESPACE {
@@ -80,6 +93,24 @@ HWY_INLINE int lanes() {
     return static_cast<int>(hn::Lanes(words));
 }
 
+#if QUORVANE_SSE2_LANES
+/// A plain vector's 16 bytes as SSE2 holds them, and back; the compiler keeps both in the same register.
+template <class V>
+HWY_INLINE __m128i sse2Of(V v) {
+    static_assert(sizeof(v.raw) == sizeof(__m128i));
+    __m128i held;
+    std::memcpy(&held, v.raw, sizeof held);
+    return held;
+}
+
+template <class D>
+HWY_INLINE hn::Vec<D> lanesOf(D, __m128i held) {
+    hn::Vec<D> v;
+    std::memcpy(v.raw, &held, sizeof held);
+    return v;
+}
+#endif
+
 /// A pixel's four channels: red and blue in `rb`, green and alpha in `ga`, each of 16 bits.
 struct Channels {
     Half rb, ga;
@@ -119,8 +150,17 @@ HWY_INLINE Share spreadBelowWhole(Int at) {
 // (x + 128) * 257 >> 16 is (x + 128 + ((x + 128) >> 8)) >> 8, x divided by 255 to the nearest, for every x of 16 bits.
 
 HWY_INLINE Half mix(Half first, Half second, Share share) {
+#if QUORVANE_SSE2_LANES
+    // SSE2 has no rounding fixed-point multiply, but low 16-bit products in one step: the share back from 128 times
+    // itself (32767, whole, to 256), and (first * (256 - s) + second * s + 128) >> 8, which stays within 16 bits.
+    const __m128i s = _mm_srli_epi16(_mm_add_epi16(sse2Of(share), _mm_set1_epi16(1)), 7);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(sse2Of(first), _mm_sub_epi16(_mm_set1_epi16(256), s)),
+                                      _mm_mullo_epi16(sse2Of(second), s));
+    return lanesOf(halves, _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8));
+#else
     const Share difference = hn::BitCast(signedHalves, hn::Sub(second, first));
     return hn::Add(first, hn::BitCast(halves, hn::MulFixedPoint15(difference, share)));
+#endif
 }
 
 HWY_INLINE Channels mix(Channels first, Channels second, Share share) {
@@ -128,7 +168,11 @@ HWY_INLINE Channels mix(Channels first, Channels second, Share share) {
 }
 
 HWY_INLINE Half divideBy255(Half x) {
+#if QUORVANE_SSE2_LANES
+    return lanesOf(halves, _mm_mulhi_epu16(_mm_add_epi16(sse2Of(x), _mm_set1_epi16(128)), _mm_set1_epi16(257)));
+#else
     return hn::MulHigh(hn::Add(x, hn::Set(halves, 128)), hn::Set(halves, 257));
+#endif
 }
 
 /// A tint in the channels' two vectors.
@@ -153,6 +197,16 @@ HWY_INLINE Half alphaTwice(Half ga) {
 #endif
 }
 
+/// Each lane at most 255; a lane is below 32768.
+HWY_INLINE Half atMost255(Half x) {
+#if QUORVANE_SSE2_LANES
+    // SSE2's least is of signed lanes.
+    return lanesOf(halves, _mm_min_epi16(sse2Of(x), _mm_set1_epi16(255)));
+#else
+    return hn::Min(x, hn::Set(halves, 255));
+#endif
+}
+
 /// Pixels' channels tinted and laid over `under`.
 template <bool tinted, Laying laying>
 HWY_INLINE Word lay(Channels source, Channels tint, Word under) {
@@ -161,9 +215,8 @@ HWY_INLINE Word lay(Channels source, Channels tint, Word under) {
     if constexpr (laying == Laying::Blended) {
         const Half keptTwice = hn::Sub(hn::Set(halves, 255), alphaTwice(source.ga));
         const Channels beneath = channelsOf(under);
-        const Half most = hn::Set(halves, 255);
-        source.rb = hn::Min(hn::Add(source.rb, divideBy255(hn::Mul(beneath.rb, keptTwice))), most);
-        source.ga = hn::Min(hn::Add(source.ga, divideBy255(hn::Mul(beneath.ga, keptTwice))), most);
+        source.rb = atMost255(hn::Add(source.rb, divideBy255(hn::Mul(beneath.rb, keptTwice))));
+        source.ga = atMost255(hn::Add(source.ga, divideBy255(hn::Mul(beneath.ga, keptTwice))));
     }
     return wordsOf(source);
 }
@@ -203,12 +256,22 @@ HWY_INLINE void writeUpTo(std::uint32_t* at, int left, Word pixels) {
 }
 
 HWY_INLINE bool allClear(Word pixels) {
+#if QUORVANE_SSE2_LANES
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(sse2Of(pixels), _mm_setzero_si128())) == 0xFFFF;
+#else
     return hn::AllTrue(words, hn::Eq(pixels, hn::Zero(words)));
+#endif
 }
 
 HWY_INLINE bool allOpaque(Word pixels) {
+#if QUORVANE_SSE2_LANES
+    // Every pixel's alpha byte all ones.
+    constexpr int alphaBytes = 0x8888;
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(sse2Of(pixels), _mm_set1_epi8(-1))) & alphaBytes) == alphaBytes;
+#else
     const Word alpha = hn::Set(words, 0xFF000000u);
     return hn::AllTrue(words, hn::Eq(hn::And(pixels, alpha), alpha));
+#endif
 }
 
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
@@ -239,7 +302,14 @@ HWY_INLINE Pair pairsOf(const std::uint32_t* texels, const Place* where) {
         // Within one block of lanes, taking every other word of the pairs in order keeps their order.
         const Word first = hn::BitCast(words, pairsFrom(pairs, texels, where, 1));
         const Word second = hn::BitCast(words, pairsFrom(pairs, texels, where + lanes() / 2, 1));
+#if QUORVANE_SSE2_LANES
+        // Split lane by lane through memory, the pairs would wait for their words to be stored before reading them.
+        const __m128 low = _mm_castsi128_ps(sse2Of(first)), high = _mm_castsi128_ps(sse2Of(second));
+        return {lanesOf(words, _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)))),
+                lanesOf(words, _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))))};
+#else
         return {hn::ConcatEven(words, second, first), hn::ConcatOdd(words, second, first)};
+#endif
     } else {
         // Across blocks, the pairs of even and odd places apart, each moved by a word into its place: no lane leaves
         // its block.
