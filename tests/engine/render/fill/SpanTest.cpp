@@ -196,6 +196,24 @@ TEST_P(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {
     EXPECT_EQ(laid({0, 0, 65536, 0}, {255, 255, 255, 0}, Laying::Blended), (Pixel{255, 200, 150, 255}));
 }
 
+TEST_P(SpanTest, AStretchedFrameIsSampledAtEachPixelsCentre) {
+    // Three texels stretched over four pixels: each pixel's centre lies a quarter or three quarters of the way from one
+    // texel's centre to the next, so red across and green down read 25, 75, 125 and 175 of the frame's 0, 100 and 200,
+    // as far in from each edge as the other. Sampled at the pixels' corners, the window would show the frame half a
+    // pixel up and to the left, and its last column and row not reached.
+    Image frame(3, 3);
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            frame.at(x, y) = {static_cast<std::uint8_t>(100 * x), static_cast<std::uint8_t>(100 * y), 0, 255};
+    constexpr std::uint8_t along[]{25, 75, 125, 175};
+    for (int y = 0; y < 4; ++y) {
+        std::uint32_t row[4];
+        stretchRow(row, frame, 4, 4, y);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(std::bit_cast<Pixel>(row[x]), (Pixel{along[x], along[y], 0, 255})) << "pixel " << x << ", " << y;
+    }
+}
+
 TEST_P(SpanTest, ARowIsSwappedIntoTheWindowsOrder) {
     // Every length up to past a vector of the widest set, into exactly its room.
     for (int count = 0; count <= 37; ++count) {
