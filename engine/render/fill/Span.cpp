@@ -274,6 +274,25 @@ HWY_INLINE bool allOpaque(Word pixels) {
 #endif
 }
 
+/// The step that every way of filling ends with, for a vector of pixels at `out`, `left` of them at most: where every
+/// texel that they weigh is opaque and nothing tints them (`everyTexel` is those texels' bits and), what lies beneath
+/// is covered whatever the filter, and where all of them are clear (`anyTexel` is their bits or), there is nothing to
+/// lay. Otherwise `weigh` gives their channels, which are tinted and laid.
+template <bool tinted, Laying laying, class Weigh>
+HWY_INLINE void layWeighed(std::uint32_t* out, int left, Word everyTexel, Word anyTexel, Channels tints,
+                           Weigh&& weigh) {
+    const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(everyTexel));
+    if constexpr (laying == Laying::Blended) {
+        // As where a picture's outline is loose.
+        if (!covers && allClear(anyTexel))
+            return;
+    }
+    const Channels source = weigh();
+    writeUpTo(out, left,
+              covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
+                     : lay<tinted, Laying::Blended>(source, tints, readUpTo(out, left)));
+}
+
 /// Texels side by side, as 64-bit words from where `where` says, each pair read at once: narrow reads cost less than
 /// gathering. The pairs are those of every `stride`th place from the first.
 template <class D, typename Place>
@@ -474,16 +493,9 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
     };
     const auto fill = [&](int i, int remaining) QUORVANE_INLINE_STEP {
         const auto [left, right] = pairsFor(i);
-        // Where both texels are opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const bool covers = laying == Laying::Opaque || (!tinted && allOpaque(hn::And(left, right)));
-        if constexpr (laying == Laying::Blended) {
-            if (!covers && allClear(hn::Or(left, right)))
-                return;
-        }
-        const Channels source = mix(channelsOf(left), channelsOf(right), spreadBelowWhole(u));
-        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, remaining));
-        writeUpTo(out + i, remaining, laid);
+        layWeighed<tinted, laying>(
+            out + i, remaining, hn::And(left, right), hn::Or(left, right), tints,
+            [&]() QUORVANE_INLINE_STEP { return mix(channelsOf(left), channelsOf(right), spreadBelowWhole(u)); });
     };
     int i = 0;
     for (; i + lanes() <= count; i += lanes(), u = hn::Add(u, du))
@@ -520,29 +532,21 @@ void fillAnyWay(std::uint32_t* out, int count, const TexelRows& texture, SpanTex
         const Int below = hn::Add(above, hn::IfThenElseZero(hn::Lt(y0, lastRow), width));
         const Pair upper = texels.dv == 0 ? pairsAt(upperRow, pairColumn) : pairsAt(texture.pixels, above);
         const Pair lower = texels.dv == 0 ? pairsAt(lowerRow, pairColumn) : pairsAt(texture.pixels, below);
-        // Where every texel is opaque and nothing tints them, what lies beneath is covered whatever the filter.
-        const bool covers =
-            laying == Laying::Opaque ||
-            (!tinted && allOpaque(hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right))));
-        if constexpr (laying == Laying::Blended) {
-            // Nothing to lay where all four texels of every pixel are clear, as where a picture's outline is loose.
-            if (!covers && allClear(hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right))))
-                continue;
-        }
-        // Clamped to the last column, a coordinate takes all of the second texel of the last pair, and its share's
-        // byte is 0. A whole share would be 32768, which is -32768 as 16 bits; 32767 gives the same mix, exactly the
-        // second texel, for every difference of two channels.
-        const Share xShare =
-            hn::Or(spreadBelowWhole(cu),
-                   hn::BitCast(signedHalves, hn::IfThenElseZero(pastLastPair, hn::Set(ints, 0x7FFF7FFF))));
-        // A coordinate clamped to the last row takes none of the row below it.
-        const Share yShare = spreadBelowWhole(cv);
-        const Channels source = mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
-                                    mix(channelsOf(upper.right), channelsOf(lower.right), yShare), xShare);
-        const int left = count - i;
-        const Word laid = covers ? lay<tinted, Laying::Opaque>(source, tints, hn::Zero(words))
-                                 : lay<tinted, Laying::Blended>(source, tints, readUpTo(out + i, left));
-        writeUpTo(out + i, left, laid);
+        const auto weigh = [&]() QUORVANE_INLINE_STEP {
+            // Clamped to the last column, a coordinate takes all of the second texel of the last pair, and its
+            // share's byte is 0. A whole share would be 32768, which is -32768 as 16 bits; 32767 gives the same mix,
+            // exactly the second texel, for every difference of two channels.
+            const Share xShare =
+                hn::Or(spreadBelowWhole(cu),
+                       hn::BitCast(signedHalves, hn::IfThenElseZero(pastLastPair, hn::Set(ints, 0x7FFF7FFF))));
+            // A coordinate clamped to the last row takes none of the row below it.
+            const Share yShare = spreadBelowWhole(cv);
+            return mix(mix(channelsOf(upper.left), channelsOf(lower.left), yShare),
+                       mix(channelsOf(upper.right), channelsOf(lower.right), yShare), xShare);
+        };
+        layWeighed<tinted, laying>(
+            out + i, count - i, hn::And(hn::And(upper.left, upper.right), hn::And(lower.left, lower.right)),
+            hn::Or(hn::Or(upper.left, upper.right), hn::Or(lower.left, lower.right)), tints, weigh);
     }
 }
 
@@ -555,16 +559,8 @@ void layAtCentres(std::uint32_t* out, int count, const std::uint32_t* texels, co
         // The next span most likely reads the row below, as an upright span's weighing asks for it.
         hwy::Prefetch(next + i);
         const Word source = readUpTo(texels + i, left);
-        // Untinted, an opaque texel is laid as it is, and a clear one leaves what lies beneath.
-        if (!tinted && (laying == Laying::Opaque || allOpaque(source))) {
-            writeUpTo(out + i, left, source);
-            return;
-        }
-        if (laying == Laying::Blended && allClear(source))
-            return;
-        writeUpTo(out + i, left,
-                  lay<tinted, laying>(channelsOf(source), tints,
-                                      laying == Laying::Opaque ? hn::Zero(words) : readUpTo(out + i, left)));
+        layWeighed<tinted, laying>(out + i, left, source, source, tints,
+                                   [&]() QUORVANE_INLINE_STEP { return channelsOf(source); });
     };
     int i = 0;
     for (; i + lanes() <= count; i += lanes())
