@@ -60,18 +60,16 @@ void MainLoop::playFrame() {
     window_.fitFrame();
     const int drawCalls = renderer_.drawFrame(engine::director());
     const Clock::time_point drawn = Clock::now();
-    const Clock::duration waited = window_.present(started, framePeriod);
-    const Clock::time_point presented = Clock::now();
     // What a frame spent loading the pictures that it shows, later frames will not; a cross-fade draws two scenes
-    // for a moment.
-    const engine::TextureCache::Work& work = renderer_.work();
-    // What the frame hid, where it shows soon, is filled on top then: as much again for each time over that it
-    // would have covered the output as what the frame filled did for its own.
+    // for a moment. What the frame hid, where it shows soon, is filled on top then: as much again for each time over
+    // that it would have covered the output as what the frame filled did for its own.
     const double filled = renderer_.outputsFilled();
     const double uncovering = engine::director().uncoversSoon() && filled > 0 ? renderer_.outputsHidden() / filled : 0;
-    window_.frameTook(presented - started - waited -
-                          std::chrono::duration_cast<Clock::duration>(work.loadingWhatShows()),
-                      framePeriod, !engine::director().isCrossFading(), uncovering);
+    const auto [presented, waited] = window_.present({.started = started,
+                                                      .period = framePeriod,
+                                                      .loading = renderer_.work().loadingWhatShows(),
+                                                      .likeTheNext = !engine::director().isCrossFading(),
+                                                      .uncovering = uncovering});
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
     if (!lastPresented)
         engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",

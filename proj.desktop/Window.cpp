@@ -12,7 +12,6 @@
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -91,14 +90,6 @@ std::string onThreads(int threads) {
     return threads == 1 ? "one thread" : std::to_string(threads) + " threads";
 }
 
-/// The process's time on the processor so far, all its threads'; none where that cannot be read.
-std::chrono::duration<double> timeOnTheProcessor() {
-    timespec time{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0)
-        return {};
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 } // namespace
 
 Video::Video() {
@@ -133,7 +124,7 @@ Size Video::windowFor(Size frame) const {
 
 Window::Window(const Video& video, Size frame)
     : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
-      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer), processorBefore_(timeOnTheProcessor()) {
+      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer) {
     if (SdlDevice::drawsInSoftware(*renderer_)) {
         // The driver goes first, so that its threads and stores go before the first frame is filled.
         renderer_.reset();
@@ -141,7 +132,7 @@ Window::Window(const Video& video, Size frame)
         if (renderer_ && SdlSoftwareDevice::canShowIn(*window_)) {
             const int filling = fillingThreads();
             device_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
-            frameScale_ = FrameScale(true, filling);
+            pacing_.emplace(*device_);
             largestTexture_ = sharperFolderLargestSide;
             log("no graphics chip draws: frames are filled on the processor on %s; fills with %s",
                 onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
@@ -153,7 +144,7 @@ Window::Window(const Video& video, Size frame)
         renderer_.reset(openRenderer(window_.get(), false));
     }
     device_ = std::make_unique<SdlDevice>(*renderer_);
-    frameScale_ = FrameScale(SdlDevice::drawsInSoftware(*renderer_));
+    pacing_.emplace(*device_);
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
         largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
 }
@@ -210,33 +201,6 @@ void Window::fillDisplayByHand(bool fill) {
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
     filledByHand_ = fill;
-}
-
-std::chrono::steady_clock::duration Window::present(std::chrono::steady_clock::time_point started,
-                                                    std::chrono::duration<double> period) {
-    return device_->show(started, period);
-}
-
-void Window::frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext,
-                       double uncovering) {
-    const WindowDevice::Spent spent = device_->takeTimeSpent(busy);
-    // The process's, all its threads' since the frame before.
-    const std::chrono::duration<double> processor = timeOnTheProcessor();
-    const std::chrono::duration<double> onTheProcessor = processor - std::exchange(processorBefore_, processor);
-    // A cross-fade's frames are not judged: they draw two scenes for a moment.
-    const FrameScale::Change changed = likeTheNext
-                                           ? frameScale_.frameTook({busy, spent.filling, spent.keptSharp, spent.laying,
-                                                                    onTheProcessor, spent.filling * uncovering},
-                                                                   period)
-                                           : frameScale_.scenesChange();
-    if (changed.scale) {
-        device_->setFrameScale(frameScale_.scale());
-        log("frames are drawn at %.2f of the window's side", frameScale_.scale());
-    }
-    if (changed.threads) {
-        device_->fillOn(frameScale_.threads());
-        log("frames are filled on %s", onThreads(frameScale_.threads()).c_str());
-    }
 }
 
 Size Window::size() const {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Pictures.h"
-#include "engine/render/window/FrameScale.h"
+#include "engine/render/window/FramePacing.h"
 #include "engine/render/window/WindowDevice.h"
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace desktop {
 
@@ -37,16 +37,8 @@ public:
     void fitFrame();
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
-    /// Shows the frame drawn since the last, counted from `started`, when the frame began, in its `period`: one filled
-    /// on the processor on its beat (`FrameBeat`). Returns how long it waited for the beat, which is no part of what
-    /// the frame cost.
-    std::chrono::steady_clock::duration present(std::chrono::steady_clock::time_point started,
-                                                std::chrono::duration<double> period);
-    /// Notes that a frame was `busy` of the `period` that it had, so that frames are drawn at a size that keeps pace;
-    /// unless it did what the frames after it will not (`likeTheNext` false), as a cross-fade. `uncovering`: what
-    /// frames will fill on top once what this one hid shows, soon, as a share of what it filled; 0 where nothing does.
-    void frameTook(std::chrono::duration<double> busy, std::chrono::duration<double> period, bool likeTheNext = true,
-                   double uncovering = 0);
+    /// Shows the frame drawn since the last, and paces the next by what it cost (`FramePacing`): once a frame.
+    engine::FramePacing::Shown present(const engine::FramePacing::Drawn& frame) { return pacing_->show(frame); }
 
     /// In the units of mouse events.
     engine::Size size() const;
@@ -64,9 +56,9 @@ private:
     /// A graphics chip's driver, through SDL's renderer; or, where a software GL driver would draw instead, frames
     /// filled on the processor by this process, at a fraction of its cost.
     std::unique_ptr<engine::WindowDevice> device_;
-    /// Frames filled on the processor, by either device, are drawn at fewer pixels where they cannot keep pace.
-    engine::FrameScale frameScale_{false};
-    std::chrono::duration<double> processorBefore_; ///< The process's time on the processor when the last frame ended.
+    /// Shows the device's frames; filled on the processor, by either device, they are drawn at fewer pixels where
+    /// they cannot keep pace.
+    std::optional<engine::FramePacing> pacing_;
     int largestTexture_ = 0;
     PictureChoice pictures_;
     /// Where the window stood before it filled the display by hand.

@@ -1,7 +1,8 @@
 #include "engine/render/window/FrameBeat.h"
 
+#include "engine/render/window/RareFrames.h"
+
 #include <algorithm>
-#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -9,23 +10,11 @@ namespace {
 
 /// The latest frames that the beat follows: half a second of them.
 constexpr std::size_t latestFrames = 30;
-/// All but this share of them were ready by the beat: a rare heavy frame (a burst of smoke, a picture decoded) does
-/// not hold every later one back.
-constexpr double lateFramesAllowed = 0.1;
 /// A frame filled on the processor is shown no sooner than this share of its period after it began, as a display
 /// that paces presents shows it about a period after: a frame far heavier than those before it (where a level's
 /// opening ends and all that it hid shows) then comes after the last by its own work and a tenth of a period, not by
 /// that and all the time that the last had to spare.
 constexpr double shownAtTheSoonest = 0.9;
-
-/// The share that all but `lateFramesAllowed` of `shown` stay within.
-double readyWithin(const std::deque<double>& shown) {
-    std::vector<double> shares(shown.begin(), shown.end());
-    const auto at =
-        shares.end() - 1 - static_cast<std::ptrdiff_t>(static_cast<double>(shares.size()) * lateFramesAllowed);
-    std::ranges::nth_element(shares, at);
-    return *at;
-}
 
 } // namespace
 
@@ -41,7 +30,9 @@ void FrameBeat::frameShown(std::chrono::duration<double> ready, std::chrono::dur
     shown_.push_back((ready + presenting) / period);
     if (shown_.size() > latestFrames)
         shown_.pop_front();
-    const double latest = shown_.size() == latestFrames ? readyWithin(shown_) : 0;
+    // All but the rare heavy frames were ready by the beat: they do not hold every later one back.
+    const double latest =
+        shown_.size() == latestFrames ? withinAllBut(std::vector<double>(shown_.begin(), shown_.end()), rareFrames) : 0;
     beat_ = period * std::clamp(latest, shownAtTheSoonest, 1.0);
 }
 

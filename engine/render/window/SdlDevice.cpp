@@ -172,6 +172,7 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
     // A driver that does not say is taken for a chip's: frames look the same either way, and only their cost differs.
     const char* driver = openGlDriverName(renderer);
     if (drawsInSoftware(renderer)) {
+        inSoftware_ = true;
         tradeOffs_ = FillTradeOffs::ofSoftware();
         finish_ = openGl<void (*)()>("glFinish");
     }
@@ -213,18 +214,18 @@ bool SdlDevice::canDrawWith(SDL_Renderer& renderer) {
     return probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend) == 0;
 }
 
-void SdlDevice::setViewport(const Rect& viewport) {
-    viewport_ = viewport;
-    drawnSize_ = viewport.size;
-    if (frameScale_ < 1)
-        drawnSize_ = {std::max(1.0f, std::round(viewport.size.width * frameScale_)),
-                      std::max(1.0f, std::round(viewport.size.height * frameScale_))};
+void SdlDevice::layOut() {
+    const Size viewport = this->viewport().size;
+    drawnSize_ = viewport;
+    if (scale() < 1)
+        drawnSize_ = {std::max(1.0f, std::round(viewport.width * scale())),
+                      std::max(1.0f, std::round(viewport.height * scale()))};
     // A group's target is cleared whole in each frame of a cross-fade, so it is made again for a smaller size too;
     // the frame's is laid whole, so the same holds.
     const Size targetSize = targetSizeFor(drawnSize_);
     if (!groupTargets_.empty() && groupTargets_.front().size != targetSize)
         groupTargets_.clear();
-    if (frameTarget_ && (frameScale_ >= 1 || frameTarget_->size != targetSize))
+    if (frameTarget_ && (scale() >= 1 || frameTarget_->size != targetSize))
         dropFrameTarget();
 }
 
@@ -235,11 +236,6 @@ SdlDevice::~SdlDevice() {
 void SdlDevice::dropFrameTarget() {
     // Untied as it goes, which directs drawing elsewhere: to the window, once there is no frame target to direct it to.
     const std::optional<RenderTarget> gone = std::exchange(frameTarget_, std::nullopt);
-}
-
-void SdlDevice::setFrameScale(float scale) {
-    frameScale_ = std::clamp(scale, 0.1f, 1.0f);
-    setViewport(viewport_);
 }
 
 std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
@@ -271,7 +267,7 @@ void SdlDevice::beginFrame() {
     // the rest of the scene that it brought in.
     if (!std::exchange(drewGroups_, false))
         groupTargets_.clear();
-    if (frameScale_ < 1 && !frameTarget_)
+    if (scale() < 1 && !frameTarget_)
         frameTarget_ = createTarget(drawnSize_);
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -279,7 +275,6 @@ void SdlDevice::beginFrame() {
 }
 
 void SdlDevice::present() {
-    layFrame();
     SDL_RenderPresent(renderer_);
 }
 
@@ -292,7 +287,7 @@ void SdlDevice::layFrame() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect area = inPixels(viewport_);
+    const SDL_Rect area = inPixels(viewport());
     SDL_RenderSetViewport(renderer_, &area);
     // The target's sides are rounded up, and black beyond the frame. Spanned from the centres of its outer texels,
     // the frame is stretched by a texel over the viewport, and no pixel at its edge takes any of that black.
@@ -300,7 +295,7 @@ void SdlDevice::layFrame() {
     const auto corner = [&](float x, float y, float u, float v) {
         return Vertex{{x, y}, {255, 255, 255, 255}, {u / target.width, v / target.height}};
     };
-    const float right = viewport_.size.width, bottom = viewport_.size.height;
+    const float right = viewport().size.width, bottom = viewport().size.height;
     const float lastU = drawnSize_.width - 0.5f, lastV = drawnSize_.height - 0.5f;
     const std::array<Vertex, 6> quad{
         corner(0, 0, 0.5f, 0.5f), corner(right, 0, lastU, 0.5f),       corner(right, bottom, lastU, lastV),
@@ -357,8 +352,8 @@ bool SdlDevice::blit(const DeviceTexture& target, const Rect& pixels) {
     SDL_GetRendererOutputSize(renderer_, nullptr, &windowHeight);
     // The target's rows run down from its first, as SDL draws into it; the window's run up from its foot.
     const SDL_Rect area = inPixels(pixels);
-    const int left = static_cast<int>(viewport_.origin.x) + area.x;
-    const int top = windowHeight - static_cast<int>(viewport_.origin.y) - area.y;
+    const int left = static_cast<int>(viewport().origin.x) + area.x;
+    const int top = windowHeight - static_cast<int>(viewport().origin.y) - area.y;
     bindFramebuffer_(readFramebuffer, static_cast<unsigned>(source));
     bindFramebuffer_(drawFramebuffer, 0);
     blitFramebuffer_(area.x, area.y, area.x + area.w, area.y + area.h, left, top, left + area.w, top - area.h,
@@ -429,7 +424,7 @@ void SdlDevice::selectTarget() {
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    const SDL_Rect area = inPixels(viewport_);
+    const SDL_Rect area = inPixels(viewport());
     SDL_RenderSetViewport(renderer_, &area);
 }
 

@@ -32,22 +32,16 @@ public:
     static bool drawsInSoftware(SDL_Renderer& renderer);
 
     RenderDevice& drawing() override { return *this; }
-    void setViewport(const Rect& viewport) override;
+    /// Where the driver fills pixels on the processor (`drawsInSoftware`).
+    bool fillsOnTheProcessor() const override { return inSoftware_; }
     /// Below 1, frames are drawn into a target of that share, which `layFrame` lays over the viewport filtered.
-    void setFrameScale(float scale) override;
-    float frameScale() const override { return frameScale_; }
+    float frameScale() const override { return scale(); }
     /// Lays a frame drawn at a smaller scale over the viewport; nothing at a scale of 1.
-    void layFrame();
-    /// Lays the frame and presents the window.
-    void present();
-    std::chrono::steady_clock::duration show(std::chrono::steady_clock::time_point /*started*/,
-                                             std::chrono::duration<double> /*period*/) override {
-        present();
-        return {};
-    }
-    /// A driver's filling and laying cannot be told apart from the rest of the frame: all of it is taken to grow with
-    /// the pixels.
-    Spent takeTimeSpent(std::chrono::duration<double> busy) override { return {busy, {}, {}}; }
+    void layFrame() override;
+    /// Presents the window: a graphics chip's present waits for the display, a software driver's fills the frame.
+    void present() override;
+    /// A driver's filling and laying cannot be told apart from the rest of the frame.
+    std::optional<Spent> takeTimeSpent() override { return std::nullopt; }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
     /// Sides are rounded up to a multiple of 64 pixels, and a target lets go of what SDL keeps for its size, through
@@ -75,6 +69,7 @@ public:
     bool canBlit() const { return blitFramebuffer_ != nullptr; }
 
 private:
+    void layOut() override;
     /// Unties a target that is about to go from the framebuffer that SDL keeps for its size.
     void detach(SDL_Texture* target);
     /// Copies by blitting; false if the target's framebuffer cannot be found.
@@ -86,6 +81,7 @@ private:
     void finishTarget();
 
     SDL_Renderer* renderer_;
+    bool inSoftware_ = false;
     FillTradeOffs tradeOffs_ = FillTradeOffs::ofGraphicsChip();
     void (*finish_)() = nullptr; ///< The driver's own, where SDL draws through software GL.
     Copying copying_ = Copying::UnfilteredQuad;
@@ -95,9 +91,7 @@ private:
     void (*blitFramebuffer_)(int, int, int, int, int, int, int, int, unsigned, unsigned) = nullptr;
     // Where SDL draws through OpenGL of either kind.
     void (*framebufferTexture_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
-    Rect viewport_;
-    float frameScale_ = 1;
-    Size drawnSize_;  ///< The viewport's size at `frameScale_`: the output that frames are drawn at.
+    Size drawnSize_;  ///< The viewport's size at its scale: the output that frames are drawn at.
     Size targetPart_; ///< Of the target between `beginTarget` and `endTarget`.
     std::size_t openGroups_ = 0;
     bool drewGroups_ = false; ///< Whether the frame under way opened a group.

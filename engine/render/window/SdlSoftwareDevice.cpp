@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -56,10 +55,7 @@ bool takesSwappedWords(const SDL_Surface& surface) {
 } // namespace
 
 SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads)
-    : SoftwareDevice(1, 1), bands_(threads), window_(&window), renderer_(&renderer) {
-    shareFillingWith(&bands_);
-    layOpaqueUnblended();
-}
+    : ThreadedDevice(1, 1, threads), window_(&window), renderer_(&renderer) {}
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;
 
@@ -67,24 +63,14 @@ bool SdlSoftwareDevice::canShowIn(SDL_Window& window) {
     return SDL_GetWindowSurface(&window) != nullptr;
 }
 
-void SdlSoftwareDevice::setViewport(const Rect& viewport) {
-    const auto filled = [&](float side) { return std::max(1, static_cast<int>(std::round(side * scale_))); };
+void SdlSoftwareDevice::layOut() {
+    const Rect& viewport = this->viewport();
+    const auto filled = [&](float side) { return std::max(1, static_cast<int>(std::round(side * scale()))); };
     if (const Size frame = frameSize(); static_cast<float>(filled(viewport.size.width)) != frame.width ||
                                         static_cast<float>(filled(viewport.size.height)) != frame.height)
         resize(filled(viewport.size.width), filled(viewport.size.height));
-    viewport_ = viewport;
     keepSharpAt({static_cast<float>(shown(viewport.size.width)), static_cast<float>(shown(viewport.size.height))});
-}
-
-FillTradeOffs SdlSoftwareDevice::fillTradeOffs() const {
-    FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
-    tradeOffs.buffersStillLayersApart = FillTradeOffs::stillLayersApartFor(viewport_.size, bands_.threads());
-    return tradeOffs;
-}
-
-void SdlSoftwareDevice::setFrameScale(float scale) {
-    scale_ = std::clamp(scale, 0.1f, 1.0f);
-    setViewport(viewport_);
+    showIn(viewport.size);
 }
 
 void SdlSoftwareDevice::layFrame() {
@@ -95,20 +81,21 @@ void SdlSoftwareDevice::layFrame() {
         return;
     }
     fillQueued();
+    const Rect& view = viewport();
     // A frame that kept what it drew sharp is shown a row at a time: the frame stretched, and that laid over it.
     const bool sharp = keptSharp();
     const Size frame = frameSize();
-    const bool stretched = frame.width < static_cast<float>(shown(viewport_.size.width)) ||
-                           frame.height < static_cast<float>(shown(viewport_.size.height));
+    const bool stretched = frame.width < static_cast<float>(shown(view.size.width)) ||
+                           frame.height < static_cast<float>(shown(view.size.height));
     // What was kept sharp has the pixels that the viewport had as it was drawn.
-    const Size laid = sharp       ? outputSize()
-                      : stretched ? Size{static_cast<float>(shown(viewport_.size.width)),
-                                         static_cast<float>(shown(viewport_.size.height))}
-                                  : frame;
+    const Size laid =
+        sharp       ? outputSize()
+        : stretched ? Size{static_cast<float>(shown(view.size.width)), static_cast<float>(shown(view.size.height))}
+                    : frame;
     const int shownWidth = static_cast<int>(laid.width), shownHeight = static_cast<int>(laid.height);
     // Only the bars beside the frame: the frame covers the rest.
     const int width = surface->w, height = surface->h;
-    const int left = static_cast<int>(viewport_.origin.x), top = static_cast<int>(viewport_.origin.y);
+    const int left = static_cast<int>(view.origin.x), top = static_cast<int>(view.origin.y);
     const SDL_Rect bars[]{{0, 0, width, top},
                           {0, top + shownHeight, width, height - top - shownHeight},
                           {0, top, left, shownHeight},
@@ -117,7 +104,7 @@ void SdlSoftwareDevice::layFrame() {
     const auto lay = [&](void* pixels, int pitch) {
         const auto started = std::chrono::steady_clock::now();
         if (sharp)
-            bands_.split(shownHeight, [&](int first, int last) {
+            bands().split(shownHeight, [&](int first, int last) {
                 thread_local std::vector<std::uint32_t> row;
                 row.resize(static_cast<std::size_t>(shownWidth));
                 for (int y = first; y < last; ++y) {
@@ -126,9 +113,9 @@ void SdlSoftwareDevice::layFrame() {
                 }
             });
         else if (stretched)
-            layStretched(image(), shownWidth, shownHeight, pixels, pitch, bands_);
+            layStretched(image(), shownWidth, shownHeight, pixels, pitch, bands());
         else
-            copySwapped(image(), pixels, pitch, bands_);
+            copySwapped(image(), pixels, pitch, bands());
         tookLaying(std::chrono::steady_clock::now() - started);
     };
     SDL_Rect area{left, top, shownWidth, shownHeight};
@@ -158,21 +145,9 @@ void SdlSoftwareDevice::present() {
     SDL_RenderPresent(renderer_);
 }
 
-std::chrono::steady_clock::duration SdlSoftwareDevice::show(std::chrono::steady_clock::time_point started,
-                                                            std::chrono::duration<double> period) {
-    using std::chrono::steady_clock;
-    layFrame();
-    const steady_clock::time_point ready = steady_clock::now();
-    std::this_thread::sleep_until(started + std::chrono::duration_cast<steady_clock::duration>(beat_.handAfter()));
-    const steady_clock::time_point handed = steady_clock::now();
-    present();
-    beat_.frameShown(ready - started, steady_clock::now() - handed, period);
-    return handed - ready;
-}
-
-WindowDevice::Spent SdlSoftwareDevice::takeTimeSpent(std::chrono::duration<double> /*busy*/) {
+std::optional<WindowDevice::Spent> SdlSoftwareDevice::takeTimeSpent() {
     const TimeFilling filling = takeTimeFilling();
-    return {filling.all, filling.keptSharp, takeTimeLaying()};
+    return Spent{.filling = filling.all, .keptSharp = filling.keptSharp, .laying = takeTimeLaying()};
 }
 
 } // namespace engine

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/render/fill/Bands.h"
-#include "engine/render/fill/SoftwareDevice.h"
-#include "engine/render/window/FrameBeat.h"
+#include "engine/render/fill/ThreadedDevice.h"
 #include "engine/render/window/WindowDevice.h"
 
-#include <chrono>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -19,9 +15,9 @@ namespace engine {
 /// the window's own surface, which SDL's software renderer of the window hands to the display when it presents. Where
 /// no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps the
 /// window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. Nothing is
-/// drawn through the renderer: it only presents, as every SDL window's frame is presented. Each frame is shown on its
-/// beat (`FrameBeat`).
-class SdlSoftwareDevice final : public SoftwareDevice, public WindowDevice {
+/// drawn through the renderer: it only presents, as every SDL window's frame is presented, at once: so each frame is
+/// shown on its beat (`FrameBeat`).
+class SdlSoftwareDevice final : public ThreadedDevice, public WindowDevice {
 public:
     /// Shows frames in `window`, whose surface SDL must be able to make (`canShowIn`), presented by `renderer`, SDL's
     /// software renderer of that window; large draws are filled on `threads` at once.
@@ -35,33 +31,26 @@ public:
     static bool canShowIn(SDL_Window& window);
 
     RenderDevice& drawing() override { return *this; }
-    void setViewport(const Rect& viewport) override;
+    bool fillsOnTheProcessor() const override { return true; }
     /// Below 1, the frame is laid over the viewport filtered, and what it keeps sharp
     /// (`RenderDevice::keepSharpFromHere`) is drawn at the viewport's pixels over it.
-    void setFrameScale(float scale) override;
-    float frameScale() const override { return scale_; }
-    /// As its threads fill the window's pixels.
-    FillTradeOffs fillTradeOffs() const override;
-    void fillOn(int threads) override { bands_.shareAmong(threads); }
+    float frameScale() const override { return scale(); }
+    int fillingThreads() const override { return bands().threads(); }
+    void fillOn(int threads) override { bands().shareAmong(threads); }
     /// Fills the frame and lays it into the window's surface, in the viewport, black around it.
-    void layFrame();
-    /// Hands what `layFrame` laid to the display.
-    void present();
-    /// Lays the frame, and presents it on its beat.
-    std::chrono::steady_clock::duration show(std::chrono::steady_clock::time_point started,
-                                             std::chrono::duration<double> period) override;
-    Spent takeTimeSpent(std::chrono::duration<double> busy) override;
+    void layFrame() override;
+    void present() override;
+    bool showsOnABeat() const override { return true; }
+    std::optional<Spent> takeTimeSpent() override;
 
 private:
-    Bands bands_;
+    void layOut() override;
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     /// Where the window's surface has other pixels than the swap gives, or the frame reaches past it: what is shown,
     /// filled here and converted into the surface by SDL.
     std::vector<std::uint32_t> staged_;
-    Rect viewport_;
-    float scale_ = 1;
-    FrameBeat beat_;
 };
 
 } // namespace engine

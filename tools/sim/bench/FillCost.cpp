@@ -6,8 +6,7 @@
 #include "app/Navigation.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/fill/Bands.h"
-#include "engine/render/fill/SoftwareDevice.h"
+#include "engine/render/fill/ThreadedDevice.h"
 #include "levels/Catalogue.h"
 
 #include <sys/resource.h>
@@ -32,25 +31,11 @@ double cpuSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Fills as the window's device does on the processor: on threads, opaque pictures and buffers laid without blending,
-/// the still layers buffered apart where each thread has many pixels.
-class ThreadedDevice : public SoftwareDevice {
+/// Fills as the window's device does on the processor, with the pixels worth sharing that each way tries.
+class SharingDevice : public ThreadedDevice {
 public:
-    ThreadedDevice(int width, int height, int threads) : SoftwareDevice(width, height), bands_(threads) {
-        shareFillingWith(&bands_);
-        layOpaqueUnblended();
-    }
-
     using SoftwareDevice::shareDrawsFrom;
-
-    FillTradeOffs fillTradeOffs() const override {
-        FillTradeOffs tradeOffs = SoftwareDevice::fillTradeOffs();
-        tradeOffs.buffersStillLayersApart = FillTradeOffs::stillLayersApartFor(outputSize(), bands_.threads());
-        return tradeOffs;
-    }
-
-private:
-    Bands bands_;
+    using ThreadedDevice::ThreadedDevice;
 };
 
 struct Threshold {
@@ -85,7 +70,9 @@ public:
     std::pair<double, int> afterANewSize(const FillCostDef& def) {
         device_.shareDrawsFrom(SoftwareDevice::pixelsWorthSharing);
         toggled_ = !toggled_;
-        device_.resize(def.width - (toggled_ ? 8 : 0), def.height - (toggled_ ? 12 : 0));
+        const int width = def.width - (toggled_ ? 8 : 0), height = def.height - (toggled_ ? 12 : 0);
+        device_.resize(width, height);
+        device_.showIn({static_cast<float>(width), static_cast<float>(height)});
         double longest = 0;
         int frames = 0;
         for (; frames < 12; ++frames) {
@@ -109,7 +96,7 @@ public:
     }
 
 private:
-    ThreadedDevice device_;
+    SharingDevice device_;
     Renderer renderer_;
     std::array<Threshold, 3> ways_{{{"at its value", SoftwareDevice::pixelsWorthSharing},
                                     {"at none", 0},

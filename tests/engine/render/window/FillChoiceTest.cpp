@@ -1,4 +1,4 @@
-#include "engine/render/window/FrameScale.h"
+#include "engine/render/window/FillChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Cost {
 };
 
 /// The scale after `frames` frames, each costing what `cost` gives for its scale and index.
-float scaleAfter(FrameScale& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
+float scaleAfter(FillChoice& scale, int frames, const std::function<Cost(float scale, int frame)>& cost) {
     for (int i = 0; i < frames; ++i) {
         const auto [busy, filling, laying, processor, uncovering, keptSharp] = cost(scale.scale(), i);
         scale.frameTook({period * busy, period * filling, period * keptSharp, period * laying, period * processor,
@@ -45,14 +45,14 @@ std::function<Cost(float, int)> scene(double atFullScale, double fixed = 0, doub
 }
 
 /// Frames filled on the processor, stepped down to the smallest frame by a scene far beyond its time.
-FrameScale atHalfTheSide() {
-    FrameScale scale(true);
+FillChoice atHalfTheSide() {
+    FillChoice scale(true);
     scaleAfter(scale, 100, scene(4.0));
     EXPECT_EQ(scale.scale(), 0.5f);
     return scale;
 }
 
-TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
+TEST(FillChoice, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     // Whatever the machine, frames start at the window's pixels; a scene that cannot be filled there in time is late
     // for a few frames after those that settle (a moment, which might have been a burst), not for half a second, and
     // goes to the step that its frames say would keep pace without trying those between.
@@ -64,7 +64,7 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     };
     for (const auto [atFullScale, copying, stretching, settles] :
          {Case{1.2, 0, 0, 0.75f}, Case{4.0, 0, 0, 0.5f}, Case{1.3, 0.05, 0.2, 0.5f}}) {
-        FrameScale scale(true);
+        FillChoice scale(true);
         ASSERT_EQ(scale.scale(), 1.0f);
         int frames = 0;
         while (scale.scale() == 1.0f && frames < 100) {
@@ -79,7 +79,7 @@ TEST(FrameScale, AFrameFarBeyondItsTimeStepsAtOnceToWhereItKeepsPace) {
     }
 }
 
-TEST(FrameScale, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
+TEST(FillChoice, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
     // 1.2 of a frame all drawn smaller keeps pace at three quarters of the side (0.78); with 0.7 of it kept sharp, it
     // would take 0.5 + 0.7 there, over its period, and only half the side (0.88) keeps pace. Judged as though all of
     // it grew smaller, it would step to three quarters, be late again and step once more.
@@ -90,7 +90,7 @@ TEST(FrameScale, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
         };
     };
     for (const auto& [sharp, settles] : {std::pair{0.0, 0.75f}, std::pair{0.7, 0.5f}}) {
-        FrameScale scale(true);
+        FillChoice scale(true);
         float first = 1;
         for (int frame = 0; frame < 100 && first == 1; ++frame)
             first = scaleAfter(scale, 1, keepingSharp(sharp));
@@ -99,15 +99,15 @@ TEST(FrameScale, WhatAFrameKeepsSharpIsJudgedAtTheWindowsPixelsAtEveryStep) {
     }
 }
 
-TEST(FrameScale, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
+TEST(FillChoice, FramesThatKeepTheirPaceStayAtTheWindowsPixels) {
     // Nine tenths of the period is on time, and the beat keeps such frames evenly spaced.
-    FrameScale scale(true);
+    FillChoice scale(true);
     EXPECT_EQ(scaleAfter(scale, 2000, scene(0.9)), 1.0f);
     // One heavy frame in twelve, as a scene's start or a burst of smoke gives.
     EXPECT_EQ(scaleAfter(scale, 2000, [](float, int frame) { return Cost{frame % 12 == 0 ? 2.0 : 0.5, 0}; }), 1.0f);
 }
 
-TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
+TEST(FillChoice, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     // Where a level's opening ends, its title card fades out over the whole screen and a few frames are heavy. Eight
     // periods of them are over before a smaller frame could spare any, and the scene would stay softer after; longer,
     // they are a stutter that a smaller frame ends: eight frames of three periods each last 0.4 s. A frame on time
@@ -123,7 +123,7 @@ TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     for (const auto [frames, every, busy, steps, strayAfter] :
          {Case{4, 1, 2.0, false}, Case{5, 1, 1.6, false}, Case{6, 1, 2.0, true}, Case{8, 1, 3.0, true},
           Case{5, 2, 1.5, true}, Case{5, 3, 1.5, true}, Case{5, 1, 1.5, false, 20}, Case{6, 1, 1.2, false, 19}}) {
-        FrameScale scale(true);
+        FillChoice scale(true);
         int heavyAtTheWindowsPixels = 0;
         scaleAfter(scale, 100 + frames * every + strayAfter + 1,
                    [&, frames = frames, every = every, busy = busy, strayAfter = strayAfter](float now, int frame) {
@@ -141,7 +141,7 @@ TEST(FrameScale, AHeavyMomentIsSeenThroughAtTheWindowsPixelsButAStutterIsNot) {
     }
 }
 
-TEST(FrameScale, ALevelUnderItsTitleCardGoesToTheSizeThatItNeedsBeforeItShows) {
+TEST(FillChoice, ALevelUnderItsTitleCardGoesToTheSizeThatItNeedsBeforeItShows) {
     // The card's frames fill little; as it goes, the level's frames fill what it hid on top. Foreseen a quarter of a
     // second ahead, a level that its frames could not fill in time at the window's pixels is drawn smaller from its
     // first frame; one that they could stays.
@@ -150,7 +150,7 @@ TEST(FrameScale, ALevelUnderItsTitleCardGoesToTheSizeThatItNeedsBeforeItShows) {
         float shows;
     };
     for (const auto [hidden, shows] : {Case{1.7, 0.5f}, Case{0.9, 0.75f}, Case{0.4, 1.0f}}) {
-        FrameScale scale(true);
+        FillChoice scale(true);
         const auto card = [hidden = hidden](float, int frame) {
             return Cost{0.3, 0.2, 0, 0, frame >= 150 ? hidden : 0};
         };
@@ -158,24 +158,24 @@ TEST(FrameScale, ALevelUnderItsTitleCardGoesToTheSizeThatItNeedsBeforeItShows) {
     }
 }
 
-TEST(FrameScale, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
+TEST(FillChoice, FramesThatTakeTooLongAreDrawnAStepSmallerUntilTheyKeepPace) {
     struct Case {
         double atFullScale;
         float settles;
     };
     // 1.9 is still too busy at three quarters of the side (1.23).
     for (const auto [atFullScale, settles] : {Case{1.1, 0.75f}, Case{1.25, 0.75f}, Case{1.9, 0.5f}, Case{4.0, 0.5f}}) {
-        FrameScale scale(true);
+        FillChoice scale(true);
         EXPECT_EQ(scaleAfter(scale, 600, scene(atFullScale)), settles) << atFullScale << " of a frame";
         // And it stays there: the frames do not predict that the larger one would keep pace.
         EXPECT_EQ(scaleAfter(scale, 2000, scene(atFullScale)), settles) << atFullScale << " of a frame";
     }
     // Half a second of busy frames is enough.
-    FrameScale scale(true);
+    FillChoice scale(true);
     EXPECT_EQ(scaleAfter(scale, 45, scene(1.2)), 0.75f);
 }
 
-TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
+TEST(FillChoice, FramesFilledOnSeveralThreadsLeaveThemRoom) {
     // 0.8 of a frame, 0.5 of it filling on every thread at once: on two it keeps pace but takes 1.3 of the two
     // threads' 2, more than the 1.2 that leaves the machine room, and 0.95 at three quarters of the side; on eight,
     // 4.3 of their 8; on one, nothing else fills, and a frame that keeps pace takes what it needs.
@@ -196,7 +196,7 @@ TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
             cost.processor = cost.busy + (cost.filling + cost.laying) * (threads - 1);
             return cost;
         };
-        FrameScale scale(true, threads);
+        FillChoice scale(true, threads);
         // Its first step is the one it settles at.
         float first = 1.0f;
         for (int frame = 0; frame < 600 && first == 1.0f; ++frame)
@@ -210,11 +210,11 @@ TEST(FrameScale, FramesFilledOnSeveralThreadsLeaveThemRoom) {
     }
 }
 
-TEST(FrameScale, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) {
+TEST(FillChoice, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) {
     // 0.5 fixed and 0.7 filling on four threads is late at the window's pixels and keeps pace at three quarters of
     // the side, where it takes 2.32 of the 2.4 that leaves the machine room; while its opening's pictures are decoded
     // on other threads, its first frames take 0.3 more, which would be too much there if that half second told.
-    FrameScale scale(true, 4);
+    FillChoice scale(true, 4);
     int frames = 0;
     const auto opening = [&frames](float now, int) {
         Cost cost = scene(0.7, 0.5)(now, 0);
@@ -225,8 +225,8 @@ TEST(FrameScale, TheThreadsTimeIsJudgedOverSecondsNotOverTheFramesThatStepDown) 
     EXPECT_EQ(scaleAfter(scale, 2000, opening), 0.75f);
 }
 
-TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
-    FrameScale scale = atHalfTheSide();
+TEST(FillChoice, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace) {
+    FillChoice scale = atHalfTheSide();
     EXPECT_EQ(scaleAfter(scale, 200, scene(0.5)), 0.5f) << "grew before four seconds told";
     EXPECT_EQ(scaleAfter(scale, 100, scene(0.5)), 0.75f);
     EXPECT_EQ(scaleAfter(scale, 600, scene(0.5)), 1.0f);
@@ -237,7 +237,7 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     // larger frame is chosen only with a tenth of its time to spare: 0.3 fixed and 0.35 filling would take 0.95.
     for (const auto& [fixed, filling, grows] : {std::tuple{0.3, 1.2, false}, std::tuple{0.3, 0.9, true},
                                                 std::tuple{0.1, 1.5, false}, std::tuple{0.3, 1.0, false}}) {
-        FrameScale held = atHalfTheSide();
+        FillChoice held = atHalfTheSide();
         float largest = 0;
         scaleAfter(held, 2000, [&, fixed = fixed, filling = filling](float now, int) {
             largest = std::max(largest, now);
@@ -247,12 +247,12 @@ TEST(FrameScale, LightFramesGrowBackToTheWindowsPixelsOnlyWhereTheyWouldKeepPace
     }
     // Nor does stretching the frame over the window, which it is spared at its pixels: filling 0.49 and stretching
     // 0.25 at three quarters of the side would take 1.0 grown with the filling, 0.8 copied at the window's pixels.
-    FrameScale stretched(true);
+    FillChoice stretched(true);
     ASSERT_EQ(scaleAfter(stretched, 100, scene(1.1, 0, 0.05, 0.25)), 0.75f);
     EXPECT_EQ(scaleAfter(stretched, 600, scene(0.75, 0, 0.05, 0.25)), 1.0f);
 }
 
-TEST(FrameScale, UnderAnotherProgramsSteadyShareTheScaleSettles) {
+TEST(FillChoice, UnderAnotherProgramsSteadyShareTheScaleSettles) {
     // Another program busy on the same cores makes frames dearer than their own work from moment to moment, in the
     // slices of the processor that it takes, which a larger frame's prediction does not foresee; the frames' own time
     // on the processor stays what their work takes. After the first five seconds, the scale changes at most twice in
@@ -298,7 +298,7 @@ TEST(FrameScale, UnderAnotherProgramsSteadyShareTheScaleSettles) {
     };
     constexpr int minute = 60 * 60, firstSeconds = 5 * 60;
     for (const auto& [what, cost] : cases) {
-        FrameScale scale(true, 2);
+        FillChoice scale(true, 2);
         std::mt19937 random(7);
         std::vector<int> changes;
         int late = 0, counted = 0;
@@ -320,9 +320,9 @@ TEST(FrameScale, UnderAnotherProgramsSteadyShareTheScaleSettles) {
     }
 }
 
-TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
+TEST(FillChoice, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     // Predicted to fit at three quarters of the side (0.41 of a frame), where it is too busy after all.
-    FrameScale scale = atHalfTheSide();
+    FillChoice scale = atHalfTheSide();
     int growths = 0;
     float last = scale.scale();
     scaleAfter(scale, 60 * 60, [&](float now, int) {
@@ -335,9 +335,9 @@ TEST(FrameScale, ALargerFrameThatHadToBeGivenUpIsTriedAgainLessAndLessOften) {
     EXPECT_GE(growths, 3);
 }
 
-TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
+TEST(FillChoice, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
     // It grows to the window's pixels and holds there for half a minute; a heavy moment steps it down.
-    FrameScale scale = atHalfTheSide();
+    FillChoice scale = atHalfTheSide();
     ASSERT_EQ(scaleAfter(scale, 1800, scene(0.5)), 1.0f);
     ASSERT_LT(scaleAfter(scale, 100, scene(1.5)), 1.0f);
     int frames = 0;
@@ -347,7 +347,7 @@ TEST(FrameScale, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
     EXPECT_LT(frames, 2 * 260) << "waited as though a larger frame had failed";
 }
 
-TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
+TEST(FillChoice, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     // Two threads that fill for 0.5 of the period run for 0.4 of it on the processor, each: another program has the
     // rest. On a machine of its own, the same frames run for all of it.
     const auto frames = [](double filling, bool shared) {
@@ -357,7 +357,7 @@ TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
             return cost;
         };
     };
-    const auto framesToGrow = [](FrameScale& scale, const std::function<Cost(float, int)>& cost) {
+    const auto framesToGrow = [](FillChoice& scale, const std::function<Cost(float, int)>& cost) {
         int frames = 0;
         for (const float before = scale.scale(); scale.scale() <= before && frames < 2 * 60 * 60; ++frames)
             scaleAfter(scale, 1, cost);
@@ -365,7 +365,7 @@ TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     };
     for (const bool shared : {false, true}) {
         SCOPED_TRACE(shared ? "shared" : "a machine of its own");
-        FrameScale scale(true, 2);
+        FillChoice scale(true, 2);
         ASSERT_LT(scaleAfter(scale, 100, frames(1.5, shared)), 1.0f);
         const int waited = framesToGrow(scale, frames(0.3, shared));
         if (shared)
@@ -375,7 +375,7 @@ TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     }
     // A frame size that held for a minute grows back as soon as at first after a heavier moment, and a new scene is
     // judged afresh.
-    FrameScale scale(true, 2);
+    FillChoice scale(true, 2);
     ASSERT_EQ(scaleAfter(scale, 4000, frames(0.3, true)), 1.0f);
     ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
     EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
@@ -384,9 +384,9 @@ TEST(FrameScale, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
 }
 
-TEST(FrameScale, TheFramesJustAfterAChangeAreNotJudged) {
+TEST(FillChoice, TheFramesJustAfterAChangeAreNotJudged) {
     // At a new size the first frames draw the sky's buffer whole; were they judged, they would step it down again.
-    FrameScale scale(true);
+    FillChoice scale(true);
     int sinceChange = 0;
     float last = 1;
     const float settled = scaleAfter(scale, 1200, [&](float now, int) {
@@ -403,7 +403,7 @@ struct Shared {
     double fixed, work;
 };
 
-void framesOn(FrameScale& scale, int frames, Shared scene) {
+void framesOn(FillChoice& scale, int frames, Shared scene) {
     for (int i = 0; i < frames; ++i) {
         const int threads = scale.threads();
         const double filling = scene.work * std::pow(scale.scale(), 1.5) / threads;
@@ -417,7 +417,7 @@ void framesOn(FrameScale& scale, int frames, Shared scene) {
     }
 }
 
-TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime) {
+TEST(FillChoice, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime) {
     // On four threads, 0.1 fixed and 0.8 of filling on one takes 0.3 of a frame, 0.5 on two and 0.9 on one: two
     // leave room for a busier moment, one does not. 0.2 and 2.0 take 0.7 on four and 0.87 on three, so four stay.
     // Four seconds tell, and it goes to as few as leave room at once.
@@ -426,7 +426,7 @@ TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime
         int settles;
     };
     for (const auto [fixed, work, settles] : {Case{0.1, 0.8, 2}, Case{0.1, 0.4, 1}, Case{0.2, 2.0, 4}}) {
-        FrameScale scale(true, 4);
+        FillChoice scale(true, 4);
         framesOn(scale, 200, {fixed, work});
         EXPECT_EQ(scale.threads(), 4) << "took fewer before four seconds told";
         framesOn(scale, 60, {fixed, work});
@@ -437,8 +437,8 @@ TEST(FrameScale, LightFramesAreFilledOnAsFewThreadsAsKeepThemWellWithinTheirTime
     }
 }
 
-TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
-    FrameScale scale(true, 4);
+TEST(FillChoice, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
+    FillChoice scale(true, 4);
     framesOn(scale, 2000, {0.1, 0.4});
     ASSERT_EQ(scale.threads(), 1);
     // Heavier frames: 2.1 of a frame on one thread, 0.6 on four. All four come back within a moment, and the frame
@@ -456,7 +456,7 @@ TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
     EXPECT_LT(scale.scale(), 1.0f);
     // A frame now and then far heavier than the rest (2.1 of a frame on one thread, 0.77 on three) is late on one
     // thread: all four come back at the first, and then three, on which none is late.
-    FrameScale bursts(true, 4);
+    FillChoice bursts(true, 4);
     framesOn(bursts, 2000, {0.1, 0.4});
     ASSERT_EQ(bursts.threads(), 1);
     int late = 0;
@@ -468,15 +468,15 @@ TEST(FrameScale, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
     EXPECT_LE(late, 1);
     EXPECT_EQ(bursts.threads(), 3);
     // A cross-fade's frames, two scenes at once, are not judged: all the threads fill them.
-    FrameScale light(true, 4);
+    FillChoice light(true, 4);
     framesOn(light, 2000, {0.1, 0.4});
     ASSERT_EQ(light.threads(), 1);
     EXPECT_TRUE(light.scenesChange());
     EXPECT_EQ(light.threads(), 4);
 }
 
-TEST(FrameScale, AGraphicsChipDrawsAtTheWindowsPixels) {
-    FrameScale scale(false);
+TEST(FillChoice, AGraphicsChipDrawsAtTheWindowsPixels) {
+    FillChoice scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
 }
 

@@ -1,0 +1,169 @@
+#include "engine/render/window/FramePacing.h"
+#include "engine/render/fill/SoftwareDevice.h"
+#include "engine/render/window/SdlSoftwareDevice.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Clock = FramePacing::Clock;
+using std::chrono::duration;
+
+constexpr duration<double> period{1.0 / 60};
+
+Clock::time_point periodsAgo(double periods) {
+    return Clock::now() - std::chrono::duration_cast<Clock::duration>(period * periods);
+}
+
+/// A window's device as the pacing sees it: how frames are filled, what they spent, and what it is told.
+class Told : public WindowDevice {
+public:
+    Told(bool inSoftware, int threads) : inSoftware_(inSoftware), threads_(threads) {}
+
+    RenderDevice& drawing() override { return drawn_; }
+    bool fillsOnTheProcessor() const override { return inSoftware_; }
+    int fillingThreads() const override { return threads_; }
+    void fillOn(int threads) override { filledOn = threads; }
+    void layFrame() override {}
+    void present() override {}
+    std::optional<Spent> takeTimeSpent() override { return spent; }
+
+    std::optional<Spent> spent;
+    float scaleTold = 1;
+    int filledOn = 0;
+
+private:
+    void layOut() override { scaleTold = scale(); }
+
+    SoftwareDevice drawn_{1, 1};
+    bool inSoftware_;
+    int threads_;
+};
+
+TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
+    // Each frame began `began` periods before it is shown, of which it spent `loading` loading pictures that later
+    // frames will not, and filled for 0.9 of it, where the device tells that apart.
+    struct Case {
+        const char* what;
+        bool inSoftware, toldApart;
+        double began, loading;
+        bool smaller;
+    };
+    for (const auto& [what, inSoftware, toldApart, began, loading, smaller] : {
+             Case{"filled on the processor, twice their period", true, true, 2.0, 0, true},
+             Case{"filled by a driver, twice their period", true, false, 2.0, 0, true},
+             Case{"drawn by a graphics chip, twice their period", false, false, 2.0, 0, false},
+             Case{"twice their period, but for loading", true, true, 2.0, 1.5, false},
+         }) {
+        Told device(inSoftware, toldApart ? 2 : 0);
+        FramePacing pacing(device);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (toldApart)
+                device.spent = WindowDevice::Spent{period * (began - loading) * 0.9, {}, {}};
+            pacing.show({.started = periodsAgo(began), .period = period, .loading = period * loading});
+        }
+        EXPECT_EQ(device.scaleTold < 1, smaller) << what;
+    }
+    // Light frames on four threads are filled on fewer once four seconds tell; a cross-fade's frames, two scenes at
+    // once, on all of them.
+    Told device(true, 4);
+    FramePacing pacing(device);
+    for (int frame = 0; frame < 300; ++frame) {
+        device.spent = WindowDevice::Spent{period * 0.1, {}, {}};
+        pacing.show({.started = periodsAgo(0.2), .period = period});
+    }
+    EXPECT_EQ(device.scaleTold, 1);
+    EXPECT_EQ(device.filledOn, 1);
+    pacing.show({.started = periodsAgo(0.2), .period = period, .likeTheNext = false});
+    EXPECT_EQ(device.filledOn, 4);
+}
+
+/// A window of SDL's driver that shows nothing, which needs no display, with the software device in it.
+class InAWindowThatShowsNothing : public testing::Test {
+protected:
+    static constexpr int width = 320, height = 480;
+
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        window_.reset(SDL_CreateWindow("Quorvane", 0, 0, width, height, 0));
+        ASSERT_TRUE(window_) << SDL_GetError();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        ASSERT_TRUE(renderer_) << SDL_GetError();
+        ASSERT_TRUE(SdlSoftwareDevice::canShowIn(*window_)) << SDL_GetError();
+        device.emplace(*window_, *renderer_, 2);
+        device->setViewport({{0, 0}, {width, height}});
+    }
+
+    void TearDown() override {
+        device.reset();
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    std::optional<SdlSoftwareDevice> device;
+
+private:
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+};
+
+TEST_F(InAWindowThatShowsNothing, FramesFilledOnTheProcessorAreHandedToTheDisplayOnTheirBeat) {
+    // Ready a third of their period after they began, they are handed over nine tenths of it after, less what
+    // handing one over took: evenly spaced, as a display that paces presents would show them.
+    FramePacing pacing(*device);
+    for (int frame = 0; frame < 10; ++frame) {
+        const Clock::time_point started = periodsAgo(0.3);
+        device->beginFrame();
+        const FramePacing::Shown shown = pacing.show({.started = started, .period = period});
+        if (frame > 0) {
+            EXPECT_GT(duration<double>(shown.presented - started) / period, 0.85) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(InAWindowThatShowsNothing, TheSoftwareDeviceTellsWhatItFilledApartFromWhatItKeptSharpAndLaying) {
+    // Many translucent layers over the whole frame, which take far longer to fill than laying the frame over the
+    // window: at half the side, with a little kept sharp at the window's pixels over them; at the window's own, with
+    // nothing.
+    for (const float scale : {0.5f, 1.0f}) {
+        device->setFrameScale(scale);
+        const Size output = device->outputSize();
+        const auto layer = device->createTexture(static_cast<int>(output.width), static_cast<int>(output.height));
+        layer->upload(Image(static_cast<int>(output.width), static_cast<int>(output.height), {60, 60, 60, 128}), 0, 0);
+        const auto sharp = device->createTexture(40, 40);
+        sharp->upload(Image(40, 40, {255, 255, 255, 255}), 0, 0);
+        device->takeTimeSpent();
+        device->beginFrame();
+        for (int i = 0; i < 100; ++i)
+            device->draw(*layer, RenderDevice::quadOver({{0, 0}, output}, output));
+        if (scale < 1) {
+            device->keepSharpFromHere();
+            device->draw(*sharp, RenderDevice::quadOver({{10, 10}, {40, 40}}, {40, 40}));
+        }
+        device->layFrame();
+        const std::optional<WindowDevice::Spent> spent = device->takeTimeSpent();
+        ASSERT_TRUE(spent);
+        EXPECT_GT(spent->laying.count(), 0) << "at " << scale;
+        EXPECT_GT(spent->filling, spent->laying * 4) << "at " << scale;
+        if (scale < 1) {
+            EXPECT_GT(spent->keptSharp.count(), 0);
+            EXPECT_LT(spent->keptSharp, spent->filling / 2);
+        } else {
+            EXPECT_EQ(spent->keptSharp.count(), 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
