@@ -56,8 +56,8 @@ TEST(BandsTest, EachRowIsFilledOnceOnAsManyThreadsAsAsked) {
 }
 
 TEST(FillingThreads, OneForEachCoreUpToWhereAnotherSavesTooLittle) {
-    // One core leaves the thread that draws alone.
-    for (const auto& [cores, threads] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {15, mostFillingThreads}})
+    // One core leaves the thread that draws alone; past four, another saves less than a millisecond of a frame.
+    for (const auto& [cores, threads] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {15, 4}})
         EXPECT_EQ(fillingThreadsFor(cores), threads) << cores << " cores";
 }
 

@@ -349,11 +349,11 @@ TEST(FillChoice, ALargerFrameThatHeldIsTriedAgainAsSoonAsAtFirst) {
 
 TEST(FillChoice, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     // Two threads that fill for 0.5 of the period run for 0.4 of it on the processor, each: another program has the
-    // rest. On a machine of its own, the same frames run for all of it.
+    // rest. On a machine of its own, the same frames run for 0.86 of it, the least that an idle machine gave them.
     const auto frames = [](double filling, bool shared) {
         return [=](float now, int) {
             Cost cost = scene(filling, 0.1)(now, 0);
-            cost.processor = cost.busy - cost.filling + cost.filling * (shared ? 0.8 : 2);
+            cost.processor = cost.busy - cost.filling + cost.filling * 2 * (shared ? 0.4 : 0.86);
             return cost;
         };
     };
@@ -382,6 +382,44 @@ TEST(FillChoice, WhereAnotherProgramSharesTheCoresALargerFrameWaitsAMinute) {
     ASSERT_LT(scaleAfter(scale, 100, frames(1.5, true)), 1.0f);
     scale.scenesChange();
     EXPECT_LT(framesToGrow(scale, frames(0.3, true)), 300);
+    // Nor is the filling of what a level under its title card hides, foreseen, time that another program took: on a
+    // machine of its own, a level that went smaller before it showed grows back as soon as its frames are light.
+    FillChoice card(true, 2);
+    const auto underTheCard = [&](float now, int frame) {
+        Cost cost = frames(0.1, false)(now, frame);
+        cost.uncovering = frame >= 150 ? 1.7 : 0;
+        return cost;
+    };
+    ASSERT_LT(scaleAfter(card, 170, underTheCard), 1.0f);
+    EXPECT_LT(framesToGrow(card, frames(0.3, false)), 300);
+}
+
+TEST(FillChoice, HowLongALargerFrameWaitsFollowsHowLongTheLastHeld) {
+    // At half the side, frames that would keep pace at three quarters of it (0.72) and not at the window's pixels grow
+    // after four seconds; there, a heavy moment takes them back down after they have held for a while. Given up within
+    // twenty seconds, the larger frame is tried again after twice as long as the last time; given up later, after as
+    // long; given up after a minute, after half as long again.
+    struct Case {
+        int heldFor, thenWaits; ///< In seconds.
+    };
+    FillChoice scale = atHalfTheSide();
+    const auto heavy = [](float now, int) { return now > 0.5f ? Cost{1.5, 1.0} : scene(1.1)(now, 0); };
+    long waits = 4;
+    for (const auto [heldFor, thenWaits] : {Case{0, 8}, Case{10, 16}, Case{30, 16}, Case{70, 8}, Case{0, 16}}) {
+        int waited = 0;
+        while (scale.scale() == 0.5f && waited < 60 * 60)
+            waited += (scaleAfter(scale, 1, scene(1.1)), 1);
+        EXPECT_EQ(std::lround(waited / 60.0), waits) << "before the larger frame that held for " << heldFor << " s";
+        ASSERT_EQ(scaleAfter(scale, heldFor * 60, scene(1.1)), 0.75f);
+        for (int frame = 0; frame < 100 && scale.scale() > 0.5f; ++frame)
+            scaleAfter(scale, 1, heavy);
+        ASSERT_EQ(scale.scale(), 0.5f);
+        waits = thenWaits;
+    }
+    int waited = 0;
+    while (scale.scale() == 0.5f && waited < 60 * 60)
+        waited += (scaleAfter(scale, 1, scene(1.1)), 1);
+    EXPECT_EQ(std::lround(waited / 60.0), waits);
 }
 
 TEST(FillChoice, TheFramesJustAfterAChangeAreNotJudged) {
