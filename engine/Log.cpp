@@ -38,6 +38,38 @@ std::string timePrefix() {
     writeToStderr(line);
 }
 
+/// The bytes of the character of UTF-8 that begins at `at`: 1 for ASCII, 0 where no whole character, written in its
+/// shortest form, begins there.
+std::size_t utf8Length(std::string_view text, std::size_t at) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byteAt(at);
+    if (lead < 0x80)
+        return 1;
+    // The range of the second byte for each lead byte excludes overlong forms, surrogates and numbers past U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byteAt(at + 1) < low || byteAt(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byteAt(at + i) < 0x80 || byteAt(at + i) > 0xbf)
+            return 0;
+    return length;
+}
+
 } // namespace
 
 void setVerbose(bool verbose) {
@@ -56,8 +88,27 @@ void log(const char* format, ...) {
 
 std::string quotedName(std::string_view name) {
     std::string shown = "\"";
-    for (const char character : name) {
+    const auto escaped = [&](unsigned char byte) {
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02x", byte);
+        shown += code;
+    };
+    for (std::size_t at = 0; at < name.size();) {
+        const char character = name[at];
         const auto byte = static_cast<unsigned char>(character);
+        if (const std::size_t length = utf8Length(name, at); length > 1) {
+            // A C1 control, U+0080 to U+009F, moves a terminal's cursor as ESC does.
+            const bool isControl = byte == 0xc2 && static_cast<unsigned char>(name[at + 1]) < 0xa0;
+            for (const char part : name.substr(at, length)) {
+                if (isControl)
+                    escaped(static_cast<unsigned char>(part));
+                else
+                    shown += part;
+            }
+            at += length;
+            continue;
+        }
+        ++at;
         if (character == '"' || character == '\\') {
             shown += '\\';
             shown += character;
@@ -67,10 +118,9 @@ std::string quotedName(std::string_view name) {
             shown += "\\t";
         } else if (character == '\r') {
             shown += "\\r";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            shown += code;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            // Controls, and bytes that begin no character: a terminal may take one as a C1 control of its own.
+            escaped(byte);
         } else {
             shown += character;
         }

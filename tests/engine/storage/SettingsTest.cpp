@@ -759,7 +759,7 @@ TEST_F(SettingsTest, AHeldFolderMovedAwayOrReplacedIsSaidAsSuchAndTheSaveGoesUnd
             fs::create_directory(folder);
         settings.setInt("coins", 3);
         const std::string told = said([&] { EXPECT_TRUE(settings.flush()); });
-        EXPECT_THAT(told, HasSubstr(engine::quotedName(folder.string()) + " " + fixture.said));
+        EXPECT_THAT(told, HasSubstr('"' + folder.string() + "\" " + fixture.said));
         EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
         EXPECT_EQ(namesIn(folder), std::vector<std::string>{"settings.json"});
         EXPECT_EQ(nlohmann::json::parse(contents(current)).at("coins"), 3);
@@ -842,9 +842,9 @@ TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
         fs::create_directories(current / "in it");
         settings.setInt("coins", 5);
         const std::string message = said([&] { EXPECT_FALSE(settings.flush()); });
-        EXPECT_THAT(message, testing::AllOf(HasSubstr("could not be saved in " + engine::quotedName(folder.string()) +
-                                                      ": Is a directory."),
-                                            HasSubstr("Move away the folder")));
+        EXPECT_THAT(message,
+                    testing::AllOf(HasSubstr("could not be saved in \"" + folder.string() + "\": Is a directory."),
+                                   HasSubstr("Move away the folder")));
         EXPECT_EQ(settings.failuresReported(), 2);
         EXPECT_EQ(settings.lastFailure(), "Is a directory");
         fs::remove_all(current);
