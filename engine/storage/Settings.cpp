@@ -99,13 +99,10 @@ void Settings::setDefault(std::string_view key, Value value) {
 }
 
 void Settings::set(std::string_view key, Value value) {
-    if (const auto other = kept_.find(key); other != kept_.end()) {
-        kept_.erase(other);
-        dirty_ = true;
-    }
-    if (const auto other = outside_.find(key); other != outside_.end()) {
-        outside_.erase(other);
-        dirty_ = true;
+    // Set by the game, the key is written as the game writes it.
+    if (const auto asRead = kept_.find(key); asRead != kept_.end()) {
+        dirty_ = dirty_ || asRead->second != asJson(value).dump();
+        kept_.erase(asRead);
     }
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     dirty_ = dirty_ || isNew || entry->second != value;
@@ -126,10 +123,10 @@ void Settings::meet(const Requirement& requirement) {
     const auto held = values_.find(key);
     const auto other = kept_.find(key);
     std::string written;
-    if (held != values_.end())
-        written = asJson(held->second).dump();
-    else if (other != kept_.end())
+    if (other != kept_.end())
         written = other->second;
+    else if (held != values_.end())
+        written = asJson(held->second).dump();
     else if (std::holds_alternative<int>(requirement.standIn) && (requirement.lowest > 0 || requirement.highest < 0))
         // An absent key reads as 0, which this one may not hold. Nothing stray is in the file, so nothing is said.
         return set(key, requirement.standIn);
@@ -153,7 +150,8 @@ void Settings::meet(const Requirement& requirement) {
     }
     if (!isSound)
         warn("The saved game in %s holds %s under \"%s\", where %s belongs: %s stands in its place.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(written).c_str(), key.c_str(),
+             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
+             key.c_str(),
              saveWording::whatBelongs(std::holds_alternative<bool>(requirement.standIn), requirement.lowest,
                                       requirement.highest)
                  .c_str(),
@@ -176,12 +174,11 @@ void Settings::readFromOutside(const Requirement& requirement, const std::string
                              [] { return Limits::max(); });
     } else {
         warn("The saved game in %s holds %s under \"%s\", where a number belongs: it is read as %s, and left as it is.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(written).c_str(), key.c_str(),
-             asJson(requirement.standIn).dump().c_str());
+             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
+             key.c_str(), asJson(requirement.standIn).dump().c_str());
     }
-    kept_.erase(key);
+    // Kept as the file writes it (`kept_`), since the game does not write it.
     values_[key] = read;
-    outside_[key] = written;
 }
 
 bool Settings::holdFolder() {
@@ -291,7 +288,6 @@ Settings::Reading Settings::read(const std::string& name, std::string& unreadabl
     if (!stored)
         return Reading::Damaged;
     std::map<std::string, Value, std::less<>> values;
-    std::map<std::string, std::string, std::less<>> kept;
     for (const auto& [key, value] : stored->values.items()) {
         // A number that an int cannot hold, as a later version may write under a key of its own, is kept as it
         // stands; the keys of this version are read as their types after (`require`).
@@ -299,11 +295,9 @@ Settings::Reading Settings::read(const std::string& name, std::string& unreadabl
             values[key] = value.get<bool>();
         else if (holdsAnInt(value))
             values[key] = value.get<int>();
-        else
-            kept[key] = stored->written.at(key);
     }
     values_ = std::move(values);
-    kept_ = std::move(kept);
+    kept_ = {std::make_move_iterator(stored->written.begin()), std::make_move_iterator(stored->written.end())};
     return Reading::Loaded;
 }
 
@@ -340,13 +334,16 @@ bool Settings::flush() {
 }
 
 void Settings::write() {
-    auto stored = nlohmann::json::object();
-    for (const auto& [key, value] : kept_)
-        stored[key] = tolerantJson::parsed(value);
+    // Each key in the order of its bytes, one a line, as the JSON library writes an object of ours.
+    std::map<std::string_view, std::string> texts;
     for (const auto& [key, value] : values_)
-        stored[key] = asJson(value);
-    for (const auto& [key, value] : outside_)
-        stored[key] = tolerantJson::parsed(value);
+        texts[key] = asJson(value).dump();
+    for (const auto& [key, value] : kept_)
+        texts[key] = value;
+    std::string stored = "{";
+    for (const auto& [key, text] : texts)
+        stored.append(stored.size() > 1 ? ",\n " : "\n ").append(nlohmann::json(key).dump()).append(": ").append(text);
+    stored += texts.empty() ? "}\n" : "\n}\n";
 
     holdFolderAtPath();
     // Every file is made, renamed and synced in the folder held, found by the handle that holds it rather than by its
@@ -365,7 +362,7 @@ void Settings::write() {
     heldFolder::clear(folder, heldFolder::pendingName);
     File pending(folder, heldFolder::pendingName, File::Mode::Replace);
     try {
-        pending.write(stored.dump(1) + '\n');
+        pending.write(stored);
         pending.sync();
     } catch (const std::system_error&) {
         // Cut short, by a full disk as a rule: what it holds is of no use to a start, and would only puzzle the player.

@@ -23,8 +23,9 @@ namespace engine {
 /// aside, never overwritten, and the last good one takes its place; one stray value in a sound file is not damage, and
 /// costs only itself (`require`). A file that cannot be read is left as it is, and then nothing is saved. While a
 /// store lives, no other can use its folder, nor a folder put in its place under the same name; and it writes only
-/// into a folder that it holds. Values of other types, as a later version may write under keys that this
-/// one does not know, are kept and written back as they are.
+/// into a folder that it holds. A key that the game does not write, as a later version may under keys that this one
+/// does not know, or another program under one that the game only reads, is written back as the file had it, byte for
+/// byte.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
@@ -111,10 +112,9 @@ private:
     std::optional<NameLock> name_;
     std::optional<File> lock_;
     std::map<std::string, Value, std::less<>> values_;
-    /// Values of other types, as JSON; a number that no int holds as its file writes it.
+    /// The value of each key that the file holds, as the file writes it, until the game sets the key or reads it as
+    /// one of its own: written back byte for byte, since the game does not write it.
     std::map<std::string, std::string, std::less<>> kept_;
-    /// The keys written from outside, as the file writes them, until the game sets one of them.
-    std::map<std::string, std::string, std::less<>> outside_;
     std::vector<std::string> inTheWay_; ///< Damaged files in the folder held that could not be set aside yet.
     std::string unreadable_;            ///< What could not be read, while saving would put an empty store in its place.
     std::string lastFailure_;

@@ -1,9 +1,9 @@
 #include "engine/storage/TolerantJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace engine::tolerantJson {
 namespace {
@@ -41,16 +41,10 @@ bool isJsonNumber(std::string_view token) {
     return at == token.size();
 }
 
-/// JSON text that the parser can read whole, and the numbers past a double that it held, in their order.
-struct Readable {
-    std::string text;
-    std::vector<std::string> tooLarge;
-};
-
 /// Puts `largestNumber`, of the same sign, in the place of each number that no double holds, outside strings.
-Readable readable(std::string_view bytes) {
-    Readable result;
-    result.text.reserve(bytes.size());
+std::string readable(std::string_view bytes) {
+    std::string result;
+    result.reserve(bytes.size());
     const auto isPartOfNumber = [](char c) {
         return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
     };
@@ -58,10 +52,10 @@ Readable readable(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const char c = bytes[at];
         if (inString || c == '"' || !(c == '-' || (c >= '0' && c <= '9'))) {
-            result.text += c;
+            result += c;
             ++at;
             if (inString && c == '\\' && at < bytes.size())
-                result.text += bytes[at++];
+                result += bytes[at++];
             else if (c == '"')
                 inString = !inString;
             continue;
@@ -72,32 +66,21 @@ Readable readable(std::string_view bytes) {
         const std::string token(bytes.substr(at, end - at));
         at = end;
         if (isJsonNumber(token) && std::isinf(std::strtod(token.c_str(), nullptr))) {
-            result.text += token[0] == '-' ? "-" : "";
-            result.text += largestNumber;
-            result.tooLarge.push_back(token);
+            result += token[0] == '-' ? "-" : "";
+            result += largestNumber;
         } else {
-            result.text += token;
+            result += token;
         }
     }
     return result;
 }
 
-/// Builds the file's JSON as the library does, but keeps the text of each number directly under a key as the file
-/// writes it, which the library's own text of it may not be ("1e300" is "1e+300" to it), and gives up on a value
-/// nested deeper than ours.
+/// Builds the file's JSON as the library does, but gives up on a value nested deeper than `deepest`.
 class Reader {
 public:
     using Json = nlohmann::json;
 
-    /// `tooLarge` are the numbers that `readable` put `largestNumber` in place of.
-    Reader(Json& result, std::vector<std::string> tooLarge, int deepest)
-        : dom_(result, /*allow_exceptions_=*/false), tooLarge_(std::move(tooLarge)), deepest_(deepest) {}
-
-    /// The value under a key of the file's object, as the file writes it.
-    std::string written(const std::string& key, const Json& value) const {
-        const auto text = numbers_.find(key);
-        return value.is_number_float() && text != numbers_.end() ? text->second : value.dump();
-    }
+    Reader(Json& result, int deepest) : dom_(result, /*allow_exceptions_=*/false), deepest_(deepest) {}
 
     // The library's names for what it reads.
     // NOLINTBEGIN(readability-identifier-naming)
@@ -105,21 +88,10 @@ public:
     bool boolean(bool value) { return dom_.boolean(value); }
     bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const std::string& text) {
-        const bool standsIn =
-            text.ends_with(largestNumber) && text.size() <= largestNumber.size() + 1 && written_ < tooLarge_.size();
-        const std::string& asWritten = standsIn ? tooLarge_[written_++] : text;
-        if (depth_ == 1)
-            numbers_[key_] = asWritten;
-        return dom_.number_float(value, text);
-    }
+    bool number_float(Json::number_float_t value, const std::string& text) { return dom_.number_float(value, text); }
     bool string(std::string& value) { return dom_.string(value); }
     bool binary(Json::binary_t& value) { return dom_.binary(value); }
-    bool key(std::string& name) {
-        if (depth_ == 1)
-            key_ = name;
-        return dom_.key(name);
-    }
+    bool key(std::string& name) { return dom_.key(name); }
     // The file's own object is one level more than what a value holds.
     bool start_object(std::size_t elements) { return ++depth_ <= deepest_ + 1 && dom_.start_object(elements); }
     bool end_object() {
@@ -138,29 +110,93 @@ public:
 
 private:
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    std::vector<std::string> tooLarge_;
-    std::size_t written_ = 0; ///< Of `tooLarge_`, those met so far.
     int deepest_;
     int depth_ = 0;
-    std::string key_;
-    std::map<std::string, std::string> numbers_;
 };
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// Where the string that begins with the quote at `at` ends, past its closing quote.
+std::size_t stringEnd(std::string_view text, std::size_t at) {
+    for (++at; at < text.size() && text[at] != '"'; ++at)
+        if (text[at] == '\\')
+            ++at;
+    return at + 1;
+}
+
+/// The text of each value directly under a key of the object that `text`, which the library has read whole, writes.
+std::map<std::string, std::string> valuesAsWritten(std::string_view text) {
+    std::map<std::string, std::string> written;
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+    };
+    if (text.starts_with("\xef\xbb\xbf")) // a mark of UTF-8, which the library passes over
+        at = 3;
+    skipBlanks();
+    ++at; // {
+    for (;;) {
+        skipBlanks();
+        if (at >= text.size() || text[at] != '"')
+            return written; // }
+        const std::size_t keyEnd = stringEnd(text, at);
+        std::string key = nlohmann::json::parse(text.substr(at, keyEnd - at)).get<std::string>();
+        at = keyEnd;
+        skipBlanks();
+        ++at; // :
+        skipBlanks();
+        const std::size_t start = at;
+        int depth = 0;
+        while (at < text.size() && (depth > 0 || (text[at] != ',' && text[at] != '}'))) {
+            const char c = text[at];
+            if (c == '"') {
+                at = stringEnd(text, at);
+                continue;
+            }
+            depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+            ++at;
+        }
+        std::size_t end = at;
+        while (end > start && isBlank(text[end - 1]))
+            --end;
+        // A key written twice holds its last value, as the library reads it.
+        written[std::move(key)] = text.substr(start, end - start);
+        ++at; // , or }
+    }
+}
 
 } // namespace
 
 std::optional<Object> readObject(std::string_view bytes, int deepest) {
     Object result;
-    Readable whole = readable(bytes);
-    Reader reader(result.values, std::move(whole.tooLarge), deepest);
-    if (!nlohmann::json::sax_parse(whole.text, &reader) || !result.values.is_object())
+    Reader reader(result.values, deepest);
+    if (!nlohmann::json::sax_parse(readable(bytes), &reader) || !result.values.is_object())
         return std::nullopt;
-    for (const auto& [key, value] : result.values.items())
-        result.written[key] = reader.written(key, value);
+    result.written = valuesAsWritten(bytes);
     return result;
 }
 
 nlohmann::json parsed(std::string_view text) {
-    return nlohmann::json::parse(readable(text).text);
+    return nlohmann::json::parse(readable(text));
+}
+
+std::string inOneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            const std::size_t end = std::min(stringEnd(text, at), text.size());
+            line += text.substr(at, end - at);
+            at = end;
+        } else {
+            if (!isBlank(text[at]))
+                line += text[at];
+            ++at;
+        }
+    }
+    return line;
 }
 
 } // namespace engine::tolerantJson

@@ -8,15 +8,19 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -399,28 +403,47 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
     EXPECT_EQ(contents(lastGood.string() + ".damaged-1"), "garbage");
 }
 
-TEST_F(SettingsTest, KeysOfALaterVersionAreKeptAsTheyStand) {
-    const nlohmann::json later = {
-        {"name", "Zib"}, {"trail", {{"colour", "red"}}}, {"skins", {4, 6}}, {"moon", nullptr},
-        {"share", 0.75}, {"since", 12345678901234},      {"far", -1e300},   {"lots", 18446744073709551615u}};
+// What the game does not write, a later version's keys and those that another program writes, goes back as the file
+// had it, numbers past a double and blanks included; a quote in a string hides none of what follows it.
+TEST_F(SettingsTest, KeysTheGameDoesNotWriteAreWrittenBackByteForByte) {
+    const std::string deep = "-" + std::string(400, '9');
     fs::create_directories(folder);
-    auto stored = later;
-    stored["coins"] = 2;
-    std::ofstream(current) << stored;
+    std::ofstream(current) << "{\"name\": \"Zib \\\"2\", \"trail\": {\"colour\" : \"red\",  \"at\": [1E5, 7.00, "
+                              "1e400]}, \"skins\": [4,\n  6], \"moon\": null, \"share\": 0.750, \"since\": "
+                              "12345678901234, \"far\": -1e400, \"deep\": " +
+                                  deep +
+                                  ", \"lots\": 18446744073709551615, \"coins\": 2, \"islonger\": 1E5,\n"
+                                  "\"big\": 1e30, \"none\": -0, \"more\": 1E+999 , \"up\": true}";
     {
         Settings settings(folder);
-        settings.require({{.key = "coins", .standIn = 0}});
+        settings.require({{.key = "coins", .standIn = 0}, {.key = "islonger", .standIn = 0, .fromOutside = true}});
         EXPECT_EQ(settings.getInt("coins"), 2);
+        EXPECT_EQ(settings.getInt("islonger"), 100000);
         EXPECT_EQ(settings.getInt("name"), 0);
+        EXPECT_TRUE(settings.getBool("up"));
         settings.setInt("coins", 3);
         settings.setInt("moon", 1); // this version's meaning now
         EXPECT_EQ(said([&] { EXPECT_TRUE(settings.flush()); }), "");
     }
-    stored = nlohmann::json::parse(contents(current));
-    EXPECT_EQ(stored.at("coins"), 3);
-    EXPECT_EQ(stored.at("moon"), 1);
-    for (const char* key : {"name", "trail", "skins", "share", "since", "far", "lots"})
-        EXPECT_EQ(stored.at(key), later.at(key)) << key;
+    EXPECT_EQ(contents(current), "{\n"
+                                 " \"big\": 1e30,\n"
+                                 " \"coins\": 3,\n"
+                                 " \"deep\": " +
+                                     deep +
+                                     ",\n"
+                                     " \"far\": -1e400,\n"
+                                     " \"islonger\": 1E5,\n"
+                                     " \"lots\": 18446744073709551615,\n"
+                                     " \"moon\": 1,\n"
+                                     " \"more\": 1E+999,\n"
+                                     " \"name\": \"Zib \\\"2\",\n"
+                                     " \"none\": -0,\n"
+                                     " \"share\": 0.750,\n"
+                                     " \"since\": 12345678901234,\n"
+                                     " \"skins\": [4,\n  6],\n"
+                                     " \"trail\": {\"colour\" : \"red\",  \"at\": [1E5, 7.00, 1e400]},\n"
+                                     " \"up\": true\n"
+                                     "}\n");
 }
 
 TEST_F(SettingsTest, NumbersAreReadAsTheNearestIntThatThereIs) {
@@ -447,10 +470,13 @@ TEST_F(SettingsTest, AKeyWrittenFromOutsideIsReadAndKeptAsItIsWritten) {
         int read;
         bool said = false;
     };
-    const Case cases[] = {{"7", 7},        {"2", 2},           {"-3", -3},           {"0", 0},
-                          {"0.2", 1},      {"-0.2", -1},       {"2.6", 3},           {"true", 1},
-                          {"false", 0},    {"1e400", INT_MAX}, {"\"abc\"", 0, true}, {"null", 0, true},
-                          {"[1]", 0, true}};
+    const Case cases[] = {{"7", 7},           {"7.00", 7},
+                          {"1E5", 100000},    {"-3", -3},
+                          {"0", 0},           {"0.2", 1},
+                          {"-0.2", -1},       {"2.6", 3},
+                          {"true", 1},        {"false", 0},
+                          {"1e400", INT_MAX}, {"\"abc\"", 0, true},
+                          {"null", 0, true},  {"[1e400,\n 2]", 0, true}};
     for (const Case& fixture : cases) {
         SCOPED_TRACE(fixture.written);
         fs::remove_all(folder);
@@ -467,11 +493,15 @@ TEST_F(SettingsTest, AKeyWrittenFromOutsideIsReadAndKeptAsItIsWritten) {
             settings.setInt("coins", 5);
             EXPECT_TRUE(settings.flush());
         }
-        const nlohmann::json written = nlohmann::json::parse(contents(current));
-        EXPECT_EQ(written.at("coins"), 5);
-        if (fixture.written != "1e400") {
-            EXPECT_EQ(written.at("longer"), nlohmann::json::parse(fixture.written));
+        EXPECT_EQ(contents(current), "{\n \"coins\": 5,\n \"longer\": " + fixture.written + "\n}\n");
+        // Once the game sets it, it is the game's to write.
+        {
+            Settings settings(folder);
+            settings.require({{.key = "longer", .standIn = 0, .fromOutside = true}});
+            settings.setInt("longer", 2);
+            said([&] { EXPECT_TRUE(settings.flush()); });
         }
+        EXPECT_EQ(nlohmann::json::parse(contents(current)).at("longer"), 2);
     }
     // Absent, it stays so.
     fs::remove_all(folder);
@@ -884,6 +914,34 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldStateInPlace) {
         const Settings settings(folder);
         EXPECT_EQ(settings.getInt("coins"), 1);
         EXPECT_EQ(settings.getInt("19"), 0);
+    }
+}
+
+/// Makes every hard link that this process asks for fail with `error`, as a file system without them answers.
+bool refuseHardLinks(int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A file system without hard links (a memory card's, as a rule) refuses one with EPERM, or says that it has none: the
+// last good copy is then written as a copy.
+TEST_F(SettingsTest, WhereTheDiskHasNoHardLinksTheLastGoodCopyIsWrittenOut) {
+    for (const int error : {EPERM, ENOTSUP, EMLINK}) {
+        SCOPED_TRACE(std::strerror(error));
+        fs::remove_all(folder);
+        saveCoins(1);
+        inChild([&] {
+            ASSERT_TRUE(refuseHardLinks(error));
+            saveCoins(2);
+        });
+        EXPECT_EQ(nlohmann::json::parse(contents(current)).at("coins"), 2);
+        EXPECT_EQ(nlohmann::json::parse(contents(lastGood)).at("coins"), 1);
     }
 }
 
