@@ -5,42 +5,24 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-/// The filling threads ran on the processor for over 0.86 of the time that they filled on an idle machine (two and
-/// three cores, 640 x 960 and 960 x 1440), and for 0.1 to 0.47 of it where a busy loop or two shared their two cores.
-constexpr double ranWhereShared = 0.7;
-/// Frames on time between two late ones that still make one moment of them.
-constexpr int onTimeBetween = 2;
-/// Nor does a moment this many periods long (all that a picture over the whole screen hid showing at once, where the
-/// scene did not foresee it): it is over before a smaller frame could spare any of it, and the scene would stay softer
-/// after. It is counted in time, not in frames: eight frames of three periods each are a stutter of 0.4 s, which a
-/// smaller frame would end.
-constexpr double aMoment = 8;
-
-/// A frame's filling costs a part for each of its rows and a part for each of its pixels: between the steps, it grew
-/// with the side to a power of 1.4 to 1.6 in the scenes measured, where the pixels alone would give 2.
-constexpr double fillingGrowth = 1.5;
-/// Stretched over the window, a frame is read filtered, four texels for each pixel that is laid: that took 3.7 times
-/// what copying it at the window's pixels took. Until a smaller frame has been laid, its cost is taken to be so.
-constexpr double stretchingToCopying = 4;
-/// The frames that the cost of laying is an average of, about.
-constexpr double layingsAveraged = 10;
-/// Frames' work on all the threads that fill them takes no more than this share of their time, on the whole, which
-/// leaves the rest to the display's server and the machine's other programs: on two cores, frames that keep pace at
-/// the window's pixels might otherwise take all of both, where smaller ones would keep pace for half of that.
-constexpr double shareOfTheFillingThreads = 0.6;
-/// Frames held at one step are counted up to over three days of them, past any wait, within what an int counts.
-constexpr int heldAtMost = 1 << 24;
-
-} // namespace
 
 double FrameCosts::layingAt(std::size_t step) const {
+    // Stretched over the window, a frame is read filtered, four texels for each pixel that is laid: that took 3.7
+    // times what copying it at the window's pixels took. Until a smaller frame has been laid, its cost is taken to be
+    // so.
+    constexpr double stretchingToCopying = 4;
     const double copying = copying_.value_or(0);
     return step == 0 ? copying : stretching_.value_or(copying * stretchingToCopying);
 }
 
 FrameCosts::Cost FrameCosts::costAt(const Frame& frame, std::size_t step, int threads) const {
+    // A frame's filling costs a part for each of its rows and a part for each of its pixels: between the steps, it
+    // grew with the side to a power of 1.4 to 1.6 in the scenes measured, where the pixels alone would give 2.
+    constexpr double fillingGrowth = 1.5;
+    // Frames' work on all the threads that fill them takes no more than this share of their time, on the whole, which
+    // leaves the rest to the display's server and the machine's other programs: on two cores, frames that keep pace at
+    // the window's pixels might otherwise take all of both, where smaller ones would keep pace for half of that.
+    constexpr double shareOfTheFillingThreads = 0.6;
     const double side = steps[step] / steps[step_];
     const double grown = std::pow(side, fillingGrowth) - 1;
     const double layingThere = (step == 0) != (step_ == 0) ? layingAt(step) - frame.laying : 0;
@@ -90,6 +72,10 @@ std::size_t FrameCosts::largestWithin(const Judged& frames, std::size_t step, in
 }
 
 bool FrameCosts::sharesTheCores() const {
+    // The filling threads ran on the processor for over 0.86 of the time that they filled on an idle machine (two and
+    // three cores, 640 x 960 and 960 x 1440), and for 0.1 to 0.47 of it where a busy loop or two shared their two
+    // cores.
+    constexpr double ranWhereShared = 0.7;
     if (threads_ < 1)
         return false;
     // What the filling threads spent on the processor is what the process spent but for the rest of each frame, on
@@ -114,6 +100,10 @@ void FrameCosts::changeTo(std::size_t step, int threads) {
 }
 
 bool FrameCosts::note(const Times& took, std::chrono::duration<double> period) {
+    // The frames that the cost of laying is an average of, about.
+    constexpr double layingsAveraged = 10;
+    // Frames held at one step are counted up to over three days of them, past any wait, within what an int counts.
+    constexpr int heldAtMost = 1 << 24;
     // A frame whose hidden part shows soon is judged as though it showed: it will, and the frames then could not
     // wait for the judgement.
     const double busy = (took.busy + took.uncovering) / period;
@@ -133,6 +123,13 @@ bool FrameCosts::note(const Times& took, std::chrono::duration<double> period) {
 }
 
 FrameCosts::Judged FrameCosts::judge() const {
+    // Frames on time between two late ones that still make one moment of them.
+    constexpr int onTimeBetween = 2;
+    // Nor does a moment this many periods long (all that a picture over the whole screen hid showing at once, where
+    // the scene did not foresee it): it is over before a smaller frame could spare any of it, and the scene would stay
+    // softer after. It is counted in time, not in frames: eight frames of three periods each are a stutter of 0.4 s,
+    // which a smaller frame would end.
+    constexpr double aMoment = 8;
     const std::span<const Frame> judged(frames_);
     const std::span<const Frame> latest = judged.last(std::min(judged.size(), judgedBeforeSmaller));
     // Too busy as soon as more frames of the latest half second are over than would be allowed of all of it, beside
