@@ -1,11 +1,18 @@
 #include "engine/storage/NameLock.h"
 
+#include "engine/Log.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -70,38 +77,71 @@ Claim claimAddress(int socket, const std::string& key) {
     return errno == EADDRINUSE ? Claim::Taken : Claim::NoLocks;
 }
 
-/// Where the lock files of this user's games are: a fixed place that every game of the user sees, whatever its
-/// network namespace and whatever its environment says ($XDG_RUNTIME_DIR and $TMPDIR differ between the games of one
-/// user, or are not set), and that only this user may write in.
-std::string lockFolder() {
-    return "/tmp/quorvane-" + std::to_string(::geteuid()) + "-locks";
-}
-
 bool isSame(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// Opens this user's lock folder, making it if it is not there. -1 if it cannot be had, or is not this user's alone:
-/// another user could hold every name in it.
-int openLockFolder() {
-    const std::string path = lockFolder();
-    ::mkdir(path.c_str(), 0700);
-    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+/// Whether the folder open as `folder` is this user's, and nobody else has the rights of `others` in it.
+bool isThisUsers(int folder, mode_t others) {
     struct stat status {};
-    if (folder >= 0 && (::fstat(folder, &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)) {
+    return ::fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & others) == 0;
+}
+
+/// Opens the folder of lock files, making what is missing of it below its base, each part of it this user's, no link,
+/// and none that another user may write in. -1 if it cannot be had, or is not this user's alone: another user could
+/// hold every name in it, or swap it for one of theirs. The base of a shared place is anyone's, as /tmp is.
+int openLockFolder(const NameLock::Place& place, bool isOwn) {
+    int folder = ::open(place.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isOwn ? O_NOFOLLOW : 0));
+    if (folder >= 0 && isOwn && !isThisUsers(folder, 022)) {
         ::close(folder);
         return -1;
     }
+    for (auto part = place.below.begin(); folder >= 0 && part != place.below.end(); ++part) {
+        int inner = -1;
+        // Made again where a game that let go removed it between the two: a place that could not be had for that
+        // would send this game to another one, where it meets none of the games on its name.
+        for (int attempt = 0; attempt < 100 && inner < 0; ++attempt) {
+            ::mkdirat(folder, part->c_str(), 0700);
+            inner = ::openat(folder, part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0 && errno != ENOENT)
+                break;
+        }
+        ::close(folder);
+        folder = inner;
+        // The lock files' own folder is read by nobody else either: the names in it would say what this user plays.
+        if (folder >= 0 && !isThisUsers(folder, std::next(part) == place.below.end() ? 077 : 022)) {
+            ::close(folder);
+            folder = -1;
+        }
+    }
     return folder;
+}
+
+/// Whether the file held is still the one under its name in its folder.
+bool isNamed(const NameLock::LockFile& held) {
+    struct stat locked {};
+    struct stat named {};
+    return ::fstat(held.file, &locked) == 0 &&
+           ::fstatat(held.folder, held.key.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && isSame(locked, named);
+}
+
+/// And its folder still the one under the folder's name: a lock on a file that has been removed, or in a folder that
+/// has, keeps out no game that comes after.
+bool isStillNamed(const NameLock::LockFile& held) {
+    struct stat folder {};
+    struct stat named {};
+    return isNamed(held) && ::fstat(held.folder, &folder) == 0 && ::lstat(held.place.c_str(), &named) == 0 &&
+           isSame(folder, named);
 }
 
 /// Takes an exclusive lock on the name's file in the lock folder, which every process that opens that file sees,
 /// in every network namespace. The lock goes when the file closes, also when its process is killed; the file itself
 /// is removed by whoever holds the lock, and a lock taken on a file that has meanwhile been removed, or on one in a
 /// lock folder that has, is let go and taken again.
-Claim claimFile(const std::string& key, NameLock::LockFile& held) {
+Claim claimFile(const NameLock::Place& place, bool isOwn, const std::string& key, NameLock::LockFile& held) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int folder = openLockFolder();
+        const int folder = openLockFolder(place, isOwn);
         if (folder < 0)
             return Claim::NoLocks;
         const int file = ::openat(folder, key.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -119,25 +159,58 @@ Claim claimFile(const std::string& key, NameLock::LockFile& held) {
                 continue;
             return error == EWOULDBLOCK ? Claim::Taken : Claim::NoLocks;
         }
-        struct stat locked {};
-        struct stat named {};
-        struct stat openedFolder {};
-        struct stat namedFolder {};
-        if (::fstat(file, &locked) == 0 && ::fstatat(folder, key.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            ::fstat(folder, &openedFolder) == 0 && ::lstat(lockFolder().c_str(), &namedFolder) == 0 &&
-            isSame(locked, named) && isSame(openedFolder, namedFolder)) {
-            held = {.folder = folder, .file = file, .key = key};
+        held = {.place = place.base / place.below, .folder = folder, .file = file, .key = key};
+        if (isStillNamed(held))
             return Claim::Held;
-        }
         ::close(file);
         ::close(folder);
     }
     return Claim::NoLocks;
 }
 
+/// Removes the lock files in `folder` that no game holds, which games that were killed left.
+void removeLeftovers(int folder) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (entries == nullptr) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        NameLock::LockFile left{.folder = folder, .key = entry->d_name};
+        if (left.key.size() != 32 || left.key.find_first_not_of("0123456789abcdef") != std::string::npos)
+            continue;
+        left.file = ::openat(folder, left.key.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (left.file < 0)
+            continue;
+        // Removed, as every lock file is, only by whoever holds it: a game that takes it meanwhile finds it gone.
+        if (::flock(left.file, LOCK_EX | LOCK_NB) == 0 && isNamed(left))
+            ::unlinkat(folder, left.key.c_str(), 0);
+        ::close(left.file);
+    }
+    ::closedir(entries);
+}
+
 } // namespace
 
-NameLock::NameLock(const std::filesystem::path& folder) {
+NameLock::Places NameLock::Places::ofThisUser() {
+    const uid_t user = ::geteuid();
+    Places places{.shared = {.base = "/tmp", .below = "quorvane-" + std::to_string(user) + "-locks"}};
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
+        places.own.push_back({.base = runtime, .below = "quorvane-locks"});
+    // The home that the user database gives, rather than $HOME, which two games of one user may be given apart.
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(1 << 14);
+    if (::getpwuid_r(user, &entry, text.data(), text.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir[0] == '/')
+        places.own.push_back({.base = found->pw_dir, .below = ".local/share/quorvane-locks"});
+    return places;
+}
+
+NameLock::NameLock(const std::filesystem::path& folder, Places places)
+    : places_(std::move(places)), name_(folder.string()) {
     // Two locks on each name, each of which leaves nothing behind when its process ends, however it ends: an address
     // of the abstract namespace, which every game in the network namespace sees, and a lock on a file in a place that
     // every game of this user sees, in any network namespace. A game is kept out if either is taken, so that only a
@@ -146,11 +219,8 @@ NameLock::NameLock(const std::filesystem::path& folder) {
     held_ = true;
     for (const std::string& name : namesOf(folder)) {
         const std::string key = keyOf(name);
-        LockFile file;
-        const Claim claimed = claimFile(key, file);
-        if (claimed == Claim::Held)
-            files_.push_back(file);
-        if (claimed == Claim::Taken) {
+        keys_.push_back(key);
+        if (!claimFiles(key)) {
             held_ = false;
             break;
         }
@@ -168,7 +238,9 @@ NameLock::NameLock(const std::filesystem::path& folder) {
             break;
         }
     }
-    if (!held_)
+    if (held_)
+        sayIfNoFile();
+    else
         release();
 }
 
@@ -176,19 +248,82 @@ NameLock::~NameLock() {
     release();
 }
 
+bool NameLock::claimFiles(const std::string& key) {
+    const auto claim = [&](const Place& place, bool isOwn) {
+        const auto isHere = [&](const LockFile& file) {
+            return file.key == key && file.place == place.base / place.below;
+        };
+        if (std::ranges::any_of(files_, isHere))
+            return Claim::Held;
+        LockFile file;
+        const Claim claimed = claimFile(place, isOwn, key, file);
+        if (claimed == Claim::Held)
+            files_.push_back(file);
+        return claimed;
+    };
+    const Claim shared = claim(places_.shared, false);
+    if (shared != Claim::NoLocks)
+        return shared == Claim::Held;
+    // Another user's folder under the shared name, or one that others may write in: they could hold every name in it.
+    for (const Place& own : places_.own) {
+        if (claim(own, true) == Claim::Taken)
+            return false;
+    }
+    return true;
+}
+
+void NameLock::sayIfNoFile() {
+    if (said_ || !files_.empty())
+        return;
+    said_ = true;
+    warn("A second game on %s in another network namespace will not be refused: %s is not this user's alone, and no "
+         "folder of this user's own can hold lock files.",
+         quotedName(name_).c_str(), quotedName((places_.shared.base / places_.shared.below).string()).c_str());
+}
+
+void NameLock::renew() {
+    if (!held_)
+        return;
+    std::erase_if(files_, [](const LockFile& file) {
+        if (isStillNamed(file))
+            return false;
+        // Left as it is: its name may be another game's lock file by now.
+        ::close(file.file);
+        ::close(file.folder);
+        return true;
+    });
+    // A key that another game has taken meanwhile keeps it out no longer, but the store still writes only into the
+    // folder that it holds, and into the one under the name only if no other game holds that.
+    for (const std::string& key : keys_)
+        claimFiles(key);
+    sayIfNoFile();
+}
+
 void NameLock::release() {
     for (const int socket : sockets_)
         ::close(socket);
     sockets_.clear();
+    // Before its own are let go, which the next game on their names would otherwise find in the way: the folder stays
+    // small, however many games on however many names were killed.
+    std::vector<std::filesystem::path> places;
+    for (const LockFile& file : files_) {
+        if (std::ranges::find(places, file.place) == places.end()) {
+            places.push_back(file.place);
+            removeLeftovers(file.folder);
+        }
+    }
     // Removed while it is held, so that no game holds a file that has no name.
     for (const LockFile& file : files_) {
-        ::unlinkat(file.folder, file.key.c_str(), 0);
+        if (isNamed(file))
+            ::unlinkat(file.folder, file.key.c_str(), 0);
         ::close(file.file);
         ::close(file.folder);
     }
-    if (!files_.empty())
-        ::rmdir(lockFolder().c_str()); // if no other game has a lock in it
+    for (const std::filesystem::path& place : places)
+        ::rmdir(place.c_str()); // if no other game has a lock in it
     files_.clear();
+    keys_.clear();
+    held_ = false;
 }
 
 } // namespace engine

@@ -8,34 +8,70 @@ namespace engine {
 
 /// A lock on a folder's name rather than on the folder: while it is held, no other lock is taken on that name, in this
 /// process or another of this user on this machine, whatever folder stands under the name, or whether one does. A
-/// process in another network namespace is kept out too, unless it also has a /tmp of its own. It goes when it is
-/// destroyed or its process ends, however that ends; a process killed leaves an empty file in /tmp, which the next
-/// lock on the name takes and removes.
+/// process in another network namespace is kept out too, unless it also has a /tmp of its own, or no folder for lock
+/// files is this user's alone (which the game says in one line). It goes when it is released, destroyed or its process
+/// ends, however that ends; a process killed leaves an empty file, which the next lock that lets go removes.
 class NameLock {
 public:
+    /// A folder of lock files, `below` a folder that must be there, made where it is not.
+    struct Place {
+        std::filesystem::path base;
+        std::filesystem::path below;
+    };
+    /// Where the lock files are kept.
+    struct Places {
+        /// In a folder that every user may write in, and that every game of this user sees whatever its network
+        /// namespace and its environment: used where it is this user's alone.
+        Place shared;
+        /// In folders of this user's own, which no other user may write in, each used where `shared` is not this
+        /// user's alone. Games of one user whose environments differ may see different ones: a name is held in each
+        /// that can be had.
+        std::vector<Place> own;
+
+        /// /tmp/quorvane-<uid>-locks; in the runtime folder ($XDG_RUNTIME_DIR) where it is this user's alone, and
+        /// below the data folder of the home that the system's user database gives (~/.local/share).
+        static Places ofThisUser();
+    };
+
     /// Holds the lock on the name if it is free: on the name as written, and on the folder that it leads to now, so
     /// that a link and the folder it leads to are one name, and the link stays held when it is pointed elsewhere.
-    explicit NameLock(const std::filesystem::path& folder);
+    explicit NameLock(const std::filesystem::path& folder, Places places = Places::ofThisUser());
     ~NameLock();
     NameLock(const NameLock&) = delete;
     NameLock& operator=(const NameLock&) = delete;
 
-    /// False if another holds the name; true where the system lends no such locks.
+    /// False if another holds the name, or it was released; true where the system lends no such locks.
     bool isHeld() const { return held_; }
+    /// Whether a game in another network namespace is kept out too: a lock file is held.
+    bool keepsOutOtherNetworks() const { return !files_.empty(); }
+
+    /// Takes anew each lock file that was removed, or whose folder was removed or replaced, since it was taken, and
+    /// takes one in each place where the name belongs now. Call it at each save: a second game after it is refused.
+    void renew();
+    /// Lets the name go and removes its lock files, and those that killed games left; again, it does nothing.
+    void release();
 
     /// A lock file held, in its folder.
     struct LockFile {
+        std::filesystem::path place;
         int folder = -1;
         int file = -1;
         std::string key;
     };
 
 private:
-    void release();
+    /// Holds the name's key in each folder of lock files where it belongs now and is not held yet.
+    bool claimFiles(const std::string& key);
+    /// Says once, where no lock file is held, that another network namespace is not kept out.
+    void sayIfNoFile();
 
+    Places places_;
+    std::string name_;
+    std::vector<std::string> keys_;
     std::vector<int> sockets_;
     std::vector<LockFile> files_;
     bool held_ = false;
+    bool said_ = false;
 };
 
 } // namespace engine

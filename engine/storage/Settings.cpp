@@ -310,6 +310,9 @@ void Settings::report(const std::string& failure, const std::string& remedy) {
 }
 
 bool Settings::flush() {
+    // A lock file removed meanwhile, by hand or by what clears /tmp, is taken again: a second game is still refused.
+    if (name_)
+        name_->renew();
     // Saving now would put an empty store where the unread one is; the player was told when it was found.
     if (!unreadable_.empty())
         return false;
