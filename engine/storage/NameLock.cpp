@@ -303,8 +303,8 @@ void NameLock::release() {
     for (const int socket : sockets_)
         ::close(socket);
     sockets_.clear();
-    // Before its own are let go, which the next game on their names would otherwise find in the way: the folder stays
-    // small, however many games on however many names were killed.
+    // First the files that killed games left, while this one's own are held and so passed over: the folder stays
+    // small, however many games on however many names were killed, and not only once a game plays on each name again.
     std::vector<std::filesystem::path> places;
     for (const LockFile& file : files_) {
         if (std::ranges::find(places, file.place) == places.end()) {
