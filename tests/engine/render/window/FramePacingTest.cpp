@@ -16,10 +16,10 @@ namespace {
 using Clock = FramePacing::Clock;
 using std::chrono::duration;
 
-constexpr duration<double> period{1.0 / 60};
+constexpr duration<double> onePeriod{1.0 / 60};
 
 Clock::time_point periodsAgo(double periods) {
-    return Clock::now() - std::chrono::duration_cast<Clock::duration>(period * periods);
+    return Clock::now() - std::chrono::duration_cast<Clock::duration>(onePeriod * periods);
 }
 
 /// A window's device as the pacing sees it: how frames are filled, what they spent, and what it is told.
@@ -66,8 +66,8 @@ TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
         FramePacing pacing(device);
         for (int frame = 0; frame < 60; ++frame) {
             if (toldApart)
-                device.spent = WindowDevice::Spent{period * (began - loading) * 0.9, {}, {}};
-            pacing.show({.started = periodsAgo(began), .period = period, .loading = period * loading});
+                device.spent = WindowDevice::Spent{onePeriod * (began - loading) * 0.9, {}, {}};
+            pacing.show({.started = periodsAgo(began), .period = onePeriod, .loading = onePeriod * loading});
         }
         EXPECT_EQ(device.scaleTold < 1, smaller) << what;
     }
@@ -76,12 +76,12 @@ TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
     Told device(true, 4);
     FramePacing pacing(device);
     for (int frame = 0; frame < 300; ++frame) {
-        device.spent = WindowDevice::Spent{period * 0.1, {}, {}};
-        pacing.show({.started = periodsAgo(0.2), .period = period});
+        device.spent = WindowDevice::Spent{onePeriod * 0.1, {}, {}};
+        pacing.show({.started = periodsAgo(0.2), .period = onePeriod});
     }
     EXPECT_EQ(device.scaleTold, 1);
     EXPECT_EQ(device.filledOn, 1);
-    pacing.show({.started = periodsAgo(0.2), .period = period, .likeTheNext = false});
+    pacing.show({.started = periodsAgo(0.2), .period = onePeriod, .likeTheNext = false});
     EXPECT_EQ(device.filledOn, 4);
 }
 
@@ -125,9 +125,9 @@ TEST_F(InAWindowThatShowsNothing, FramesFilledOnTheProcessorAreHandedToTheDispla
     for (int frame = 0; frame < 10; ++frame) {
         const Clock::time_point started = periodsAgo(0.3);
         device->beginFrame();
-        const FramePacing::Shown shown = pacing.show({.started = started, .period = period});
+        const FramePacing::Shown shown = pacing.show({.started = started, .period = onePeriod});
         if (frame > 0) {
-            EXPECT_GT(duration<double>(shown.presented - started) / period, 0.85) << "frame " << frame;
+            EXPECT_GT(duration<double>(shown.presented - started) / onePeriod, 0.85) << "frame " << frame;
         }
     }
 }
