@@ -66,7 +66,7 @@ class Display:
         self.folder = tempfile.TemporaryDirectory()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % tuple(size), "-fbdir", self.folder.name,
-             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-nolisten", "unix", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.name = ":" + self.server.stdout.readline().decode().strip()
         with open(Path(self.folder.name) / "Xvfb_screen0", "rb") as f:
             self.memory = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)

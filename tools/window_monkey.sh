@@ -16,7 +16,7 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAILED: this needs $tool"; exit 1; }
 done
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x1600x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>/dev/null &
 read -r display <"$work/display"
 export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1}

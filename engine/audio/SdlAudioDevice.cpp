@@ -6,11 +6,38 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 namespace engine {
 namespace {
 
 /// About 23 ms at the output's rate: short enough that an effect follows its cause.
 constexpr Uint16 bufferFrames = 1024;
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+/// Where the environment names no runtime folder, the PulseAudio client makes one of its own in the temporary
+/// folder, and leaves it there when the game ends. A player's own sound server listens in the runtime folder, so
+/// without one that driver is left out, unless the environment points to a server or the machine runs one for all.
+/// Nothing is chosen where the player chose the driver.
+void leaveOutWhatFindsNoServer() {
+    if (isSet("SDL_AUDIODRIVER") || isSet("XDG_RUNTIME_DIR") || isSet("PULSE_SERVER") || isSet("PULSE_RUNTIME_PATH") ||
+        std::filesystem::exists("/run/pulse/native") || std::filesystem::exists("/var/run/pulse/native"))
+        return;
+    // Those that SDL tries only when named, one writing a file and one playing nothing, stay unnamed.
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        if (const std::string_view driver = SDL_GetAudioDriver(i);
+            driver != "pulseaudio" && driver != "disk" && driver != "dummy")
+            (drivers += drivers.empty() ? "" : ",") += driver;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+}
 
 } // namespace
 
@@ -26,6 +53,7 @@ bool SdlAudioDevice::open() {
         return true;
     {
         const MutedStderr muted; // the system's libraries grumble at length about the devices they probe
+        leaveOutWhatFindsNoServer();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             const SDL_AudioSpec wanted{.freq = outputRate,
                                        .format = AUDIO_S16SYS,

@@ -16,8 +16,12 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -52,6 +56,35 @@ TEST_F(AudioTest, WithoutAnOutputItSaysSoInOneLineAndPlaysSilently) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, testing::StartsWith("no sound device, playing silently: "));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST_F(AudioTest, WithoutARuntimeFolderTheOutputLeavesNothingInTheTemporaryFolder) {
+    // Started from a shell with no runtime folder, as a root login or a container gives one, a sound server's library
+    // made a folder of its own in the temporary folder, and left it there when the game ended.
+    const std::filesystem::path temporary = folder / "tmp", home = folder / "home";
+    std::filesystem::create_directories(temporary);
+    std::filesystem::create_directories(home);
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<const char*, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const std::vector saved = {kept("XDG_RUNTIME_DIR"), kept("SDL_AUDIODRIVER"), kept("TMPDIR"), kept("HOME")};
+    unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("SDL_AUDIODRIVER");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    testing::internal::CaptureStderr(); // this machine may have no sound device
+    {
+        SdlAudioDevice device;
+        device.open();
+    }
+    testing::internal::GetCapturedStderr();
+    for (const auto& [name, value] : saved)
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::IsEmpty());
 }
 
 TEST_F(AudioTest, TheOutputPlaysEveryBuiltSoundAndRefusesABrokenOne) {
