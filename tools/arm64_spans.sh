@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fill built for ARM64 from the game's own sources with Debian's cross compiler, and its span tests run under
-# user-mode emulation. Where the cross tools are not installed (packages-test.txt lists them), it says which are
-# missing and exits 77, which ctest counts as skipped.
+# user-mode emulation. ARM64's GoogleTest and Highway are those that ./test.sh unpacks in build/foreign/arm64, or
+# where they are installed for ARM64 beside this machine's own. Where something is missing (packages-test.txt lists
+# it), it says what and exits 77, which ctest counts as skipped.
 # Usage: tools/arm64_spans.sh BUILD_DIR [GTEST OPTION...]
 set -euo pipefail
 
@@ -11,8 +12,14 @@ out=$1
 shift
 
 readonly compiler=aarch64-linux-gnu-g++ emulator=qemu-aarch64
-# Debian's multiarch puts another architecture's libraries here, and the cross compiler's own beside its prefix.
-readonly libraries=/usr/lib/aarch64-linux-gnu prefix=/usr/aarch64-linux-gnu
+# The cross compiler's own libraries are beside its prefix; ARM64's packages put theirs in its multiarch folder.
+readonly prefix=/usr/aarch64-linux-gnu unpacked=$root/build/foreign/arm64
+libraries=/usr/lib/aarch64-linux-gnu
+found=()
+if [[ -e $unpacked$libraries/libgtest.a ]]; then
+    found=(-isystem "$unpacked/usr/include")
+    libraries=$unpacked$libraries
+fi
 
 missing=()
 command -v "$compiler" >/dev/null || missing+=("$compiler (g++-aarch64-linux-gnu)")
@@ -25,14 +32,11 @@ if ((${#missing[@]})); then
     exit 77
 fi
 
-# The fill and what it needs, and its tests, as the game and quorvane-tests compile them. SpanTest.cpp tries the
-# bands too.
-sources=(engine/render/fill/Span.cpp engine/render/fill/Bands.cpp engine/render/Image.cpp
-    tests/engine/render/fill/SpanTest.cpp)
-for optional in engine/render/fill/InstructionSet.cpp engine/Log.cpp engine/MutedStderr.cpp \
-    tests/engine/render/fill/InstructionSetTest.cpp; do
-    [[ ! -e $root/$optional ]] || sources+=("$optional")
-done
+# The span and what it needs, and its tests at each instruction set, as the game and quorvane-tests compile them. The
+# bands' test is left out: under the emulator their threads wait on each other without end, and they hold no code of
+# an instruction set's own.
+sources=(engine/render/fill/Span.cpp engine/render/fill/InstructionSet.cpp engine/render/Image.cpp engine/Log.cpp
+    engine/MutedStderr.cpp tests/engine/render/fill/SpanTest.cpp)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)
@@ -41,10 +45,10 @@ objects=()
 for source in "${sources[@]}"; do
     object=$out/$(basename "${source%.cpp}").o
     "${launcher[@]}" "$compiler" -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers \
-        -Werror -I"$root" -I"$root/tests" -c "$root/$source" -o "$object"
+        -Werror "${found[@]}" -I"$root" -I"$root/tests" -c "$root/$source" -o "$object"
     objects+=("$object")
 done
-"$compiler" "${objects[@]}" -pthread -Wl,--as-needed -lgtest_main -lgtest -lhwy -o "$out/span-tests"
+"$compiler" "${objects[@]}" -pthread -Wl,--as-needed -L"$libraries" -Wl,-rpath,"$libraries" -lgtest_main -lgtest -lhwy \
+    -o "$out/span-tests"
 
-# The bands' threads wait on each other without end under the emulator; they are no part of the fill.
-"$emulator" -L "$prefix" "$out/span-tests" --gtest_filter='-BandsTest.*' "$@"
+"$emulator" -L "$prefix" "$out/span-tests" "$@"

@@ -55,35 +55,70 @@ is_debian_12() {
     grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
 }
 
+# Where another architecture's packages that the tests name (libgtest-dev:arm64) are unpacked, each in a folder of
+# its own: fetched and unpacked, never installed, so that dpkg's architectures stay as they were.
+foreign_packages=$root/build/foreign
+
 # install_packages [LIST...]: installs what is missing of packages.txt, which building and playing need, and of each
 # further list, such as packages-test.txt. A list names a package a line, and another architecture's as NAME:ARCH
-# (libgtest-dev:arm64), for which that architecture is added to dpkg's first.
+# (libgtest-dev:arm64), which fetch_foreign unpacks rather than installs.
 install_packages() {
-    local package missing=() as_root=() architectures=() architecture
+    local package missing=() foreign=() as_root=()
     for package in $(grep -hv '^#' "$root/packages.txt" "${@/#/$root/}"); do
-        is_installed "$package" || missing+=("$package")
+        if [[ $package == *:* ]]; then
+            [[ -e $foreign_packages/${package#*:}/${package%:*}.unpacked ]] || foreign+=("$package")
+        else
+            is_installed "$package" || missing+=("$package")
+        fi
     done
-    ((${#missing[@]})) || return 0
-    for package in "${missing[@]}"; do
-        [[ $package != *:* ]] || architectures+=("${package#*:}")
-    done
-
-    # To play, the build leaves out what the testing packages serve.
-    local configure="cmake --preset release" targets=""
-    (($#)) || configure+=" -DQUORVANE_TESTS=OFF -DQUORVANE_JNI=OFF" targets=" --target quorvane assets"
-    is_debian_12 || fail "Only on Debian 12 can this install packages. Install your system's equivalents of" \
-        "  ${missing[*]}" "and build with: $configure && cmake --build --preset release$targets"
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
-        as_root=(sudo)
+    if ((${#missing[@]})); then
+        # To play, the build leaves out what the testing packages serve.
+        local configure="cmake --preset release" targets=""
+        (($#)) || configure+=" -DQUORVANE_TESTS=OFF -DQUORVANE_JNI=OFF" targets=" --target quorvane assets"
+        is_debian_12 || fail "Only on Debian 12 can this install packages. Install your system's equivalents of" \
+            "  ${missing[*]}" "and build with: $configure && cmake --build --preset release$targets"
+        if ((EUID != 0)); then
+            command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
+            as_root=(sudo)
+        fi
+        echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+        "${as_root[@]}" apt-get update
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
     fi
-    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
-    for architecture in $(printf '%s\n' "${architectures[@]}" | sort -u); do
-        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
-            "${as_root[@]}" dpkg --add-architecture "$architecture"
+    ((${#foreign[@]} == 0)) || ! is_debian_12 || fetch_foreign "${foreign[@]}"
+}
+
+# fetch_foreign NAME:ARCH...: fetches each package of another architecture from this machine's package sources, with
+# an index of that architecture's packages of its own, and unpacks it below foreign_packages/ARCH. Nothing of the
+# machine's package state changes, and it needs no root: adding the architecture to dpkg's, as installing would, makes
+# every later `apt-get update` fetch its indexes, and fail on a source that does not carry it. Where a package cannot
+# be fetched, it says so and goes on; what needs it is skipped.
+fetch_foreign() {
+    local package architecture names state options
+    for architecture in $(printf '%s\n' "${@#*:}" | sort -u); do
+        names=()
+        for package in "$@"; do
+            [[ ${package#*:} != "$architecture" ]] || names+=("${package%:*}")
+        done
+        echo "Fetching ${#names[@]} $architecture packages, to be unpacked in build/foreign/$architecture: ${names[*]}"
+        state=$(mktemp -d)
+        mkdir -p "$state/lists/partial" "$state/cache/archives/partial" "$state/packages"
+        : >"$state/status"
+        options=(-o "APT::Architecture=$architecture" -o "APT::Architectures::=$architecture"
+            -o "Dir::State::Lists=$state/lists" -o "Dir::Cache=$state/cache" -o "Dir::State::status=$state/status"
+            -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+        if apt-get "${options[@]}" update -qq &&
+            (cd "$state/packages" && apt-get "${options[@]}" download -qq "${names[@]}"); then
+            mkdir -p "$foreign_packages/$architecture"
+            for package in "${names[@]}"; do
+                dpkg-deb --extract "$state/packages/${package}_"*.deb "$foreign_packages/$architecture" &&
+                    touch "$foreign_packages/$architecture/$package.unpacked"
+            done
+        else
+            echo "Could not fetch the $architecture packages; the tests that need them are skipped." >&2
+        fi
+        rm -rf "$state"
     done
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
 # Further cache settings for `build`, such as -DQUORVANE_TESTS=OFF.
