@@ -71,6 +71,17 @@ void HudLayer::ShowGameOver() {
     show(Showing::GameOver, Panel::gameOver(skin(), actionsWith(&HudLayer::ShopCallback), skip));
 }
 
+std::vector<std::unique_ptr<Panel>> HudLayer::panelsItMayShow() const {
+    const Panel::Actions none;
+    std::vector<std::unique_ptr<Panel>> panels;
+    panels.push_back(Panel::paused(skin(), none, {}));
+    panels.push_back(Panel::cleared(skin(), none, {}, 0, leadsOn()));
+    // Whether a skip is offered depends on the coins at the end, and shows in its button's picture.
+    for (const bool available : {true, false})
+        panels.push_back(Panel::gameOver(skin(), none, {.price = skipPrice(currentLevel_), .available = available}));
+    return panels;
+}
+
 void HudLayer::show(Showing showing, std::unique_ptr<Panel> panel) {
     HideHudLayer();
     panel_ = &adopt(std::move(panel));

@@ -3,6 +3,9 @@
 #include "Game.h"
 #include "hud/Panel.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 /// The in-level overlay: dims the level and shows the paused, level-cleared or game-over panel, and carries out what
@@ -19,6 +22,11 @@ public:
     /// The stars rate the level's stored best score, so store a better one first.
     void ShowLevelCleardHudLayer(int score, int total);
     void ShowGameOver();
+
+    /// Each panel that it may show in this level, made as it would be shown but with buttons that do nothing, for the
+    /// level to foresee their pictures: a panel is made only as it shows, and one whose pictures the atlas has no room
+    /// for starts the atlas over in the frame that shows it.
+    std::vector<std::unique_ptr<Panel>> panelsItMayShow() const;
 
     bool isHUDVisible() const { return showing_ != Showing::Nothing; }
     Showing showing() const { return showing_; }

@@ -5,10 +5,13 @@
 #include "backgrounds/ParallaxLayer.h"
 #include "backgrounds/TurbulentBackdrop.h"
 #include "backgrounds/VoidBackdrop.h"
+#include "hud/HudLayer.h"
 #include "hud/InitLevelHudLayer.h"
 #include "hud/LevelHud.h"
 #include "hud/powerUpPanel.h"
 #include "objects/ForeseenPictures.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -91,7 +94,13 @@ void Level::onEnter() {
         shield.coupling.spin = rules.hero.shieldSpin;
     opening.begin();
     // Said before the first frame, so that the atlas is sized once, not each time that play brings a new picture.
-    director().foresee(picturesHeldBy(*this));
+    std::vector<engine::TextureUse> pictures = picturesHeldBy(*this);
+    // And the overlay's panels, which are made only as they show, at the end of a run that may come at any time.
+    for (const auto& panel : hud.overlay().panelsItMayShow())
+        for (const engine::TextureUse& use : picturesHeldBy(*panel))
+            if (std::ranges::find(pictures, use) == pictures.end())
+                pictures.push_back(use);
+    director().foresee(std::move(pictures));
     // The large ones are decoded and uploaded a few rows a frame while the title card shows, so that no frame of the
     // pan or of play pays for one whole. A level that pans itself, as the fall does, pans as far as its hero.
     const float panEnd = rules.opening.ownPan ? h - hero.y() : 0;

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBudgets.h"
 #include "engine/render/fill/SoftwareDevice.h"
+#include "hud/HudLayer.h"
 #include "support/LevelTest.h"
 #include "tutorial/FirstTutorial.h"
 
@@ -89,6 +90,34 @@ TEST_F(ForeseenPictures, ALevelsAtlasIsMadeOnceBeforeItsFirstFrame) {
             remade += frame > 0 && renderer.work().atlasRemade;
         }
         EXPECT_EQ(remade, 0);
+    }
+}
+
+// A level left alone ends in a lost run, and its overlay then shows the game-over panel, which is made only then:
+// unforeseen, its pictures found no room in the atlas, which was made anew on that frame with every picture in it
+// decoded and uploaded again, a frame of 42-50 ms on two cores (33, some 21 s in).
+TEST_F(ForeseenPictures, APanelThatEndsARunFindsRoomInTheAtlas) {
+    for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        restart(frame);
+        if (frame.width > 640)
+            assets().setSharperFolder("large");
+        ASSERT_TRUE(openLevel(33));
+        engine::SoftwareDevice device(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        engine::Renderer renderer(device, assets());
+        // Frames load what was foreseen a little each; the run is left to end by itself, and the frames after drawn.
+        int ticks = 0;
+        for (; ticks < 2 * ticksPerSecond; ++ticks, tick())
+            renderer.drawFrame(director());
+        const auto* overlay = find<HudLayer>();
+        ASSERT_NE(overlay, nullptr);
+        for (; overlay->showing() != HudLayer::Showing::GameOver && ticks < 60 * ticksPerSecond; ++ticks)
+            tick();
+        ASSERT_EQ(overlay->showing(), HudLayer::Showing::GameOver);
+        for (int after = 0; after < 10; ++after, tick()) {
+            renderer.drawFrame(director());
+            EXPECT_FALSE(renderer.work().atlasRemade) << after << " frames after the panel showed";
+        }
     }
 }
 
