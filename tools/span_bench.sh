@@ -14,7 +14,8 @@ shift
 # C, the generic fast paths among it.
 readonly pixman_vectors="sse2 ssse3 mmx"
 
-mapfile -t sets < <("$bench" --sets)
+# A line a set: its name, and the form that it fills with.
+mapfile -t sets < <("$bench" --sets | cut -d' ' -f1)
 ((${#sets[@]})) || { echo "$bench names no instruction set" >&2 && exit 1; }
 
 declare -A ns

@@ -5,6 +5,8 @@
 #include "Replay.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Png.h"
+#include "engine/render/fill/InstructionSet.h"
+#include "engine/render/fill/Span.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -111,6 +113,7 @@ nlohmann::json shoot(Sandbox& sandbox, const ShotDef& def) {
             {"outputsFilled", filled},
             {"outputsHidden", hidden},
             {"fill", fill},
+            {"filledWith", std::string(nameOf(fillingNow())) + " " + std::string(fillingForm())},
             {"faultyAssets", assets().faulty()}};
 }
 

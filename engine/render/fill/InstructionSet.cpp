@@ -6,44 +6,64 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace engine {
 namespace {
 
-constexpr InstructionSet everySet[]{InstructionSet::Portable,  InstructionSet::X86_64,    InstructionSet::X86_64_v2,
-                                    InstructionSet::X86_64_v3, InstructionSet::X86_64_v4, InstructionSet::Arm64};
+constexpr InstructionSet everySet[]{InstructionSet::Portable,  InstructionSet::X86_64,    InstructionSet::X86_64_ssse3,
+                                    InstructionSet::X86_64_v2, InstructionSet::X86_64_v3, InstructionSet::X86_64_v4,
+                                    InstructionSet::Arm64};
 
-/// The plain form of Highway's that the fill is built with (HWY_BROKEN_EMU128 in Span.cpp).
-constexpr std::int64_t plain = HWY_EMU128;
+/// Highway's target that a set fills with: the best that holding Highway to the set leaves it (`holdTo`).
+std::int64_t formOf(InstructionSet set) {
+    switch (set) {
+    // The plain form (HWY_BROKEN_EMU128 in Span.cpp), which on x86-64 is x86-64's own.
+    case InstructionSet::Portable:
+    case InstructionSet::X86_64: return HWY_EMU128;
+    case InstructionSet::X86_64_ssse3: return HWY_SSSE3;
+    case InstructionSet::X86_64_v2: return HWY_SSE4;
+    case InstructionSet::X86_64_v3: return HWY_AVX2;
+    case InstructionSet::X86_64_v4: return HWY_AVX3;
+    case InstructionSet::Arm64: return HWY_NEON;
+    }
+    return HWY_EMU128;
+}
+
+/// The targets that Highway finds this processor runs, asked before any set holds it lower.
+std::int64_t highwayRuns() {
+    static const std::int64_t targets = hwy::SupportedTargets();
+    return targets;
+}
 
 bool runs(InstructionSet set) {
-#if defined(__x86_64__)
-    __builtin_cpu_init();
+    if (set == InstructionSet::Portable)
+        return true;
+#if HWY_ARCH_X86_64
     switch (set) {
-    case InstructionSet::Portable:
     case InstructionSet::X86_64: return true;
-    // Highway's own test of each level is what it dispatches by; the level's defining features hold it to processors
-    // of that level, so that a processor with SSSE3 and no SSE4 is not said to be x86-64-v2. (Named by feature, not
-    // by level, which older compilers' builtin does not know.)
+    // Highway's SSE4 target asks the processor for AES and PCLMUL too, for operations that the fill never uses (and
+    // Span.cpp builds its forms without them: HWY_DISABLE_PCLMUL_AES). Many x86-64-v2 processors have neither, those
+    // of Nehalem's class and Pentiums, Celerons and Atoms sold for years after, where Highway would choose its SSSE3
+    // form, slower at turned and tinted spans. So this one set is the processor's own test of what its form is built
+    // for: SSE4.1 and SSE4.2, with SSSE3 and the POPCNT that GCC's SSE4.2 target may emit.
     case InstructionSet::X86_64_v2:
-        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("sse4.2") &&
-               (hwy::SupportedTargets() & (HWY_SSSE3 | HWY_SSE4)) != 0;
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1") &&
+               __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
+    // The others are Highway's own test: the target that it would dispatch to.
+    case InstructionSet::X86_64_ssse3:
     case InstructionSet::X86_64_v3:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
-               (hwy::SupportedTargets() & HWY_AVX2) != 0;
-    case InstructionSet::X86_64_v4:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
-               (hwy::SupportedTargets() & HWY_AVX3) != 0;
-    case InstructionSet::Arm64: return false;
+    case InstructionSet::X86_64_v4: return (highwayRuns() & formOf(set)) != 0;
+    default: return false;
     }
-    return false;
-#elif defined(__aarch64__)
-    return set == InstructionSet::Portable || (set == InstructionSet::Arm64 && (hwy::SupportedTargets() & HWY_NEON));
+#elif HWY_ARCH_ARM_A64
+    return set == InstructionSet::Arm64 && (highwayRuns() & HWY_NEON) != 0;
 #else
-    return set == InstructionSet::Portable;
+    return false;
 #endif
 }
 
@@ -74,8 +94,21 @@ InstructionSet chosen() {
     return *named;
 }
 
+/// Highway's own dispatch held to a set that this processor runs: every target better than the set's form is
+/// disabled, and Highway chooses the best of the rest, which is that form (but for `runs`'s x86-64-v2, where
+/// Span.cpp calls the form itself).
+void holdTo(InstructionSet set) {
+    highwayRuns();
+    // Highway's targets are bits from the best, the lowest first.
+    hwy::DisableTargets(formOf(set) - 1);
+}
+
 std::atomic<InstructionSet>& inUse() {
-    static std::atomic<InstructionSet> set{fillingSet()};
+    static std::atomic<InstructionSet> set{[] {
+        const InstructionSet held = fillingSet();
+        holdTo(held);
+        return held;
+    }()};
     return set;
 }
 
@@ -90,6 +123,7 @@ std::string_view nameOf(InstructionSet set) {
     switch (set) {
     case InstructionSet::Portable: return "portable";
     case InstructionSet::X86_64: return "x86-64";
+    case InstructionSet::X86_64_ssse3: return "x86-64-ssse3";
     case InstructionSet::X86_64_v2: return "x86-64-v2";
     case InstructionSet::X86_64_v3: return "x86-64-v3";
     case InstructionSet::X86_64_v4: return "x86-64-v4";
@@ -105,27 +139,18 @@ std::vector<InstructionSet> setsThisProcessorRuns() {
 }
 
 FillingWith::FillingWith(InstructionSet set) : before_(inUse().load()) {
-    inUse().store(runs(set) ? set : best());
+    const InstructionSet held = runs(set) ? set : best();
+    holdTo(held);
+    inUse().store(held);
 }
 
 FillingWith::~FillingWith() {
+    holdTo(before_);
     inUse().store(before_);
 }
 
 InstructionSet fillingNow() {
     return inUse().load(std::memory_order_relaxed);
-}
-
-std::int64_t highwayTargetsOf(InstructionSet set) {
-    switch (set) {
-    case InstructionSet::Portable:
-    case InstructionSet::X86_64: return plain;
-    case InstructionSet::X86_64_v2: return plain | HWY_SSSE3 | HWY_SSE4;
-    case InstructionSet::X86_64_v3: return plain | HWY_SSSE3 | HWY_SSE4 | HWY_AVX2;
-    case InstructionSet::X86_64_v4: return plain | HWY_SSSE3 | HWY_SSE4 | HWY_AVX2 | HWY_AVX3;
-    case InstructionSet::Arm64: return plain | HWY_NEON;
-    }
-    return plain;
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,17 +7,17 @@ namespace engine {
 
 /// The instruction sets that the fill is made for, from the plainest. Each fills the same pixels; a later one fills
 /// more of them at once. `Portable` is plain C++, which any processor runs; `X86_64` is what every x86-64 processor
-/// runs (SSE2), and each level after it what the processors of that level add (x86-64-v2: SSSE3 and SSE4; v3: AVX2;
-/// v4: AVX-512); `Arm64` is NEON.
-enum class InstructionSet { Portable, X86_64, X86_64_v2, X86_64_v3, X86_64_v4, Arm64 };
-inline constexpr int instructionSets = 6;
+/// runs (SSE2); `X86_64_ssse3` what a processor with SSSE3 and no SSE4 adds (Core 2 class); and each level after it
+/// what the processors of that level add (x86-64-v2: SSE4; v3: AVX2; v4: AVX-512); `Arm64` is NEON.
+enum class InstructionSet { Portable, X86_64, X86_64_ssse3, X86_64_v2, X86_64_v3, X86_64_v4, Arm64 };
 
 /// The best set that this processor runs, held lower by the environment's QUORVANE_CPU, which names a set as
 /// `nameOf` spells it, as though the processor ran no more. A name that is unknown, or of a set that this processor
 /// does not run, is said once on the log and the best set is taken. Chosen once.
 InstructionSet fillingSet();
 
-/// As QUORVANE_CPU spells it: "portable", "x86-64", "x86-64-v2", "x86-64-v3", "x86-64-v4" or "arm64".
+/// As QUORVANE_CPU spells it: "portable", "x86-64", "x86-64-ssse3", "x86-64-v2", "x86-64-v3", "x86-64-v4" or
+/// "arm64".
 std::string_view nameOf(InstructionSet set);
 
 /// Every set that this processor runs, from the plainest.
@@ -37,10 +36,8 @@ private:
     InstructionSet before_;
 };
 
-/// The set that spans are filled with now: `fillingSet()`, or what a `FillingWith` holds.
+/// The set that spans are filled with now: `fillingSet()`, or what a `FillingWith` holds. The portable-vector
+/// library's own dispatch is held to it (`fillSpan` in Span.cpp calls the form that it chooses).
 InstructionSet fillingNow();
-
-/// The targets of the portable-vector library (Highway's bits) that a set's fill may use.
-std::int64_t highwayTargetsOf(InstructionSet set);
 
 } // namespace engine

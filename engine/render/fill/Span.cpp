@@ -15,18 +15,34 @@
 #ifndef HWY_DISABLED_TARGETS
 #define HWY_DISABLED_TARGETS (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128 | HWY_RVV)
 #endif
+// The forms from SSE4 up are built without AES and PCLMUL, which the fill never uses, so that the SSE4 form runs on an
+// x86-64-v2 processor that has neither, where Highway's own dispatch would not take it (InstructionSet.cpp).
+#ifndef HWY_DISABLE_PCLMUL_AES
+#define HWY_DISABLE_PCLMUL_AES
+#endif
 
 #include "engine/render/fill/Span.h"
 #include "engine/render/fill/InstructionSet.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+#ifndef ENGINE_RENDER_FILL_SPAN_FORM
+#define ENGINE_RENDER_FILL_SPAN_FORM
+namespace engine {
+/// One form of filling, built for one of Highway's targets, as its dispatch hands it out.
+struct SpanForm {
+    std::int64_t target; ///< Highway's bit for the target, as `hwy::TargetName` takes it.
+    void (*fill)(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying);
+    void (*swap)(const std::uint32_t* from, std::uint32_t* into, int count);
+};
+} // namespace engine
+#endif
 
 // x86-64's own form. Highway has no SSE2 target: on x86-64 its plain form, whose vectors are arrays of 16 bytes, is
 // what every x86-64 processor runs, compiled at the baseline and vectorised by the compiler. Most of its steps become
@@ -665,6 +681,13 @@ void SwapRow(const std::uint32_t* from, std::uint32_t* into, int count) {
     }
 }
 
+/// This form: its target and its ways of filling, handed out together so that what says which form fills is what
+/// fills.
+const SpanForm& ThisForm() {
+    static constexpr SpanForm form{HWY_TARGET, &FillSpan, &SwapRow};
+    return form;
+}
+
 } // namespace engine::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -672,43 +695,36 @@ HWY_AFTER_NAMESPACE();
 
 namespace engine {
 
-HWY_EXPORT(FillSpan);
-HWY_EXPORT(SwapRow);
+HWY_EXPORT(ThisForm);
 
 namespace {
 
-/// The forms of filling of one instruction set.
-struct Forms {
-    decltype(&HWY_STATIC_DISPATCH(FillSpan)) fill;
-    decltype(&HWY_STATIC_DISPATCH(SwapRow)) swap;
-};
-
-/// Each set's forms, as Highway dispatches to them on a processor held to that set.
-const Forms& formsOf(InstructionSet set) {
-    static const auto forms = [] {
-        std::array<Forms, instructionSets> found{};
-        for (const InstructionSet each : setsThisProcessorRuns()) {
-            hwy::SetSupportedTargetsForTest(highwayTargetsOf(each));
-            hwy::GetChosenTarget().Update(hwy::SupportedTargets());
-            const std::size_t chosen = hwy::GetChosenTarget().GetIndex();
-            found[static_cast<std::size_t>(each)] = {HWY_DISPATCH_TABLE(FillSpan)[chosen],
-                                                     HWY_DISPATCH_TABLE(SwapRow)[chosen]};
-        }
-        hwy::SetSupportedTargetsForTest(0);
-        hwy::GetChosenTarget().Update(hwy::SupportedTargets());
-        return found;
-    }();
-    return forms[static_cast<std::size_t>(set)];
+/// The form that spans are filled with now: Highway's own choice, which `fillingNow()` holds to its set's form
+/// (InstructionSet.cpp), but at x86-64-v2 on a processor without AES and PCLMUL, where Highway would choose its SSSE3
+/// form and the set's own test of the processor has found that the SSE4 form runs.
+const SpanForm& formInUse() {
+    // Chosen, and Highway held to it, before the first span.
+    [[maybe_unused]] const InstructionSet set = fillingNow();
+    const SpanForm& chosen = HWY_DYNAMIC_DISPATCH(ThisForm)();
+#if HWY_TARGETS & HWY_SSE4
+    if (set == InstructionSet::X86_64_v2 && chosen.target != HWY_SSE4)
+        return N_SSE4::ThisForm();
+#endif
+    return chosen;
 }
 
 } // namespace
 
+std::string_view fillingForm() {
+    return hwy::TargetName(formInUse().target);
+}
+
 void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying) {
-    formsOf(fillingNow()).fill(out, count, texture, texels, tint, laying);
+    formInUse().fill(out, count, texture, texels, tint, laying);
 }
 
 void swapRow(const std::uint32_t* from, std::uint32_t* into, int count) {
-    formsOf(fillingNow()).swap(from, into, count);
+    formInUse().swap(from, into, count);
 }
 
 void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y) {

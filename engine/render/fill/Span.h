@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -45,5 +46,10 @@ void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, i
 
 /// A row of words whose bytes are red, green, blue and alpha into words 0xAARRGGBB, as a window takes them.
 void swapRow(const std::uint32_t* from, std::uint32_t* into, int count);
+
+/// The form of the portable-vector library that spans are filled with now, as it names its targets: "EMU128" (its
+/// plain form, x86-64's own on x86-64), "SSSE3", "SSE4", "AVX2", "AVX3" or "NEON"; each set fills with one
+/// (`fillingNow()`).
+std::string_view fillingForm();
 
 } // namespace engine

@@ -22,6 +22,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -245,11 +246,18 @@ int main(int argc, char** argv) {
             ->check(CLI::PositiveNumber);
         app.add_flag("--tabs", options.tabs, "The rows' fields apart by tabs, and the heading's lines marked with #");
         bool listsSets = false;
-        app.add_flag("--sets", listsSets, "Name the instruction sets that this processor runs, and measure nothing");
+        app.add_flag("--sets", listsSets,
+                     "Name the instruction sets that this processor runs, a line each with the form that it fills "
+                     "with (x86-64-v2 SSE4), and measure nothing");
         CLI11_PARSE(app, argc, argv);
         if (listsSets) {
-            for (const engine::InstructionSet set : engine::setsThisProcessorRuns())
-                std::printf("%.*s\n", static_cast<int>(engine::nameOf(set).size()), engine::nameOf(set).data());
+            for (const engine::InstructionSet set : engine::setsThisProcessorRuns()) {
+                // Each as a span is filled with it, so that the form named is the one that fills.
+                const engine::FillingWith filling(set);
+                const std::string_view name = engine::nameOf(set), form = engine::fillingForm();
+                std::printf("%.*s %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(form.size()),
+                            form.data());
+            }
             return EXIT_SUCCESS;
         }
         if (options.resources.empty())
