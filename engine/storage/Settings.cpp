@@ -336,6 +336,14 @@ bool Settings::flush() {
     return true;
 }
 
+bool Settings::letGo() {
+    const bool saved = flush();
+    directory_.clear(); // nothing is written into a folder that another may hold now
+    lock_.reset();
+    name_.reset();
+    return saved;
+}
+
 void Settings::write() {
     // Each key in the order of its bytes, one a line, as the JSON library writes an object of ours.
     std::map<std::string_view, std::string> texts;

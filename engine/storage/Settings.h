@@ -75,6 +75,9 @@ public:
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
+    /// Flushes, then lets go of the folder and its name as the store's end does, for a process that ends without
+    /// destroying the store: another store may hold them at once. The values stay, in memory only. Returns the flush's.
+    bool letGo();
     /// Whether anything has changed since the last flush.
     bool isDirty() const { return dirty_; }
 

@@ -575,6 +575,21 @@ TEST_F(SettingsTest, WhileAStoreLivesNoOtherCanUseItsFolder) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 3);
 }
 
+// As a game that must end without its destructors does: what it let go of is another's at once, and its own flushes
+// after write nothing there.
+TEST_F(SettingsTest, AStoreThatLetsGoHasSavedAndWritesNoMore) {
+    {
+        Settings first(folder);
+        first.setInt("coins", 3);
+        ASSERT_TRUE(first.letGo());
+        Settings second(folder);
+        EXPECT_EQ(second.getInt("coins"), 3);
+        first.setInt("coins", 4);
+        first.flush();
+    }
+    EXPECT_EQ(Settings(folder).getInt("coins"), 3);
+}
+
 TEST_F(SettingsTest, ASaveNamedThroughALinkStaysHeldWhenTheLinkIsPointedElsewhereOrReplaced) {
     const fs::path link = temporary.path() / "link";
     const fs::path elsewhere = temporary.path() / "elsewhere";
