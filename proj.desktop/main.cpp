@@ -1,6 +1,7 @@
 #include "AddressSpace.h"
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
+#include "DisplayLost.h"
 #include "MainLoop.h"
 #include "RefusalBox.h"
 #include "SaveFolder.h"
@@ -78,6 +79,8 @@ void play(const Options& options) {
                     .audioDevice = std::move(sound),
                     .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
     doing = "opening the display";
+    // A display lost from here on costs nothing that a close would have saved.
+    const desktop::DisplayLost displayLost;
     const desktop::Video video;
     log("the display is open");
 
@@ -102,6 +105,7 @@ void play(const Options& options) {
         }
         log("the first scene is built");
     });
+    const desktop::DisplayLost::Awaiting awaitingFirstScene(firstScene);
     // The first picture does not wait for the sound: what plays before the output is open starts once it is.
     const std::jthread openingSound = output.openAside();
     window.setIcon(resources / "medium" / "window_icon.png");

@@ -1,0 +1,73 @@
+#include "DisplayLost.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <X11/Xlib.h>
+
+// Where the game ends when the display goes.
+//
+// Xlib learns that its connection broke inside whatever call of SDL's read from it or wrote to it: on the main thread,
+// the only one that talks to the display, as it pumps events or shows a frame, never within a tick. It calls the I/O
+// error handler there as an ordinary function, not from a signal, once it has let go of its lock on the display: the
+// heap and the store are as the game left them between two ticks, as a close finds them. If the handler returns, Xlib
+// ends the process with its exit handler. Since version 1.8 a program may put its own there and return, and Xlib then
+// marks the display dead and returns into SDL; but SDL would go on as though its call had been answered, the game would
+// draw and show another frame, and closing the window, the renderer's driver and SDL_Quit would each talk to the dead
+// connection again. So the handler never returns: it saves, lets go of the save's name, says so, and ends the process
+// with `_Exit`, which runs no destructor and no atexit handler, neither ours nor those of SDL and the drivers, that
+// could talk to X.
+//
+// A connection that the server closed is met as the end of what it sends, not as a write into it: xcb waits for its
+// socket to be readable and writable at once and reads first, so no SIGPIPE ends the game before the handler runs.
+//
+// The save itself is written as every flush is, to a new file renamed through the folder held, and makes no X call:
+// so a break never falls within a flush of the main thread's. The one other thread that touches the store is the one
+// that builds the first scene, which the handler waits for (`Awaiting`); the sound's and the filling threads never
+// touch it. A kill in the middle of a flush would leave the last save whole in any case.
+
+namespace desktop {
+namespace {
+
+const std::future<void>* awaited = nullptr;
+XIOErrorHandler xlibsHandler = nullptr;
+
+[[noreturn]] int onBroken(Display*) {
+    if (awaited && awaited->valid())
+        awaited->wait();
+    engine::Settings& store = engine::settings();
+    const std::filesystem::path folder = store.directory();
+    // As a close saves after the last frame; and the name goes with the store's hold on its folder, lock files too,
+    // which a process that ends without destroying the store would leave behind.
+    const bool saved = store.letGo();
+    if (saved)
+        engine::warn("the display went away: progress is saved in %s, and the game ends",
+                     engine::quotedName(folder.string()).c_str());
+    else
+        engine::warn("the display went away: progress could not be saved, and the game ends");
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+DisplayLost::DisplayLost() {
+    xlibsHandler = XSetIOErrorHandler(onBroken);
+}
+
+DisplayLost::~DisplayLost() {
+    XSetIOErrorHandler(xlibsHandler);
+}
+
+DisplayLost::Awaiting::Awaiting(const std::future<void>& building) {
+    awaited = &building;
+}
+
+DisplayLost::Awaiting::~Awaiting() {
+    awaited = nullptr;
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <future>
+
+namespace desktop {
+
+/// What the game does when its connection to the display breaks, as when the X server ends or the ssh connection that
+/// carried the window drops: it saves what a close saves, lets go of its save's folder and name, says so in one line
+/// and ends with a failure, with no further word to the display. One lives while the game may talk to the display,
+/// and the engine outlives it.
+class DisplayLost {
+public:
+    DisplayLost();
+    /// Hands the breaks back to Xlib.
+    ~DisplayLost();
+    DisplayLost(const DisplayLost&) = delete;
+    DisplayLost& operator=(const DisplayLost&) = delete;
+
+    /// While it lives, another thread builds the game's first scene, and a break waits until `building` is done
+    /// before it saves, so that the save is never written under that thread's hands.
+    class Awaiting {
+    public:
+        explicit Awaiting(const std::future<void>& building);
+        ~Awaiting();
+        Awaiting(const Awaiting&) = delete;
+        Awaiting& operator=(const Awaiting&) = delete;
+    };
+};
+
+} // namespace desktop
