@@ -31,7 +31,7 @@ wait "$game" || fail "the game closed with status $?"
 
 play "$lost" "$work/lost"
 # The lock files that hold the save's name, as the game holds them open.
-held=$(for fd in /proc/"$game"/fd/*; do readlink "$fd" || true; done | grep -F "/quorvane-$(id -u)-locks/" || true)
+held=$(for fd in /proc/"$game"/fd/*; do readlink "$fd" || true; done | grep -E "/quorvane-([0-9]+-)?locks/" || true)
 [[ -n $held ]] || fail "the game holds no lock file"
 sleep 8
 kill "$server"
