@@ -18,7 +18,8 @@ log=$work/game # the game's, apart from the servers'
 
 # play DISPLAY SAVE [WHEN]: starts a game on the display and the save, in level 7, and waits for its first picture.
 play() {
-    DISPLAY=$1 "$program" --verbose --save-dir "$2" --level 7 2>"$log" &
+    : >"$log" # here, so that the last game's first picture is not taken for this one's
+    DISPLAY=$1 "$program" --verbose --save-dir "$2" --level 7 2>>"$log" &
     game=$!
     await_first_picture "$game" "${3:-}"
 }
