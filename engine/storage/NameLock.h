@@ -42,8 +42,6 @@ public:
 
     /// False if another holds the name, or it was released; true where the system lends no such locks.
     bool isHeld() const { return held_; }
-    /// Whether a game in another network namespace is kept out too: a lock file is held.
-    bool keepsOutOtherNetworks() const { return !files_.empty(); }
 
     /// Takes anew each lock file that was removed, or whose folder was removed or replaced, since it was taken, and
     /// takes one in each place where the name belongs now. Call it at each save: a second game after it is refused.
