@@ -30,6 +30,19 @@ TEST(AddressSpaceTest, TheWindowNeedsMoreThanTheGameWasSeenToCrashWithinAndLessT
               100 * megabyte);
 }
 
+TEST(AddressSpaceTest, WhereTheGameHoldsMuchBeforeItsWindowTheDriversOwnShareComesOnTopOfIt) {
+    // A bare SDL window on the software driver with no rasteriser thread (LP_NUM_THREADS=0), in three runs alike:
+    // making its OpenGL context mapped 286 MB beyond what the process held before, and its first ten frames 321 MB.
+    // So a game that already holds more than the window needs of its own needs room for at least the context beyond
+    // it, or the driver crashes, and asks for little more than the frames' share, or it refuses limits it plays in.
+    const std::size_t stack = 8 * megabyte;
+    for (const std::size_t inUse : {700 * megabyte, 1100 * megabyte}) {
+        const std::size_t beyond = WindowRoom::leastLimit(inUse, {0, 1}, stack) - inUse;
+        EXPECT_GE(beyond, 286 * megabyte) << inUse / megabyte << " MB in use";
+        EXPECT_LE(beyond, 330 * megabyte) << inUse / megabyte << " MB in use";
+    }
+}
+
 TEST(AddressSpaceTest, TheThreadsThatFillFramesCountWhereTheyTakeMoreThanTheDriversBeforeThem) {
     // Level 61 on four cores with LP_NUM_THREADS=0: the driver starts no rasteriser thread, and the game fills its
     // frames on four threads once the driver has gone. Its need was counted as 680 MB, on the driver's threads alone,
