@@ -7,10 +7,12 @@ caveexpress in the same run, each timed from outside by what it presents.
     tools/frame_pacing.py --game A --game B 70      # two builds taking turns
 
 Each scene runs on a display of its own (Xvfb, 640 x 960 windows unless --window), pinned with taskset to --cores
-cores, with the software rasteriser given as many threads (LP_NUM_THREADS, unless --lp-threads says otherwise
-or 0 leaves it unset), dummy sound and a fresh home. A preloaded library (tools/present_clock.c, built on first use) notes every
-present, ours and caveexpress's alike. After --settle seconds from the moment the scene is up (its first present, or
-the click that brought it), --seconds of presents count: a late frame is a gap of over 25 ms between two presents,
+cores, dummy sound and a fresh home. The game fills its frames on as many threads as the cores it is pinned to;
+caveexpress's software rasteriser is given as many threads (LP_NUM_THREADS, unless --lp-threads says otherwise or 0
+leaves it unset). A preloaded library (tools/present_clock.c, built on first use) notes every present, ours and
+caveexpress's alike. After --settle seconds from the moment the scene is up (its first present, or the click that
+brought it), --seconds of presents count, or for a level named N:end (33:end), which the whole sweep adds, the level
+left to end by itself, up to 2 s after its game-over panel: a late frame is a gap of over 25 ms between two presents,
 and the worst gap is the longest of them. CPU is the whole process's (the X server not counted), 100 being one core,
 and CPU a frame is that over the frames presented, which a busy machine moves far less than their pace. Waiting for a
 core is how long its threads were ready to run and found their cores taken, by the machine's other work or by each
@@ -54,6 +56,12 @@ NAMES = {"title": "title", "starmap": "star map", "void": "The Void's level sele
          "turbulent": "Turbulent Space's level selection", "solar": "the Solar System's level selection",
          "store": "the store", "comic": "the comic (a fresh start)", "caveexpress": "caveexpress, its first map"}
 SCREENS = ["title", "starmap", "void", "turbulent", "solar", "store", "comic"]
+# A level left to end by itself, counted until a little after its game-over panel shows: the only row of the whole
+# sweep that sees a run's end, which the other rows' seconds never reach.
+TO_THE_END = ":end"
+LEFT_TO_END = ["33" + TO_THE_END]
+RUN_ENDED = "event GameOver"
+AFTER_THE_END_SECONDS = 2
 # The game's log, each line after the milliseconds since it started: its first present, and each change of the share
 # of the window's side that its frames are drawn at (at the window's pixels until the first).
 FIRST_PICTURE = re.compile(r"^\s*([\d.]+) ms\s+the first picture is up")
@@ -164,9 +172,12 @@ def run_scene(game, scene, options, cores, preload):
     folder = tempfile.TemporaryDirectory()
     presents = Path(folder.name) / "presents"
     environment = {"LD_PRELOAD": str(preload), "PRESENT_CLOCK": str(presents)}
-    if options.lp_threads != 0:
+    # Only caveexpress draws with the software rasteriser's threads: the game fills its frames on threads of its
+    # own, one for each core that it may run on, and lets the rasteriser go.
+    if options.lp_threads != 0 and scene == "caveexpress":
         environment["LP_NUM_THREADS"] = str(options.lp_threads or len(cores))
     display = window.Display(size, ["taskset", "-c", ",".join(map(str, cores))], environment)
+    level, to_the_end = scene.removesuffix(TO_THE_END), scene.endswith(TO_THE_END)
     try:
         if scene == "caveexpress":
             program = window.Peer(display)
@@ -175,14 +186,18 @@ def run_scene(game, scene, options, cores, preload):
         elif scene in CLICK_SCENES or scene == "title":
             program = window.Game(display, game, save=window.TITLE_SAVE)
         else:
-            program = window.Game(display, game, "--level", scene, save=window.TITLE_SAVE)
+            program = window.Game(display, game, "--level", level, save=window.TITLE_SAVE)
         with program:
             if scene in CLICK_SCENES:
                 reach(program, CLICK_SCENES[scene])
             time.sleep(options.settle)
             start, cpu_before = time.monotonic_ns() // 1000, program.cpu_seconds()
             threads_before = thread_seconds(program.process.pid)
-            time.sleep(options.seconds)
+            if to_the_end:
+                program.await_line(RUN_ENDED)
+                time.sleep(AFTER_THE_END_SECONDS)
+            else:
+                time.sleep(options.seconds)
             program.require_alive()
             end, cpu_after = time.monotonic_ns() // 1000, program.cpu_seconds()
             threads_after = thread_seconds(program.process.pid)
@@ -197,10 +212,11 @@ def run_scene(game, scene, options, cores, preload):
     gaps = [(b - a) / 1000 for a, b in zip(counted, counted[1:])]
     late = sum(gap > window.LATE_MS for gap in gaps)
     sides = sides_drawn(program.lines, stamps[0], start, end) if stamps and scene != "caveexpress" else None
+    counted_seconds = (end - start) / 1e6
     return {"frames": len(counted), "late": 100 * late / max(1, len(gaps)), "worst": max(gaps, default=0),
-            "sides": sides,
-            "cpu": 100 * (cpu_after - cpu_before) / options.seconds,
-            "threads": {name: 100 * (seconds - threads_before.get(name, 0)) / options.seconds
+            "sides": sides, "seconds": counted_seconds,
+            "cpu": 100 * (cpu_after - cpu_before) / counted_seconds,
+            "threads": {name: 100 * (seconds - threads_before.get(name, 0)) / counted_seconds
                         for name, seconds in threads_after.items()}}
 
 
@@ -229,7 +245,7 @@ def sides_drawn(lines, first_present, start, end):
 def cpu_a_frame(row, options):
     """Milliseconds of CPU for each frame presented: what a frame costs, which the machine's load moves less than
     the frames' pace."""
-    return row["cpu"] * options.seconds * 10 / max(1, row["frames"])
+    return row["cpu"] * row["seconds"] * 10 / max(1, row["frames"])
 
 
 def order(scenes, games, peer_every, has_peer):
@@ -246,12 +262,15 @@ def order(scenes, games, peer_every, has_peer):
 def name_of(scene, with_tutorial):
     if scene in NAMES:
         return NAMES[scene]
+    if scene.endswith(TO_THE_END):
+        return f"level {scene.removesuffix(TO_THE_END)}, left to end by itself"
     return f"level {scene}" + (", on its tutorial" if scene in with_tutorial else "")
 
 
 def parse_options():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("scenes", nargs="*", help="level numbers and " + ", ".join(SCREENS) + "; all unless given")
+    parser.add_argument("scenes", nargs="*", help="level numbers, N:end for level N left to end by itself, and "
+                        + ", ".join(SCREENS) + "; all unless given, and " + ", ".join(LEFT_TO_END))
     parser.add_argument("--game", type=Path, action="append",
                         help="the game's program, build/quorvane unless given; given more than once, the builds "
                         "take turns at each scene")
@@ -264,7 +283,7 @@ def parse_options():
     parser.add_argument("--peer-every", type=int, default=20, help="scenes between two runs of caveexpress")
     parser.add_argument("--threads", action="store_true", help="show each row's CPU by thread")
     parser.add_argument("--lp-threads", type=int,
-                        help="the software rasteriser's threads, as many as --cores unless given; 0 leaves "
+                        help="caveexpress's software rasteriser's threads, as many as --cores unless given; 0 leaves "
                         "LP_NUM_THREADS unset, as on a player's machine")
     return parser.parse_args()
 
@@ -364,8 +383,12 @@ def add_up(sweep, options, games, scenes):
 def print_sweep(sweep, totals, options, games, with_tutorial):
     """How the sweep ran, its table, and the rows that did worst."""
     lp_threads = "unset" if options.lp_threads == 0 else str(options.lp_threads or options.cores)
-    print(f"{sweep.runs} runs of {options.seconds:g} s each after {options.settle:g} s, each pinned to "
-          f"{options.cores} cores with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
+    to_the_end = any(scene.endswith(TO_THE_END) for _, scene in list(sweep.results) + [t for t, _ in sweep.failed])
+    print(f"{sweep.runs} runs of {options.seconds:g} s each after {options.settle:g} s"
+          + (f" (a level left to end by itself until {AFTER_THE_END_SECONDS} s after its game-over panel)"
+             if to_the_end else "")
+          + f", each pinned to {options.cores} cores, "
+          f"caveexpress with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
           f"sound; {options.parallel} at once on disjoint cores"
           + (", so that they share memory and the X servers run beside them" if options.parallel > 1 else "")
           + f"; {sweep.seconds:.0f} s in all")
@@ -428,10 +451,10 @@ def main():
     top = Path(__file__).resolve().parent.parent
     games = options.game or [top / "build/quorvane"]
     every_level = levels(games[0])
-    scenes = options.scenes or SCREENS + every_level
+    scenes = options.scenes or SCREENS + every_level + LEFT_TO_END
     for scene in scenes:
-        if scene not in SCREENS and scene not in every_level:
-            raise SystemExit(f"{scene} is neither a level nor one of {', '.join(SCREENS)}")
+        if scene not in SCREENS and scene.removesuffix(TO_THE_END) not in every_level:
+            raise SystemExit(f"{scene} is neither a level, a level and {TO_THE_END}, nor one of {', '.join(SCREENS)}")
     for needed in ("Xvfb", "xdotool", "taskset", "cc"):
         if not shutil.which(needed):
             raise SystemExit(f"{needed} is missing")
