@@ -508,10 +508,12 @@ void fillUpright(std::uint32_t* out, int count, const TexelRows& texture, SpanTe
         }
     };
     const auto fill = [&](int i, int remaining) QUORVANE_INLINE_STEP {
-        const auto [left, right] = pairsFor(i);
-        layWeighed<tinted, laying>(
-            out + i, remaining, hn::And(left, right), hn::Or(left, right), tints,
-            [&]() QUORVANE_INLINE_STEP { return mix(channelsOf(left), channelsOf(right), spreadBelowWhole(u)); });
+        // A pair, not its two bound apart: the fuzzers' older compiler lets no lambda capture a structured binding.
+        const Pair pair = pairsFor(i);
+        layWeighed<tinted, laying>(out + i, remaining, hn::And(pair.left, pair.right), hn::Or(pair.left, pair.right),
+                                   tints, [&]() QUORVANE_INLINE_STEP {
+                                       return mix(channelsOf(pair.left), channelsOf(pair.right), spreadBelowWhole(u));
+                                   });
     };
     int i = 0;
     for (; i + lanes() <= count; i += lanes(), u = hn::Add(u, du))
