@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -135,7 +136,7 @@ TEST_F(InAWindowThatShowsNothing, FramesFilledOnTheProcessorAreHandedToTheDispla
 TEST_F(InAWindowThatShowsNothing, TheSoftwareDeviceTellsWhatItFilledApartFromWhatItKeptSharpAndLaying) {
     // Many translucent layers over the whole frame, which take far longer to fill than laying the frame over the
     // window: at half the side, with a little kept sharp at the window's pixels over them; at the window's own, with
-    // nothing.
+    // nothing. The least of a few frames' times, which a busy machine lengthens now and then.
     for (const float scale : {0.5f, 1.0f}) {
         device->setFrameScale(scale);
         const Size output = device->outputSize();
@@ -144,24 +145,29 @@ TEST_F(InAWindowThatShowsNothing, TheSoftwareDeviceTellsWhatItFilledApartFromWha
         const auto sharp = device->createTexture(40, 40);
         sharp->upload(Image(40, 40, {255, 255, 255, 255}), 0, 0);
         device->takeTimeSpent();
-        device->beginFrame();
-        for (int i = 0; i < 100; ++i)
-            device->draw(*layer, RenderDevice::quadOver({{0, 0}, output}, output));
-        if (scale < 1) {
-            device->keepSharpFromHere();
-            device->draw(*sharp, RenderDevice::quadOver({{10, 10}, {40, 40}}, {40, 40}));
+        std::optional<WindowDevice::Spent> least;
+        for (int frame = 0; frame < 5; ++frame) {
+            device->beginFrame();
+            for (int i = 0; i < 400; ++i)
+                device->draw(*layer, RenderDevice::quadOver({{0, 0}, output}, output));
+            if (scale < 1) {
+                device->keepSharpFromHere();
+                device->draw(*sharp, RenderDevice::quadOver({{10, 10}, {40, 40}}, {40, 40}));
+            }
+            device->layFrame();
+            const std::optional<WindowDevice::Spent> spent = device->takeTimeSpent();
+            ASSERT_TRUE(spent);
+            // Nothing is kept sharp at the window's own pixels, whatever the machine.
+            EXPECT_EQ(spent->keptSharp.count() > 0, scale < 1) << "at " << scale;
+            EXPECT_GT(spent->laying.count(), 0) << "at " << scale;
+            if (!least)
+                least = spent;
+            least = WindowDevice::Spent{std::min(least->filling, spent->filling),
+                                        std::min(least->keptSharp, spent->keptSharp),
+                                        std::min(least->laying, spent->laying)};
         }
-        device->layFrame();
-        const std::optional<WindowDevice::Spent> spent = device->takeTimeSpent();
-        ASSERT_TRUE(spent);
-        EXPECT_GT(spent->laying.count(), 0) << "at " << scale;
-        EXPECT_GT(spent->filling, spent->laying * 4) << "at " << scale;
-        if (scale < 1) {
-            EXPECT_GT(spent->keptSharp.count(), 0);
-            EXPECT_LT(spent->keptSharp, spent->filling / 2);
-        } else {
-            EXPECT_EQ(spent->keptSharp.count(), 0);
-        }
+        EXPECT_GT(least->filling, least->laying * 4) << "at " << scale;
+        EXPECT_LT(least->keptSharp, least->filling / 4) << "at " << scale;
     }
 }
 
