@@ -1,6 +1,7 @@
 #include "SaveFolder.h"
 
 #include "engine/Log.h"
+#include "engine/storage/SaveRefused.h"
 
 #include <climits>
 #include <cstdlib>
@@ -56,11 +57,15 @@ fs::path saveFolder() {
         engine::warn("progress will not be saved: neither XDG_DATA_HOME nor HOME names a folder for it");
         return folder;
     }
-    // Made for this user alone, as the desktop makes its own folders; a folder that cannot be made is the store's to
-    // report.
-    std::error_code ignored;
-    if (fs::create_directories(folder, ignored))
-        fs::permissions(folder, fs::perms::owner_all, ignored);
+    // The store would play on, never saving, and say only that the name is too long for the disk.
+    if (const std::string why = whyTooLong(folder.string()); !why.empty()) {
+        const char* variable =
+            std::getenv("XDG_DATA_HOME") && *std::getenv("XDG_DATA_HOME") == '/' ? "XDG_DATA_HOME" : "HOME";
+        throw engine::SaveRefused("Progress cannot be kept in the folder that " + std::string(variable) +
+                                  " names: " + why + ". Give " + variable +
+                                  " a shorter name, or name a folder with --save-dir, and start again.");
+    }
+    // The store makes it with the first save, for this user alone.
     return folder;
 }
 

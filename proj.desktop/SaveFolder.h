@@ -6,9 +6,10 @@
 namespace desktop {
 
 /// The folder for the player's progress: the desktop's folder for this program's data, `$XDG_DATA_HOME/quorvane`, or
-/// `~/.local/share/quorvane` where that variable is unset, empty or not a full path. Given even when it cannot be
-/// made, so that the store fails there, tells the player on screen, and saves once it can. Empty, with a line for
-/// the player, only when the desktop names no such folder.
+/// `~/.local/share/quorvane` where that variable is unset, empty or not a full path. Makes nothing, and is given even
+/// when it cannot be made, so that the store fails there, tells the player on screen, and saves once it can. Empty,
+/// with a line for the player, only when the desktop names no such folder. Throws engine::SaveRefused, saying why in
+/// one line, where the name is one that no folder can have, as `namedSaveFolder` refuses it.
 std::filesystem::path saveFolder();
 
 /// The folder that the player names for the progress, or std::invalid_argument saying in one line why that name is

@@ -47,10 +47,12 @@ void keepTheAllocatorLean() {
 #endif
 }
 
-/// Opens the engine. If the save's folder refuses this game, its line is written, and shown, before the error goes
-/// on.
-Engine openEngine(EngineDef def) {
+/// Opens the engine, on the desktop's save folder unless the player named one. If the save's folder refuses this game,
+/// its line is written, and shown, before the error goes on.
+Engine openEngine(EngineDef def, bool inTheDesktopsFolder) {
     try {
+        if (inTheDesktopsFolder)
+            def.saveDirectory = desktop::saveFolder();
         return Engine(std::move(def));
     } catch (const SaveRefused& refusal) {
         // Written first: the box waits for the player, and a game killed meanwhile would have said nothing.
@@ -72,12 +74,12 @@ void play(const Options& options) {
     SdlAudioDevice& output = *sound;
     // First, so that a second game on the same save stops before it opens a window.
     doing = "opening the save";
-    const Engine engine =
-        openEngine({.frame = frame,
-                    .resources = resources,
-                    .saveDirectory = options.saveDirectory.empty() ? desktop::saveFolder() : options.saveDirectory,
-                    .audioDevice = std::move(sound),
-                    .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)});
+    const Engine engine = openEngine({.frame = frame,
+                                      .resources = resources,
+                                      .saveDirectory = options.saveDirectory,
+                                      .audioDevice = std::move(sound),
+                                      .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)},
+                                     options.saveDirectory.empty());
     doing = "opening the display";
     // A display lost from here on costs nothing that a close would have saved.
     const desktop::DisplayLost displayLost;

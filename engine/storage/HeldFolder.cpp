@@ -13,6 +13,8 @@ bool isPresent(const File& folder, const std::string& name) {
     return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
+namespace {
+
 std::error_code setAside(File& folder, const std::string& name) {
     std::string aside;
     for (int number = 1; aside.empty() || isPresent(folder, aside); ++number)
@@ -24,6 +26,8 @@ std::error_code setAside(File& folder, const std::string& name) {
     }
     return {};
 }
+
+} // namespace
 
 void moveAside(File& folder, const std::string& name) {
     if (const std::error_code error = setAside(folder, name); error && isPresent(folder, name))

@@ -19,9 +19,8 @@ constexpr std::size_t largestFile = 1 << 20;
 
 /// Whether anything stands under the name, a link counting even where it leads nowhere.
 bool isPresent(const File& folder, const std::string& name);
-/// Moves a file to a name that no earlier casualty has.
-std::error_code setAside(File& folder, const std::string& name);
-/// The same, for what has to be out of the way before the game can save. Throws std::system_error.
+/// Moves a file that has to be out of the way before the game can save to a name that no earlier casualty has.
+/// Throws std::system_error.
 void moveAside(File& folder, const std::string& name);
 /// Moves what stands under a working file's name out of the way, without following it: a link is removed, not what
 /// it points to. Throws std::system_error.

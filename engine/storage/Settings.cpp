@@ -47,8 +47,9 @@ int nearestWithin(double number, int lowest, int highest, const std::function<in
 Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
     if (directory_.empty())
         return;
-    std::error_code ignored; // a folder that cannot be made is reported when the store first flushes
-    fs::create_directories(directory_, ignored);
+    // Nothing is made, nor set aside, before the first save: a game that cannot show itself leaves the save as it
+    // found it, and the next start that can says what it finds.
+    std::error_code ignored;
     bool isFree = true;
     try {
         isFree = holdFolder();
@@ -196,9 +197,15 @@ bool Settings::holdFolder() {
     return lock_.has_value();
 }
 
+void Settings::makeFolder() {
+    // For this user alone, as the desktop makes its own folders.
+    if (fs::create_directories(directory_))
+        fs::permissions(directory_, fs::perms::owner_all);
+}
+
 void Settings::holdFolderAtPath() {
     if (!lock_) {
-        fs::create_directories(directory_);
+        makeFolder();
         if (!holdFolder())
             throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy));
         return;
@@ -210,7 +217,7 @@ void Settings::holdFolderAtPath() {
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory)
             throw;
-        fs::create_directories(directory_);
+        makeFolder();
         there.emplace(directory_, File::Mode::Folder);
         wasEmpty = true;
     }
@@ -220,14 +227,15 @@ void Settings::holdFolderAtPath() {
     // holds the new one, or that starts on it later.
     if (!there->tryLock())
         throw heldFolder::TakenByAnother();
+    // Said once a save lands there: a save that fails after all is said in its own line, and this waits for the next.
     if (wasEmpty) {
-        warn("The folder %s was moved away or removed while the game played: the game saves in a new one of that name.",
-             quotedName(directory_.string()).c_str());
+        folderTaken_ = "The folder " + quotedName(directory_.string()) +
+                       " was moved away or removed while the game played: the game saves in a new one of that name.";
     } else {
         const bool keepsASave = heldFolder::isPresent(*there, heldFolder::currentName);
-        warn("The folder %s was replaced while the game played: the game saves in the one there now%s.",
-             quotedName(directory_.string()).c_str(),
-             keepsASave ? ", keeping the save found there as the last good one" : "");
+        folderTaken_ = "The folder " + quotedName(directory_.string()) +
+                       " was replaced while the game played: the game saves in the one there now" +
+                       (keepsASave ? ", keeping the save found there as the last good one." : ".");
     }
     lock_.reset();
     lock_.emplace(std::move(*there));
@@ -260,8 +268,7 @@ void Settings::load() {
         if (reading != Reading::Damaged)
             break;
         damaged = true;
-        if (heldFolder::setAside(folder, name))
-            inTheWay_.emplace_back(name);
+        inTheWay_.emplace_back(name);
     }
     if (!unreadable_.empty()) {
         warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
@@ -318,7 +325,7 @@ bool Settings::flush() {
         return false;
     try {
         if (dirty_ && !directory_.empty())
-            write();
+            writeAgainIfTheFolderWent();
     } catch (const std::system_error& error) {
         const bool folderWent = lock_ && lock_->isRemoved();
         const std::string failure =
@@ -332,6 +339,13 @@ bool Settings::flush() {
         report(failure, remedy);
         return false;
     }
+    // What became of the save, once: a line that said that it could not be made is taken back.
+    const char* afterAll = failureReported_ ? " The game has been saved there after all." : "";
+    if (!folderTaken_.empty())
+        warn("%s%s", folderTaken_.c_str(), afterAll);
+    else if (failureReported_)
+        warn("The game has been saved in %s after all.", quotedName(directory_.string()).c_str());
+    folderTaken_.clear();
     dirty_ = failureReported_ = false;
     return true;
 }
@@ -342,6 +356,18 @@ bool Settings::letGo() {
     lock_.reset();
     name_.reset();
     return saved;
+}
+
+void Settings::writeAgainIfTheFolderWent() {
+    try {
+        write();
+    } catch (const std::system_error&) {
+        // Removed as the game saved in it, the folder is made anew at once, rather than by the next save: a game that
+        // ends now would have said that it could not save, and then saved as it closed.
+        if (!lock_ || !lock_->isRemoved())
+            throw;
+        write();
+    }
 }
 
 void Settings::write() {

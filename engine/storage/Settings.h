@@ -20,17 +20,18 @@ namespace engine {
 /// Bools and ints by key, kept in one file. A key that is absent, or holds the other type, reads as false or 0.
 /// Killed at any moment, the store holds the state of this flush or of the one before, and the next start reads the
 /// newer of the two if it was written whole. A damaged file, no object of JSON or larger or deeper than ours, is set
-/// aside, never overwritten, and the last good one takes its place; one stray value in a sound file is not damage, and
-/// costs only itself (`require`). A file that cannot be read is left as it is, and then nothing is saved. While a
-/// store lives, no other can use its folder, nor a folder put in its place under the same name; and it writes only
-/// into a folder that it holds. A key that the game does not write, as a later version may under keys that this one
-/// does not know, or another program under one that the game only reads, is written back as the file had it, byte for
-/// byte.
+/// aside by the first save, never overwritten, and the last good one takes its place; one stray value in a sound file
+/// is not damage, and costs only itself (`require`). A file that cannot be read is left as it is, and then nothing is
+/// saved. While a store lives, no other can use its folder, nor a folder put in its place under the same name; and it
+/// writes only into a folder that it holds. A key that the game does not write, as a later version may under keys that
+/// this one does not know, or another program under one that the game only reads, is written back as the file had it,
+/// byte for byte.
 class Settings {
 public:
     using Value = std::variant<bool, int>;
 
-    /// An empty directory keeps the values in memory only. Throws SaveRefused, with a line for the player, if
+    /// An empty directory keeps the values in memory only. Makes nothing and sets nothing aside: the first save makes
+    /// the folder, for this user alone, where it is not there. Throws SaveRefused, with a line for the player, if
     /// another store, in this process or another, holds the folder, or if the folder is there but cannot be
     /// opened to be held.
     explicit Settings(std::filesystem::path directory);
@@ -99,12 +100,16 @@ private:
     /// Makes sure that the folder held is the one at the store's path, taking the one there in its place if no other
     /// store holds it, and telling the player. Throws std::system_error if it cannot.
     void holdFolderAtPath();
+    /// Makes the folder, and those it is in, where they are not there. Throws std::system_error.
+    void makeFolder();
     void load();
     /// Says in `unreadable` what could not be read.
     Reading read(const std::string& name, std::string& unreadable);
     void report(const std::string& failure, const std::string& remedy);
     /// Throws std::system_error.
     void write();
+    /// Writes, and once more where the folder was removed meanwhile. Throws std::system_error.
+    void writeAgainIfTheFolderWent();
     void set(std::string_view key, Value value);
     void meet(const Requirement& requirement);
     void readFromOutside(const Requirement& requirement, const std::string& written, const nlohmann::json& stored);
@@ -118,8 +123,10 @@ private:
     /// The value of each key that the file holds, as the file writes it, until the game sets the key or reads it as
     /// one of its own: written back byte for byte, since the game does not write it.
     std::map<std::string, std::string, std::less<>> kept_;
-    std::vector<std::string> inTheWay_; ///< Damaged files in the folder held that could not be set aside yet.
+    std::vector<std::string> inTheWay_; ///< Damaged files in the folder held, for the next save to set aside.
     std::string unreadable_;            ///< What could not be read, while saving would put an empty store in its place.
+    /// What the player is to be told of the folder that was taken in the place of the one held, once a save lands.
+    std::string folderTaken_;
     std::string lastFailure_;
     std::string lastRemedy_;
     int failuresReported_ = 0;

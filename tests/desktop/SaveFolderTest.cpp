@@ -1,5 +1,6 @@
 #include "proj.desktop/SaveFolder.h"
 
+#include "engine/storage/SaveRefused.h"
 #include "support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -51,10 +52,43 @@ TEST(SaveFolder, IsTheDesktopsFolderForDataEvenWhenItCannotBeMade) {
 
     fs::remove(home.path() / ".local");
     const Setting unsetData("XDG_DATA_HOME", "");
-    const fs::path made = saveFolder();
-    ASSERT_TRUE(fs::is_directory(made));
-    EXPECT_TRUE(fs::equivalent(made, shared / "quorvane"));
-    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << "progress is this user's alone";
+    EXPECT_EQ(saveFolder(), shared / "quorvane");
+    EXPECT_TRUE(fs::is_empty(home.path())) << "the store makes it, with the first save";
+}
+
+// Named through XDG_DATA_HOME or HOME, a folder is held to the limits of one named with --save-dir, and nothing is
+// made.
+TEST(SaveFolder, ADesktopsFolderThatNoFolderCanBeIsRefusedInOneLine) {
+    const TemporaryFolder home;
+    const std::string tooLong = home.path().string() + "/x/" + std::string(300, 'a');
+    std::string deep = home.path().string();
+    for (int part = 0; part < 20; ++part)
+        deep += "/" + std::string(200, 'b');
+    const struct {
+        const char* data;
+        const char* home;
+        std::string said;
+    } cases[] = {
+        {tooLong.c_str(), home.path().c_str(),
+         "XDG_DATA_HOME names: the part of the name that begins \"aaaaaaaaaaaaaaaa\" "
+         "is 300 bytes long, and a folder's name may be at most 255 between slashes"},
+        {nullptr, tooLong.c_str(), "HOME names: the part of the name that begins"},
+        {"", deep.c_str(), "HOME names: the folder's full name would be"},
+    };
+    for (const auto& fixture : cases) {
+        SCOPED_TRACE(fixture.said);
+        const Setting dataFolder("XDG_DATA_HOME", fixture.data);
+        const Setting homeIs("HOME", fixture.home);
+        try {
+            saveFolder();
+            ADD_FAILURE() << "taken";
+        } catch (const engine::SaveRefused& refusal) {
+            const std::string line = refusal.what();
+            EXPECT_NE(line.find(fixture.said), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(home.path()));
 }
 
 TEST(SaveFolder, ANameThatNoFolderCanHaveIsRefusedUpToTheLastByteAllowed) {

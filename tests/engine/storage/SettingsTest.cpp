@@ -44,6 +44,14 @@ protected:
         ASSERT_TRUE(settings.flush());
     }
 
+    /// The coins that a store reads from the folder, as a start does that saves, as its first scene does.
+    int coinsReadBySaving() {
+        Settings settings(folder);
+        settings.setInt("saves", settings.getInt("saves") + 1);
+        EXPECT_TRUE(settings.flush());
+        return settings.getInt("coins");
+    }
+
     static std::string contents(const fs::path& file) {
         std::ifstream stream(file);
         return {std::istreambuf_iterator<char>(stream), {}};
@@ -250,6 +258,9 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
         const std::string message = said([&] { EXPECT_EQ(coinsRead(), 1); });
         EXPECT_THAT(message, HasSubstr("last good"));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1);
+        // A start that saves nothing, as one that cannot open its window, leaves it for the next to find.
+        EXPECT_EQ(contents(current), damage);
+        EXPECT_EQ(said([&] { EXPECT_EQ(coinsReadBySaving(), 1); }), message);
         EXPECT_EQ(said([&] { EXPECT_EQ(coinsRead(), 1); }), "");
     }
     for (int number = 1; const std::string& damage : damages)
@@ -363,13 +374,14 @@ TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
     saveCoins(2);
     fs::remove(current);
     ASSERT_EQ(mkfifo(current.c_str(), 0644), 0); // opening it to read would wait for a writer
-    EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), HasSubstr("last good"));
+    EXPECT_THAT(said([&] { EXPECT_EQ(coinsReadBySaving(), 1); }), HasSubstr("last good"));
     EXPECT_TRUE(fs::is_fifo(current.string() + ".damaged-1"));
 
+    fs::remove(current);                      // the save that set it aside
     fs::create_symlink("/dev/zero", current); // endless
     fs::remove(lastGood);
     fs::create_directory(lastGood);
-    EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 0); }), HasSubstr("afresh"));
+    EXPECT_THAT(said([&] { EXPECT_EQ(coinsReadBySaving(), 0); }), HasSubstr("afresh"));
     EXPECT_TRUE(fs::is_symlink(current.string() + ".damaged-2"));
 
     // Each fails to open in a way of its own, and none can be a save.
@@ -390,7 +402,7 @@ TEST_F(SettingsTest, WhatIsNoRegularFileIsSetAsideUnread) {
         saveCoins(2);
         fs::remove(current);
         putInPlace();
-        EXPECT_THAT(said([&] { EXPECT_EQ(Settings(folder).getInt("coins"), 1); }), HasSubstr("last good")) << number;
+        EXPECT_THAT(said([&] { EXPECT_EQ(coinsReadBySaving(), 1); }), HasSubstr("last good")) << number;
         EXPECT_TRUE(fs::exists(fs::symlink_status(current.string() + ".damaged-1"))) << number++;
     }
 }
@@ -812,6 +824,59 @@ TEST_F(SettingsTest, AHeldFolderMovedAwayOrReplacedIsSaidAsSuchAndTheSaveGoesUnd
     }
 }
 
+// Removed again and again while the game saves in it, the folder is made anew, and each save says no more than what
+// became of it: a line that said that a save could not be made is taken back by the one that lands after it.
+TEST_F(SettingsTest, AFolderRemovedAsTheGameSavesSaysOnceWhatBecameOfEachSave) {
+    fs::create_directories(folder);
+    Settings settings(folder);
+    std::atomic<bool> done = false;
+    std::thread remover([&] {
+        for (int round = 0; !done; ++round) {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+            std::this_thread::sleep_for(std::chrono::microseconds(round % 7 * 100));
+        }
+    });
+    int failed = 0;
+    bool owed = false; // a line said that the game could not save, and none has taken it back
+    for (int round = 1; round <= 300; ++round) {
+        settings.setInt("round", round);
+        bool saved = false;
+        const std::string told = said([&] { saved = settings.flush(); });
+        SCOPED_TRACE(told);
+        EXPECT_LE(std::ranges::count(told, '\n'), 1);
+        if (saved) {
+            EXPECT_THAT(told, testing::Not(HasSubstr("could not be saved")));
+            EXPECT_EQ(told.find("after all") != std::string::npos, owed);
+            owed = false;
+        } else {
+            ++failed;
+            EXPECT_EQ(told.find("could not be saved") != std::string::npos, !owed) << "said once a run";
+            owed = true;
+        }
+    }
+    done = true;
+    remover.join();
+    settings.setInt("round", 301);
+    said([&] { EXPECT_TRUE(settings.flush()); });
+    EXPECT_EQ(nlohmann::json::parse(contents(current)).at("round"), 301);
+    RecordProperty("failed", failed);
+}
+
+// A folder that is not there is held by its name alone until the first save makes it, for this user alone: a game that
+// cannot show itself makes nothing.
+TEST_F(SettingsTest, NothingIsMadeBeforeTheFirstSave) {
+    {
+        Settings settings(folder);
+        settings.setInt("coins", 1);
+        EXPECT_THROW(Settings{folder}, SaveRefused);
+        EXPECT_FALSE(fs::exists(folder.parent_path()));
+        EXPECT_TRUE(settings.flush());
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << "progress is this user's alone";
+    }
+    EXPECT_EQ(Settings(folder).getInt("coins"), 1);
+}
+
 TEST_F(SettingsTest, AFolderMadeOnlyByTheFirstSaveIsHeldFromThen) {
     std::ofstream(folder.parent_path()) << "in the way";
     Settings settings(folder);
@@ -880,8 +945,10 @@ TEST_F(SettingsTest, FailedWriteIsReportedOnceAndMadeUpForLater) {
         EXPECT_EQ(settings.lastFailure(), "Not a directory");
 
         fs::remove(folder.parent_path());
-        EXPECT_TRUE(settings.flush());
+        EXPECT_EQ(said([&] { EXPECT_TRUE(settings.flush()); }),
+                  "The game has been saved in \"" + folder.string() + "\" after all.\n");
         EXPECT_EQ(settings.failuresReported(), 1);
+        EXPECT_EQ(said([&] { EXPECT_TRUE(settings.flush()); }), "") << "taken back once";
 
         fs::remove(current);
         fs::create_directories(current / "in it");
