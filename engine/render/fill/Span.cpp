@@ -46,10 +46,13 @@ struct SpanForm {
 
 // x86-64's own form. Highway has no SSE2 target: on x86-64 its plain form, whose vectors are arrays of 16 bytes, is
 // what every x86-64 processor runs, compiled at the baseline and vectorised by the compiler. Most of its steps become
-// SSE2's own; those that do not, a pair of texels split into two vectors lane by lane through memory, a rounding
-// 16-bit multiply and a high one widened to 32 bits, a test of all lanes and a 16-bit least, are written here with
-// SSE2's instructions, each as a second text of one lane operation below, the rest of the arithmetic left as it is.
-// The portable form on x86-64 is this one; ARM64's plain form, run by the ARM64 tests, is the arrays alone.
+// SSE2's own; those that do not, a pair of texels split into two vectors lane by lane through memory (two stalls a
+// vector, waiting on the store, over half of an upright span's time), a rounding 16-bit multiply and a high one widened
+// to 32 bits, a test of all lanes and a 16-bit least, are written here with SSE2's instructions, each as a second text
+// of one lane operation below, the rest of the arithmetic left to the one text. Those five took x86-64's spans from
+// up to four times pixman's SSE2 to its pace or ahead; a target of our own would have been a second text of every step,
+// and Highway's SSSE3 target asks for SSSE3. The portable form on x86-64 is this one; ARM64's plain form, which the
+// ARM64 tests run, is the arrays alone.
 #ifndef QUORVANE_SSE2_LANES
 #define QUORVANE_SSE2_LANES (HWY_TARGET == HWY_EMU128 && HWY_ARCH_X86_64)
 #endif
