@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -52,13 +53,30 @@ XIOErrorHandler xlibsHandler = nullptr;
     std::_Exit(EXIT_FAILURE);
 }
 
+/// Over ssh, the terminal that started the game hangs up as the connection drops, and the hangup, which ends a
+/// process by default, comes before the game next reads from the display. Taken as the termination that SDL turns into
+/// a close, the game saves and closes, or finds the display gone as it does. A game started to ignore hangups, as by
+/// nohup, goes on ignoring them.
+void onHangUp(int) {
+    std::raise(SIGTERM);
+}
+
+struct sigaction hangUpsBefore {};
+
 } // namespace
 
 DisplayLost::DisplayLost() {
     xlibsHandler = XSetIOErrorHandler(onBroken);
+    if (sigaction(SIGHUP, nullptr, &hangUpsBefore) == 0 && hangUpsBefore.sa_handler == SIG_DFL) {
+        struct sigaction hangUps {};
+        hangUps.sa_handler = onHangUp;
+        sigemptyset(&hangUps.sa_mask);
+        sigaction(SIGHUP, &hangUps, nullptr);
+    }
 }
 
 DisplayLost::~DisplayLost() {
+    sigaction(SIGHUP, &hangUpsBefore, nullptr);
     XSetIOErrorHandler(xlibsHandler);
 }
 

@@ -6,12 +6,12 @@ namespace desktop {
 
 /// What the game does when its connection to the display breaks, as when the X server ends or the ssh connection that
 /// carried the window drops: it saves what a close saves, lets go of its save's folder and name, says so in one line
-/// and ends with a failure, with no further word to the display. One lives while the game may talk to the display,
-/// and the engine outlives it.
+/// and ends with a failure, with no further word to the display. A hangup of the terminal that started it is a close.
+/// One lives while the game may talk to the display, and the engine outlives it.
 class DisplayLost {
 public:
     DisplayLost();
-    /// Hands the breaks back to Xlib.
+    /// Hands the breaks back to Xlib, and the hangups to the system.
     ~DisplayLost();
     DisplayLost(const DisplayLost&) = delete;
     DisplayLost& operator=(const DisplayLost&) = delete;

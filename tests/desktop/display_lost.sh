@@ -2,7 +2,7 @@
 # The display goes away in the middle of a level, as when the X server ends or an ssh connection drops:
 # display_lost.sh PATH/TO/quorvane
 # The game saves what a close of the same play saves, lets go of its save's name, says so in one line of its own and
-# ends with a failure; a game started on the save afterwards plays.
+# ends with a failure; a game started on the save afterwards plays. A hangup of the game's terminal is a close.
 set -euo pipefail
 
 program=$1
@@ -47,6 +47,16 @@ cmp "$work/closed/settings.json" "$work/lost/settings.json" ||
 for file in $held; do
     [[ ! -e $file ]] || fail "the lock file $file is left behind"
 done
+
+# Over ssh, the terminal that started the game hangs up as the connection drops, before the game hears from the
+# display: a hangup closes the game.
+hung=$work/hung
+play "$kept" "$hung"
+sleep 8
+kill -HUP "$game"
+wait "$game" || fail "the game hung up with status $?"
+cmp "$work/closed/settings.json" "$hung/settings.json" ||
+    fail "the save after a hangup differs from a close's: $(diff "$work/closed/settings.json" "$hung/settings.json")"
 
 # Nothing holds the name now: another game on the save plays.
 play "$kept" "$work/lost" "after the display went away"
