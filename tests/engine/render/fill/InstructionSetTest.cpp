@@ -1,5 +1,6 @@
 #include "engine/render/fill/InstructionSet.h"
 #include "engine/render/fill/Span.h"
+#include "support/EverySet.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,6 @@ std::string_view formOf(InstructionSet set) {
 }
 
 class FormTest : public testing::TestWithParam<InstructionSet> {};
-
-std::string nameOfSet(const testing::TestParamInfo<InstructionSet>& info) {
-    std::string name(nameOf(info.param));
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
 
 INSTANTIATE_TEST_SUITE_P(EverySetThisProcessorRuns, FormTest, testing::ValuesIn(setsThisProcessorRuns()), nameOfSet);
 

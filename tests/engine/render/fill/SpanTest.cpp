@@ -1,5 +1,6 @@
 #include "engine/render/fill/Span.h"
 #include "engine/render/fill/InstructionSet.h"
+#include "support/EverySet.h"
 
 #include <gtest/gtest.h>
 
@@ -92,12 +93,6 @@ class SpanTest : public testing::TestWithParam<InstructionSet> {
 protected:
     FillingWith filling_{GetParam()};
 };
-
-std::string nameOfSet(const testing::TestParamInfo<InstructionSet>& info) {
-    std::string name(nameOf(info.param));
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
 
 INSTANTIATE_TEST_SUITE_P(EverySetThisProcessorRuns, SpanTest, testing::ValuesIn(setsThisProcessorRuns()), nameOfSet);
 
