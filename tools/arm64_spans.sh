@@ -32,11 +32,11 @@ if ((${#missing[@]})); then
     exit 77
 fi
 
-# The span and what it needs, and its tests at each instruction set, as the game and quorvane-tests compile them. The
-# bands' test is left out: under the emulator their threads wait on each other without end, and they hold no code of
-# an instruction set's own.
+# The span and what it needs, and its tests at each instruction set, as the game and quorvane-tests compile them: the
+# pixels, and that each set fills with its own form. The bands' test is left out: under the emulator their threads
+# wait on each other without end, and they hold no code of an instruction set's own.
 sources=(engine/render/fill/Span.cpp engine/render/fill/InstructionSet.cpp engine/render/Image.cpp engine/Log.cpp
-    engine/MutedStderr.cpp tests/engine/render/fill/SpanTest.cpp)
+    engine/MutedStderr.cpp tests/engine/render/fill/SpanTest.cpp tests/engine/render/fill/InstructionSetTest.cpp)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)
