@@ -1,7 +1,9 @@
 #include "Window.h"
 
 #include "AddressSpace.h"
+#include "OpenGlOnX.h"
 #include "WindowManager.h"
+#include "XErrors.h"
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"
@@ -12,6 +14,7 @@
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,48 +44,40 @@ Rect letterbox(Size frame, Size room) {
     return {{std::floor((room.width - size.width) / 2), std::floor((room.height - size.height) / 2)}, size};
 }
 
-SDL_Window* openWindow(const Video& video, Size frame) {
-    requireRoomForTheWindow();
+/// With `flags` beside those that every window of the game has; null where SDL cannot open it.
+SDL_Window* openWindow(const Video& video, Size frame, Uint32 flags) {
     const Size size = video.windowFor(frame);
-    // Everything is drawn in painter's order, so depth is never tested. SDL asks for 16 bits of it unless told
-    // otherwise, and a software driver then keeps a store of the window's size for it, cleared and never read.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
-    if (!window)
-        fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
+    SDL_Window* window =
+        SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    if (window)
+        SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
     return window;
 }
 
-/// `waitsForTheDisplay` where presenting waits for the display's refresh; the main loop keeps the pace otherwise.
-SDL_Renderer* openRenderer(SDL_Window* window, bool waitsForTheDisplay = true) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1,
-                                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                                    (waitsForTheDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!renderer)
-        fail("cannot draw with OpenGL");
-    if (!engine::SdlDevice::canDrawWith(*renderer)) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
-        SDL_DestroyRenderer(renderer);
-        fail(std::string("needs OpenGL, and cannot draw with the renderer \"") + info.name + "\"");
-    }
-    return renderer;
+/// OpenGL's renderer of the window, presenting on the display's refresh, which paces the frames; null where SDL has
+/// none.
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
 }
 
 /// SDL's renderer that shows the window's own pixels without OpenGL; null where there is none.
 SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
-    // Else SDL would show the window's pixels through an OpenGL texture, which the software driver fills again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
         if (SDL_RendererInfo info{};
             SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
             if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE))
                 return renderer;
-    warn("cannot fill the window's pixels without OpenGL: %s", SDL_GetError());
     return nullptr;
+}
+
+/// Why OpenGL will not draw the game's frames on this display, asked before a window opens: on X, of the server, on
+/// a connection of its own. Elsewhere nothing, and the window's renderer answers.
+std::optional<std::string> whyNoOpenGlOnTheDisplay() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        return whyOpenGlWouldNotDrawOnX();
+    return std::nullopt;
 }
 
 /// "one thread", "2 threads".
@@ -105,6 +100,8 @@ Video::Video() {
         SDL_Quit();
         throw std::runtime_error("no display to open a window on");
     }
+    if (driver == "x11")
+        takeXErrors();
     SDL_StopTextInput();
 }
 
@@ -123,30 +120,67 @@ Size Video::windowFor(Size frame) const {
 }
 
 Window::Window(const Video& video, Size frame)
-    : frame_(frame), window_(openWindow(video, frame), SDL_DestroyWindow),
-      renderer_(openRenderer(window_.get()), SDL_DestroyRenderer) {
-    if (SdlDevice::drawsInSoftware(*renderer_)) {
-        // The driver goes first, so that its threads and stores go before the first frame is filled.
-        renderer_.reset();
-        renderer_.reset(openSoftwareRenderer(window_.get()));
-        if (renderer_ && SdlSoftwareDevice::canShowIn(*window_)) {
-            const int filling = fillingThreads();
-            device_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
-            pacing_.emplace(*device_);
-            largestTexture_ = sharperFolderLargestSide;
-            log("no graphics chip draws: frames are filled on the processor on %s; fills with %s",
-                onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
-            return;
-        }
-        if (renderer_)
-            warn("cannot show the window's pixels without OpenGL: %s", SDL_GetError());
-        // Without a wait for the display in its present, a frame's time is what it cost, which its scale follows.
-        renderer_.reset(openRenderer(window_.get(), false));
+    : frame_(frame), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+    // Before any driver loads, as asking the display for OpenGL loads one.
+    requireRoomForTheWindow();
+    // One choice: a graphics chip draws through OpenGL, and wherever none does, the processor fills the frames and
+    // the window never asks for OpenGL at all.
+    std::optional<std::string> why = whyNoOpenGlOnTheDisplay();
+    if (!why)
+        why = openForOpenGl(video, frame);
+    if (!why) {
+        device_ = std::make_unique<SdlDevice>(*renderer_);
+        pacing_.emplace(*device_);
+        if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+            largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+        SDL_ShowWindow(window_.get());
+        return;
     }
-    device_ = std::make_unique<SdlDevice>(*renderer_);
+    // The driver goes first, so that its threads and stores go before the first frame is filled.
+    renderer_.reset();
+    window_.reset();
+    openWithoutOpenGl(video, frame, *why);
+}
+
+std::optional<std::string> Window::openForOpenGl(const Video& video, Size frame) {
+    const MutedStderr muted; // the OpenGL library's lines, where it finds no driver
+    // Everything is drawn in painter's order, so depth is never tested. SDL asks for 16 bits of it unless told
+    // otherwise, and a software driver then keeps a store of the window's size for it, cleared and never read.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Hidden until it is known to draw, so that a window that opens again without OpenGL shows once.
+    window_.reset(openWindow(video, frame, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!window_)
+        return std::string("no window opens for it: ") + SDL_GetError();
+    renderer_.reset(openRenderer(window_.get()));
+    if (!renderer_)
+        return std::string("it cannot draw: ") + SDL_GetError();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    if (!SdlDevice::canDrawWith(*renderer_))
+        return std::string("SDL's renderer \"") + info.name + "\" cannot blend the game's pictures";
+    if (!(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return "OpenGL cannot draw into textures there";
+    if (SdlDevice::drawsInSoftware(*renderer_))
+        return "its OpenGL driver fills its pixels on the processor";
+    return std::nullopt;
+}
+
+void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string& why) {
+    // Else SDL would show the window's pixels through an OpenGL texture. It lays them into shared memory where the X
+    // server offers that, and sends them over the connection otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_.reset(openWindow(video, frame, 0));
+    if (!window_)
+        fail("cannot open a window");
+    renderer_.reset(openSoftwareRenderer(window_.get()));
+    if (!renderer_ || !SdlSoftwareDevice::canShowIn(*window_))
+        fail("cannot show the window's pixels, and OpenGL will not draw them: " + why);
+    const int filling = fillingThreads();
+    device_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
     pacing_.emplace(*device_);
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
-        largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    largestTexture_ = sharperFolderLargestSide;
+    log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s", why.c_str(),
+        onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {

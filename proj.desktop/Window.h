@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace desktop {
 
@@ -46,6 +47,11 @@ public:
     engine::Vec2 toFrame(engine::Vec2 windowPoint) const;
 
 private:
+    /// Opens the window, hidden, and its renderer for OpenGL; says why they will not do where they cannot be had or
+    /// a software driver would draw through them.
+    std::optional<std::string> openForOpenGl(const Video& video, engine::Size frame);
+    /// Opens a window that shows frames filled on the processor in its own surface, as OpenGL will not, for `why`.
+    void openWithoutOpenGl(const Video& video, engine::Size frame, const std::string& why);
     /// The full screen where no window manager grants it.
     void fillDisplayByHand(bool fill);
 

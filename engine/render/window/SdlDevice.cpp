@@ -142,15 +142,6 @@ const char* openGlDriverName(SDL_Renderer& renderer) {
     return getString ? reinterpret_cast<const char*>(getString(rendererName)) : nullptr;
 }
 
-/// Whether a driver of that name fills pixels on the processor, by the names that such drivers give themselves. A
-/// chip's driver may name the compiler that they share ("radeonsi, LLVM 15"), never the rasteriser.
-bool namesARasteriser(const char* driver) {
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (SDL_strstr(driver, software))
-            return true;
-    return false;
-}
-
 /// The framebuffer that SDL keeps for a size holds on to the last texture drawn into there, which stays in the driver
 /// after SDL has destroyed it, until another target of that size is drawn into. So a target is untied from it first.
 class SdlTarget : public SdlTexture {
@@ -201,6 +192,14 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
         getIntegerv(depthBits, &depth);
         log("the window keeps %d bits of depth a pixel", depth);
     }
+}
+
+bool SdlDevice::namesARasteriser(std::string_view driver) {
+    // A chip's driver may name the compiler that they share ("radeonsi, LLVM 15"), never the rasteriser.
+    for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(software) != std::string_view::npos)
+            return true;
+    return false;
 }
 
 bool SdlDevice::drawsInSoftware(SDL_Renderer& renderer) {

@@ -4,6 +4,7 @@
 #include "engine/render/window/WindowDevice.h"
 
 #include <optional>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +31,9 @@ public:
     static bool canDrawWith(SDL_Renderer& renderer);
     /// Whether the renderer draws through a driver that fills pixels on the processor, not a graphics chip.
     static bool drawsInSoftware(SDL_Renderer& renderer);
+    /// Whether an OpenGL driver of that name (GL_RENDERER) fills pixels on the processor, by the names that such
+    /// drivers give themselves.
+    static bool namesARasteriser(std::string_view driver);
 
     RenderDevice& drawing() override { return *this; }
     /// Where the driver fills pixels on the processor (`drawsInSoftware`).

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# A level played where OpenGL will not draw, on a display of its own: without_opengl.sh PATH/TO/quorvane DISPLAY
+# DISPLAY is a row of the table below. On each, the game opens its window without OpenGL and fills its frames on the
+# processor: it plays level 70 for 20 s, alive, its picture not black, at most 2 % of its frames late by its own log,
+# and neither Xlib's nor the OpenGL library's own lines reach the player. Before, the first, second and fourth ended at
+# once (with "GLX is not supported", or Xlib's five lines of a refused request), and the third drew through OpenGL over
+# the X protocol into a black window, or ended in its first seconds for want of render targets.
+set -euo pipefail
+
+program=$1
+row=$2
+source "$(dirname "$0")/scratch.sh"
+need Xvfb xdotool
+readonly seconds=20 settle=2
+
+# row: the X server's options; the game's environment.
+case $row in
+AServerWithoutGlx) # a server without GLX, as some remote desktops are
+    server=(-extension GLX) environment=() ;;
+IndirectContextsRefused) # indirect contexts only, which the server refuses, as over ssh -X
+    server=() environment=(LIBGL_ALWAYS_INDIRECT=1) ;;
+IndirectContextsAccepted) # indirect contexts only, accepted: OpenGL 1.4 over the X protocol
+    server=(+iglx) environment=(LIBGL_ALWAYS_INDIRECT=1) ;;
+NoOpenGlDriver) # no OpenGL driver at all, after which the library tries an indirect context
+    server=() environment=(LIBGL_DRIVERS_PATH=/nonexistent) ;;
+*)
+    fail "no display \"$row\": it is one of AServerWithoutGlx, IndirectContextsRefused, IndirectContextsAccepted and NoOpenGlDriver" ;;
+esac
+
+start_display 1100x1600 "${server[@]}"
+: >"$log" # the game's alone
+env "${environment[@]}" "$program" --verbose --save-dir "$work/save" --level 70 2>"$log" &
+game=$!
+await_first_picture "$game"
+sleep $((settle + seconds))
+kill -0 "$game" 2>/dev/null || fail "the game ended in play"
+
+# The window's pixels as the display has them: a frame of level 70 is mostly its sky, nowhere near black.
+window=$(xdotool search --name '^Quorvane$')
+geometry=$(xdotool getwindowgeometry "$window")
+position=$(sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p' <<<"$geometry")
+size=$(sed -n 's/ *Geometry: //p' <<<"$geometry")
+shown=$(/usr/bin/python3 - "$DISPLAY" "$position" "$size" <<'PYTHON'
+import sys
+from PIL import ImageGrab
+x, y = map(int, sys.argv[2].split(","))
+width, height = map(int, sys.argv[3].split("x"))
+shot = ImageGrab.grab(xdisplay=sys.argv[1]).crop((x, y, x + width, y + height))
+pixels = list(shot.getdata())
+print(round(100 * sum(max(pixel[:3]) > 24 for pixel in pixels) / len(pixels)))
+PYTHON
+)
+((shown >= 50)) || fail "the window is black: $shown % of its pixels show anything"
+
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $?"
+
+# Late frames by the game's own log, over the seconds counted: each late one is logged with its gap. The rest came on
+# time, one a tick.
+read -r late frames < <(awk -v from=$settle -v seconds=$seconds '
+    / the first picture is up/ { start = $1 + from * 1000 }
+    start && $1 >= start && $1 < start + seconds * 1000 && / a frame came / { late++; gaps += $6 }
+    END { print late + 0, int(late + (seconds * 1000 - gaps) * 60 / 1000 + 0.5) }' "$log")
+awk -v late="$late" -v frames="$frames" 'BEGIN { exit !(late <= 0.02 * frames) }' ||
+    fail "$late of some $frames frames came late"
+
+! grep -E "X Error|libGL|GLX is not supported" "$log" || fail "the player was shown the libraries' own lines"
+grep -q "no OpenGL here: .*; frames are filled on the processor on " "$log" ||
+    fail "the game did not say why it fills its frames on the processor"
+echo "level 70 played for $seconds s without OpenGL ($row): $late of some $frames frames late, $shown % of the window shown"
