@@ -1,5 +1,6 @@
-// Compiled once for each instruction set that the fill is made for (InstructionSet.h): Highway includes this file
-// again for each, with HWY_NAMESPACE naming the set, and what is not the same for all of them stands under HWY_ONCE.
+// Compiled once for each of Highway's targets, the forms that the fill's instruction sets fill with (InstructionSet.h):
+// Highway includes this file again for each, with HWY_NAMESPACE naming the target, and what is not the same for all of
+// them stands under HWY_ONCE, where its dispatch hands out the form of the set in use.
 
 // GCC before 12.3 can vectorise the plain form's 16-bit high multiply wrongly on some processors, so Highway would
 // fall back to one lane at a time, which cannot view a pixel as its channels; the span tests fill with the plain form
