@@ -81,9 +81,10 @@ for ((round = 1; round <= rounds; ++round)); do
                 echo "round $round: game $game saved in the other game's folder: $lines"
             fi
         fi
-        # Its last save landed if a save of its own was written after the games were told to end.
+        # Its last save landed if a save of its own was written after the games were told to end: as the save, or as
+        # the last good one, where the other game took this one's folder once this one had ended, and said so.
         landing=0
-        for file in "$own"/settings.json "$theirs"/settings.json; do
+        for file in "$own"/settings.json "$theirs"/settings.json "$own"/settings.last-good.json; do
             [[ -f $file ]] && grep -q "\"game\": \"$game\"" "$file" &&
                 [[ $(stat -c %.9Y "$file") > $ended ]] && landing=1
         done
