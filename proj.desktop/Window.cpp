@@ -80,11 +80,6 @@ std::optional<std::string> whyNoOpenGlOnTheDisplay() {
     return std::nullopt;
 }
 
-/// "one thread", "2 threads".
-std::string onThreads(int threads) {
-    return threads == 1 ? "one thread" : std::to_string(threads) + " threads";
-}
-
 } // namespace
 
 Video::Video() {

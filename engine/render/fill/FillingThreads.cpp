@@ -14,4 +14,8 @@ int fillingThreads() {
     return fillingThreadsFor(usableCores());
 }
 
+std::string onThreads(int threads) {
+    return threads == 1 ? "one thread" : std::to_string(threads) + " threads";
+}
+
 } // namespace engine

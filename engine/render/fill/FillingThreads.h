@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 /// Past this, another thread filling a frame's rows saves less than a millisecond of the busiest frames.
@@ -12,5 +14,8 @@ int fillingThreadsFor(int usableCores);
 
 /// The same for this process, on the cores that its affinity and its quota of time leave it (`usableCores`).
 int fillingThreads();
+
+/// So many threads as the log counts them: "one thread", "2 threads".
+std::string onThreads(int threads);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/window/FramePacing.h"
 
 #include "engine/Log.h"
+#include "engine/render/fill/FillingThreads.h"
 
 #include <ctime>
 #include <string>
@@ -16,11 +17,6 @@ std::chrono::duration<double> timeOnTheProcessor() {
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0)
         return {};
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-/// "one thread", "2 threads".
-std::string onThreads(int threads) {
-    return threads == 1 ? "one thread" : std::to_string(threads) + " threads";
 }
 
 } // namespace
