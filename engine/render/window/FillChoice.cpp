@@ -3,8 +3,6 @@
 namespace engine {
 namespace {
 
-using Frames = FrameCosts;
-
 /// Below this, predicted for the larger frame, it keeps its beat with a tenth of it to spare for a machine that does
 /// anything else: frames within their period are shown evenly spaced on the beat, so a larger frame costs no
 /// smoothness until it is past it.
@@ -22,7 +20,7 @@ constexpr int aMinute = 60 * 60;
 /// A larger frame given up within this many frames of being chosen did not hold: the next try at that size waits
 /// twice as long. Fewer threads hold once they have for as long as it took to choose them.
 constexpr int soonAfter = 20 * 60;
-constexpr auto fourSeconds = static_cast<int>(Frames::judgedBeforeLarger);
+constexpr auto fourSeconds = static_cast<int>(FrameCosts::judgedBeforeLarger);
 
 } // namespace
 
@@ -87,7 +85,7 @@ FillChoice::Change FillChoice::fewerThreadsWhereRoom(const Judged& frames) {
     // As few as would leave room, at once.
     const auto roomOn = [&](int threads) {
         return costs_.busyAt(frames.judged, 0, threads) < roomOnFewerThreads &&
-               costs_.busyAt(frames.judged, 0, threads, 0) < Frames::tooBusy;
+               costs_.busyAt(frames.judged, 0, threads, 0) < FrameCosts::tooBusy;
     };
     int fewer = costs_.threads();
     while (fewer > 1 && roomOn(fewer - 1))

@@ -25,10 +25,11 @@ public:
     static constexpr auto steps = FrameCosts::steps;
     using Times = FrameCosts::Times;
 
-    /// `fillingThreads`: how many threads this process fills each frame on at once, where it fills them; 0 where a
-    /// driver does, whose threads are its own.
-    explicit FillChoice(bool drawsInSoftware, int fillingThreads = 0)
-        : adapts_(drawsInSoftware), costs_(fillingThreads) {}
+    /// `fillsOnTheProcessor`: whether frames are filled on the processor, by a driver or by this process; a graphics
+    /// chip's stay at the window's pixels. `fillingThreads`: how many threads this process fills each frame on at
+    /// once, where it fills them; 0 where a driver does, whose threads are its own.
+    explicit FillChoice(bool fillsOnTheProcessor, int fillingThreads = 0)
+        : adapts_(fillsOnTheProcessor), costs_(fillingThreads) {}
 
     float scale() const { return steps[costs_.step()]; }
     /// How many threads fill the next frame: at least 1, where the process fills frames on several, and 0 otherwise.
