@@ -34,9 +34,11 @@ public:
     void fillOn(int threads) override { filledOn = threads; }
     void layFrame() override {}
     void present() override {}
+    bool showsOnABeat() const override { return onABeat; }
     std::optional<Spent> takeTimeSpent() override { return spent; }
 
     std::optional<Spent> spent;
+    bool onABeat = false;
     float scaleTold = 1;
     int filledOn = 0;
 
@@ -84,6 +86,19 @@ TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
     EXPECT_EQ(device.filledOn, 1);
     pacing.show({.started = periodsAgo(0.2), .period = onePeriod, .likeTheNext = false});
     EXPECT_EQ(device.filledOn, 4);
+}
+
+TEST(FramePacing, TheWaitForTheBeatIsNoPartOfWhatAFrameCost) {
+    // Ready half a period after they began, frames wait for their beat, nine tenths of it; they filled for a tenth on
+    // each of two threads, and one alone would have them ready within 0.6 of it, with room to spare. Counted with the
+    // wait, they would seem to take 0.9 already, and two threads would fill them for good.
+    Told device(true, 2);
+    device.onABeat = true;
+    device.spent = WindowDevice::Spent{onePeriod * 0.1, {}, {}};
+    FramePacing pacing(device);
+    for (int frame = 0; frame < 600 && device.filledOn != 1; ++frame)
+        pacing.show({.started = periodsAgo(0.5), .period = onePeriod});
+    EXPECT_EQ(device.filledOn, 1);
 }
 
 /// A window of SDL's driver that shows nothing, which needs no display, with the software device in it.
