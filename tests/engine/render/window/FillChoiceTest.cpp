@@ -513,6 +513,33 @@ TEST(FillChoice, FramesTooBusyOnFewerThreadsGetThemAllBeforeTheyGoSmaller) {
     EXPECT_EQ(light.threads(), 4);
 }
 
+TEST(FillChoice, FewerThreadsGivenUpSoonAfterAreTriedAgainAfterTwiceAsLong) {
+    // Light frames on four threads are filled on one after four seconds, and a heavier moment brings all four back at
+    // its first late frame, which one thread cannot spare the processor for: given up within four seconds of being
+    // chosen, one thread is tried again after twice as long as the last time; given up later, after half as long again.
+    struct Case {
+        int heldFor, thenWaits; ///< In seconds.
+    };
+    FillChoice scale(true, 4);
+    const auto secondsToFewer = [&scale] {
+        int frames = 0;
+        while (scale.threads() == 4 && frames < 60 * 60)
+            frames += (framesOn(scale, 1, {0.1, 0.4}), 1);
+        return std::lround(frames / 60.0);
+    };
+    long waits = 4;
+    for (const auto [heldFor, thenWaits] : {Case{0, 8}, Case{1, 16}, Case{5, 8}, Case{5, 4}}) {
+        EXPECT_EQ(secondsToFewer(), waits) << "before one thread that held for " << heldFor << " s";
+        ASSERT_EQ(scale.threads(), 1);
+        framesOn(scale, heldFor * 60, {0.1, 0.4});
+        for (int frame = 0; frame < 100 && scale.threads() == 1; ++frame)
+            framesOn(scale, 1, {0.1, 2.0});
+        ASSERT_EQ(scale.threads(), 4);
+        waits = thenWaits;
+    }
+    EXPECT_EQ(secondsToFewer(), waits);
+}
+
 TEST(FillChoice, AGraphicsChipDrawsAtTheWindowsPixels) {
     FillChoice scale(false);
     EXPECT_EQ(scaleAfter(scale, 600, scene(4.0)), 1.0f);
