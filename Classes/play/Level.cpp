@@ -96,10 +96,14 @@ void Level::onEnter() {
     // Said before the first frame, so that the atlas is sized once, not each time that play brings a new picture.
     std::vector<engine::TextureUse> pictures = picturesHeldBy(*this);
     // And the overlay's panels, which are made only as they show, at the end of a run that may come at any time.
+    std::vector<engine::TextureUse> overlay = picturesHeldBy(hud.overlay());
     for (const auto& panel : hud.overlay().panelsItMayShow())
         for (const engine::TextureUse& use : picturesHeldBy(*panel))
-            if (std::ranges::find(pictures, use) == pictures.end())
-                pictures.push_back(use);
+            if (std::ranges::find(overlay, use) == overlay.end())
+                overlay.push_back(use);
+    for (const engine::TextureUse& use : overlay)
+        if (std::ranges::find(pictures, use) == pictures.end())
+            pictures.push_back(use);
     director().foresee(std::move(pictures));
     // The large ones are decoded and uploaded a few rows a frame while the title card shows, so that no frame of the
     // pan or of play pays for one whole. A level that pans itself, as the fall does, pans as far as its hero.
@@ -108,6 +112,10 @@ void Level::onEnter() {
     // Its banner comes with the pan, so after a tutorial it is not there yet to be drawn.
     if (rules.opening.tutorial)
         soon.insert(soon.begin(), {assets().picture(InitLevelHudLayer::backgroundOf(number())).texture, 0});
+    // Last, the overlay's dimming and its panels' frames, drawn whole: too large for the atlas, they are held early
+    // only as what shows soon, and the frame that shows a panel would decode them.
+    for (const engine::TextureUse& use : overlay)
+        soon.push_back({use.texture, 0});
     director().foreseeSoonAsDrawn(std::move(soon));
 }
 

@@ -95,7 +95,8 @@ TEST_F(ForeseenPictures, ALevelsAtlasIsMadeOnceBeforeItsFirstFrame) {
 
 // A level left alone ends in a lost run, and its overlay then shows the game-over panel, which is made only then:
 // unforeseen, its pictures found no room in the atlas, which was made anew on that frame with every picture in it
-// decoded and uploaded again, a frame of 42-50 ms on two cores (33, some 21 s in).
+// decoded and uploaded again, a frame of 42-50 ms on two cores (33, some 21 s in). With room kept, the overlay's
+// large pictures, which stand alone, were still decoded on that frame.
 TEST_F(ForeseenPictures, APanelThatEndsARunFindsRoomInTheAtlas) {
     for (const Size frame : {Size{640, 960}, Size{960, 1440}}) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
@@ -105,18 +106,19 @@ TEST_F(ForeseenPictures, APanelThatEndsARunFindsRoomInTheAtlas) {
         ASSERT_TRUE(openLevel(33));
         engine::SoftwareDevice device(static_cast<int>(frame.width), static_cast<int>(frame.height));
         engine::Renderer renderer(device, assets());
-        // Frames load what was foreseen a little each; the run is left to end by itself, and the frames after drawn.
-        int ticks = 0;
-        for (; ticks < 2 * ticksPerSecond; ++ticks, tick())
-            renderer.drawFrame(director());
+        // The run is left to end by itself, every frame drawn, as the window draws them.
         const auto* overlay = find<HudLayer>();
         ASSERT_NE(overlay, nullptr);
-        for (; overlay->showing() != HudLayer::Showing::GameOver && ticks < 60 * ticksPerSecond; ++ticks)
-            tick();
+        for (int ticks = 0; overlay->showing() != HudLayer::Showing::GameOver && ticks < 60 * ticksPerSecond;
+             ++ticks, tick())
+            renderer.drawFrame(director());
         ASSERT_EQ(overlay->showing(), HudLayer::Showing::GameOver);
         for (int after = 0; after < 10; ++after, tick()) {
             renderer.drawFrame(director());
             EXPECT_FALSE(renderer.work().atlasRemade) << after << " frames after the panel showed";
+            // Those too large for the atlas stand alone, and are decoded ahead only as what shows soon.
+            EXPECT_LE(renderer.work().largestPixels, engine::TextureBudgets{}.largestInAtlas)
+                << after << " frames after the panel showed, " << renderer.work().largest->name << " was decoded";
         }
     }
 }
