@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -140,7 +142,9 @@ bool isStillNamed(const NameLock::LockFile& held) {
 /// is removed by whoever holds the lock, and a lock taken on a file that has meanwhile been removed, or on one in a
 /// lock folder that has, is let go and taken again.
 Claim claimFile(const NameLock::Place& place, bool isOwn, const std::string& key, NameLock::LockFile& held) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    constexpr int mostWaitsForAHolder = 20;
+    int heldBySomeone = 0;
+    for (int attempt = 0; attempt < 100 + mostWaitsForAHolder; ++attempt) {
         const int folder = openLockFolder(place, isOwn);
         if (folder < 0)
             return Claim::NoLocks;
@@ -157,7 +161,14 @@ Claim claimFile(const NameLock::Place& place, bool isOwn, const std::string& key
             ::close(folder);
             if (error == EINTR)
                 continue;
-            return error == EWOULDBLOCK ? Claim::Taken : Claim::NoLocks;
+            if (error != EWOULDBLOCK)
+                return Claim::NoLocks;
+            // A game that lets go holds each file that killed games left for as long as it takes to remove it: a
+            // holder that keeps the file for some milliseconds is a game that plays on the name.
+            if (++heldBySomeone == mostWaitsForAHolder)
+                return Claim::Taken;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
         }
         held = {.place = place.base / place.below, .folder = folder, .file = file, .key = key};
         if (isStillNamed(held))

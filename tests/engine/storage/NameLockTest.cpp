@@ -228,6 +228,29 @@ TEST_F(NameLockTest, TheLockFolderKeepsOnlyTheFilesOfGamesThatPlay) {
     EXPECT_THAT(namesIn(shared), testing::SizeIs(1));
 }
 
+TEST_F(NameLockTest, AGameThatStartsAsAnotherClearsAKilledGamesFileIsNotRefused) {
+    // Another game on another name takes and lets go of its name over and over, and each time removes the files that
+    // killed games left, holding each for as long as that takes.
+    const pid_t clearing = fork();
+    if (clearing == 0) {
+        for (;;)
+            NameLock(temporary.path() / "other", places).release();
+    }
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        const pid_t killed = fork();
+        if (killed == 0) {
+            const NameLock lock(save, places);
+            _exit(0); // as a killed game ends: its file stays
+        }
+        waitpid(killed, nullptr, 0);
+        refused += NameLock(save, places).isHeld() ? 0 : 1;
+    }
+    kill(clearing, SIGKILL);
+    waitpid(clearing, nullptr, 0);
+    EXPECT_EQ(refused, 0) << "games were told that the name was another's, where no game played on it";
+}
+
 TEST_F(NameLockTest, OneGameAtATimeHoldsANameThatGamesInOtherNetworksTakeAndLetGoOverAndOver) {
     // Shared by the processes: how many hold the name now, and how often more than one did.
     auto* counts =
