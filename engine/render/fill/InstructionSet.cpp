@@ -98,6 +98,7 @@ InstructionSet chosen() {
 /// disabled, and Highway chooses the best of the rest, which is that form (but for `runs`'s x86-64-v2, where
 /// Span.cpp calls the form itself).
 void holdTo(InstructionSet set) {
+    // What Highway finds that the processor runs, read before the first cap hides what lies above it.
     highwayRuns();
     // Highway's targets are bits from the best, the lowest first.
     hwy::DisableTargets(formOf(set) - 1);
