@@ -27,14 +27,11 @@ locks=/tmp/quorvane-$EUID-locks
 run=$work/run
 save=$work/save
 
-# play: starts a game on the save, in a level, and waits for its first picture.
+# play: starts a game on a new save, in a level, and waits for its first picture.
 play() {
     rm -rf "$save" "$save.old"
     mkdir "$save"
-    : >"$log"
-    "$program" --verbose --save-dir "$save" --level 61 2>>"$log" &
-    game=$!
-    await_first_picture "$game"
+    play_level "$save"
 }
 
 # second_is_refused WITH: replaces the save folder under the playing game, and fails unless a second game on it in

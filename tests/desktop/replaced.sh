@@ -10,14 +10,6 @@ need Xvfb
 start_display 640x960
 save=$work/sx
 
-# play: starts a game on the save, in a level, and waits for its first picture.
-play() {
-    : >"$log"
-    "$program" --verbose --save-dir "$save" --level 61 2>>"$log" &
-    game=$!
-    await_first_picture "$game"
-}
-
 # replace MARK: moves the save folder away and puts a new one in its place, with a save of the player's own.
 replace() {
     mv "$save" "$save.$1"
@@ -35,7 +27,7 @@ end_game() {
     (($(wc -l <<<"$said") == 1)) || fail "the game said other than one line"
 }
 
-play
+play_level "$save"
 replace first
 status=0
 SDL_VIDEODRIVER=dummy timeout 20 "$program" --save-dir "$save" 2>"$work/second" || status=$?
@@ -62,7 +54,7 @@ grep -qF "could not be saved in \"$save\": the folder was replaced while the gam
 exec {other}<&-
 
 # Free, the new folder is taken, and the save found in it is kept.
-play
+play_level "$save"
 replace second
 end_game
 grep -q '"isturbulent21": true' "$save/settings.json" || fail "the game did not save in the new folder"

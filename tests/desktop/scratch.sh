@@ -44,6 +44,15 @@ await_first_picture() {
     done
 }
 
+# play_level SAVE: starts a game on the save folder in level 61, its log anew in $log and its process in $game, and
+# waits for its first picture.
+play_level() {
+    : >"$log"
+    "$program" --verbose --save-dir "$1" --level 61 2>>"$log" &
+    game=$!
+    await_first_picture "$game"
+}
+
 # start_display WxH[xDEPTH] [XVFB OPTION...]: starts Xvfb on a free display, of 24 bits a pixel unless DEPTH says
 # otherwise, and points SDL at it. Its errors go to the log.
 # The server does not reset when its last client leaves: a reset between xdotool and the game refuses the game.
