@@ -43,11 +43,17 @@ late_in() {
         start && $1 >= start && $1 < start + seconds * 1000 && / a frame came / { late++; gaps += $6 }
         END { print late + 0, int(late + (seconds * 1000 - gaps) * 60 / 1000 + 0.5) }' "$log"
 }
+# The cores' worth of processor time that the game has taken since it started, by the system's count.
+cores_used() {
+    awk -v ticks="$(getconf CLK_TCK)" '{ print ($14 + $15) / ticks }' "/proc/$game/stat"
+}
 # A machine that others load fully delays a frame now and then whatever the game does, so a second span is counted
-# where the first has too many late: a game that does not keep pace is late in both. Where more threads wait to run
-# than the machine has cores, every frame waits for one, and the pace is not judged; the test says so.
+# where the first has too many late: a game that does not keep pace is late in both. Where more threads of others wait
+# to run than the machine has cores, every frame waits for one, and the pace is not judged; the test says so. The game's
+# own share of the load is left out of that, so that a game that keeps the cores busy itself cannot excuse its pace.
 sleep $settle
 paced=yes
+used_before=$(cores_used) counted_from=$SECONDS
 for span in 1 2; do
     sleep $seconds
     kill -0 "$game" 2>/dev/null || fail "the game ended in play"
@@ -57,10 +63,12 @@ for span in 1 2; do
     fi
     ((span == 2)) || continue
     load=$(cut -d' ' -f1 /proc/loadavg)
+    own=$(awk -v used="$(cores_used)" -v before="$used_before" -v seconds=$((SECONDS - counted_from)) \
+        'BEGIN { printf "%.1f", (used - before) / seconds }')
     said="$late of some $frames frames came late, and in the span before $(late_in 1 | cut -d' ' -f1)"
-    awk -v load="$load" -v cores="$(nproc --all)" 'BEGIN { exit !(load > cores) }' ||
-        fail "$said, at a load of $load"
-    paced="not judged at a load of $load on $(nproc --all) cores: $said"
+    awk -v load="$load" -v own="$own" -v cores="$(nproc --all)" 'BEGIN { exit !(load - own > cores) }' ||
+        fail "$said, at a load of $load, $own of it the game's"
+    paced="not judged at a load of $load, $own of it the game's, on $(nproc --all) cores: $said"
 done
 
 # The window's pixels as the display has them: a frame of level 70 is mostly its sky, nowhere near black.
