@@ -57,10 +57,12 @@ private:
 
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-    /// OpenGL's; none where frames are filled on the processor, which are shown through the window's own surface.
+    /// OpenGL's where a graphics chip draws; elsewhere SDL's software renderer, which only shows the window's own
+    /// surface, into which the processor fills the frames.
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    /// A graphics chip's driver, through SDL's renderer; or, where a software GL driver would draw instead, frames
-    /// filled on the processor by this process, at a fraction of its cost.
+    /// A graphics chip's driver, through SDL's renderer; or, wherever OpenGL would not draw on a chip (no GLX, only
+    /// indirect contexts, no driver, no render targets, a software driver), frames filled on the processor by this
+    /// process, at a fraction of what a software driver costs.
     std::unique_ptr<engine::WindowDevice> device_;
     /// Shows the device's frames; filled on the processor, by either device, they are drawn at fewer pixels where
     /// they cannot keep pace.
