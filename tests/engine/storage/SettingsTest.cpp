@@ -420,7 +420,7 @@ TEST_F(SettingsTest, WithNoGoodFileLeftItStartsAfresh) {
 TEST_F(SettingsTest, KeysTheGameDoesNotWriteAreWrittenBackByteForByte) {
     const std::string deep = "-" + std::string(400, '9');
     fs::create_directories(folder);
-    std::ofstream(current) << "{\"name\": \"Zib \\\"2\", \"trail\": {\"colour\" : \"red\",  \"at\": [1E5, 7.00, "
+    std::ofstream(current) << "{\"name\": \"Zib \\\"2, {}\", \"trail\": {\"colour\" : \"red\",  \"at\": [1E5, 7.00, "
                               "1e400]}, \"skins\": [4,\n  6], \"moon\": null, \"share\": 0.750, \"since\": "
                               "12345678901234, \"far\": -1e400, \"deep\": " +
                                   deep +
@@ -448,7 +448,7 @@ TEST_F(SettingsTest, KeysTheGameDoesNotWriteAreWrittenBackByteForByte) {
                                      " \"lots\": 18446744073709551615,\n"
                                      " \"moon\": 1,\n"
                                      " \"more\": 1E+999,\n"
-                                     " \"name\": \"Zib \\\"2\",\n"
+                                     " \"name\": \"Zib \\\"2, {}\",\n"
                                      " \"none\": -0,\n"
                                      " \"share\": 0.750,\n"
                                      " \"since\": 12345678901234,\n"
