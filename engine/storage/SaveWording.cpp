@@ -44,6 +44,11 @@ std::string lockRefusal(const fs::path& folder, const std::system_error& error) 
            "). Let this user read it, and start again.";
 }
 
+std::string inUse(const fs::path& folder) {
+    return "The saved game in " + quotedName(folder.string()) +
+           " is in use by another game. Close that one, or wait for it to end, and start again.";
+}
+
 std::string whatBelongs(bool isBool, int lowest, int highest) {
     using Limits = std::numeric_limits<int>;
     if (isBool)

@@ -15,6 +15,8 @@ std::string failureAt(const std::system_error& error, const std::filesystem::pat
 std::string whatWouldLetItSave(const std::error_code& error);
 /// Why the folder cannot be held, and what the player can do about it.
 std::string lockRefusal(const std::filesystem::path& folder, const std::system_error& error);
+/// That another game holds the folder, and what the player can do about it.
+std::string inUse(const std::filesystem::path& folder);
 /// What belongs under a key: true or false, or a whole number from `lowest` to `highest`, either end left out where
 /// it is an int's own.
 std::string whatBelongs(bool isBool, int lowest, int highest);

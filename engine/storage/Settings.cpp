@@ -60,8 +60,7 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
             throw SaveRefused(saveWording::lockRefusal(directory_, error));
     }
     if (!isFree)
-        throw SaveRefused("The saved game in " + quotedName(directory_.string()) +
-                          " is in use by another game. Close that one, or wait for it to end, and start again.");
+        throw SaveRefused(saveWording::inUse(directory_));
     load();
 }
 
