@@ -89,9 +89,10 @@ Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display");
-    // With no display SDL falls back on a driver that shows nothing. Nobody wants that unless they asked for it.
+    // With no display SDL falls back on a driver that shows nothing, as it does when asked for one. The game would
+    // play unseen, with nothing to end it but a signal, and save: it ends as where there is no display at all.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (driver == "offscreen" || driver == "dummy") {
         SDL_Quit();
         throw std::runtime_error("no display to open a window on");
     }
