@@ -162,9 +162,6 @@ std::optional<std::string> Window::openForOpenGl(const Video& video, Size frame)
 }
 
 void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string& why) {
-    // SDL's driver that shows nothing gives any window a surface, which nobody would see the game in.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy")
-        throw std::runtime_error("cannot open a window: the dummy video driver shows none");
     // Else SDL would show the window's pixels through an OpenGL texture. It lays them into shared memory where the X
     // server offers that, and sends them over the connection otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
