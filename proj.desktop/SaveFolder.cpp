@@ -18,13 +18,18 @@ constexpr const char* programFolder = "quorvane";
 /// PATH_MAX bytes, and the file's own name may take NAME_MAX of them after a slash.
 constexpr std::size_t longestFolder = PATH_MAX - 1 - 1 - NAME_MAX;
 
-/// What the desktop names, whether or not it is there. A variable that is empty, or not a full path, names no
-/// folder: taken as it stands, it would put the save wherever the game was started.
-fs::path intendedFolder() {
+/// What the desktop names, whether or not it is there, and the variable that names it. A variable that is empty, or
+/// not a full path, names no folder: taken as it stands, it would put the save wherever the game was started.
+struct Intended {
+    fs::path folder;
+    const char* namedBy = nullptr;
+};
+
+Intended intendedFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return fs::path(data) / programFolder;
+        return {fs::path(data) / programFolder, "XDG_DATA_HOME"};
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / programFolder;
+        return {fs::path(home) / ".local" / "share" / programFolder, "HOME"};
     return {};
 }
 
@@ -52,15 +57,13 @@ std::string whyTooLong(const std::string& name) {
 } // namespace
 
 fs::path saveFolder() {
-    const fs::path folder = intendedFolder();
+    const auto [folder, variable] = intendedFolder();
     if (folder.empty()) {
         engine::warn("progress will not be saved: neither XDG_DATA_HOME nor HOME names a folder for it");
         return folder;
     }
     // The store would play on, never saving, and say only that the name is too long for the disk.
     if (const std::string why = whyTooLong(folder.string()); !why.empty()) {
-        const char* variable =
-            std::getenv("XDG_DATA_HOME") && *std::getenv("XDG_DATA_HOME") == '/' ? "XDG_DATA_HOME" : "HOME";
         throw engine::SaveRefused("Progress cannot be kept in the folder that " + std::string(variable) +
                                   " names: " + why + ". Give " + variable +
                                   " a shorter name, or name a folder with --save-dir, and start again.");
