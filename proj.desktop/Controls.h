@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Window.h"
+#include "proj.desktop/window/Window.h"
 
 #include <optional>
 #include <vector>

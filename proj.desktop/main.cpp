@@ -1,11 +1,7 @@
-#include "AddressSpace.h"
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
-#include "DisplayLost.h"
 #include "MainLoop.h"
-#include "RefusalBox.h"
 #include "SaveFolder.h"
-#include "WhatEnded.h"
 #include "app/Navigation.h"
 #include "app/ScreenFit.h"
 #include "engine/Engine.h"
@@ -13,6 +9,10 @@
 #include "engine/Log.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "levels/Catalogue.h"
+#include "proj.desktop/ending/RefusalBox.h"
+#include "proj.desktop/ending/WhatEnded.h"
+#include "proj.desktop/window/AddressSpace.h"
+#include "proj.desktop/x11/DisplayLost.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>

@@ -16,6 +16,9 @@ const fs::path root = fs::path(TESTS_DIR).parent_path();
 /// The parts of the game and the engine, each floor of them from the top down, as docs/architecture.md draws them.
 /// A part is a path from the root that its files begin with; where two parts match, the longer one holds the file.
 const std::vector<std::vector<std::string>> floors{
+    {"proj.desktop/"},
+    {"proj.desktop/window/"},
+    {"proj.desktop/x11/", "proj.desktop/ending/"},
     {"Classes/AppDelegate."},
     {"Classes/levels/", "Classes/store/", "Classes/selection/"},
     {"Classes/play/", "Classes/screens/"},
@@ -62,7 +65,7 @@ std::string resolved(const std::string& included, const fs::path& folder) {
 // read, built and tested with what stands below it alone.
 TEST(Layering, EveryIncludePointsDown) {
     const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
-    for (const char* top : {"engine", "Classes"}) {
+    for (const char* top : {"engine", "Classes", "proj.desktop"}) {
         int files = 0;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string extension = entry.path().extension().string();

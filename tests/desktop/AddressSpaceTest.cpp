@@ -1,4 +1,4 @@
-#include "proj.desktop/AddressSpace.h"
+#include "proj.desktop/window/AddressSpace.h"
 
 #include <gtest/gtest.h>
 

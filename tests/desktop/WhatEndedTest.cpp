@@ -1,4 +1,5 @@
-#include "proj.desktop/WhatEnded.h"
+#include "proj.desktop/ending/WhatEnded.h"
+#include "proj.desktop/ending/NoRoom.h"
 
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Texture.h"

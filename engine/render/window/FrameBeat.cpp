@@ -1,6 +1,6 @@
 #include "engine/render/window/FrameBeat.h"
 
-#include "engine/render/window/RareFrames.h"
+#include "engine/render/window/WithinAllBut.h"
 
 #include <algorithm>
 #include <vector>

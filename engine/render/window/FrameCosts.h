@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/window/RareFrames.h"
+#include "engine/render/window/WithinAllBut.h"
 
 #include <array>
 #include <chrono>

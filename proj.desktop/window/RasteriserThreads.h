@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace desktop {
 
 /// The software GL driver starts no more rasteriser threads than this, whatever it is told.
 constexpr int mostRasteriserThreads = 32;
@@ -14,4 +14,4 @@ int rasteriserThreadsStarted(const char* setting, int cores);
 /// the first frame where this process fills frames itself (`fillingThreads`).
 int rasteriserThreadsStarted();
 
-} // namespace engine
+} // namespace desktop

@@ -1,4 +1,4 @@
-#include "proj.desktop/Pictures.h"
+#include "proj.desktop/window/SharperPictures.h"
 #include "engine/render/ParticleDef.h"
 #include "support/GameTest.h"
 

@@ -1,9 +1,9 @@
 #include "Window.h"
 
 #include "AddressSpace.h"
-#include "OpenGlOnX.h"
-#include "WindowManager.h"
-#include "XErrors.h"
+#include "proj.desktop/x11/OpenGlOnX.h"
+#include "proj.desktop/x11/WindowManager.h"
+#include "proj.desktop/x11/XErrors.h"
 
 #include "engine/Log.h"
 #include "engine/MutedStderr.h"

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "SharperPictures.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,21 +1,13 @@
 #pragma once
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 namespace desktop {
 
-/// Memory that would run out, found before it does, and why in a few words ("the limit leaves 200 MB").
-class NoRoom : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 /// The line that says why the game ended, `doing` what ("playing"). Memory that ran out, found too little beforehand
 /// (`NoRoom`), or a thread that could not be started for want of it, is said as such with what the game was doing, and
 /// with each step beneath that which said what it was (`std::throw_with_nested`); anything else says what it says.
-
 std::string whatEnded(const std::exception& error, const std::string& doing);
 
 } // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pictures.h"
+#include "SharperPictures.h"
 #include "engine/render/window/FramePacing.h"
 #include "engine/render/window/WindowDevice.h"
 

@@ -1,10 +1,10 @@
 #include "AddressSpace.h"
 
-#include "WhatEnded.h"
+#include "RasteriserThreads.h"
+#include "proj.desktop/ending/NoRoom.h"
 
 #include "engine/Log.h"
 #include "engine/render/fill/FillingThreads.h"
-#include "engine/render/window/RasteriserThreads.h"
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -78,7 +78,7 @@ void requireRoomForTheWindow() {
     const std::optional<std::size_t> limit = addressSpaceLimit();
     if (!limit)
         return;
-    const WindowRoom::Threads threads{engine::rasteriserThreadsStarted(), engine::fillingThreads()};
+    const WindowRoom::Threads threads{rasteriserThreadsStarted(), engine::fillingThreads()};
     const std::size_t stack = newThreadsStack();
     const std::size_t inUse = addressSpaceInUse();
     const std::size_t least = WindowRoom::leastLimit(inUse, threads, stack);

@@ -1,11 +1,11 @@
-#include "engine/render/window/RasteriserThreads.h"
+#include "RasteriserThreads.h"
 
 #include "engine/Cores.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace engine {
+namespace desktop {
 
 int rasteriserThreadsStarted(const char* setting, int cores) {
     int threads = cores > 1 ? cores : 0;
@@ -22,7 +22,7 @@ int rasteriserThreadsStarted(const char* setting, int cores) {
 }
 
 int rasteriserThreadsStarted() {
-    return rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), coresByAffinity());
+    return rasteriserThreadsStarted(std::getenv("LP_NUM_THREADS"), engine::coresByAffinity());
 }
 
-} // namespace engine
+} // namespace desktop

@@ -1,5 +1,7 @@
 #include "WhatEnded.h"
 
+#include "NoRoom.h"
+
 #include <new>
 #include <system_error>
 

@@ -1,8 +1,8 @@
-#include "engine/render/window/RasteriserThreads.h"
+#include "proj.desktop/window/RasteriserThreads.h"
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace desktop {
 namespace {
 
 TEST(RasteriserThreads, AreCountedAsTheDriverCountsThem) {
@@ -31,4 +31,4 @@ TEST(RasteriserThreads, ForThisProcessTheSettingComesFromItsEnvironment) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace desktop

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace desktop {
+
+/// Memory that would run out, found before it does, and why in a few words ("the limit leaves 200 MB").
+class NoRoom : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace desktop
