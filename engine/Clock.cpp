@@ -1,3 +1,6 @@
+// Turns the display's frame times into the fixed ticks that play counts in, so that a slow frame is caught up on and a
+// long stall forgotten rather than played through at once.
+
 #include "engine/Clock.h"
 
 #include <algorithm>

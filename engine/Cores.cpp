@@ -1,3 +1,6 @@
+// How many cores the game may really use, for sizing its threads: the affinity it was started with, cut down by any
+// processor quota of the control groups that hold it, as a container sets one.
+
 #include "engine/Cores.h"
 
 #include <sched.h>

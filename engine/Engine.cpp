@@ -1,3 +1,6 @@
+// Makes the engine's services in the order that each needs the one before, and hands them to the code above it while
+// the one engine lives.
+
 #include "engine/Engine.h"
 
 #include "engine/scene/Node.h"

@@ -1,3 +1,6 @@
+// The parts of the plane's transforms too long to stay inline: composing two, undoing one, and the upright box that a
+// turned rectangle fills.
+
 #include "engine/Geometry.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// What a host settles before the engine exists: where the built assets lie, and whether a frame size asked on the
+// command line is one the game can be laid out in.
+
 #include "engine/Host.h"
 
 #include "engine/Log.h"

@@ -1,3 +1,6 @@
+// Keeps system libraries' grumbling about absent devices and damaged files off the player's terminal, while our own
+// lines still get through.
+
 #include "engine/MutedStderr.h"
 
 #include <cerrno>

@@ -1,3 +1,6 @@
+// The game's one random sequence, kept in a state of its own so that the same taps give the same flight whatever else
+// in the process draws random numbers.
+
 #include "engine/Random.h"
 
 #include <array>

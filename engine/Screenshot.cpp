@@ -1,3 +1,6 @@
+// Draws the running scene into a picture without a display, as the window would show it once it has settled, for the
+// tools and the tests that look at the game.
+
 #include "engine/Screenshot.h"
 
 #include "engine/Engine.h"
