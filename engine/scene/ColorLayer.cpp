@@ -1,3 +1,5 @@
+// A window-sized field of one colour, the simplest layer that draws, for a backdrop that needs no picture.
+
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/render/Canvas.h"

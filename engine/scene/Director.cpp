@@ -1,3 +1,6 @@
+// Runs the scene of the moment: each tick's tilt, tasks and changes of scene, the cross-fade and the overlay drawn over
+// them, and a warning to the renderer of the pictures that a scene will soon show.
+
 #include "engine/scene/Director.h"
 
 #include "engine/Clock.h"

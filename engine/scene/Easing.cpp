@@ -1,3 +1,6 @@
+// The curves that make a tween start slowly, overshoot or bounce, each pinned so that an action still ends exactly
+// where it was sent.
+
 #include "engine/scene/Easing.h"
 
 #include <cmath>

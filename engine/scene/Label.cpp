@@ -1,3 +1,5 @@
+// Lays text out once when it changes and draws it glyph by glyph, skipping text that lies out of sight.
+
 #include "engine/scene/Label.h"
 
 #include "engine/render/Assets.h"

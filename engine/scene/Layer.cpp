@@ -1,3 +1,6 @@
+// What makes a node a whole screen: the window's size, and tilt passed on each tick to layers that ask for it, except
+// while scenes cross-fade.
+
 #include "engine/scene/Layer.h"
 
 #include "engine/render/View.h"

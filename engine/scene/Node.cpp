@@ -1,3 +1,6 @@
+// The tree that every scene is built of: adding and removing children safely mid-tick, their order of drawing, where
+// they stand on the screen, and the actions and timers that live and die with each node.
+
 #include "engine/scene/Node.h"
 
 #include "engine/render/Canvas.h"

@@ -1,3 +1,6 @@
+// Lets a backdrop's layers follow the camera at their own shares of its movement, so that far stars drift slower than
+// near planets.
+
 #include "engine/scene/ParallaxNode.h"
 
 #include <limits>

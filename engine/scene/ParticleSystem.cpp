@@ -1,3 +1,6 @@
+// Places a particle effect in the scene and moves it only as it is drawn, seeded by where and when it started, so that
+// effects never touch the game's random numbers and shots come out the same.
+
 #include "engine/scene/ParticleSystem.h"
 
 #include "engine/Clock.h"

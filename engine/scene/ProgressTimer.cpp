@@ -1,3 +1,6 @@
+// Shows part of a picture, as a bar filled from below or as a clock's sweep, for the hud's gravity dial and the exit
+// gate's health.
+
 #include "engine/scene/ProgressTimer.h"
 
 #include "engine/render/Assets.h"

@@ -1,3 +1,6 @@
+// Keeps the running scene's tasks in one list in the order in which they must step, so that a tick runs them without
+// walking the tree and a task added mid-tick waits for the next.
+
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Plays an action in whole ticks: when each part begins, how far it has come, and when it ends, so that loops and
+// sequences never drift from the clock.
+
 #include "engine/scene/Script.h"
 
 #include "engine/Clock.h"

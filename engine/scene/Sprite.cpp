@@ -1,3 +1,5 @@
+// Draws one picture or sheet frame as a node, the form that nearly everything seen in play takes.
+
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/Assets.h"

@@ -1,3 +1,5 @@
+// Counts down whole ticks to a node's callback, so that delays and repeats land on the same tick on every machine.
+
 #include "engine/scene/Timer.h"
 
 #include "engine/Clock.h"
