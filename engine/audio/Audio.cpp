@@ -1,3 +1,6 @@
+// The game's one voice for sound: effects and the tune by file name, with volumes that hold even without a sound
+// device, and any missing or broken file reported to the assets once.
+
 #include "engine/audio/Audio.h"
 
 #include "engine/render/Assets.h"

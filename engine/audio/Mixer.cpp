@@ -1,3 +1,6 @@
+// Sums the effects that are playing and the looping tune into one buffer for the output, giving the oldest effect's
+// channel to a new one, so that no burst of explosions outgrows the channels.
+
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>

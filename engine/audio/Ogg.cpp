@@ -1,3 +1,6 @@
+// Reads the game's sound files: effects decoded whole and tunes streamed, refusing any file cut short, too long or of
+// another format than ours before it can play wrong.
+
 #include "engine/audio/Ogg.h"
 
 #include "engine/storage/File.h"

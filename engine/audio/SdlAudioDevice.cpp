@@ -1,3 +1,6 @@
+// The system's sound output fed from our mixer, which plays silently where there is no output or it is slow to open, so
+// that a game without sound is still a whole game.
+
 #include "engine/audio/SdlAudioDevice.h"
 
 #include "engine/Log.h"
