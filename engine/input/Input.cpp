@@ -1,3 +1,6 @@
+// Hands the player's touches, swipes, wheel and tilt from a host or test to the running scene's layers, topmost first,
+// and lets go of a finger whose node has left.
+
 #include "engine/input/Input.h"
 
 #include "engine/scene/Director.h"

@@ -1,3 +1,6 @@
+// A layer of buttons that claims the touch beginning on one and presses it when the finger lifts there, and lines its
+// buttons up in a row or a column.
+
 #include "engine/input/Menu.h"
 
 #include <algorithm>

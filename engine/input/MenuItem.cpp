@@ -1,3 +1,6 @@
+// A button's looks, normal, pressed and disabled, with a shrink and a darkening where it has no pressed picture, and
+// its action when pressed.
+
 #include "engine/input/MenuItem.h"
 
 #include "engine/render/Assets.h"

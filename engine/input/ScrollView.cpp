@@ -1,3 +1,5 @@
+// A clipped window onto a sliding layer, for the store's and the star map's lists that are taller than the screen.
+
 #include "engine/input/ScrollView.h"
 
 namespace engine {

@@ -1,3 +1,5 @@
+// The drag, the wheel and the glide that move a tall list such as the level selection, held between its ends.
+
 #include "engine/input/SlidingLayer.h"
 
 #include <algorithm>
