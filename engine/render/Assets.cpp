@@ -1,3 +1,6 @@
+// Finds each picture, sheet frame, font and particle file along the screen's folders, and knows each picture's size and
+// shape from the file's first bytes, so that a scene is laid out before any pixel is decoded.
+
 #include "engine/render/Assets.h"
 
 #include "engine/Log.h"

@@ -1,3 +1,6 @@
+// Sizes and fills the shared texture that holds the small pictures of a scene, so that most of a frame is drawn in one
+// call, with room kept for pictures not yet loaded and an edge around each that filtering cannot bleed across.
+
 #include "engine/render/Atlas.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Turns what a frame draws into batches of triangles, cut to what is visible and to each picture's outline and tiles,
+// so that a frame costs the few calls and the few pixels that it must.
+
 #include "engine/render/Canvas.h"
 
 #include "engine/render/Coverage.h"

@@ -1,3 +1,6 @@
+// Works out which tiles of a big picture are empty and which opaque, and reads the same from a picture file, so that
+// the sky's empty pixels are never filled and its opaque ones never blended.
+
 #include "engine/render/Coverage.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Decodes big pictures on threads of their own so that a frame never stalls on one, and lets go of those a scene no
+// longer wants without waiting for them.
+
 #include "engine/render/Decodes.h"
 
 #include "engine/render/Texture.h"

@@ -1,3 +1,6 @@
+// Opens the game's typefaces, refusing a cut or damaged file, and renders glyphs only as text is drawn, at a size that
+// keeps small and pulsing text sharp.
+
 #include "engine/render/Font.h"
 
 #include "engine/storage/File.h"

@@ -1,3 +1,6 @@
+// Keeps what the running scene said it will show, and how much of it has been loaded, so that pictures are ready a
+// little each frame before they appear instead of all at once when they do.
+
 #include "engine/render/ForeseenTextures.h"
 
 #include "engine/render/Texture.h"

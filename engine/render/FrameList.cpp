@@ -1,3 +1,5 @@
+// Reads where each frame of a sprite sheet lies, and refuses a list whose rectangles no renderer could cut.
+
 #include "engine/render/FrameList.h"
 
 #include "engine/render/PropertyList.h"

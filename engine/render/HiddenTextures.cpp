@@ -1,3 +1,6 @@
+// Queues pictures that a frame found new but hidden under another, such as a level behind its title card, to be loaded
+// one a frame afterwards rather than all in the busy frame that found them.
+
 #include "engine/render/HiddenTextures.h"
 
 #include <algorithm>

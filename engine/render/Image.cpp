@@ -1,3 +1,6 @@
+// Pixels in memory and the small operations on them: premultiplying what a file stores, and copying or expanding rows
+// of a picture that keeps its palette.
+
 #include "engine/render/Image.h"
 
 #include <algorithm>

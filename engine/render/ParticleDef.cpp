@@ -1,3 +1,6 @@
+// Reads a particle definition that the art builder wrote, and refuses one whose streams would bear so many particles
+// that a frame would stall on them.
+
 #include "engine/render/ParticleDef.h"
 
 #include "engine/render/PropertyList.h"

@@ -1,3 +1,6 @@
+// Moves one emitter's particles as a formula of their age, so that an effect scrolled back into sight catches up on the
+// ticks it missed at the cost of the particles still alive, not of the ticks.
+
 #include "engine/render/ParticleStream.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Reads and writes the game's pictures: a file's size and its shape from its first bytes, and its pixels only when
+// drawn, refusing damaged or oversized files before they can claim memory.
+
 #include "engine/render/Png.h"
 
 #include "engine/storage/File.h"

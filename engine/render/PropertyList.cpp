@@ -1,3 +1,6 @@
+// Reads the XML property lists that hold sprite sheets' frames and particle definitions, refusing what nests too deep
+// or is too large to be one of ours.
+
 #include "engine/render/PropertyList.h"
 
 #include "engine/storage/File.h"

@@ -1,3 +1,6 @@
+// Carries out a frame's drawing on a device: the batches that one texture serves joined into single calls, buffered
+// layers drawn again only where they changed, and the pictures loaded before they are due.
+
 #include "engine/render/Renderer.h"
 
 #include "engine/Log.h"

@@ -1,3 +1,6 @@
+// Finds room for each small picture in the atlas, low on the skyline of those placed before, so that pictures of many
+// heights waste little of it.
+
 #include "engine/render/SkylinePacker.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Cuts a piece of a frame at its own texel density, as a gate or a rope's link shows as much of its picture as fits.
+
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {

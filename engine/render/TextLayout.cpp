@@ -1,3 +1,6 @@
+// Breaks a label's text into lines, aligned as its style asks, and places each character in shares of the font size, so
+// that text lays out alike whatever the screen's resolution.
+
 #include "engine/render/TextLayout.h"
 
 #include "engine/render/Font.h"

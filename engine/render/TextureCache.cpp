@@ -1,3 +1,6 @@
+// Keeps pictures on the device while they are drawn: small ones packed into the atlas, large ones alone, and those a
+// scene no longer shows let go before the next one loads, so that two scenes' pictures are never held at once.
+
 #include "engine/render/TextureCache.h"
 
 #include "engine/Log.h"

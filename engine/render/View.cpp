@@ -1,3 +1,6 @@
+// Fits the game's design resolution to the device's frame, cropped to cover it undistorted or stretched, and turns
+// touches and screen points from one into the other.
+
 #include "engine/render/View.h"
 
 namespace engine {

@@ -1,3 +1,6 @@
+// Shares the rows of a frame among the filling threads block by block as each comes free, so that a busy stretch of sky
+// or a thread the machine borrows for a moment keeps none of the others waiting.
+
 #include "engine/render/fill/Bands.h"
 
 #include <algorithm>

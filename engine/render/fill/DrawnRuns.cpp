@@ -1,3 +1,5 @@
+// Finds the stretches of a buffer's row that hold anything, so that laying the buffer skips its clear pixels.
+
 #include "engine/render/fill/DrawnRuns.h"
 
 #include <algorithm>

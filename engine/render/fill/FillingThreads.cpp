@@ -1,3 +1,6 @@
+// How many threads may fill a frame on the processor, from the cores the game is allowed, and how the log names that
+// many.
+
 #include "engine/render/fill/FillingThreads.h"
 
 #include "engine/Cores.h"

@@ -1,3 +1,6 @@
+// Sets up each triangle or quad once for filling row by row as a graphics card would, so that the threads filling
+// blocks of rows share the setting up and a picture filters the same wherever the atlas put it.
+
 #include "engine/render/fill/Outline.h"
 
 #include "engine/render/RenderDevice.h"

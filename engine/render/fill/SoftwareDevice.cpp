@@ -1,3 +1,6 @@
+// Fills frames in memory by a graphics card's rules, so that screenshots, tests and a window without a graphics chip
+// all show the same pixels.
+
 #include "engine/render/fill/SoftwareDevice.h"
 
 #include "engine/render/fill/Bands.h"

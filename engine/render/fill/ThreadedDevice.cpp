@@ -1,3 +1,6 @@
+// The processor's device for a window: its filling shared among threads, and the sky's still layers buffered apart
+// where there are enough pixels for each thread to gain from it.
+
 #include "engine/render/fill/ThreadedDevice.h"
 
 namespace engine {
