@@ -1,3 +1,6 @@
+// Passes text between the game and Java through Java's own UTF-8 codec, so that a name with emoji in it reaches the
+// other side as the player typed it.
+
 #include "JavaStrings.h"
 
 namespace host {

@@ -1,3 +1,6 @@
+// Carries the game's calls, such as opening a page or logging an event, into the Java shell, and keeps any failure over
+// there from reaching the game as a pending exception or a leaked reference.
+
 #include "JniCallBridge.h"
 
 #include "JavaStrings.h"
