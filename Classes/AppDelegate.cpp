@@ -1,3 +1,6 @@
+// Starts the game and carries it through the host's pauses: enters what makes each scene, checks the save, sets the
+// first launch's values and fits the screen, then opens the comic for a newcomer and the title for everyone else.
+
 #include "AppDelegate.h"
 
 #include "Game.h"
