@@ -1,3 +1,6 @@
+// The sounds that most screens share, the main tune and the button's click, each heard only where the player's switches
+// allow.
+
 #include "app/CommonAudio.h"
 
 #include "Game.h"

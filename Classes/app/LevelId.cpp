@@ -1,3 +1,6 @@
+// Translates between a level's global number, which the code and the save use, and its space and number there, which
+// the player sees, and names each space in the settings keys.
+
 #include "app/LevelId.h"
 
 #include "Game.h"

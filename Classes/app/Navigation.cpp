@@ -1,3 +1,6 @@
+// Opens the scenes that buttons and overlays lead to through what the game's entry entered, so that a panel below the
+// level selection can still lead there without including it.
+
 #include "app/Navigation.h"
 
 #include "Game.h"

@@ -1,3 +1,6 @@
+// Reads and changes what the player has chosen and owns, the switches, coins and skins, in one place that knows their
+// keys.
+
 #include "app/Player.h"
 
 #include "Game.h"

@@ -1,3 +1,5 @@
+// Names the key under which the save counts each power-up the player owns.
+
 #include "app/PowerUp.h"
 
 namespace game {

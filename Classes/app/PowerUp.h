@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// What the player buys in the store and spends in a level; the save counts how many of each are owned.
 enum class PowerUp {
     None,
     Magnet,

@@ -1,3 +1,6 @@
+// The plate that tells the player, over any screen, that progress could not be saved, where and why, since a game
+// started from a menu has no terminal to read the store's own line in.
+
 #include "app/SaveNotice.h"
 
 #include "app/Player.h"

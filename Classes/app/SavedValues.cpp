@@ -1,3 +1,6 @@
+// Every key of the save with what it may hold, so that a save edited by hand or written by a later version is set right
+// once on reading, and the first launch writes the same values.
+
 #include "app/SavedValues.h"
 
 #include "Game.h"

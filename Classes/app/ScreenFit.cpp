@@ -1,3 +1,6 @@
+// Chooses the pictures' folder and the content scale for the device's screen, and notes the kind of screen that some
+// layouts are made for, such as a tall phone's.
+
 #include "app/ScreenFit.h"
 
 #include "Game.h"

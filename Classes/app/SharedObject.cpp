@@ -1,3 +1,6 @@
+// The game's calls to the app that hosts it, opening a web page and logging an event, which go nowhere where nothing
+// answers.
+
 #include "app/SharedObject.h"
 
 #include "Game.h"

@@ -1,3 +1,6 @@
+// What screens, overlays and levels leave for each other within one run, such as the level selected or whether the hero
+// was destroyed; nothing here outlives the run.
+
 #include "app/Utils.h"
 
 namespace game {
