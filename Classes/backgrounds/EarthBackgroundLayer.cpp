@@ -1,3 +1,6 @@
+// The view of the last level's fall to Earth: the turning globe, its circling clouds and the planets left behind on the
+// way down.
+
 #include "backgrounds/EarthBackgroundLayer.h"
 
 namespace game {

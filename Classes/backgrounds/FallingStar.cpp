@@ -1,3 +1,5 @@
+// Sends a shooting star with its trail across the Solar System's sky now and then, sometimes two at once.
+
 #include "backgrounds/FallingStar.h"
 
 #include "engine/Random.h"

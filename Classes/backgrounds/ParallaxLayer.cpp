@@ -1,3 +1,6 @@
+// Stacks the Solar System's sky, or the Earth's for the last level, from back to front, each layer following the camera
+// at its own depth.
+
 #include "backgrounds/ParallaxLayer.h"
 
 #include "backgrounds/EarthBackgroundLayer.h"

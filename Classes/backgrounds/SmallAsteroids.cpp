@@ -1,3 +1,5 @@
+// Scatters six far-off turning rocks across the Void's sky and the menus, somewhere new each time.
+
 #include "backgrounds/SmallAsteroids.h"
 
 #include "engine/Random.h"

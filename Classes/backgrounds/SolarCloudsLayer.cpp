@@ -1,3 +1,5 @@
+// The veils of gas at the top of the Solar System's sky, the furthest drifting slowly from side to side.
+
 #include "backgrounds/SolarCloudsLayer.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+// Six far-off rocks that tumble slowly to random places in the Solar System's sky and back again.
+
 #include "backgrounds/SolarRocksLayer.h"
 
 #include "engine/Random.h"

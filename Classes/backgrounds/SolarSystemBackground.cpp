@@ -1,3 +1,5 @@
+// The small planets far behind the Solar System's levels, turning or fading so that the sky never quite stands still.
+
 #include "backgrounds/SolarSystemBackground.h"
 
 namespace game {

@@ -1,3 +1,6 @@
+// Builds Turbulent Space's sky of red dust and a sinking moon, drawing its still layers from buffers so that the sky
+// costs little where filling pixels is dear.
+
 #include "backgrounds/TurbulentBackdrop.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Builds the Void's sky in its three kinds, with the slow layers drawn from one buffer since they change by a pixel
+// only every few frames.
+
 #include "backgrounds/VoidBackdrop.h"
 
 #include "app/Utils.h"
