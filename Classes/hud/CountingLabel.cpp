@@ -1,3 +1,6 @@
+// Counts a panel's score or coin balance up from nothing with a click at each step, faster the larger the number, so
+// that a win is heard as well as seen.
+
 #include "hud/CountingLabel.h"
 
 #include "app/Player.h"

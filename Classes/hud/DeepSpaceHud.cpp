@@ -1,3 +1,6 @@
+// The Void's and Turbulent Space's instruments, whose icons are plain pictures, so that a tap on the pause icon also
+// reaches the asteroid beneath it.
+
 #include "hud/DeepSpaceHud.h"
 
 namespace game {

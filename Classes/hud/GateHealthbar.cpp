@@ -1,3 +1,5 @@
+// Places the bar that shows how much of the exit gate the aliens have left standing.
+
 #include "hud/GateHealthbar.h"
 
 namespace game {

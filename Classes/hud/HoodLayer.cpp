@@ -1,3 +1,6 @@
+// The Solar System's instruments: a real pause button and, where aliens shoot at the exit, the gate's health worn down
+// by each hit until the gate is gone.
+
 #include "hud/HoodLayer.h"
 
 #include "engine/input/Menu.h"

@@ -1,3 +1,6 @@
+// Dims a level under its paused, cleared or game-over panel and carries out what the panel's buttons ask: resume,
+// replay, skip, the next level or the menu, and the events that the host logs.
+
 #include "hud/HudLayer.h"
 
 #include "app/CommonAudio.h"

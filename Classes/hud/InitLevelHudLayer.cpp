@@ -1,3 +1,5 @@
+// Slides the space's title and the level's card in and out as a level opens, in the space's own colours.
+
 #include "hud/InitLevelHudLayer.h"
 
 #include "app/Player.h"

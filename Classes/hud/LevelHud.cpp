@@ -1,3 +1,6 @@
+// Lays out the instruments that every level shows, the energy dial and the score, above the level and below its panels,
+// and makes the space's own kind of them.
+
 #include "hud/LevelHud.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Where a level's next and skip buttons lead, across the gaps and ends of each space's numbering, and what skipping
+// costs: nothing for the first few levels, and less early on than later.
+
 #include "hud/LevelOrder.h"
 
 #include "app/LevelId.h"

@@ -1,3 +1,6 @@
+// Builds the paused, cleared and game-over panels: title, rows of score and coins, stars and confetti, and the buttons
+// along the bottom, showing only what the overlay tells it to.
+
 #include "hud/Panel.h"
 
 #include "hud/CountingLabel.h"

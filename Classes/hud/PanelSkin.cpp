@@ -1,3 +1,6 @@
+// The panels' pictures for each space, red in Turbulent Space and blue elsewhere, so that the overlay asks for a panel
+// by what it is and not by file.
+
 #include "hud/PanelSkin.h"
 
 namespace game {

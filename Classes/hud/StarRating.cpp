@@ -1,3 +1,5 @@
+// Works out how many stars a best score earns and drops them one by one into the cleared panel's sockets.
+
 #include "hud/StarRating.h"
 
 #include "app/Player.h"

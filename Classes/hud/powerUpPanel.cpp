@@ -1,3 +1,6 @@
+// The sliding bar of owned power-ups at a level's lower left: a press spends one and closes the bar, leaving the level
+// to apply it.
+
 #include "hud/powerUpPanel.h"
 
 #include "app/LevelId.h"
