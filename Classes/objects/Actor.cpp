@@ -1,3 +1,6 @@
+// Ties a picture to its Box2D body and back, so that each step's sync and each contact find the actor, and a body never
+// outlives the thing it stood for.
+
 #include "objects/Actor.h"
 
 #include <bit>

@@ -1,3 +1,6 @@
+// Swings an alien's hand on its rope: wandering at rest, reaching for a hero that comes near, and never crossing to the
+// other arm's side.
+
 #include "objects/AlienArm.h"
 
 #include "engine/Random.h"

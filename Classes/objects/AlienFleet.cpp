@@ -1,3 +1,6 @@
+// Flies an alien ship up the level and fires its volleys of beams across the screen, with the beams riding unseen on
+// the ship between volleys so that touching the ship is as deadly as touching a beam.
+
 #include "objects/AlienFleet.h"
 
 #include "app/Utils.h"

@@ -1,3 +1,6 @@
+// Aims the cannon in an alien's mouth at the hero and fires its one beam to the screen's edge and back to a stub that
+// still kills.
+
 #include "objects/AlienGun.h"
 
 #include "app/Utils.h"

@@ -1,3 +1,6 @@
+// Puts an alien together, torso, arms and gun, and runs its life: a shot every few seconds, a grab for a hero that
+// comes near, and no fire at a hero that has shrunk.
+
 #include "objects/AlienLayerLevel.h"
 
 namespace game {

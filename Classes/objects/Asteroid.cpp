@@ -1,3 +1,6 @@
+// The rock that the player taps to pull the hero: its look in each space, and its glow and ring while its gravity is
+// on.
+
 #include "objects/Asteroid.h"
 
 namespace game {

@@ -1,3 +1,6 @@
+// The dented rock that bounces everything off it, built from two convex halves since Box2D takes no polygon with a
+// dent.
+
 #include "objects/BarrierObject.h"
 
 namespace game {

@@ -1,3 +1,6 @@
+// A cannon on the screen's edge that keeps firing at the alien ship nearest its own height and wears it down, so that
+// its beam is the hazard the hero must cross.
+
 #include "objects/Beacon.h"
 
 #include "objects/Effects.h"

@@ -1,3 +1,6 @@
+// Throws a rock across the level every few seconds from a random side and height, after an arrow's warning at that
+// edge.
+
 #include "objects/BloodyRock.h"
 
 #include "app/Player.h"

@@ -1,3 +1,5 @@
+// The two kinds of slab that fling the hero back, with the outline that matches each picture.
+
 #include "objects/BouncyWall.h"
 
 namespace game {

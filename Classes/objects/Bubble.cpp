@@ -1,3 +1,5 @@
+// A bubble pinned round something in the level, which holds it until the hero's touch pops it for good.
+
 #include "objects/Bubble.h"
 
 #include "objects/Tags.h"

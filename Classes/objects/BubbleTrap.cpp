@@ -1,3 +1,5 @@
+// Drifts the big trapping bubble from side to side up the level, and keeps the hero that touches it.
+
 #include "objects/BubbleTrap.h"
 
 #include "objects/Tags.h"

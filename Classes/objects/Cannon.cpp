@@ -1,3 +1,6 @@
+// The cannon that the player switches on and off to roll stones across the level, which knock out alien ships and the
+// hero alike.
+
 #include "objects/Cannon.h"
 
 #include "app/Utils.h"

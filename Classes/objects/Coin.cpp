@@ -1,3 +1,6 @@
+// A coin of the level's score, gold for five or red for ten, drawn above the asteroids so that one lying close to a
+// rock still shows.
+
 #include "objects/Coin.h"
 
 #include "objects/Asteroid.h"

@@ -1,3 +1,6 @@
+// A drone that pulls the hero like an asteroid while on, darkening as its charge runs down and flying off for good when
+// it is empty.
+
 #include "objects/Drone.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The balls of heat and of ice, each working once: it gives the hero its element, destroys a hero that already has it,
+// or cancels the other.
+
 #include "objects/ElementBall.h"
 
 #include "app/Player.h"

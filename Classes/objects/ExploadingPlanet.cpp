@@ -1,3 +1,6 @@
+// The trembling planet that bursts at the hero's touch, destroying it, and is then hidden with its body switched off,
+// left in place for whatever in the level still holds it.
+
 #include "objects/ExploadingPlanet.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The red and green flasks that shrink or grow the hero once, its picture easing to the new size and its body swapped
+// for one that fits.
+
 #include "objects/Flask.h"
 
 #include "app/Player.h"

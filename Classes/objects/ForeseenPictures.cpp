@@ -1,3 +1,6 @@
+// Finds the pictures a scene holds and those its opening pan will show, in the order they are needed, so that the
+// renderer can load them before the player sees them rather than stall as they appear.
+
 #include "objects/ForeseenPictures.h"
 
 #include "engine/input/MenuItem.h"

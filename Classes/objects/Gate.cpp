@@ -1,3 +1,6 @@
+// Builds a level's entrance and exit in its space's look: the floor the hero starts on, and the exit's posts and goal,
+// which draws in a hero that comes near.
+
 #include "objects/Gate.h"
 
 #include "app/Keys.h"

@@ -1,3 +1,5 @@
+// A band of syrup that brakes what flies through it, with its veil and its haze laid along the band's slant.
+
 #include "objects/GravityField.h"
 
 namespace game {

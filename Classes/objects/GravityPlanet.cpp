@@ -1,3 +1,5 @@
+// A huge solid planet, mostly out of sight, whose pull shows as a ring that keeps closing in on it.
+
 #include "objects/GravityPlanet.h"
 
 namespace game {

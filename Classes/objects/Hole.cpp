@@ -1,3 +1,6 @@
+// A black or white hole in its space's look, whirling and pulling, whose body only senses the hero for the level to
+// carry it across.
+
 #include "objects/Hole.h"
 
 #include "objects/Tags.h"

@@ -1,3 +1,6 @@
+// The few ways the game makes and moves Box2D bodies, in points and newtons for one step, and the pull that asteroids,
+// planets, drones and holes exert, written once so that every hazard pulls alike.
+
 #include "objects/Physics.h"
 
 namespace game {

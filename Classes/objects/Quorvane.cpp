@@ -1,3 +1,6 @@
+// Dresses the hero in the chosen pilot and ship and gives it its round, ever-spinning body, which is what rolls it
+// round whatever it touches; and shows what befalls it: thrust, stars, ice and heat.
+
 #include "objects/Quorvane.h"
 
 #include "app/Player.h"

@@ -1,3 +1,5 @@
+// The crackling electric bar, whose deadly line runs along its middle and stops short of the glow at its ends.
+
 #include "objects/Radiation.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+// Lays a loose grid of small, almost weightless rocks of random sizes, which the hero and the stones push aside.
+
 #include "objects/RockBelt.h"
 
 #include "engine/Random.h"

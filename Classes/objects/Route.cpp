@@ -1,3 +1,6 @@
+// The paths that moving hazards follow for ever, shuttles, sweeps and slanted runs, named so that a level says how a
+// thing moves rather than lists its legs.
+
 #include "objects/Route.h"
 
 namespace game {

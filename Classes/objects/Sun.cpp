@@ -1,3 +1,6 @@
+// A sun that burns the hero on touch and throws fireballs every ten seconds, which blast the planets that the level
+// names.
+
 #include "objects/Sun.h"
 
 #include "app/Utils.h"

@@ -1,3 +1,5 @@
+// The sagging chain of an alien's arm, simulated point by point for the eye alone.
+
 #include "objects/VRope.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+// The rift that jumps somewhere new every few seconds, out of reach until its first jump.
+
 #include "objects/VoidHole.h"
 
 #include "engine/Random.h"

@@ -1,3 +1,6 @@
+// The shield power-up's bubble round the hero: raised, it springs hazards away until it pops, and then it is switched
+// off until it is raised again.
+
 #include "objects/zibshield.h"
 
 #include "objects/Tags.h"
