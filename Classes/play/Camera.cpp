@@ -1,3 +1,6 @@
+// Keeps the hero in view as it climbs: the direct follow, the eased one that looks ahead, the fixed zones of some
+// levels, and the stops at the entrance and the exit.
+
 #include "play/Camera.h"
 
 #include "play/Level.h"

@@ -1,3 +1,5 @@
+// Runs the coin magnet's fifteen seconds: the rings that close in on the hero and the nearby coins that fly to it.
+
 #include "play/CoinMagnet.h"
 
 #include "play/Level.h"

@@ -1,3 +1,5 @@
+// Places a level's coins and collects those the hero covers, adding to the score with a sound and a sparkle.
+
 #include "play/Coins.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Decides once how a run ends, cleared or lost, and what follows: the burst, whether the world stops, and the one
+// panel, so that no hazard has to ask whether the run is already over.
+
 #include "play/Ending.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Drains the gravity energy while an asteroid is held, shows what is left on the dial, and warns each second once it
+// runs low, with a power-down once it is gone.
+
 #include "play/Energy.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The level's asteroids and the one the player holds: what a tap switches on, the pull on the hero each tick, and the
+// throw of a crystal when it is let go.
+
 #include "play/Gravity.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The skeleton that runs every level: it builds the backdrop, hud and gates, then runs each tick in a fixed order of
+// small parts and mechanics, and hands them the touches and the world's contacts.
+
 #include "play/Level.h"
 
 #include "app/Navigation.h"

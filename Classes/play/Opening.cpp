@@ -1,3 +1,6 @@
+// Carries a level from its first tick to play: the music, the tutorial, the title cards and the pan down from the exit
+// that the player may cut short.
+
 #include "play/Opening.h"
 
 #include "app/CommonAudio.h"

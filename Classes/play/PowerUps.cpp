@@ -1,3 +1,6 @@
+// Applies a power-up that the player spends or picks up: the magnet, the drag, double reach, unlimited energy, the
+// teleport and the shield.
+
 #include "play/PowerUps.h"
 
 #include "app/Utils.h"
