@@ -1,3 +1,6 @@
+// Runs a level's aliens as one: their aim and fire at the hero, the sparks where a beam strikes what blocks it, the
+// wear on the exit gate and the grip of their hands.
+
 #include "play/mechanics/Aliens.h"
 
 #include "hud/HoodLayer.h"

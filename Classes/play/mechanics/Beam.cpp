@@ -1,3 +1,6 @@
+// Puts a radiation beam in a level, still or moving, and electrocutes the hero it touches unless a raised shield holds
+// it off for the level's grace.
+
 #include "play/mechanics/Beam.h"
 
 #include "play/Level.h"

@@ -1,3 +1,6 @@
+// Puts a barrier rock in a level with its bounce, its spin and how its picture turns, and knocks audibly when something
+// strikes it.
+
 #include "play/mechanics/Boulder.h"
 
 #include "engine/Random.h"

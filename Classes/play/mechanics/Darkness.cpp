@@ -1,3 +1,5 @@
+// Darkens the screen from the start of play and lifts the darkness a little each time the hero flies through a light.
+
 #include "play/mechanics/Darkness.h"
 
 #include "engine/scene/ParallaxNode.h"

@@ -1,3 +1,6 @@
+// Pushes a level's bubble traps on for each pair of things that touch, so that they speed up while the hero rests and
+// coast while it flies.
+
 #include "play/mechanics/DriftingTraps.h"
 
 #include "play/Level.h"

@@ -1,3 +1,6 @@
+// Builds a wall of no thickness and fits its stream of particles to it, so that the wall the player sees is the wall
+// the hero meets.
+
 #include "play/mechanics/FixedBarrier.h"
 
 #include "play/Level.h"

@@ -1,3 +1,6 @@
+// Puts an alien ship in a level and lets its volleys burn the hero, except where something that the level names stands
+// in their way.
+
 #include "play/mechanics/Fleet.h"
 
 #include "play/Level.h"

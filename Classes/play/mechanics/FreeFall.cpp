@@ -1,3 +1,6 @@
+// The last level's fall to Earth: the shaking pan, the prompt to tap and tilt, the hero held near the top as the view
+// falls, and the level cleared once the view is all the way down.
+
 #include "play/mechanics/FreeFall.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Puts a snowball in the hero's way, which cools a hot hero and freezes an icy one, after any heat ball touched in the
+// same tick.
+
 #include "play/mechanics/Frost.h"
 
 #include "objects/BarrierObject.h"

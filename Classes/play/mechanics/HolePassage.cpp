@@ -1,3 +1,6 @@
+// Carries the hero from a black hole to its white hole and sends it off with a push, holding the camera or the planets
+// on the way where the level asks, and re-arms the black hole after.
+
 #include "play/mechanics/HolePassage.h"
 
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// Places an exploding planet on a level's stage, each with a tag of its own unless planets that go off together share
+// one.
+
 #include "play/mechanics/Mine.h"
 
 #include "play/Level.h"

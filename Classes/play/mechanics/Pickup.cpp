@@ -1,3 +1,5 @@
+// A free magnet or teleport lying in the level, taken by the hero that flies over it and applied as if spent.
+
 #include "play/mechanics/Pickup.h"
 
 #include "play/Level.h"

@@ -1,3 +1,6 @@
+// Puts a flask in the hero's way, sealed in a bubble where the level says, and lets the hero's touch pop the one and
+// drink the other.
+
 #include "play/mechanics/Potion.h"
 
 #include "play/Level.h"

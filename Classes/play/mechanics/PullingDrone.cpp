@@ -1,3 +1,6 @@
+// Puts a drone in a level that the player switches on and off with a tap, and pulls the hero with it after each step
+// while it is on.
+
 #include "play/mechanics/PullingDrone.h"
 
 #include "play/Level.h"

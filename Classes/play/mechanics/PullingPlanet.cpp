@@ -1,3 +1,6 @@
+// A gravity planet that pulls the hero every tick without a tap or any energy, except while a passage holds the planets
+// still, and destroys it on contact.
+
 #include "play/mechanics/PullingPlanet.h"
 
 #include "play/Level.h"

@@ -1,3 +1,5 @@
+// Lets the rift roam below the exit, and shrinks away a hero that it touches, shield and all, before the lost panel.
+
 #include "play/mechanics/RoamingVoid.h"
 
 #include "app/Player.h"

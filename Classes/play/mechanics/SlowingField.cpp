@@ -1,3 +1,6 @@
+// Brakes the hero while it is in a field of syrup, with the field's veil and haze, and a groan no more than once a
+// second for a hero that is moving.
+
 #include "play/mechanics/SlowingField.h"
 
 #include "app/Player.h"

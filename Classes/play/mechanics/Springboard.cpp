@@ -1,3 +1,5 @@
+// Puts a bouncy wall in a level that multiplies the hero's speed at each tick of touching it, and knocks when struck.
+
 #include "play/mechanics/Springboard.h"
 
 #include "play/Level.h"

@@ -1,3 +1,6 @@
+// Places the rock that is thrown across the level below the exit, and destroys the hero that it hits while the run is
+// still on.
+
 #include "play/mechanics/ThrownRock.h"
 
 #include "play/Level.h"
