@@ -1,3 +1,6 @@
+// The table that levels enter themselves into, so that a button or a test opens a level by its number and no file needs
+// to include one.
+
 #include "levels/Catalogue.h"
 
 namespace game {

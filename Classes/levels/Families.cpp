@@ -1,3 +1,6 @@
+// The rules that each run of levels in a space shares, written once so that a level says only how it departs from its
+// family.
+
 #include "levels/Families.h"
 
 #include "app/Utils.h"
