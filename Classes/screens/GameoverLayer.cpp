@@ -1,3 +1,6 @@
+// A game-over panel that leads to the star map, the store or the level again. Levels show their own in the overlay, and
+// no screen opens this one.
+
 #include "screens/GameoverLayer.h"
 
 #include "app/LevelId.h"

@@ -1,3 +1,6 @@
+// Loops one of the four help films over whatever is up and holds every touch until its OK button is pressed. Levels
+// teach with their tutorial instead, and no screen opens it.
+
 #include "screens/HelpLayer.h"
 
 #include "app/Player.h"

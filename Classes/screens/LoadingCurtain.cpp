@@ -1,3 +1,5 @@
+// The still loading picture that covers a screen while what lies behind it is made and its pictures are loaded.
+
 #include "screens/LoadingCurtain.h"
 
 namespace game {

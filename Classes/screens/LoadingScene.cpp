@@ -1,3 +1,6 @@
+// The loading screen between a menu and a level: it shows its film for a fixed wait, frees the menus' pictures and
+// opens the level selected, or the star map where there is none.
+
 #include "screens/LoadingScene.h"
 
 #include "app/LevelId.h"

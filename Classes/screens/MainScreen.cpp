@@ -1,3 +1,5 @@
+// Builds the title screen, its logo, buttons and thumb bar, and starts the menus' tune afresh, fading it in.
+
 #include "screens/MainScreen.h"
 
 #include "app/CommonAudio.h"

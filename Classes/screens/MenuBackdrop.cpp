@@ -1,3 +1,6 @@
+// The slowly turning space behind the menus, its still layers drawn from one buffer since they change by a pixel only
+// every few frames.
+
 #include "screens/MenuBackdrop.h"
 
 #include "app/Utils.h"

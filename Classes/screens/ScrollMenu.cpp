@@ -1,3 +1,6 @@
+// Keeps a drag of a scrolling list from pressing the button where the finger lifts, so that the player can scroll the
+// levels and the store by their buttons.
+
 #include "screens/ScrollMenu.h"
 
 namespace game {

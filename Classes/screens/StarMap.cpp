@@ -1,3 +1,6 @@
+// The scrolling chart on which the player picks one of the three spaces, with the ways back to the title and to the
+// store.
+
 #include "screens/StarMap.h"
 
 #include "app/CommonAudio.h"

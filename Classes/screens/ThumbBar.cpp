@@ -1,3 +1,6 @@
+// The bar that the player pulls down from the title screen's top to bring in the sound switches and the links, and
+// pushes back up to take them away.
+
 #include "screens/ThumbBar.h"
 
 #include "app/CommonAudio.h"

@@ -1,3 +1,6 @@
+// Opens a newcomer's game with a loading curtain and then the story comic, loading the comic's large pages behind the
+// curtain so that the first of them costs nothing to show.
+
 #include "screens/comic/ComicScene.h"
 
 #include "app/CommonAudio.h"

@@ -1,3 +1,6 @@
+// The figures that move on the comic's panels, the ship's bob, the aliens' attack and the wreck's smoke, each added
+// over its panel's picture.
+
 #include "screens/comic/Panels.h"
 
 #include "app/Player.h"

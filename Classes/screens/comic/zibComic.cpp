@@ -1,3 +1,6 @@
+// Lays the comic out as a tall strip and slides its panels in one after another as it scrolls, with an OK button that
+// leads to the title at any moment.
+
 #include "screens/comic/zibComic.h"
 
 #include "app/Navigation.h"
