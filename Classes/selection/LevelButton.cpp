@@ -1,3 +1,6 @@
+// What a level's button shows and does on any selection screen, its picture, its best score and its stars, and the tap
+// that selects the level and opens the loading screen.
+
 #include "selection/LevelButton.h"
 
 #include "app/Navigation.h"

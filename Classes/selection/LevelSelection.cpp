@@ -1,3 +1,6 @@
+// A second selection screen for the Void's forty levels along a zigzag path. The star map leads to the other, and no
+// screen opens this one.
+
 #include "selection/LevelSelection.h"
 
 #include "app/CommonAudio.h"

@@ -1,3 +1,6 @@
+// Builds a space's level selection behind the loading picture, a few rows a tick, so that the screen opens at once and
+// never stalls on its many buttons.
+
 #include "selection/LevelSelectionScreen.h"
 
 #include "app/CommonAudio.h"

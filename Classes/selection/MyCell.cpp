@@ -1,3 +1,6 @@
+// One level's cell on a selection screen: its button, and once the level has been reached its best score and stars,
+// with the final level's cell showing the score that it keeps under a number of its own.
+
 #include "selection/MyCell.h"
 
 #include "app/CommonAudio.h"

@@ -1,3 +1,6 @@
+// Lays a row of level cells across the screen, centred and shrunk where a narrow screen would push the last column off
+// its edge.
+
 #include "selection/QuorvRow.h"
 
 #include "app/Utils.h"

@@ -1,3 +1,6 @@
+// The scenery of each space's level selection, laid on the screen itself so that the rows of levels slide between the
+// sky and the rocks that frame it.
+
 #include "selection/SelectionBackdrops.h"
 
 #include "app/Player.h"

@@ -1,3 +1,5 @@
+// The selection screens' two ways out, back to the star map and into the store, each with the button's click.
+
 #include "selection/SelectionButtons.h"
 
 #include "app/CommonAudio.h"
