@@ -1,3 +1,6 @@
+// Shows the player's coins in the store's corner and counts down what a purchase spent, so that the price is seen
+// leaving the balance.
+
 #include "store/BalanceDisplay.h"
 
 #include "app/Player.h"

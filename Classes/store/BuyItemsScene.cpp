@@ -1,3 +1,6 @@
+// Builds a page of the store from the catalogue as a scrolling list of offers, each row a picture with an invisible
+// button over the one drawn in it.
+
 #include "store/BuyItemsScene.h"
 
 #include "app/CommonAudio.h"

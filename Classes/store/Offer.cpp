@@ -1,3 +1,6 @@
+// Carries out a purchase: whether the goods are still for sale, the coins taken, what the player receives, and the
+// choice of a skin that is owned already; and which picture a row shows for it.
+
 #include "store/Offer.h"
 
 #include "Game.h"

@@ -1,3 +1,5 @@
+// The store front, a scrolling column of tiles that each open a page of the store.
+
 #include "store/QuorvaneStore.h"
 
 #include "app/CommonAudio.h"

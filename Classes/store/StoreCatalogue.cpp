@@ -1,3 +1,6 @@
+// Reads what the store sells and where from the catalogue that the build embeds, so that the prices and pages live in
+// one file with the store's pictures.
+
 #include "store/StoreCatalogue.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,6 @@
+// The frame that every screen of the store stands in, so that the front and its pages share one backdrop and tune,
+// and a gate, back button and balance that stay put while the goods scroll behind them.
+
 #include "store/StoreScreen.h"
 
 #include "app/CommonAudio.h"
