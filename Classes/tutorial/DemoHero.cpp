@@ -1,3 +1,6 @@
+// The tutorial's stand-in for the hero, which can freeze, burn and shrink in a lesson without touching the level's real
+// hero or its ending.
+
 #include "tutorial/DemoHero.h"
 
 #include "objects/Quorvane.h"

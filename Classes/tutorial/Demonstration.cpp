@@ -1,3 +1,6 @@
+// Stages a lesson and plays it over and over on fixed paths, its hand, hero, planets and dots, with no bodies and no
+// random numbers, so that the level below plays the same however long the player watches.
+
 #include "tutorial/Demonstration.h"
 
 #include "app/Player.h"

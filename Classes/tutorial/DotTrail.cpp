@@ -1,3 +1,6 @@
+// Lays the dots that mark a demonstration's way, followed behind the hero or plotted ahead of it, red for a try that
+// fails and white for one that succeeds.
+
 #include "tutorial/DotTrail.h"
 
 namespace game {

@@ -1,3 +1,6 @@
+// The board that opens a level with a lesson, in the space's colours, which holds every touch until the player closes
+// it and then notes that the help was seen.
+
 #include "tutorial/FirstTutorial.h"
 
 #include "app/Utils.h"

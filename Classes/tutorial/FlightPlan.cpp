@@ -1,3 +1,6 @@
+// Writes a demonstration's round of flight as curves and swings round orbits, so that it imitates play without physics
+// and looks the same every time.
+
 #include "tutorial/FlightPlan.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+// Moves the hand to each of a lesson's taps and presses there, so that the player sees where and when to tap.
+
 #include "tutorial/GuideHand.h"
 
 namespace game {

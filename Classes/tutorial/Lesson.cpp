@@ -1,3 +1,6 @@
+// Lays out each tutorial for this screen: where the hero, the hand and the planets stand, what the hand taps, and the
+// advice that goes with it.
+
 #include "tutorial/Lesson.h"
 
 #include "app/Utils.h"

@@ -1,3 +1,6 @@
+// The stories of the Void's and Turbulent Space's lessons, each adding its props and flying one round among them that
+// ends where it began.
+
 #include "tutorial/Scripts.h"
 
 #include "objects/GravityField.h"

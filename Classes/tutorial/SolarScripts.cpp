@@ -1,3 +1,6 @@
+// The stories of the lessons of the later hazards, exploding planets to fleets, most setting out round one planet and
+// coming home round the other.
+
 #include "app/Utils.h"
 #include "objects/AlienFleet.h"
 #include "objects/ElementBall.h"
