@@ -1,3 +1,6 @@
+// Draws each Box2D shape of a level over its pictures, coloured by kind of body, so that a shot shows at a glance where
+// a body and the picture it stands for disagree.
+
 #include "BodyOverlay.h"
 
 #include "engine/render/Canvas.h"

@@ -1,3 +1,6 @@
+// Writes out what stands where in a level or screen as JSON, so that a change to a level's layout can be read and
+// compared without playing it.
+
 #include "Describe.h"
 
 #include "SceneSearch.h"

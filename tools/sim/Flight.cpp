@@ -1,3 +1,6 @@
+// Reads and writes a flight, the gestures of one run a line each, so that a winning run can be kept, edited and played
+// again tick for tick.
+
 #include "Flight.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Turns the levels named on a command line, as numbers, ranges or "all", into the catalogue's numbers, refusing a name
+// that covers none.
+
 #include "LevelNames.h"
 
 #include "levels/Catalogue.h"

@@ -1,3 +1,6 @@
+// Plays a scene with random fingers and a full purse and stock, and checks after every few ticks for what must never
+// happen in the game, whatever the player does.
+
 #include "Monkey.h"
 
 #include "AppDelegate.h"

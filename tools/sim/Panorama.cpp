@@ -1,3 +1,5 @@
+// Joins a level's screenfuls into one tall picture from entrance to exit, to see a whole level at once.
+
 #include "Panorama.h"
 
 #include "engine/render/Renderer.h"

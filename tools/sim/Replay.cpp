@@ -1,3 +1,5 @@
+// Plays a flight to its end and reports how the run ended, its score, its ticks and how high the hero came.
+
 #include "Replay.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,6 @@
+// One attempt at a level through the engine's input alone, refusing what a fair player could not do, so that a flight
+// that wins here wins in the game.
+
 #include "Run.h"
 
 #include "SceneSearch.h"

@@ -1,3 +1,6 @@
+// Makes a freshly installed game with no window, sound or save for a tool to open levels and screens in, with the saved
+// values and frame that its command line asks for.
+
 #include "Sandbox.h"
 
 #include "AppDelegate.h"

@@ -1,3 +1,5 @@
+// The screens other than levels that the tool can open by name, each page and tutorial as one of its own.
+
 #include "Screens.h"
 
 #include "screens/GameoverLayer.h"

@@ -1,3 +1,6 @@
+// Runs a scene to a tick with the taps and turns of the wheel asked for and saves what the window would show, with the
+// draw calls and any faulty asset.
+
 #include "Shot.h"
 
 #include "BodyOverlay.h"

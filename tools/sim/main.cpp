@@ -1,3 +1,6 @@
+// The windowless game's command line: shots, descriptions, replays, the monkey, the solver and the fairness check, each
+// a subcommand over the same sandbox.
+
 #include "Describe.h"
 #include "Monkey.h"
 #include "Replay.h"

@@ -1,3 +1,6 @@
+// Measures every level that has a flight, and every screen, and prints their ticks, frames and growth side by side, so
+// that a change that slows the game shows against the figures before it.
+
 #include "bench/Bench.h"
 
 #include "LevelNames.h"

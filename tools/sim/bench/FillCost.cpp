@@ -1,3 +1,6 @@
+// Measures what filling the scenes' frames on the processor costs, on threads as the window fills them, for the choices
+// that only change speed and that no test can see.
+
 #include "bench/FillCost.h"
 
 #include "Flight.h"

@@ -1,3 +1,6 @@
+// Leaves a scene running and drawn for ten minutes and notes its nodes and heap in the second and the tenth, so that a
+// leak shows as growth between them.
+
 #include "bench/Growth.h"
 
 #include "Run.h"

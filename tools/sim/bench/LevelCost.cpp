@@ -1,3 +1,6 @@
+// Plays a level along its flight, a few rounds over, and times its ticks, its world's steps, its frames and the first
+// frames that load its pictures.
+
 #include "bench/LevelCost.h"
 
 #include "Replay.h"

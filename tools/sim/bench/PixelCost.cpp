@@ -1,3 +1,6 @@
+// Opens a window and times a window's worth of pixels laid each way the renderer lays them, and checks that the ways
+// that copy a buffer give the same pixels.
+
 #include "bench/PixelCost.h"
 
 #include "engine/render/window/SdlDevice.h"

@@ -1,3 +1,6 @@
+// Keeps the best of several rounds' figures for each tick, so that a round the machine interrupted does not count, and
+// sums them up as a mean or a quantile.
+
 #include "bench/Series.h"
 
 #include <algorithm>

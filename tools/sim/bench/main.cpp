@@ -1,3 +1,6 @@
+// The benchmark's command line: the levels' costs along their flights by default, or the cost of pixels or of the fill
+// where it is asked for.
+
 #include "bench/Bench.h"
 #include "bench/FillCost.h"
 #include "bench/PixelCost.h"

@@ -1,3 +1,6 @@
+// Keeps the cheapest known way into every situation the search has met and picks the next to try from, favouring the
+// furthest and least tried, so that the search climbs without giving up on a way that first leads down.
+
 #include "solver/Archive.h"
 
 namespace sim {

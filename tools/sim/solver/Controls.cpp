@@ -1,3 +1,6 @@
+// Finds where a touch could land just now for each thing a player might do, an asteroid's handle or a mechanic's
+// target, clear of the screen's edges and its buttons, in whole points that a flight's file keeps unchanged.
+
 #include "solver/Controls.h"
 
 #include <array>

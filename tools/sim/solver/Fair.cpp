@@ -1,3 +1,6 @@
+// Replays each level's flight with a hand that is a few ticks early or late, searching afresh wherever the plan stops
+// winning, to measure how forgiving a level is.
+
 #include "solver/Fair.h"
 
 #include "LevelNames.h"

@@ -1,3 +1,6 @@
+// Gives everything the game allocates one block of memory of its own, so that a savestate can copy the whole game in
+// one go and go back to it cheaply.
+
 #include "solver/GameHeap.h"
 
 #include <box2d/box2d.h>

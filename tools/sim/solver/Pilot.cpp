@@ -1,3 +1,6 @@
+// Plays on from any moment of a run as a careless but sensible player would: it grabs asteroids in reach, swings a
+// while and mostly lets go when heading somewhere, with a power-up now and then.
+
 #include "solver/Pilot.h"
 
 namespace sim {

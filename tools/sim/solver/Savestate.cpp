@@ -1,3 +1,6 @@
+// Copies the whole game, its heap and its static data, at one moment and puts it back, so that the search can return to
+// a situation for the cost of a few ticks.
+
 #include "solver/Savestate.h"
 
 #include "solver/GameHeap.h"

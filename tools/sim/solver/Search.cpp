@@ -1,3 +1,6 @@
+// Searches for a flight that clears a level by going back to promising situations and letting pilots try from there,
+// then goes on a while for a shorter flight and one with more coins; the same budget finds the same flight.
+
 #include "solver/Search.h"
 
 #include "solver/GameHeap.h"

@@ -1,3 +1,6 @@
+// Boils a moment of a run down to what the search compares: the hero's place, speed and heading, the asteroid held, the
+// switches and the phase of what moves, and what the moment cost in ticks, energy and coins.
+
 #include "solver/Sighting.h"
 
 namespace sim {

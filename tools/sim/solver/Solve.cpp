@@ -1,3 +1,6 @@
+// Solves the levels asked for, each in a process of its own so that one that crashes stops none of the rest: a stored
+// flight that still wins is kept, and a new one is stored only where a plain replay in a fresh game clears the level.
+
 #include "solver/Solve.h"
 
 #include "LevelNames.h"
