@@ -1,3 +1,4 @@
+// The saved game as a player keeps it: read, written, set aside where damaged, and served from the last good copy.
 #include "engine/storage/Settings.h"
 #include "engine/Log.h"
 
@@ -233,16 +234,24 @@ TEST_F(SettingsTest, AStartReadsTheNewestWholeSaveAndNeverAHalfWrittenOne) {
     EXPECT_EQ(Settings(folder).getInt("coins"), 100000);
 }
 
+/// How a later version's value nests: in arrays, or in objects.
+enum class Nesting { InArrays, InObjects };
+
 /// A value of a later version's, nested `depth` deep in the file.
-std::string nested(int depth) {
-    return R"({"coins": 2, "later": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+std::string nested(int depth, Nesting nesting = Nesting::InArrays) {
+    std::string value;
+    for (int level = 0; level < depth; ++level)
+        value += nesting == Nesting::InArrays ? "[" : R"({"in": )";
+    if (nesting == Nesting::InObjects)
+        value += "0";
+    return R"({"coins": 2, "later": )" + value + std::string(depth, nesting == Nesting::InArrays ? ']' : '}') + "}";
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
-    const std::string damages[] = {"", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]",
-                                   std::string(100000, '['),
-                                   // deeper than any save, and than what the stack could write back
-                                   nested(33), nested(200000), std::string(2 << 20, ' ') + "{}"};
+    const std::string damages[] = {
+        "", "{\"coins\": 2", std::string("\xff\0\x89PNG", 6), "[1]", std::string(100000, '['),
+        // deeper than any save, and than what the stack could write back
+        nested(33), nested(33, Nesting::InObjects), nested(200000), std::string(2 << 20, ' ') + "{}"};
     const std::vector<Settings::Requirement> table{{.key = "coins", .standIn = 0},
                                                    {.key = "firstlaunch", .standIn = true}};
     const auto coinsRead = [&] {
@@ -269,14 +278,17 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheLastGoodOneServes) {
 
 TEST_F(SettingsTest, AValueNestedAsDeepAsASaveMayHoldIsKept) {
     fs::create_directories(folder);
-    std::ofstream(current) << nested(32);
-    {
-        Settings settings(folder);
-        EXPECT_EQ(settings.getInt("coins"), 2);
-        settings.setInt("coins", 3);
+    for (const Nesting nesting : {Nesting::InArrays, Nesting::InObjects}) {
+        std::ofstream(current) << nested(32, nesting);
+        {
+            Settings settings(folder);
+            EXPECT_EQ(settings.getInt("coins"), 2);
+            settings.setInt("coins", 3);
+        }
+        EXPECT_EQ(nlohmann::json::parse(contents(current)).at("later"),
+                  nlohmann::json::parse(nested(32, nesting)).at("later"));
+        EXPECT_FALSE(fs::exists(current.string() + ".damaged-1"));
     }
-    EXPECT_EQ(nlohmann::json::parse(contents(current)).at("later"), nlohmann::json::parse(nested(32)).at("later"));
-    EXPECT_FALSE(fs::exists(current.string() + ".damaged-1"));
 }
 
 TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {

@@ -1,3 +1,5 @@
+// The instruction set that spans are filled with: the best that this processor runs, as the kernel tells what it has,
+// one held lower while it is held, and each with its own form.
 #include "engine/render/fill/InstructionSet.h"
 #include "engine/render/fill/Span.h"
 #include "support/EverySet.h"
@@ -6,7 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +33,35 @@ std::string_view formOf(InstructionSet set) {
     case InstructionSet::Arm64: return "NEON";
     }
     return "?";
+}
+
+/// The best set that this processor runs, as the kernel tells what it has, apart from the fill's own test of it; none
+/// where the kernel does not say. The library's AVX2 and AVX-512 forms ask for AES and PCLMUL too; the fill's
+/// x86-64-v2 does not.
+std::optional<InstructionSet> bestThatTheKernelSees() {
+#if defined(__x86_64__)
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line) && !line.starts_with("flags")) {
+    }
+    if (!line.starts_with("flags"))
+        return std::nullopt;
+    std::istringstream words(line.substr(line.find(':') + 1));
+    const std::set<std::string> flags{std::istream_iterator<std::string>(words), {}};
+    const auto has = [&](std::initializer_list<const char*> wanted) {
+        return std::ranges::all_of(wanted, [&](const char* flag) { return flags.contains(flag); });
+    };
+    if (!has({"avx", "avx2", "bmi1", "bmi2", "fma", "f16c", "abm", "movbe", "aes", "pclmulqdq", "ssse3", "sse4_1",
+              "sse4_2", "popcnt"}))
+        return has({"ssse3", "sse4_1", "sse4_2", "popcnt"}) ? InstructionSet::X86_64_v2
+               : has({"ssse3"})                             ? InstructionSet::X86_64_ssse3
+                                                            : InstructionSet::X86_64;
+    return has({"avx512f", "avx512bw", "avx512dq", "avx512vl"}) ? InstructionSet::X86_64_v4 : InstructionSet::X86_64_v3;
+#elif defined(__aarch64__)
+    return InstructionSet::Arm64;
+#else
+    return InstructionSet::Portable;
+#endif
 }
 
 class FormTest : public testing::TestWithParam<InstructionSet> {};
@@ -49,6 +85,9 @@ TEST(InstructionSetTest, AProcessorRunsEverySetBelowTheBestThatItRuns) {
 #elif defined(__aarch64__)
     EXPECT_EQ(runs, (std::vector{InstructionSet::Portable, InstructionSet::Arm64}));
 #endif
+    if (const std::optional<InstructionSet> best = bestThatTheKernelSees()) {
+        EXPECT_EQ(runs.back(), *best);
+    }
 }
 
 TEST(InstructionSetTest, WithNothingHeldTheBestThatThisProcessorRunsFills) {
@@ -60,19 +99,23 @@ TEST(InstructionSetTest, WithNothingHeldTheBestThatThisProcessorRunsFills) {
 }
 
 TEST(InstructionSetTest, ASetHeldIsLetGoAfterwards) {
+    const std::optional<InstructionSet> best = bestThatTheKernelSees();
+    if (!best)
+        GTEST_SKIP() << "the kernel does not say what this processor has";
     const InstructionSet before = fillingNow();
     const std::string_view formBefore = fillingForm();
     {
         const FillingWith plain(InstructionSet::Portable);
         {
-            // A set that this processor does not run fills with the best that it does.
+            // A set that this processor does not run fills with the best that it does, which a set held lower does
+            // not hide.
 #if defined(__aarch64__)
             const FillingWith other(InstructionSet::X86_64_v2);
 #else
             const FillingWith other(InstructionSet::Arm64);
 #endif
-            EXPECT_EQ(fillingNow(), setsThisProcessorRuns().back());
-            EXPECT_EQ(fillingForm(), formOf(setsThisProcessorRuns().back()));
+            EXPECT_EQ(fillingNow(), *best);
+            EXPECT_EQ(fillingForm(), formOf(*best));
         }
         EXPECT_EQ(fillingNow(), InstructionSet::Portable);
         EXPECT_EQ(fillingForm(), "EMU128");

@@ -1,3 +1,4 @@
+// A span filled at every instruction set that this processor runs, pixel for pixel against a reference of its own.
 #include "engine/render/fill/Span.h"
 #include "engine/render/fill/InstructionSet.h"
 #include "support/EverySet.h"
@@ -154,20 +155,38 @@ TEST_P(SpanTest, FillsThePixelsOfTheReference) {
                         expectTheReference(picture, c.texels, tint, laying, count, random, c.what);
 }
 
-TEST_P(SpanTest, APicturesEdgeShowsBesideAClearMargin) {
-    // A picture whose first twelve columns are clear, drawn larger: the pixels that read the clear margin on their
-    // left and the picture's edge on their right still take some of that edge, and must not be passed over as clear.
-    Image picture(32, 4);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 12; x < picture.width; ++x)
-            picture.at(x, y) = {static_cast<std::uint8_t>(x * 8), 90, static_cast<std::uint8_t>(y * 40), 255};
-    std::mt19937 random(11);
-    // From a few places in the margin, so that a vector's last lane, whatever the lanes, reads the edge.
-    for (int start = 0; start < 24; ++start)
-        for (const std::int32_t du : {65536 / 3, 40000, 65536})
-            for (const Laying laying : {Laying::Blended, Laying::Opaque})
-                expectTheReference(picture, {start * 65536 / 3, 65536 + 0x4000, du, 0}, {255, 255, 255, 255}, laying,
-                                   48, random, "a clear margin, " + std::to_string(du) + " a pixel");
+TEST_P(SpanTest, TexelsBesideClearOrOpaqueOnesInOneVectorAreLaidAsThemselves) {
+    // Pixels passed over as clear, or laid as opaque without what lies beneath, where a vector's every texel is one
+    // or the other, are told apart lane by lane: those that read twelve clear or opaque columns on their left and
+    // other texels on their right still take some of those, in whichever lane of the vector they fall.
+    struct Case {
+        const char* what;
+        int leftAlpha, rightAlpha;
+    };
+    for (const auto& [what, leftAlpha, rightAlpha] : {
+             // The picture's edge beside a clear margin, drawn larger: not passed over as clear.
+             Case{"an opaque edge beside a clear margin", 0, 255},
+             // Opaque texels, then part-covered ones: those are laid over what lies beneath.
+             Case{"part-covered texels beside opaque ones", 255, 128},
+         }) {
+        Image picture(32, 4);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const int alpha = x < 12 ? leftAlpha : rightAlpha;
+                const auto premultiplied = [&](int channel) {
+                    return static_cast<std::uint8_t>(channel * alpha / 255);
+                };
+                picture.at(x, y) = {premultiplied(x * 8), premultiplied(90), premultiplied(y * 40),
+                                    static_cast<std::uint8_t>(alpha)};
+            }
+        std::mt19937 random(11);
+        // From a few places in the first columns, so that a vector's last lane, whatever the lanes, reads the others.
+        for (int start = 0; start < 24; ++start)
+            for (const std::int32_t du : {65536 / 3, 40000, 65536})
+                for (const Laying laying : {Laying::Blended, Laying::Opaque})
+                    expectTheReference(picture, {start * 65536 / 3, 65536 + 0x4000, du, 0}, {255, 255, 255, 255},
+                                       laying, 48, random, std::string(what) + ", " + std::to_string(du) + " a pixel");
+    }
 }
 
 TEST_P(SpanTest, ATexelLaysAsAGraphicsCardLaysIt) {

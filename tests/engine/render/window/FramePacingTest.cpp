@@ -1,3 +1,5 @@
+// The window's frames as the pacing shows them: what each cost, the wait for its beat left out, tells the device
+// the scale and the threads that the next are filled at.
 #include "engine/render/window/FramePacing.h"
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlSoftwareDevice.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +24,18 @@ constexpr duration<double> onePeriod{1.0 / 60};
 
 Clock::time_point periodsAgo(double periods) {
     return Clock::now() - std::chrono::duration_cast<Clock::duration>(onePeriod * periods);
+}
+
+/// Keeps this thread on the processor for `spent` of its own time, however long a busy machine makes that take.
+void keepTheProcessorFor(duration<double> spent) {
+    const auto onTheProcessor = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return duration<double>(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+    };
+    const duration<double> until = onTheProcessor() + spent;
+    while (onTheProcessor() < until) {
+    }
 }
 
 /// A window's device as the pacing sees it: how frames are filled, what they spent, and what it is told.
@@ -52,20 +67,23 @@ private:
 
 TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
     // Each frame began `began` periods before it is shown, of which it spent `loading` loading pictures that later
-    // frames will not, and filled for 0.9 of it, where the device tells that apart.
+    // frames will not, and filled for 0.9 of it, where the device tells that apart. A frame as late as these waits for
+    // no beat, where the device shows on one: the whole of it was work.
     struct Case {
         const char* what;
-        bool inSoftware, toldApart;
+        bool inSoftware, toldApart, onABeat;
         double began, loading;
         bool smaller;
     };
-    for (const auto& [what, inSoftware, toldApart, began, loading, smaller] : {
-             Case{"filled on the processor, twice their period", true, true, 2.0, 0, true},
-             Case{"filled by a driver, twice their period", true, false, 2.0, 0, true},
-             Case{"drawn by a graphics chip, twice their period", false, false, 2.0, 0, false},
-             Case{"twice their period, but for loading", true, true, 2.0, 1.5, false},
+    for (const auto& [what, inSoftware, toldApart, onABeat, began, loading, smaller] : {
+             Case{"filled on the processor, twice their period", true, true, false, 2.0, 0, true},
+             Case{"filled on the processor and shown on a beat, twice their period", true, true, true, 2.0, 0, true},
+             Case{"filled by a driver, twice their period", true, false, false, 2.0, 0, true},
+             Case{"drawn by a graphics chip, twice their period", false, false, false, 2.0, 0, false},
+             Case{"twice their period, but for loading", true, true, false, 2.0, 1.5, false},
          }) {
         Told device(inSoftware, toldApart ? 2 : 0);
+        device.onABeat = onABeat;
         FramePacing pacing(device);
         for (int frame = 0; frame < 60; ++frame) {
             if (toldApart)
@@ -74,12 +92,14 @@ TEST(FramePacing, WhatFramesCostTellsTheDeviceHowToFillTheNext) {
         }
         EXPECT_EQ(device.scaleTold < 1, smaller) << what;
     }
-    // Light frames on four threads are filled on fewer once four seconds tell; a cross-fade's frames, two scenes at
-    // once, on all of them.
+    // Light frames on four threads are filled on fewer once four seconds tell, and at the window's pixels however long
+    // they go on: each took the processor for a tenth of its period, as the process's time since the frame before
+    // says, not since it began. A cross-fade's frames, two scenes at once, are filled on all of them.
     Told device(true, 4);
     FramePacing pacing(device);
     for (int frame = 0; frame < 300; ++frame) {
         device.spent = WindowDevice::Spent{onePeriod * 0.1, {}, {}};
+        keepTheProcessorFor(onePeriod * 0.1);
         pacing.show({.started = periodsAgo(0.2), .period = onePeriod});
     }
     EXPECT_EQ(device.scaleTold, 1);
