@@ -1,3 +1,4 @@
+// The window's choice of the scale and the threads that its frames are filled at, from what they cost.
 #include "engine/render/window/FillChoice.h"
 
 namespace engine {
@@ -10,17 +11,19 @@ constexpr double roomToGrow = 0.9;
 /// Fewer threads fill a frame where all but a tenth of the frames would be within this share of their period on them,
 /// and none over it, which leaves room for a busier moment than those judged before the frames go late.
 constexpr double roomOnFewerThreads = 0.7;
-/// Where another program takes a share of the same cores, the frames' cost follows that share from moment to moment,
-/// which a larger frame's prediction from a few seconds of them does not foresee: a larger frame tried every few
-/// seconds is given up every few seconds too, and the scale changes where a player sees it. So there, once frames have
-/// gone smaller, a larger frame is tried again only after a minute at the smaller, unless the step that they went
-/// from had held for a minute first. On a machine of its own a scene grows back after four seconds, as a heavy moment
-/// of its own (a level's beams, a burst) is over.
-constexpr int aMinute = 60 * 60;
-/// A larger frame given up within this many frames of being chosen did not hold: the next try at that size waits
-/// twice as long. Fewer threads hold once they have for as long as it took to choose them.
-constexpr int soonAfter = 20 * 60;
-constexpr auto fourSeconds = static_cast<int>(FrameCosts::judgedBeforeLarger);
+/// Frames judged at a step before it is taken to hold, a minute's at 60 a second. Where another program takes a share
+/// of the same cores, the frames' cost follows that share from moment to moment, which a larger frame's prediction from
+/// a few seconds of them does not foresee: a larger frame tried every few seconds is given up every few seconds too,
+/// and the scale changes where a player sees it. So there, once frames have gone smaller, a larger frame is tried
+/// again only after this many frames at the smaller, unless the step that they went from had held first. On a machine
+/// of its own a scene grows back after `judgedToGrow`, four seconds, as a heavy moment of its own (a level's beams, a
+/// burst) is over.
+constexpr int framesToHold = 60 * 60;
+/// A larger frame given up within this many frames of being chosen, twenty seconds', did not hold: the next try at
+/// that size waits twice as long. Fewer threads hold once they have for as long as it took to choose them.
+constexpr int framesGivenUpSoon = 20 * 60;
+/// The frames that a larger frame, and fewer threads, are judged by.
+constexpr auto judgedToGrow = static_cast<int>(FrameCosts::judgedBeforeLarger);
 
 } // namespace
 
@@ -42,7 +45,7 @@ FillChoice::Change FillChoice::scenesChange() {
         return {};
     // The next scene is judged afresh: what was given up was given up for this one.
     larger_.forgetGivenUp();
-    waitBeforeLarger_ = fourSeconds;
+    waitBeforeLarger_ = judgedToGrow;
     if (costs_.threads() >= costs_.mostThreads())
         return {};
     // Fewer threads did not fail here: the scene changed.
@@ -100,15 +103,15 @@ bool FillChoice::mayGrow() const {
 }
 
 bool FillChoice::mayTakeFewer() const {
-    return costs_.held() >= fewer_.before(0, fourSeconds);
+    return costs_.held() >= fewer_.before(0, judgedToGrow);
 }
 
 FillChoice::Change FillChoice::change(std::size_t step, int threads) {
     const std::size_t from = costs_.step();
     if (step > from) {
         const int held = costs_.held();
-        larger_.undid(from, held < soonAfter);
-        waitBeforeLarger_ = held >= aMinute || !costs_.sharesTheCores() ? fourSeconds : aMinute;
+        larger_.undid(from, held < framesGivenUpSoon);
+        waitBeforeLarger_ = held >= framesToHold || !costs_.sharesTheCores() ? judgedToGrow : framesToHold;
     }
     if (step != from)
         larger_.tried(step < from);
@@ -124,9 +127,9 @@ FillChoice::Change FillChoice::change(std::size_t step, int threads) {
 void FillChoice::held() {
     // Fewer threads that held for as long as it took to choose them have shown that they keep pace; a larger frame
     // that held for a minute has.
-    if (costs_.held() == fourSeconds)
+    if (costs_.held() == judgedToGrow)
         fewer_.held(0);
-    if (costs_.held() == aMinute)
+    if (costs_.held() == framesToHold)
         larger_.held(costs_.step());
 }
 
