@@ -1,3 +1,5 @@
+// Which instruction set the fill fills with: the best that this processor runs, held lower by QUORVANE_CPU or, for
+// tests and measuring, by a FillingWith.
 #include "engine/render/fill/InstructionSet.h"
 
 #include "engine/Log.h"
@@ -18,25 +20,10 @@ constexpr InstructionSet everySet[]{InstructionSet::Portable,  InstructionSet::X
                                     InstructionSet::X86_64_v2, InstructionSet::X86_64_v3, InstructionSet::X86_64_v4,
                                     InstructionSet::Arm64};
 
-/// Highway's target that a set fills with: the best that holding Highway to the set leaves it (`holdTo`).
-std::int64_t formOf(InstructionSet set) {
-    switch (set) {
-    // The plain form (HWY_BROKEN_EMU128 in Span.cpp), which on x86-64 is x86-64's own.
-    case InstructionSet::Portable:
-    case InstructionSet::X86_64: return HWY_EMU128;
-    case InstructionSet::X86_64_ssse3: return HWY_SSSE3;
-    case InstructionSet::X86_64_v2: return HWY_SSE4;
-    case InstructionSet::X86_64_v3: return HWY_AVX2;
-    case InstructionSet::X86_64_v4: return HWY_AVX3;
-    case InstructionSet::Arm64: return HWY_NEON;
-    }
-    return HWY_EMU128;
-}
-
-/// The targets that Highway finds this processor runs, asked before any set holds it lower.
-std::int64_t highwayRuns() {
-    static const std::int64_t targets = hwy::SupportedTargets();
-    return targets;
+/// Whether Highway finds that this processor runs its `target`: nothing disables any of its targets, so it tells what
+/// the processor has whatever set is held.
+[[maybe_unused]] bool highwayRuns(std::int64_t target) {
+    return (hwy::SupportedTargets() & target) != 0;
 }
 
 bool runs(InstructionSet set) {
@@ -47,21 +34,21 @@ bool runs(InstructionSet set) {
     case InstructionSet::X86_64: return true;
     // Highway's SSE4 target asks the processor for AES and PCLMUL too, for operations that the fill never uses (and
     // Span.cpp builds its forms without them: HWY_DISABLE_PCLMUL_AES). Many x86-64-v2 processors have neither, those
-    // of Nehalem's class and Pentiums, Celerons and Atoms sold for years after, where Highway would choose its SSSE3
+    // of Nehalem's class and Pentiums, Celerons and Atoms sold for years after, where Highway's test leaves its SSSE3
     // form, slower at turned and tinted spans. So this one set is the processor's own test of what its form is built
     // for: SSE4.1 and SSE4.2, with SSSE3 and the POPCNT that GCC's SSE4.2 target may emit.
     case InstructionSet::X86_64_v2:
         __builtin_cpu_init();
         return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1") &&
                __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
-    // The others are Highway's own test: the target that it would dispatch to.
-    case InstructionSet::X86_64_ssse3:
-    case InstructionSet::X86_64_v3:
-    case InstructionSet::X86_64_v4: return (highwayRuns() & formOf(set)) != 0;
+    // The others are Highway's own test of what its form of the set asks for.
+    case InstructionSet::X86_64_ssse3: return highwayRuns(HWY_SSSE3);
+    case InstructionSet::X86_64_v3: return highwayRuns(HWY_AVX2);
+    case InstructionSet::X86_64_v4: return highwayRuns(HWY_AVX3);
     default: return false;
     }
 #elif HWY_ARCH_ARM_A64
-    return set == InstructionSet::Arm64 && (highwayRuns() & HWY_NEON) != 0;
+    return set == InstructionSet::Arm64 && highwayRuns(HWY_NEON);
 #else
     return false;
 #endif
@@ -94,22 +81,10 @@ InstructionSet chosen() {
     return *named;
 }
 
-/// Highway's own dispatch held to a set that this processor runs: every target better than the set's form is
-/// disabled, and Highway chooses the best of the rest, which is that form (but for `runs`'s x86-64-v2, where
-/// Span.cpp calls the form itself).
-void holdTo(InstructionSet set) {
-    // What Highway finds that the processor runs, read before the first cap hides what lies above it.
-    highwayRuns();
-    // Highway's targets are bits from the best, the lowest first.
-    hwy::DisableTargets(formOf(set) - 1);
-}
-
+/// The set that spans are filled with now: the one place that holds it, which each span's form is chosen by
+/// (`fillSpan` in Span.cpp).
 std::atomic<InstructionSet>& inUse() {
-    static std::atomic<InstructionSet> set{[] {
-        const InstructionSet held = fillingSet();
-        holdTo(held);
-        return held;
-    }()};
+    static std::atomic<InstructionSet> set{fillingSet()};
     return set;
 }
 
@@ -140,13 +115,10 @@ std::vector<InstructionSet> setsThisProcessorRuns() {
 }
 
 FillingWith::FillingWith(InstructionSet set) : before_(inUse().load()) {
-    const InstructionSet held = runs(set) ? set : best();
-    holdTo(held);
-    inUse().store(held);
+    inUse().store(runs(set) ? set : best());
 }
 
 FillingWith::~FillingWith() {
-    holdTo(before_);
     inUse().store(before_);
 }
 

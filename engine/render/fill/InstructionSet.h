@@ -1,5 +1,7 @@
 #pragma once
 
+// The instruction sets that the fill is made for, and which of them fills: chosen once, held lower for a while.
+
 #include <string_view>
 #include <vector>
 
@@ -36,8 +38,8 @@ private:
     InstructionSet before_;
 };
 
-/// The set that spans are filled with now: `fillingSet()`, or what a `FillingWith` holds. The portable-vector
-/// library's own dispatch is held to it (`fillSpan` in Span.cpp calls the form that it chooses).
+/// The set that spans are filled with now: `fillingSet()`, or what a `FillingWith` holds. What holds it is this alone:
+/// `fillSpan` in Span.cpp fills with its form.
 InstructionSet fillingNow();
 
 } // namespace engine

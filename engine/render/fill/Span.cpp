@@ -1,6 +1,6 @@
 // Compiled once for each of Highway's targets, the forms that the fill's instruction sets fill with (InstructionSet.h):
 // Highway includes this file again for each, with HWY_NAMESPACE naming the target, and what is not the same for all of
-// them stands under HWY_ONCE, where its dispatch hands out the form of the set in use.
+// them stands under HWY_ONCE, where the set in use chooses its form.
 
 // GCC before 12.3 can vectorise the plain form's 16-bit high multiply wrongly on some processors, so Highway would
 // fall back to one lane at a time, which cannot view a pixel as its channels; the span tests fill with the plain form
@@ -17,7 +17,7 @@
 #define HWY_DISABLED_TARGETS (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128 | HWY_RVV)
 #endif
 // The forms from SSE4 up are built without AES and PCLMUL, which the fill never uses, so that the SSE4 form runs on an
-// x86-64-v2 processor that has neither, where Highway's own dispatch would not take it (InstructionSet.cpp).
+// x86-64-v2 processor that has neither, which Highway's own test of its SSE4 target would refuse (InstructionSet.cpp).
 #ifndef HWY_DISABLE_PCLMUL_AES
 #define HWY_DISABLE_PCLMUL_AES
 #endif
@@ -50,10 +50,10 @@ struct SpanForm {
 // SSE2's own; those that do not, a pair of texels split into two vectors lane by lane through memory (two stalls a
 // vector, waiting on the store, over half of an upright span's time), a rounding 16-bit multiply and a high one widened
 // to 32 bits, a test of all lanes and a 16-bit least, are written here with SSE2's instructions, each as a second text
-// of one lane operation below, the rest of the arithmetic left to the one text. Those five took x86-64's spans from
-// up to four times pixman's SSE2 to its pace or ahead; a target of our own would have been a second text of every step,
-// and Highway's SSSE3 target asks for SSSE3. The portable form on x86-64 is this one; ARM64's plain form, which the
-// ARM64 tests run, is the arrays alone.
+// of one lane operation below, the rest of the arithmetic left to the one text. Those five are where the compiler's
+// text of the plain form cost the most, and each second text is a few lines; a target of our own would have been a
+// second text of every step, and Highway's SSSE3 target asks for SSSE3. The portable form on x86-64 is this one;
+// ARM64's plain form, which the ARM64 tests run, is the arrays alone.
 #ifndef QUORVANE_SSE2_LANES
 #define QUORVANE_SSE2_LANES (HWY_TARGET == HWY_EMU128 && HWY_ARCH_X86_64)
 #endif
@@ -701,22 +701,29 @@ HWY_AFTER_NAMESPACE();
 
 namespace engine {
 
-HWY_EXPORT(ThisForm);
-
 namespace {
 
-/// The form that spans are filled with now: Highway's own choice, which `fillingNow()` holds to its set's form
-/// (InstructionSet.cpp), but at x86-64-v2 on a processor without AES and PCLMUL, where Highway would choose its SSSE3
-/// form and the set's own test of the processor has found that the SSE4 form runs.
+/// The form that spans are filled with now: the set in use's own (InstructionSet.h), which this processor runs, of
+/// those built for its kind; the plain form for `portable` and `x86-64`, and for any set not built here.
 const SpanForm& formInUse() {
-    // Chosen, and Highway held to it, before the first span.
-    [[maybe_unused]] const InstructionSet set = fillingNow();
-    const SpanForm& chosen = HWY_DYNAMIC_DISPATCH(ThisForm)();
-#if HWY_TARGETS & HWY_SSE4
-    if (set == InstructionSet::X86_64_v2 && chosen.target != HWY_SSE4)
-        return N_SSE4::ThisForm();
+    switch (fillingNow()) {
+#if HWY_TARGETS & HWY_SSSE3
+    case InstructionSet::X86_64_ssse3: return N_SSSE3::ThisForm();
 #endif
-    return chosen;
+#if HWY_TARGETS & HWY_SSE4
+    case InstructionSet::X86_64_v2: return N_SSE4::ThisForm();
+#endif
+#if HWY_TARGETS & HWY_AVX2
+    case InstructionSet::X86_64_v3: return N_AVX2::ThisForm();
+#endif
+#if HWY_TARGETS & HWY_AVX3
+    case InstructionSet::X86_64_v4: return N_AVX3::ThisForm();
+#endif
+#if HWY_TARGETS & HWY_NEON
+    case InstructionSet::Arm64: return N_NEON::ThisForm();
+#endif
+    default: return N_EMU128::ThisForm();
+    }
 }
 
 } // namespace
