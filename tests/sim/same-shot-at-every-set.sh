@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every instruction set fills the same pixels: a shot of the same tick, filled at every set, is the same file. Each shot
 # names what filled it: a set that this processor runs fills with its own form, and a set that it does not run, a name
-# that is no set's and no name at all fill with the best that it runs, which is found here from what the kernel says
-# the processor has, apart from the game's own test. same-shot-at-every-set.sh SIM SCENE TICK
+# that is no set's (one of them a terminal's controls, which the warning quotes) and no name at all fill with the best
+# that it runs, which is found here from what the kernel says the processor has, apart from the game's own test.
+# same-shot-at-every-set.sh SIM SCENE TICK
 set -euo pipefail
 sim=$1 scene=$2 tick=$3
 work=$(mktemp -d)
@@ -40,7 +41,8 @@ aarch64)
 esac
 declare -A form=([portable]=EMU128 [x86-64]=EMU128 [x86-64-ssse3]=SSSE3 [x86-64-v2]=SSE4 [x86-64-v3]=AVX2
     [x86-64-v4]=AVX3 [arm64]=NEON)
-declare -A expected=([unheld]=$best [x86-64-v9]=$best)
+# "controls" stands for a name that would retitle the terminal's window, were it echoed as it is.
+declare -A expected=([unheld]=$best [x86-64-v9]=$best [controls]=$best)
 for set in "${others[@]}"; do expected[$set]=$best; done
 for set in "${sets[@]}"; do
     expected[$set]=$set
@@ -49,18 +51,25 @@ done
 for set in "${sets[@]}"; do [[ -n ${expected[$set]:-} ]] || expected[$set]=$best; done
 
 first=""
-for held in "${sets[@]}" "${others[@]}" x86-64-v9 unheld; do
-    if [[ $held == unheld ]]; then
-        out=$(env -u QUORVANE_CPU "$sim" shot "$scene" --tick "$tick" -o "$work/$held.png" 2>"$work/$held.log")
-    else
-        out=$(QUORVANE_CPU=$held "$sim" shot "$scene" --tick "$tick" -o "$work/$held.png" 2>"$work/$held.log")
-    fi
+for held in "${sets[@]}" "${others[@]}" x86-64-v9 controls unheld; do
+    case $held in
+    unheld) out=$(env -u QUORVANE_CPU "$sim" shot "$scene" --tick "$tick" -o "$work/$held.png" 2>"$work/$held.log") ;;
+    controls)
+        out=$(QUORVANE_CPU=$'\e]0;pwn\a' "$sim" shot "$scene" --tick "$tick" -o "$work/$held.png" 2>"$work/$held.log")
+        ;;
+    *) out=$(QUORVANE_CPU=$held "$sim" shot "$scene" --tick "$tick" -o "$work/$held.png" 2>"$work/$held.log") ;;
+    esac
     filled=$(sed -n 's/.*"filledWith":"\([^"]*\)".*/\1/p' <<<"$out")
     want="${expected[$held]} ${form[${expected[$held]}]}"
     [[ $filled == "$want" ]] || { echo "FAILED: held to $held, filled with ${filled:-nothing named}, not $want"; exit 1; }
     if [[ $held == x86-64-v9 ]]; then
-        grep -q "QUORVANE_CPU=x86-64-v9 names no instruction set" "$work/$held.log" ||
+        grep -qF 'QUORVANE_CPU="x86-64-v9" names no instruction set' "$work/$held.log" ||
             { echo "FAILED: an unknown QUORVANE_CPU was not said on the log"; exit 1; }
+    fi
+    if [[ $held == controls ]]; then
+        grep -qF 'QUORVANE_CPU="\x1b]0;pwn\x07" names no instruction set' "$work/$held.log" &&
+            ! grep -q $'[\e\a]' "$work/$held.log" ||
+            { echo "FAILED: a QUORVANE_CPU of controls was not quoted:"; cat -v "$work/$held.log"; exit 1; }
     fi
     if [[ -z $first ]]; then first=$held; continue; fi
     cmp "$work/$first.png" "$work/$held.png" || { echo "FAILED: held to $held, other pixels than $first"; exit 1; }

@@ -69,12 +69,14 @@ InstructionSet chosen() {
         return most;
     const auto named = std::find_if(std::begin(everySet), std::end(everySet),
                                     [&](InstructionSet set) { return nameOf(set) == asked; });
+    // Quoted as names are: what the environment holds reaches the terminal as text, not as its controls.
     if (named == std::end(everySet)) {
-        warn("QUORVANE_CPU=%s names no instruction set; filling with %s", asked, std::string(nameOf(most)).c_str());
+        warn("QUORVANE_CPU=%s names no instruction set; filling with %s", quotedName(asked).c_str(),
+             std::string(nameOf(most)).c_str());
         return most;
     }
     if (!runs(*named)) {
-        warn("QUORVANE_CPU=%s: this processor does not run it; filling with %s", asked,
+        warn("QUORVANE_CPU=%s: this processor does not run it; filling with %s", quotedName(asked).c_str(),
              std::string(nameOf(most)).c_str());
         return most;
     }
