@@ -1,3 +1,6 @@
+// Reads a save's JSON as the library would, but keeps each value's text as written and takes a number past a double
+// rather than refusing the file, so that a later version's keys go back as they came.
+
 #include "engine/storage/TolerantJson.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Which instruction set the fill fills with: the best that this processor runs, held lower by QUORVANE_CPU or, for
 // tests and measuring, by a FillingWith.
+
 #include "engine/render/fill/InstructionSet.h"
 
 #include "engine/Log.h"

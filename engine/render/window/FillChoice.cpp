@@ -1,4 +1,5 @@
 // The window's choice of the scale and the threads that its frames are filled at, from what they cost.
+
 #include "engine/render/window/FillChoice.h"
 
 namespace engine {

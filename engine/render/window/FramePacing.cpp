@@ -1,3 +1,6 @@
+// Shows a window's frames on their beat and turns what each cost into the scale and the threads of the next, so
+// that a frame filled on the processor keeps its time on this machine.
+
 #include "engine/render/window/FramePacing.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // The saved game as a player keeps it: read, written, set aside where damaged, and served from the last good copy.
+
 #include "engine/storage/Settings.h"
 #include "engine/Log.h"
 

@@ -1,5 +1,6 @@
 // The instruction set that spans are filled with: the best that this processor runs, as the kernel tells what it has,
 // one held lower while it is held, and each with its own form.
+
 #include "engine/render/fill/InstructionSet.h"
 #include "engine/render/fill/Span.h"
 #include "support/EverySet.h"

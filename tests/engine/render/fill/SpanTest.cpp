@@ -1,4 +1,5 @@
 // A span filled at every instruction set that this processor runs, pixel for pixel against a reference of its own.
+
 #include "engine/render/fill/Span.h"
 #include "engine/render/fill/InstructionSet.h"
 #include "support/EverySet.h"

@@ -1,5 +1,6 @@
 // The window's frames as the pacing shows them: what each cost, the wait for its beat left out, tells the device
 // the scale and the threads that the next are filled at.
+
 #include "engine/render/window/FramePacing.h"
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlSoftwareDevice.h"
