@@ -7,6 +7,7 @@ that it imports, or a data file that one of them lists in `INPUTS` has changed.
 
 import argparse
 import ast
+import concurrent.futures
 import filecmp
 import fnmatch
 import functools
@@ -84,17 +85,24 @@ def build_one(index):
 def build_all(workers):
     print(f"assets: building {len(jobs)}", flush=True)
     started = last = time.monotonic()
-    with multiprocessing.get_context("fork").Pool(workers) as pool:
-        results = pool.imap_unordered(build_one, range(len(jobs)))
+    # A worker killed from outside (the out-of-memory killer, say) breaks the whole pool, and the build stops saying
+    # so; a pool of multiprocessing's would wait for the lost asset for ever. What was finished stays in the cache.
+    context = multiprocessing.get_context("fork")
+    with concurrent.futures.ProcessPoolExecutor(workers, mp_context=context) as pool:
+        pending = {pool.submit(build_one, index) for index in range(len(jobs))}
         done, latest = 0, ""
-        while done < len(jobs):
-            try:
-                latest = f", last {results.next(timeout=max(0.1, PROGRESS_SECONDS - (time.monotonic() - last)))}"
+        while pending:
+            timeout = max(0.1, PROGRESS_SECONDS - (time.monotonic() - last))
+            finished, pending = concurrent.futures.wait(pending, timeout, concurrent.futures.FIRST_COMPLETED)
+            for future in finished:
+                try:
+                    latest = f", last {future.result()}"
+                except concurrent.futures.process.BrokenProcessPool:
+                    sys.exit(f"assets: a builder's process ended before its asset was made ({done} of {len(jobs)} "
+                             "made and kept); run the build again, with fewer jobs if memory ran out")
                 done += 1
-            except multiprocessing.TimeoutError:
-                pass  # a long asset: the line below says that the build goes on
             now = time.monotonic()
-            if now - last >= PROGRESS_SECONDS or done == len(jobs):
+            if now - last >= PROGRESS_SECONDS or not pending:
                 print(f"assets: {done}/{len(jobs)} after {now - started:.0f} s{latest}", flush=True)
                 last = now
 
