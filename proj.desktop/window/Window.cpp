@@ -169,7 +169,7 @@ void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string
                 fail("cannot open a window");
         }
     if (!SdlSoftwareDevice::canShowIn(*window_))
-        throw std::runtime_error(whyNoWindowShowsTheGame(*window_));
+        throw std::runtime_error(whyNoWindowShowsTheGame(*window_, SDL_GetError()));
     SDL_ShowWindow(window_.get());
     const int filling = fillingThreads();
     device_ = std::make_unique<SdlSoftwareDevice>(*window_, filling);

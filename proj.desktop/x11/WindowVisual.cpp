@@ -3,6 +3,9 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <memory>
 
@@ -57,20 +60,30 @@ std::optional<std::string> visualOfEightBitsAChannel([[maybe_unused]] SDL_Window
     return std::nullopt;
 }
 
-std::string whyNoWindowShowsTheGame(SDL_Window& window) {
+std::string whyNoWindowShowsTheGame(SDL_Window& window, const std::string& sdlSaid) {
 #ifdef SDL_VIDEO_DRIVER_X11
     if (Display* display = xDisplayOf(window)) {
-        const int kind = DefaultVisual(display, DefaultScreen(display))->c_class;
-        // Where a pixel is not its own red, green and blue.
-        const char* colours = kind == PseudoColor || kind == StaticColor ? ", from a palette"
-                              : kind == GrayScale || kind == StaticGray  ? ", in greys"
-                                                                         : "";
-        return "this display cannot show the game: its windows have " +
-               std::to_string(DefaultDepth(display, DefaultScreen(display))) + " bits a pixel" + colours +
-               ", and the game's pictures need windows of 5 to 8 bits of each of red, green and blue";
+        const Visual* own = DefaultVisual(display, DefaultScreen(display));
+        const int kind = own->c_class;
+        const bool ownColours = kind == TrueColor || kind == DirectColor;
+        // Of a channel's mask, its bits; the display's own pixels are refused for them only outside 5 to 8.
+        const auto bitsOf = [](unsigned long mask) { return std::popcount(mask); };
+        const bool channelsFit =
+            ownColours &&
+            std::ranges::all_of(std::array{own->red_mask, own->green_mask, own->blue_mask},
+                                [&](unsigned long mask) { return bitsOf(mask) >= 5 && bitsOf(mask) <= 8; });
+        if (!channelsFit) {
+            // Where a pixel is not its own red, green and blue.
+            const char* colours = kind == PseudoColor || kind == StaticColor ? ", from a palette"
+                                  : kind == GrayScale || kind == StaticGray  ? ", in greys"
+                                                                             : "";
+            return "this display cannot show the game: its windows have " +
+                   std::to_string(DefaultDepth(display, DefaultScreen(display))) + " bits a pixel" + colours +
+                   ", and the game's pictures need windows of 5 to 8 bits of each of red, green and blue";
+        }
     }
 #endif
-    return std::string("cannot show the game in a window here: ") + SDL_GetError();
+    return "cannot show the game in a window here: " + sdlSaid;
 }
 
 } // namespace desktop

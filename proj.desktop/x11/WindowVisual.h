@@ -14,8 +14,9 @@ namespace desktop {
 /// one, else of 32, whose fourth byte a compositor reads as the frame's own opacity, which is whole.
 std::optional<std::string> visualOfEightBitsAChannel(SDL_Window& window);
 
-/// In the player's words, why the display cannot show the game in `window`, whose surface SDL refused: what the
-/// display's windows hold, where it is X, else SDL's own reason.
-std::string whyNoWindowShowsTheGame(SDL_Window& window);
+/// In the player's words, why the display cannot show the game in `window`, whose surface SDL refused, saying
+/// `sdlSaid`: what the display's windows hold, where it is X and its pixels are not of 5 to 8 bits a channel, else
+/// SDL's own reason.
+std::string whyNoWindowShowsTheGame(SDL_Window& window, const std::string& sdlSaid);
 
 } // namespace desktop
