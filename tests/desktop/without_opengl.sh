@@ -87,6 +87,8 @@ worst_gap() { awk '/ a frame came / && $6 > worst { worst = $6 } END { print wor
 waited_for_a_core() {
     cat /proc/"$game"/task/*/schedstat 2>/dev/null | awk '{ waited += $2; n++ } END { if (n) printf "%.0f", waited / 1e6 }'
 }
+# The processor time that the game's threads have taken so far, in ms.
+processor_used() { awk -v ticks="$(getconf CLK_TCK)" '{ printf "%.0f", ($14 + $15) * 1000 / ticks }' "/proc/$game/stat"; }
 # late_in FROM TO: the frames that came late between FROM and TO ms after the first picture, by the game's own log, and
 # how late they came all told, past a frame's period: each late one is logged with its gap.
 late_in() {
@@ -99,20 +101,24 @@ pace=""
 if [[ $paced == yes ]]; then
     # A frame is late for the game's own sake unless its threads waited for a core meanwhile: a machine that others
     # load delays the game only so, whatever its load says, and only the game's threads' waits excuse a late frame.
+    # Of those waits, only what the cores spent on others counts: threads of the game that wait for each other, where
+    # it keeps its cores busy itself, excuse nothing.
     sleep $settle
-    waited_before=$(waited_for_a_core)
+    waited_before=$(waited_for_a_core) used_before=$(processor_used)
     sleep $seconds
     kill -0 "$game" 2>/dev/null || fail "the game ended in play"
-    waited=$(waited_for_a_core)
+    waited=$(waited_for_a_core) used=$(processor_used)
     read -r late past < <(late_in $((settle * 1000)) $(((settle + seconds) * 1000)))
     expected=$((seconds * 60))
     pace="$late of the $expected frames that $seconds s at 60 a second show came late"
     if ((late * 50 > expected)); then
         [[ -n $waited && -n $waited_before ]] ||
             { echo "skipped, since $pace and the system does not say what the game's threads waited for a core"; exit "$skipped"; }
-        ((waited - waited_before < past)) ||
-            { echo "skipped, since $pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms for a core"; exit "$skipped"; }
-        fail "$pace, $past ms past their time, while the game's threads waited only $((waited - waited_before)) ms for a core"
+        others=$(($(nproc) * seconds * 1000 - (used - used_before)))
+        excused=$((waited - waited_before < others ? waited - waited_before : others))
+        said="$pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms for a core, of which others can have taken $((others > 0 ? others : 0)) ms"
+        ((excused < past)) || { echo "skipped, since $said"; exit "$skipped"; }
+        fail "$said"
     fi
 else
     sleep $played
