@@ -66,7 +66,8 @@ if [[ -z $reason ]]; then
         ((status == 1)) || fail "the game ended with status $status on a display that cannot show it"
         # With `--verbose`, its log comes before.
         [[ -n $verbose || $(wc -l <"$work/said") == 1 ]] || fail "the game said more than one line: $(cat "$work/said")"
-        tail -n 1 "$work/said" | grep -qE "^this display cannot show the game: its windows have 8 bits a pixel, from a palette" ||
+        tail -n 1 "$work/said" |
+            grep -qE "^this display cannot show the game: its windows have 8 bits a pixel, from a palette" ||
             fail "the game did not say why in the player's words: $(cat "$work/said")"
         ! grep -q "OpenGL" "$work/said" || fail "the game spoke of OpenGL, which it never asked: $(cat "$work/said")"
     done
@@ -85,10 +86,13 @@ worst_gap() { awk '/ a frame came / && $6 > worst { worst = $6 } END { print wor
 # What the game's threads have waited for a core so far, in ms: the second field of each thread's schedstat, in ns.
 # Empty where the system does not keep it.
 waited_for_a_core() {
-    cat /proc/"$game"/task/*/schedstat 2>/dev/null | awk '{ waited += $2; n++ } END { if (n) printf "%.0f", waited / 1e6 }'
+    cat /proc/"$game"/task/*/schedstat 2>/dev/null |
+        awk '{ waited += $2; n++ } END { if (n) printf "%.0f", waited / 1e6 }'
 }
 # The processor time that the game's threads have taken so far, in ms.
-processor_used() { awk -v ticks="$(getconf CLK_TCK)" '{ printf "%.0f", ($14 + $15) * 1000 / ticks }' "/proc/$game/stat"; }
+processor_used() {
+    awk -v ticks="$(getconf CLK_TCK)" '{ printf "%.0f", ($14 + $15) * 1000 / ticks }' "/proc/$game/stat"
+}
 # late_in FROM TO: the frames that came late between FROM and TO ms after the first picture, by the game's own log, and
 # how late they came all told, past a frame's period: each late one is logged with its gap.
 late_in() {
@@ -112,11 +116,14 @@ if [[ $paced == yes ]]; then
     expected=$((seconds * 60))
     pace="$late of the $expected frames that $seconds s at 60 a second show came late"
     if ((late * 50 > expected)); then
-        [[ -n $waited && -n $waited_before ]] ||
-            { echo "skipped, since $pace and the system does not say what the game's threads waited for a core"; exit "$skipped"; }
+        if [[ -z $waited || -z $waited_before ]]; then
+            echo "skipped, since $pace and the system does not say what the game's threads waited for a core"
+            exit "$skipped"
+        fi
         others=$(($(nproc) * seconds * 1000 - (used - used_before)))
         excused=$((waited - waited_before < others ? waited - waited_before : others))
-        said="$pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms for a core, of which others can have taken $((others > 0 ? others : 0)) ms"
+        said="$pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms for a"
+        said+=" core, of which others can have taken $((others > 0 ? others : 0)) ms"
         ((excused < past)) || { echo "skipped, since $said"; exit "$skipped"; }
         fail "$said"
     fi
@@ -139,8 +146,9 @@ header = struct.unpack(">25I", data[:100])
 header_size, depth, screen_width, screen_height, byte_order = header[0], header[3], header[4], header[5], header[7]
 bits, row_bytes, masks, colours = header[11], header[12], header[14:17], header[19]
 kind = {16: "u2", 32: "u4"}[bits]
-words = numpy.frombuffer(data, dtype=("<" if byte_order == 0 else ">") + kind, count=screen_height * row_bytes * 8 // bits,
-                         offset=header_size + colours * 12).reshape(screen_height, -1)[:, :screen_width].astype(numpy.uint64)
+words = numpy.frombuffer(data, dtype=("<" if byte_order == 0 else ">") + kind,
+                         count=screen_height * row_bytes * 8 // bits, offset=header_size + colours * 12)
+words = words.reshape(screen_height, -1)[:, :screen_width].astype(numpy.uint64)
 x, y = map(int, sys.argv[2].split(","))
 width, height = map(int, sys.argv[3].split("x"))
 words = words[y:y + height, x:x + width]
