@@ -1,8 +1,10 @@
+// The game's window: its choice of device, its opening, and the frame laid out in it as it changes size.
 #include "Window.h"
 
 #include "AddressSpace.h"
 #include "proj.desktop/x11/OpenGlOnX.h"
 #include "proj.desktop/x11/WindowManager.h"
+#include "proj.desktop/x11/WindowVisual.h"
 #include "proj.desktop/x11/XErrors.h"
 
 #include "engine/Log.h"
@@ -60,16 +62,6 @@ SDL_Window* openWindow(const Video& video, Size frame, Uint32 flags) {
 SDL_Renderer* openRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1,
                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-}
-
-/// SDL's renderer that shows the window's own pixels without OpenGL; null where there is none.
-SDL_Renderer* openSoftwareRenderer(SDL_Window* window) {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
-        if (SDL_RendererInfo info{};
-            SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
-            if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE))
-                return renderer;
-    return nullptr;
 }
 
 /// Why OpenGL will not draw the game's frames on this display, asked before a window opens: on X, of the server, on
@@ -162,17 +154,25 @@ std::optional<std::string> Window::openForOpenGl(const Video& video, Size frame)
 }
 
 void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string& why) {
-    // Else SDL would show the window's pixels through an OpenGL texture. It lays them into shared memory where the X
-    // server offers that, and sends them over the connection otherwise.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_.reset(openWindow(video, frame, 0));
+    // Hidden until its surface is had: a window shown and closed again would leave the game its events, and it would
+    // take itself to be hidden.
+    window_.reset(openWindow(video, frame, SDL_WINDOW_HIDDEN));
     if (!window_)
         fail("cannot open a window");
-    renderer_.reset(openSoftwareRenderer(window_.get()));
-    if (!renderer_ || !SdlSoftwareDevice::canShowIn(*window_))
-        fail("cannot show the window's pixels, and OpenGL will not draw them: " + why);
+    // A display of 10 bits a channel gives windows pixels that SDL cannot make a surface of; most such displays offer
+    // a visual of 8 bits a channel beside their own, which shows the game's colours whole.
+    if (!SdlSoftwareDevice::canShowIn(*window_))
+        if (const std::optional<std::string> visual = visualOfEightBitsAChannel(*window_)) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str());
+            window_.reset(openWindow(video, frame, SDL_WINDOW_HIDDEN));
+            if (!window_)
+                fail("cannot open a window");
+        }
+    if (!SdlSoftwareDevice::canShowIn(*window_))
+        throw std::runtime_error(whyNoWindowShowsTheGame(*window_, SDL_GetError()));
+    SDL_ShowWindow(window_.get());
     const int filling = fillingThreads();
-    device_ = std::make_unique<SdlSoftwareDevice>(*window_, *renderer_, filling);
+    device_ = std::make_unique<SdlSoftwareDevice>(*window_, filling);
     pacing_.emplace(*device_);
     largestTexture_ = sharperFolderLargestSide;
     log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s", why.c_str(),
@@ -195,7 +195,11 @@ void Window::setIcon(const std::filesystem::path& picture) {
 void Window::fitFrame() {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    // OpenGL's renderer draws at the window's pixels; without it, so does the window's surface.
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    else
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
     const Rect shown = letterbox(frame_, sizeOf(width, height));
     device_->setViewport(shown);
     // Chosen for the window's pixels, as the pictures' halvings are, whatever share of them a frame is drawn at: a

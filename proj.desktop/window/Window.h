@@ -1,3 +1,4 @@
+// The game's window on the desktop, and SDL's video that it needs.
 #pragma once
 
 #include "SharperPictures.h"
@@ -50,15 +51,17 @@ private:
     /// Opens the window, hidden, and its renderer for OpenGL; says why they will not do where they cannot be had or
     /// a software driver would draw through them.
     std::optional<std::string> openForOpenGl(const Video& video, engine::Size frame);
-    /// Opens a window that shows frames filled on the processor in its own surface, as OpenGL will not, for `why`.
+    /// Opens a window that shows frames filled on the processor in its own surface, with no renderer, as OpenGL will
+    /// not, for `why`: of a visual of 8 bits a channel where the display's own pixels give it no surface. Throws,
+    /// saying why in the player's words, where the display has no pixels that it can show.
     void openWithoutOpenGl(const Video& video, engine::Size frame, const std::string& why);
     /// The full screen where no window manager grants it.
     void fillDisplayByHand(bool fill);
 
     engine::Size frame_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-    /// OpenGL's where a graphics chip draws; elsewhere SDL's software renderer, which only shows the window's own
-    /// surface, into which the processor fills the frames.
+    /// OpenGL's where a graphics chip draws; elsewhere none, as SDL allows none on a window whose own surface shows
+    /// the frames.
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// A graphics chip's driver, through SDL's renderer; or, wherever OpenGL would not draw on a chip (no GLX, only
     /// indirect contexts, no driver, no render targets, a software driver), frames filled on the processor by this

@@ -1,3 +1,4 @@
+// What a real window shows of a scene, through each of the window's devices, against a shot of the same frame.
 #include "engine/render/Renderer.h"
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlDevice.h"
@@ -141,15 +142,13 @@ protected:
         window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
         ASSERT_TRUE(window_) << SDL_GetError();
         if (filled) {
-            // As the desktop host shows such frames: laid into the window's own surface, presented by SDL's
-            // software renderer.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-            sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-            ASSERT_TRUE(sdlRenderer_) << SDL_GetError();
+            // As the desktop host shows such frames: laid into the window's own surface, with no renderer. A player
+            // may ask SDL to show every window's surface through a renderer of its own on the window, which on this
+            // display's software GL driver costs 1.7 times as much, and which SDL forbids beside the surface.
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
             ASSERT_TRUE(engine::SdlSoftwareDevice::canShowIn(*window_)) << SDL_GetError();
             // Two threads, so that the bands of the frame's rows meet in it.
-            filled_.emplace(*window_, *sdlRenderer_, 2);
+            filled_.emplace(*window_, 2);
             filled_->setFrameScale(GetParam().frameScale);
             renderer_.emplace(*filled_, assets());
             return;
@@ -170,6 +169,11 @@ protected:
     }
 
     void TearDown() override {
+        if (filled_) {
+            EXPECT_EQ(SDL_GetRenderer(window_.get()), nullptr)
+                << "the window whose surface shows the frames has a renderer";
+        }
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
         renderer_.reset();
         device_.reset();
         filled_.reset();

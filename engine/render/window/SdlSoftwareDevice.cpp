@@ -1,3 +1,4 @@
+// Fills the window's frames on the processor and shows them in the window's own surface, with no renderer on it.
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include "engine/Log.h"
@@ -13,31 +14,46 @@
 namespace engine {
 namespace {
 
-/// Row `y` of the pixels that a frame is laid into.
-std::uint32_t* rowOf(void* pixels, int pitch, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * pitch);
-}
+/// The pixels that a frame is laid into, of words 0xAARRGGBB.
+struct LaidInto {
+    void* pixels;
+    int pitch;
+    /// Set in every word laid, where the pixels' fourth byte is an alpha that the display reads (a window of 32 bits
+    /// on a display of 30, which a compositor lays over what is behind it): the frame is opaque, but its own alpha is
+    /// whatever its last opaque draw had, and on no other window is it read.
+    std::uint32_t opaque = 0;
 
-/// The frame's rows, whose bytes are red, green, blue and alpha, into rows of words 0xAARRGGBB, blocks of them on
-/// each thread.
-void copySwapped(const Image& frame, void* into, int pitch, Bands& bands) {
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+    }
+    /// Row `y` laid from `from`'s pixels, whose bytes are red, green, blue and alpha.
+    void lay(const std::uint32_t* from, int y, int count) const {
+        std::uint32_t* into = row(y);
+        swapRow(from, into, count);
+        if (opaque)
+            for (int x = 0; x < count; ++x)
+                into[x] |= opaque;
+    }
+};
+
+/// The frame's rows, blocks of them on each thread.
+void copySwapped(const Image& frame, const LaidInto& into, Bands& bands) {
     bands.split(frame.height, [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            swapRow(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)), rowOf(into, pitch, y), frame.width);
+            into.lay(reinterpret_cast<const std::uint32_t*>(&frame.at(0, y)), y, frame.width);
     });
 }
 
-/// Lays `frame` over the whole of `width` by `height` pixels, stretched as `stretchRow` stretches and swapped as
-/// `copySwapped` swaps. Each row is stretched into a row of its thread's own and swapped from there while it is at
-/// hand.
-void layStretched(const Image& frame, int width, int height, void* into, int pitch, Bands& bands) {
+/// Lays `frame` over the whole of `width` by `height` pixels, stretched as `stretchRow` stretches. Each row is
+/// stretched into a row of its thread's own and laid from there while it is at hand.
+void layStretched(const Image& frame, int width, int height, const LaidInto& into, Bands& bands) {
     bands.split(height, [&](int first, int last) {
         thread_local std::vector<std::uint32_t> stretched;
         stretched.resize(static_cast<std::size_t>(width));
         for (int y = first; y < last; ++y) {
             stretchRow(stretched.data(), frame, width, height, y);
-            swapRow(stretched.data(), rowOf(into, pitch, y), width);
+            into.lay(stretched.data(), y, width);
         }
     });
 }
@@ -54,12 +70,16 @@ bool takesSwappedWords(const SDL_Surface& surface) {
 
 } // namespace
 
-SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads)
-    : ThreadedDevice(1, 1, threads), window_(&window), renderer_(&renderer) {}
+SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, int threads)
+    : ThreadedDevice(1, 1, threads), window_(&window) {}
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;
 
 bool SdlSoftwareDevice::canShowIn(SDL_Window& window) {
+    // SDL decides once, at the first surface, whether to keep surfaces in memory or in a texture of a renderer that it
+    // makes on the window; the environment would outrank a hint of ordinary priority. Through a software GL driver
+    // the same frames cost 1.7 times the processor's time.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     return SDL_GetWindowSurface(&window) != nullptr;
 }
 
@@ -101,7 +121,7 @@ void SdlSoftwareDevice::layFrame() {
                           {0, top, left, shownHeight},
                           {left + shownWidth, top, width - left - shownWidth, shownHeight}};
     SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-    const auto lay = [&](void* pixels, int pitch) {
+    const auto lay = [&](const LaidInto& into) {
         const auto started = std::chrono::steady_clock::now();
         if (sharp)
             bands().split(shownHeight, [&](int first, int last) {
@@ -109,13 +129,13 @@ void SdlSoftwareDevice::layFrame() {
                 row.resize(static_cast<std::size_t>(shownWidth));
                 for (int y = first; y < last; ++y) {
                     showRow(row.data(), y);
-                    swapRow(row.data(), rowOf(pixels, pitch, y), shownWidth);
+                    into.lay(row.data(), y, shownWidth);
                 }
             });
         else if (stretched)
-            layStretched(image(), shownWidth, shownHeight, pixels, pitch, bands());
+            layStretched(image(), shownWidth, shownHeight, into, bands());
         else
-            copySwapped(image(), pixels, pitch, bands());
+            copySwapped(image(), into, bands());
         tookLaying(std::chrono::steady_clock::now() - started);
     };
     SDL_Rect area{left, top, shownWidth, shownHeight};
@@ -123,15 +143,17 @@ void SdlSoftwareDevice::layFrame() {
     const bool fits = left >= 0 && top >= 0 && left + shownWidth <= width && top + shownHeight <= height;
     if (fits && takesSwappedWords(*surface)) {
         if (SDL_LockSurface(surface) == 0) {
-            lay(rowOf(surface->pixels, surface->pitch, top) + left, surface->pitch);
+            const LaidInto surfaceRows{surface->pixels, surface->pitch, surface->format->Amask};
+            lay({surfaceRows.row(top) + left, surface->pitch, surface->format->Amask});
             SDL_UnlockSurface(surface);
         }
     } else {
         staged_.resize(static_cast<std::size_t>(shownWidth) * static_cast<std::size_t>(shownHeight));
-        lay(staged_.data(), shownWidth * 4);
+        lay({staged_.data(), shownWidth * 4});
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> staged(
+            // Its fourth byte unread, so that SDL makes the surface's alpha, where it has one, opaque.
             SDL_CreateRGBSurfaceWithFormatFrom(staged_.data(), shownWidth, shownHeight, 32, shownWidth * 4,
-                                               SDL_PIXELFORMAT_ARGB8888),
+                                               SDL_PIXELFORMAT_RGB888),
             SDL_FreeSurface);
         if (staged) {
             SDL_SetSurfaceBlendMode(staged.get(), SDL_BLENDMODE_NONE);
@@ -141,8 +163,10 @@ void SdlSoftwareDevice::layFrame() {
 }
 
 void SdlSoftwareDevice::present() {
-    // Nothing was drawn through the renderer, so its present hands the window's surface to the display as it is.
-    SDL_RenderPresent(renderer_);
+    if (SDL_UpdateWindowSurface(window_) != 0 && !failedToShow_) {
+        failedToShow_ = true;
+        warn("cannot show a frame: %s", SDL_GetError());
+    }
 }
 
 std::optional<WindowDevice::Spent> SdlSoftwareDevice::takeTimeSpent() {

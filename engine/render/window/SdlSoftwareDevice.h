@@ -1,3 +1,5 @@
+// The window's device where no graphics chip draws: frames filled on the processor and shown in the window's own
+// surface.
 #pragma once
 
 #include "engine/render/fill/ThreadedDevice.h"
@@ -6,28 +8,29 @@
 #include <cstdint>
 #include <vector>
 
-struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine {
 
 /// Fills a window's frames on the processor, with the rasteriser that shots are drawn with, and lays each straight into
-/// the window's own surface, which SDL's software renderer of the window hands to the display when it presents. Where
-/// no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps the
-/// window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. Nothing is
-/// drawn through the renderer: it only presents, as every SDL window's frame is presented, at once: so each frame is
-/// shown on its beat (`FrameBeat`).
+/// the window's own surface, which SDL hands to the display by the display's own means (`SDL_UpdateWindowSurface`).
+/// Where no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps
+/// the window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. The window
+/// has no renderer: SDL forbids one beside its surface, and it would only hand the same pixels on through OpenGL. A
+/// surface is shown at once, so each frame is shown on its beat (`FrameBeat`).
 class SdlSoftwareDevice final : public ThreadedDevice, public WindowDevice {
 public:
-    /// Shows frames in `window`, whose surface SDL must be able to make (`canShowIn`), presented by `renderer`, SDL's
-    /// software renderer of that window; large draws are filled on `threads` at once.
-    SdlSoftwareDevice(SDL_Window& window, SDL_Renderer& renderer, int threads);
+    /// Shows frames in `window`, which has no renderer and whose surface SDL must be able to make (`canShowIn`);
+    /// large draws are filled on `threads` at once.
+    SdlSoftwareDevice(SDL_Window& window, int threads);
     ~SdlSoftwareDevice() override;
     SdlSoftwareDevice(const SdlSoftwareDevice&) = delete;
     SdlSoftwareDevice& operator=(const SdlSoftwareDevice&) = delete;
 
-    /// Whether SDL gives `window`, which has its software renderer, a surface of its own that it shows without
-    /// OpenGL.
+    /// Whether SDL gives `window` a surface of its own that it shows without OpenGL. Asked before the first surface of
+    /// SDL's video is taken: from then on SDL keeps every window's surface in this process's memory, whatever the
+    /// player's environment asks (`SDL_FRAMEBUFFER_ACCELERATION`), which would have it shown through a renderer of
+    /// SDL's own on the window, a software GL driver's where no graphics chip draws.
     static bool canShowIn(SDL_Window& window);
 
     RenderDevice& drawing() override { return *this; }
@@ -47,10 +50,11 @@ private:
     void layOut() override;
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
     /// Where the window's surface has other pixels than the swap gives, or the frame reaches past it: what is shown,
     /// filled here and converted into the surface by SDL.
     std::vector<std::uint32_t> staged_;
+    /// Said once: a display that refuses one frame refuses the next.
+    bool failedToShow_ = false;
 };
 
 } // namespace engine

@@ -133,17 +133,13 @@ protected:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         window_.reset(SDL_CreateWindow("Quorvane", 0, 0, width, height, 0));
         ASSERT_TRUE(window_) << SDL_GetError();
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        ASSERT_TRUE(renderer_) << SDL_GetError();
         ASSERT_TRUE(SdlSoftwareDevice::canShowIn(*window_)) << SDL_GetError();
-        device.emplace(*window_, *renderer_, 2);
+        device.emplace(*window_, 2);
         device->setViewport({{0, 0}, {width, height}});
     }
 
     void TearDown() override {
         device.reset();
-        renderer_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -152,7 +148,6 @@ protected:
 
 private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
 };
 
 TEST_F(InAWindowThatShowsNothing, FramesFilledOnTheProcessorAreHandedToTheDisplayOnTheirBeat) {
