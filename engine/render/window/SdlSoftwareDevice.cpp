@@ -1,3 +1,4 @@
+// Fills a window's frames on the processor and lays each into the window's own surface.
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ void SdlSoftwareDevice::layFrame() {
     // Fetched each time: SDL makes the surface anew when the window changes size, and frees the one before.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
-        warn("cannot show a frame: %s", SDL_GetError());
+        warn("cannot show a frame: %s", escapedText(SDL_GetError()).c_str());
         return;
     }
     fillQueued();
