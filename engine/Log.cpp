@@ -73,9 +73,12 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+/// What becomes of a quote and a backslash: escaped in a name, so that the quotes around it are its only ones, or left
+/// in a text that brings its own.
+enum class Quotes { Escaped, AsTheyStand };
+
 /// Appends `text` to `shown`, each control character and each byte that begins no character written as C writes it.
-/// Quoting, a quote and a backslash are escaped too, so that the quotes around the text are its only ones.
-void appendEscaped(std::string& shown, std::string_view text, bool quoting) {
+void appendEscaped(std::string& shown, std::string_view text, Quotes quotes) {
     const auto escaped = [&](unsigned char byte) {
         char code[5];
         std::snprintf(code, sizeof code, "\\x%02x", byte);
@@ -97,7 +100,7 @@ void appendEscaped(std::string& shown, std::string_view text, bool quoting) {
             continue;
         }
         ++at;
-        if (quoting && (character == '"' || character == '\\')) {
+        if (quotes == Quotes::Escaped && (character == '"' || character == '\\')) {
             shown += '\\';
             shown += character;
         } else if (character == '\n') {
@@ -133,13 +136,13 @@ void log(const char* format, ...) {
 
 std::string quotedName(std::string_view name) {
     std::string shown = "\"";
-    appendEscaped(shown, name, true);
+    appendEscaped(shown, name, Quotes::Escaped);
     return shown + '"';
 }
 
 std::string escapedText(std::string_view text) {
     std::string shown;
-    appendEscaped(shown, text, false);
+    appendEscaped(shown, text, Quotes::AsTheyStand);
     return shown;
 }
 
