@@ -1,5 +1,6 @@
 // Writes the game's lines whole, each in one write, and escapes what a text from outside holds that a terminal would
 // act on.
+
 #include "engine/Log.h"
 
 #include "engine/MutedStderr.h"

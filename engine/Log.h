@@ -1,5 +1,6 @@
 // The game's lines on standard error, and the quoting that keeps a text from outside to its line and the terminal's
 // cursor where it is.
+
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // What the game asks of the phone's Java side, done on the desktop: its events logged, its addresses opened in a
 // browser.
+
 #include "DesktopBridge.h"
 
 #include "engine/Log.h"

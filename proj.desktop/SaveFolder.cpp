@@ -1,4 +1,5 @@
 // Where the desktop keeps progress, and the refusal of a folder's name that no save could be kept under.
+
 #include "SaveFolder.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // The desktop game: its options, and the order in which the save, the display, the sound and the window open.
+
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"

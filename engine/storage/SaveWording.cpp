@@ -1,4 +1,5 @@
 // The store's sentences to the player, on what failed and what would mend it.
+
 #include "engine/storage/SaveWording.h"
 
 #include "engine/Log.h"

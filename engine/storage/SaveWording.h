@@ -1,3 +1,5 @@
+// What the store says to the player of a failed save or of a folder that it cannot hold.
+
 #pragma once
 
 #include <filesystem>

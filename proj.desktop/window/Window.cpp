@@ -1,4 +1,5 @@
 // The desktop's window: opened for OpenGL where that draws on a graphics chip, and without it otherwise.
+
 #include "Window.h"
 
 #include "AddressSpace.h"

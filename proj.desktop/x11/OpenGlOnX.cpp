@@ -1,4 +1,5 @@
 // Asks the display, before a window opens, whether OpenGL would draw there on a graphics chip, and why not.
+
 #include "OpenGlOnX.h"
 
 #include "XErrors.h"

@@ -1,4 +1,5 @@
 // The X server's refusals of requests, taken in place of Xlib's handler and each said once in the game's words.
+
 #include "XErrors.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // How the game's lines show texts from outside: quoted, escaped and cut, so that none can move or split a line.
+
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

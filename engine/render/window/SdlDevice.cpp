@@ -1,4 +1,5 @@
 // Draws and presents through one of SDL's accelerated renderers, and learns what its OpenGL driver is.
+
 #include "engine/render/window/SdlDevice.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // Fills a window's frames on the processor and lays each into the window's own surface.
+
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include "engine/Log.h"

@@ -1,5 +1,6 @@
 // The sound as the player hears it: effects and tunes mixed, played silently where there is no device, a damaged tune
 // dropped.
+
 #include "engine/Log.h"
 #include "engine/audio/Ogg.h"
 #include "engine/audio/SdlAudioDevice.h"

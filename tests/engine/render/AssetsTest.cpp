@@ -1,5 +1,6 @@
 // The game's files as it finds and opens them: pictures, frame lists, fonts and sounds, and what it says of a broken
 // one.
+
 #include "engine/Log.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Texture.h"

@@ -1,5 +1,6 @@
 // The save as a player meets it: what outlives the game, what a kill, a full disk or a second game costs, and what it
 // says.
+
 #include "engine/storage/Settings.h"
 #include "engine/Log.h"
 
