@@ -39,7 +39,7 @@ std::filesystem::path locateResources() {
         if (std::filesystem::is_directory(folder / candidate, ignored))
             return (folder / candidate).lexically_normal();
     }
-    throw std::runtime_error("the asset folder " + (folder / "Resources").string() + " is missing");
+    throw std::runtime_error("the asset folder " + quotedName((folder / "Resources").string()) + " is missing");
 }
 
 Size parseFrame(std::string_view text) {

@@ -1,7 +1,11 @@
+// Writes the game's lines whole, each in one write, and escapes what a text from outside holds that a terminal would
+// act on.
+
 #include "engine/Log.h"
 
 #include "engine/MutedStderr.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -70,6 +74,51 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+/// What becomes of a quote and a backslash: escaped in a name, so that the quotes around it are its only ones, or left
+/// in a text that brings its own.
+enum class Quotes { Escaped, AsTheyStand };
+
+/// Appends `text` to `shown`, each control character and each byte that begins no character written as C writes it.
+void appendEscaped(std::string& shown, std::string_view text, Quotes quotes) {
+    const auto escaped = [&](unsigned char byte) {
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02x", byte);
+        shown += code;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char character = text[at];
+        const auto byte = static_cast<unsigned char>(character);
+        if (const std::size_t length = utf8Length(text, at); length > 1) {
+            // A C1 control, U+0080 to U+009F, moves a terminal's cursor as ESC does.
+            const bool isControl = byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
+            for (const char part : text.substr(at, length)) {
+                if (isControl)
+                    escaped(static_cast<unsigned char>(part));
+                else
+                    shown += part;
+            }
+            at += length;
+            continue;
+        }
+        ++at;
+        if (quotes == Quotes::Escaped && (character == '"' || character == '\\')) {
+            shown += '\\';
+            shown += character;
+        } else if (character == '\n') {
+            shown += "\\n";
+        } else if (character == '\t') {
+            shown += "\\t";
+        } else if (character == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            // Controls, and bytes that begin no character: a terminal may take one as a C1 control of its own.
+            escaped(byte);
+        } else {
+            shown += character;
+        }
+    }
+}
+
 } // namespace
 
 void setVerbose(bool verbose) {
@@ -88,44 +137,25 @@ void log(const char* format, ...) {
 
 std::string quotedName(std::string_view name) {
     std::string shown = "\"";
-    const auto escaped = [&](unsigned char byte) {
-        char code[5];
-        std::snprintf(code, sizeof code, "\\x%02x", byte);
-        shown += code;
-    };
-    for (std::size_t at = 0; at < name.size();) {
-        const char character = name[at];
-        const auto byte = static_cast<unsigned char>(character);
-        if (const std::size_t length = utf8Length(name, at); length > 1) {
-            // A C1 control, U+0080 to U+009F, moves a terminal's cursor as ESC does.
-            const bool isControl = byte == 0xc2 && static_cast<unsigned char>(name[at + 1]) < 0xa0;
-            for (const char part : name.substr(at, length)) {
-                if (isControl)
-                    escaped(static_cast<unsigned char>(part));
-                else
-                    shown += part;
-            }
-            at += length;
-            continue;
-        }
-        ++at;
-        if (character == '"' || character == '\\') {
-            shown += '\\';
-            shown += character;
-        } else if (character == '\n') {
-            shown += "\\n";
-        } else if (character == '\t') {
-            shown += "\\t";
-        } else if (character == '\r') {
-            shown += "\\r";
-        } else if (byte < 0x20 || byte >= 0x7f) {
-            // Controls, and bytes that begin no character: a terminal may take one as a C1 control of its own.
-            escaped(byte);
-        } else {
-            shown += character;
-        }
-    }
+    appendEscaped(shown, name, Quotes::Escaped);
     return shown + '"';
+}
+
+std::string escapedText(std::string_view text) {
+    std::string shown;
+    appendEscaped(shown, text, Quotes::AsTheyStand);
+    return shown;
+}
+
+std::string_view cutAtCharacter(std::string_view text, std::size_t longest) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + std::max<std::size_t>(utf8Length(text, end), 1);
+        if (next > longest)
+            break;
+        end = next;
+    }
+    return text.substr(0, end);
 }
 
 void warn(const char* format, ...) {

@@ -1,5 +1,9 @@
+// The game's lines on standard error, and the quoting that keeps a text from outside to its line and the terminal's
+// cursor where it is.
+
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +23,15 @@ void setVerbose(bool verbose);
 /// control can move the terminal's cursor over what was said, and one that ends in a blank cannot be told from one
 /// that does not.
 std::string quotedName(std::string_view name);
+
+/// A text from outside that brings its own quotes, or stands as a sentence, such as a value as a file writes it or a
+/// library's message: each control character and each byte that is no part of a character of UTF-8 written as in
+/// `quotedName`, and quotes and backslashes left as they stand. However it was made, it keeps to its line and moves
+/// no cursor.
+std::string escapedText(std::string_view text);
+
+/// The longest start of `text` of at most `longest` bytes that splits no character of UTF-8: the first bytes of a
+/// character cut in two would be shown as bytes that begin none. A byte that begins no character counts as one.
+std::string_view cutAtCharacter(std::string_view text, std::size_t longest);
 
 } // namespace engine

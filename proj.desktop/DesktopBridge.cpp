@@ -1,3 +1,6 @@
+// What the game asks of the phone's Java side, done on the desktop: its events logged, its addresses opened in a
+// browser.
+
 #include "DesktopBridge.h"
 
 #include "engine/Log.h"
@@ -36,7 +39,7 @@ void openInBrowser(const std::string& url) {
     }
 #endif
     if (SDL_OpenURL(url.c_str()) != 0)
-        engine::warn("cannot open %s: %s", url.c_str(), SDL_GetError());
+        engine::warn("cannot open %s: %s", url.c_str(), engine::escapedText(SDL_GetError()).c_str());
 }
 
 void DesktopBridge::callStatic(const std::string& className, const std::string& method,
@@ -52,7 +55,7 @@ void DesktopBridge::callStatic(const std::string& className, const std::string& 
         if (url.starts_with("http://") || url.starts_with("https://"))
             browser_(url);
         else
-            engine::warn("not a web address: \"%s\"", url.c_str());
+            engine::warn("not a web address: %s", engine::quotedName(url).c_str());
     }
 }
 

@@ -1,3 +1,5 @@
+// Where the desktop keeps progress, and the refusal of a folder's name that no save could be kept under.
+
 #include "SaveFolder.h"
 
 #include "engine/Log.h"
@@ -39,7 +41,8 @@ std::string whyTooLong(const std::string& name) {
     for (std::size_t start = 0; start < name.size();) {
         const std::size_t end = std::min(name.find('/', start), name.size());
         if (end - start > NAME_MAX)
-            return "the part of the name that begins " + engine::quotedName(name.substr(start, 16)) + " is " +
+            return "the part of the name that begins " +
+                   engine::quotedName(engine::cutAtCharacter(name.substr(start), 16)) + " is " +
                    std::to_string(end - start) + " bytes long, and a folder's name may be at most " +
                    std::to_string(NAME_MAX) + " between slashes";
         start = end + 1;

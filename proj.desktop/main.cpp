@@ -1,3 +1,5 @@
+// The desktop game: its options, and the order in which the save, the display, the sound and the window open.
+
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"
@@ -189,12 +191,14 @@ int main(int argc, char** argv) {
     try {
         Options options;
         // The usage line names the program by what called it: the player's command, or the script that starts it.
-        CLI::App app("Quorvane, a gravity puzzle. Click or touch to play; arrow keys or A and D tilt.");
+        CLI::App app("Quorvane, a gravity puzzle. Click or touch to play; arrow keys or A and D tilt.",
+                     escapedText(argc > 0 ? argv[0] : "quorvane"));
         addOptions(app, options);
-        // One line: a refused value says what to give instead, and anything else points to the options.
+        // One line: a refused value says what to give instead, and anything else points to the options. The library
+        // names an argument that it does not expect as it stands.
         app.failure_message([](const CLI::App*, const CLI::Error& error) {
             const bool saysWhatToDo = dynamic_cast<const CLI::ValidationError*>(&error) != nullptr;
-            return error.what() + std::string(saysWhatToDo ? "" : "; run with --help to see the options") + "\n";
+            return escapedText(error.what()) + (saysWhatToDo ? "" : "; run with --help to see the options") + "\n";
         });
         try {
             app.parse(argc, argv);
@@ -206,7 +210,8 @@ int main(int argc, char** argv) {
     } catch (const engine::SaveRefused&) {
         return EXIT_FAILURE; // its line has been written already
     } catch (const std::exception& error) {
-        warn("%s", desktop::whatEnded(error, doing).c_str());
+        // A library's message may hold a name from outside as it stands.
+        warn("%s", escapedText(desktop::whatEnded(error, doing)).c_str());
         return EXIT_FAILURE;
     }
 }

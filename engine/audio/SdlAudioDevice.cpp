@@ -72,7 +72,7 @@ bool SdlAudioDevice::open() {
         SDL_PauseAudioDevice(output_, 0);
         return true;
     }
-    warn("no sound device, playing silently: %s", SDL_GetError());
+    warn("no sound device, playing silently: %s", escapedText(SDL_GetError()).c_str());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -93,7 +93,7 @@ void SdlAudioDevice::fill(void* device, std::uint8_t* stream, int bytes) {
     }
     // Said here, once, as the mixer finds it: the game's thread may not ask the device anything for a long while.
     if (!damaged.empty())
-        warn("damaged tune, dropped: %s", damaged.c_str());
+        warn("damaged tune, dropped: %s", quotedName(damaged.string()).c_str());
 }
 
 std::shared_ptr<const Pcm> SdlAudioDevice::effect(const std::filesystem::path& file) {

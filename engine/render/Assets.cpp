@@ -104,8 +104,8 @@ std::unique_ptr<Texture> openPicture(std::string_view name, const std::filesyste
     if (const std::optional<std::string> shapeText = pngText(start, "shape")) {
         shapes = readShapes(*shapeText, *size);
         if (!shapes)
-            warn("%s: its shape chunk is damaged or does not fit its %gx%g pixels, so it is drawn whole", path.c_str(),
-                 size->width, size->height);
+            warn("%s: its shape chunk is damaged or does not fit its %gx%g pixels, so it is drawn whole",
+                 quotedName(path.string()).c_str(), size->width, size->height);
     }
     return std::make_unique<Texture>(Texture{.name = std::string(name),
                                              .size = *size,
@@ -294,7 +294,7 @@ void Assets::purge() {
 
 void Assets::reportFaulty(std::string_view name) {
     if (const auto [entry, isNew] = faulty_.emplace(name); isNew)
-        warn("missing or broken asset: %s", entry->c_str());
+        warn("missing or broken asset: %s", quotedName(*entry).c_str());
 }
 
 } // namespace engine

@@ -1,3 +1,5 @@
+// The store's sentences to the player, on what failed and what would mend it.
+
 #include "engine/storage/SaveWording.h"
 
 #include "engine/Log.h"
@@ -16,9 +18,11 @@ std::string failureAt(const std::system_error& error, const fs::path& folder) {
     const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
     if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
         return error.code().message();
-    // Said after the folder's name, a file in it is named by its own.
-    const fs::path file = atFile->path1().parent_path() == folder ? atFile->path1().filename() : atFile->path1();
-    return file.string() + ": " + error.code().message();
+    // Said after the folder's name, a file in it is named by its own, which is one of the store's; a name from
+    // outside is quoted.
+    const fs::path& file = atFile->path1();
+    return (file.parent_path() == folder ? file.filename().string() : quotedName(file.string())) + ": " +
+           error.code().message();
 }
 
 std::string whatWouldLetItSave(const std::error_code& error) {
@@ -60,13 +64,10 @@ std::string whatBelongs(bool isBool, int lowest, int highest) {
     return "a whole number";
 }
 
-std::string shortened(std::string text) {
+std::string shortened(std::string_view text) {
     constexpr std::size_t longest = 40;
-    if (text.size() > longest) {
-        text.resize(longest);
-        text.append("...");
-    }
-    return text;
+    const std::string_view kept = cutAtCharacter(text, longest);
+    return escapedText(kept) + (kept.size() < text.size() ? "..." : "");
 }
 
 } // namespace engine::saveWording

@@ -1,7 +1,10 @@
+// What the store says to the player of a failed save or of a folder that it cannot hold.
+
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 /// What the store says to the player of a save that failed, or of a folder that it cannot hold: the failure and its
@@ -20,7 +23,8 @@ std::string inUse(const std::filesystem::path& folder);
 /// What belongs under a key: true or false, or a whole number from `lowest` to `highest`, either end left out where
 /// it is an int's own.
 std::string whatBelongs(bool isBool, int lowest, int highest);
-/// A stored value as the player could find it in the file, cut short where it would fill the screen.
-std::string shortened(std::string text);
+/// A stored value as the player could find it in the file, cut short where it would fill the screen, and with what a
+/// terminal would act on escaped: it comes from outside.
+std::string shortened(std::string_view text);
 
 } // namespace engine::saveWording

@@ -1,4 +1,5 @@
 // The game's window: its choice of device, its opening, and the frame laid out in it as it changes size.
+
 #include "Window.h"
 
 #include "AddressSpace.h"
@@ -175,7 +176,8 @@ void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string
     device_ = std::make_unique<SdlSoftwareDevice>(*window_, filling);
     pacing_.emplace(*device_);
     largestTexture_ = sharperFolderLargestSide;
-    log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s", why.c_str(),
+    // The reason may name the OpenGL driver, in its own words.
+    log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s", escapedText(why).c_str(),
         onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
 }
 
@@ -189,7 +191,7 @@ void Window::setIcon(const std::filesystem::path& picture) {
     if (surface)
         SDL_SetWindowIcon(window_.get(), surface.get());
     else
-        warn("missing or broken asset: %s", picture.filename().c_str());
+        warn("missing or broken asset: %s", quotedName(picture.filename().string()).c_str());
 }
 
 void Window::fitFrame() {
@@ -215,7 +217,7 @@ void Window::toggleFullscreen() {
     }
     const bool isFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
     if (SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        warn("cannot %s full screen: %s", isFullscreen ? "leave" : "go", SDL_GetError());
+        warn("cannot %s full screen: %s", isFullscreen ? "leave" : "go", escapedText(SDL_GetError()).c_str());
 }
 
 void Window::fillDisplayByHand(bool fill) {
@@ -223,7 +225,7 @@ void Window::fillDisplayByHand(bool fill) {
     SDL_Window* window = window_.get();
     SDL_Rect display{};
     if (fill && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
-        warn("cannot go full screen: %s", SDL_GetError());
+        warn("cannot go full screen: %s", escapedText(SDL_GetError()).c_str());
         return;
     }
     if (fill) {

@@ -1,7 +1,10 @@
+// Asks the display, before a window opens, whether OpenGL would draw there on a graphics chip, and why not.
+
 #include "OpenGlOnX.h"
 
 #include "XErrors.h"
 
+#include "engine/Log.h"
 #include "engine/MutedStderr.h"
 #include "engine/render/window/SdlDevice.h"
 
@@ -115,9 +118,9 @@ std::optional<std::string> whyOpenGlWouldNotDrawOnX() {
     knowExtension("GLX", glxNumber);
     void* library = dlopen(openGlLibrary(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        return std::string("there is no OpenGL library (") + openGlLibrary() + ")";
+        return "there is no OpenGL library (" + engine::quotedName(openGlLibrary()) + ")";
     if (const Glx glx(library); !glx.whole())
-        why = std::string("the OpenGL library ") + openGlLibrary() + " lacks GLX";
+        why = "the OpenGL library " + engine::quotedName(openGlLibrary()) + " lacks GLX";
     else
         why = askContext(*display, glx);
     // The display goes first: its driver keeps a hold on it until it is closed.

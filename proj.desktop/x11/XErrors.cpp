@@ -1,3 +1,5 @@
+// The X server's refusals of requests, taken in place of Xlib's handler and each said once in the game's words.
+
 #include "XErrors.h"
 
 #include "engine/Log.h"
@@ -61,7 +63,9 @@ int handle(Display* display, XErrorEvent* error) {
         if (!written.emplace(error->error_code, error->request_code, error->minor_code).second)
             return 0;
     }
-    engine::warn("the display refused a request, and the game plays on: %s", described(display, *error).c_str());
+    // The names of an extension's requests are the display's own.
+    engine::warn("the display refused a request, and the game plays on: %s",
+                 engine::escapedText(described(display, *error)).c_str());
     return 0;
 }
 

@@ -8,6 +8,10 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/scratch.sh"
 
+# A game that finds nothing to show on ends within a second or two; one that hangs instead would otherwise hold the
+# test until ctest gives up on it, and say nothing of why.
+readonly bound=60
+
 # way, then the environment that gives it
 ways=(
     'no display' 'env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11'
@@ -21,7 +25,8 @@ for ((i = 0; i < ${#ways[@]}; i += 2)); do
     echo 'x{' >"$damaged/settings.json"
     for save in "$new" "$old" "$damaged"; do
         status=0
-        ${ways[i + 1]} SDL_AUDIODRIVER=dummy "$program" --save-dir "$save" 2>"$log" || status=$?
+        ${ways[i + 1]} SDL_AUDIODRIVER=dummy timeout -k 5 "$bound" "$program" --save-dir "$save" 2>"$log" || status=$?
+        ((status != 124 && status != 137)) || fail "with ${ways[i]}, the game had not ended after $bound s"
         ((status == 1)) || fail "with ${ways[i]}, the game ended with status $status"
         lines=1
         [[ $save == "$damaged" ]] && lines=2 && { grep -q 'is damaged' "$log" || fail "with ${ways[i]}, the damage went unsaid"; }

@@ -22,6 +22,8 @@ cases=(
     $'~/a\nb' '"~/a\nb" starts with a "~"' # a name is shown quoted, its newline as \n, so that it leaves one line
     # A part that no disk takes; the folders before it would be made, and the game would play on, never saving.
     "x/$(printf 'a%.0s' {1..256})/y" 'the part of the name that begins "aaaaaaaaaaaaaaaa" is 256 bytes long, and a folder'
+    # Its start is cut at a character's edge, not between the bytes of one.
+    "x/$(printf 'a%.0s' {1..15})é$(printf 'a%.0s' {1..240})/y" 'the part of the name that begins "aaaaaaaaaaaaaaa" is 257'
     # A whole that leaves no room for the files in it, from the folder where the game starts.
     "$(printf 'b%.0s' {1..200})$(printf '/%0200d' {1..21})" "the folder's full name would be $((${#work} + 6 + 4421)) bytes"
 )

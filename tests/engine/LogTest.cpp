@@ -1,3 +1,5 @@
+// How the game's lines show texts from outside: quoted, escaped and cut, so that none can move or split a line.
+
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +33,43 @@ TEST(LogTest, AQuotedNameShowsEveryByteThatCouldHideOrMoveTheLine) {
         {"\xc0\xaf", R"("\xc0\xaf")"},                 // an overlong "/"
         {"\xed\xa0\x80", R"("\xed\xa0\x80")"},         // a surrogate
         {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"}, // past U+10FFFF
+        // Overlong forms of a C1 control, which a lenient terminal decodes as one, and leads of no character.
+        {"\xe0\x82\x9b", R"("\xe0\x82\x9b")"},
+        {"\xf0\x80\x82\x9b", R"("\xf0\x80\x82\x9b")"},
+        {"\xf5\x80\x80\x80\xf7\xbf\xbf\xbf", R"("\xf5\x80\x80\x80\xf7\xbf\xbf\xbf")"},
     };
     for (const Case& fixture : cases)
         EXPECT_EQ(quotedName(fixture.name), fixture.shown) << fixture.shown;
+}
+
+// A value as a file writes it keeps its own quotes and escapes, and loses only what a terminal would act on.
+TEST(LogTest, ATextFromOutsideKeepsItsQuotesAndLosesItsControls) {
+    EXPECT_EQ(escapedText(R"("a \"b\"\\")"), R"("a \"b\"\\")");
+    EXPECT_EQ(escapedText("\"\xc2\x9b"
+                          "31mRED\x7f\"\n\x1b]0;x\a\xe0\x82\x9b"),
+              R"("\xc2\x9b31mRED\x7f"\n\x1b]0;x\x07\xe0\x82\x9b)");
+}
+
+// A cut keeps whole characters, however many bytes each takes, and takes a byte that begins none as one of its own.
+TEST(LogTest, ACutEndsAtACharactersBoundary) {
+    struct Case {
+        std::string_view text;
+        std::size_t longest;
+        std::string_view kept;
+    };
+    const Case cases[] = {
+        {"abc", 5, "abc"},
+        {"abc", 2, "ab"},
+        {"ab\xc3\xa9", 3, "ab"},
+        {"ab\xc3\xa9", 4, "ab\xc3\xa9"},
+        {"a\xe2\x82\xac", 3, "a"},
+        {"\xf0\x9f\x9a\x80", 3, ""},
+        {"a\xff\xc3", 2, "a\xff"},         // no character, each byte its own
+        {"a\xe0\x82\x9b", 3, "a\xe0\x82"}, // an overlong form is no character either
+    };
+    for (const Case& fixture : cases)
+        EXPECT_EQ(cutAtCharacter(fixture.text, fixture.longest), fixture.kept)
+            << quotedName(fixture.text) << " at " << fixture.longest;
 }
 
 } // namespace

@@ -234,7 +234,8 @@ int main(int argc, char** argv) {
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        engine::warn("%s", error.what());
+        // A library's message, as a parser's of a flight's file, may hold what it read as it stands.
+        engine::warn("%s", engine::escapedText(error.what()).c_str());
         return EXIT_FAILURE;
     }
 }

@@ -1,3 +1,5 @@
+// Draws and presents through one of SDL's accelerated renderers, and learns what its OpenGL driver is.
+
 #include "engine/render/window/SdlDevice.h"
 
 #include "engine/Log.h"
@@ -27,7 +29,7 @@ public:
         : renderer_(renderer),
           texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture) {
         if (!texture_ || SDL_SetTextureBlendMode(get(), premultipliedBlend) != 0)
-            warn("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
+            warn("cannot make a texture of %d x %d: %s", width, height, escapedText(SDL_GetError()).c_str());
         SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
     }
 
@@ -180,7 +182,8 @@ SdlDevice::SdlDevice(SDL_Renderer& renderer) : renderer_(&renderer) {
         if (!framebufferTexture_)
             framebufferTexture_ = openGl<decltype(framebufferTexture_)>("glFramebufferTexture2DEXT");
     }
-    log("drawing through %s: %s", driver ? driver : "a driver that gives no name",
+    // The driver's name is its own, and may say anything.
+    log("drawing through %s: %s", driver ? escapedText(driver).c_str() : "a driver that gives no name",
         tradeOffs_.cutsToWhatShows ? "in software, pictures cut to where they show" : "pictures whole");
     // What the driver granted, which may be more than the window asked for; SDL's own question fails where there is
     // none. Only a renderer that draws through OpenGL has a context to ask.

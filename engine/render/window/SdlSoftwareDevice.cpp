@@ -1,4 +1,5 @@
 // Fills the window's frames on the processor and shows them in the window's own surface, with no renderer on it.
+
 #include "engine/render/window/SdlSoftwareDevice.h"
 
 #include "engine/Log.h"
@@ -97,7 +98,7 @@ void SdlSoftwareDevice::layFrame() {
     // Fetched each time: SDL makes the surface anew when the window changes size, and frees the one before.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
-        warn("cannot show a frame: %s", SDL_GetError());
+        warn("cannot show a frame: %s", escapedText(SDL_GetError()).c_str());
         return;
     }
     fillQueued();

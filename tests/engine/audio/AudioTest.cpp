@@ -1,3 +1,7 @@
+// The sound as the player hears it: effects and tunes mixed, played silently where there is no device, a damaged tune
+// dropped.
+
+#include "engine/Log.h"
 #include "engine/audio/Ogg.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/render/RenderFixture.h"
@@ -249,7 +253,7 @@ TEST_F(AudioTest, ADamagedTuneIsDroppedWithOneLineAndPlayGoesOn) {
     EXPECT_TRUE(device.playMusic(tune)) << "plays silently, once said";
     EXPECT_TRUE(device.playEffect(std::filesystem::path(RESOURCES_DIR) / "coin.ogg", 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(said.text(), "damaged tune, dropped: " + tune.string() + "\n");
+    EXPECT_EQ(said.text(), "damaged tune, dropped: " + quotedName(tune.string()) + "\n");
 }
 
 TEST_F(AudioTest, ATuneThatReadsCleanlyButCannotBeSoughtRewindsAndReadsAgain) {

@@ -1,3 +1,7 @@
+// The game's files as it finds and opens them: pictures, frame lists, fonts and sounds, and what it says of a broken
+// one.
+
+#include "engine/Log.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
@@ -312,7 +316,7 @@ TEST_F(AssetsTest, AShapeChunkThatDoesNotFitItsPictureIsPassedOverInOneLineAndTh
     std::istringstream lines(said);
     std::vector<std::string> expected, got;
     for (std::size_t i = 0; i < damaged.size(); ++i)
-        expected.push_back((folder / ("damaged" + std::to_string(i) + ".png")).string() +
+        expected.push_back(quotedName((folder / ("damaged" + std::to_string(i) + ".png")).string()) +
                            ": its shape chunk is damaged or does not fit its 100x60 pixels, so it is drawn whole");
     for (std::string line; std::getline(lines, line);)
         got.push_back(line);
@@ -449,7 +453,7 @@ TEST_F(AssetsTest, BrokenAssetsAreCountedAndDrawNothingAndEachIsReportedInOneLin
                                               "wrong.plist", "empty.ttf", "cut.ttf", "absent.ogg"));
     std::string expected;
     for (const std::string& name : assets().faulty())
-        expected += "missing or broken asset: " + name + "\n";
+        expected += "missing or broken asset: " + quotedName(name) + "\n";
     std::string said = testing::internal::GetCapturedStderr();
     std::istringstream lines(said);
     std::vector<std::string> sorted;

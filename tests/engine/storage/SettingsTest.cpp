@@ -1,4 +1,5 @@
-// The saved game as a player keeps it: read, written, set aside where damaged, and served from the last good copy.
+// The save as a player meets it: what outlives the game, what a kill, a full disk or a second game costs, and what it
+// says.
 
 #include "engine/storage/Settings.h"
 #include "engine/Log.h"
@@ -304,6 +305,7 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         std::string written; ///< As the file holds it.
         Settings::Value read;
         bool passedOver;
+        std::string shown = {}; ///< In the line, where it is not the first 40 bytes of what is written.
     };
     const Case cases[] = {
         {"reached", "1", true, false},
@@ -334,9 +336,15 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         {"pilot", "-" + std::string(400, '7') + ".5", 1, true},
         {"pilot", "1e400", 4, true},
         {"coins", "\"1e400\"", 0, true}, // not a number, as it stands
+        // What a terminal would act on is escaped, and a cut splits no character.
+        {"coins",
+         "\"\xc2\x9b"
+         "31mRED\x7f\"",
+         0, true, R"("\xc2\x9b31mRED\x7f")"},
+        {"coins", "\"" + std::string(38, '9') + "\xc3\xa9\"", 0, true, "\"" + std::string(38, '9') + "..."},
     };
     for (const Case& fixture : cases) {
-        SCOPED_TRACE(fixture.key + (": " + fixture.written));
+        SCOPED_TRACE(fixture.key + (": " + escapedText(fixture.written)));
         fs::remove_all(folder);
         fs::create_directories(folder);
         nlohmann::json stored = {
@@ -350,9 +358,11 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
             Settings settings(folder);
             const std::string message = said([&] { settings.require(table); });
             if (fixture.passedOver) {
-                EXPECT_THAT(message,
-                            HasSubstr("holds " + fixture.written.substr(0, 40) +
-                                      (fixture.written.size() > 40 ? "..." : "") + " under \"" + fixture.key + "\""));
+                EXPECT_THAT(message, HasSubstr("holds " +
+                                               (fixture.shown.empty() ? fixture.written.substr(0, 40) +
+                                                                            (fixture.written.size() > 40 ? "..." : "")
+                                                                      : fixture.shown) +
+                                               " under \"" + fixture.key + "\""));
                 EXPECT_THAT(message, HasSubstr(": " + standsIn + " stands in its place."));
                 EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
             } else {
