@@ -1,3 +1,4 @@
+// The desktop game's start: its options, its save, its display and window, its first scene, then its loop.
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"
@@ -10,9 +11,11 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "levels/Catalogue.h"
 #include "proj.desktop/ending/RefusalBox.h"
+#include "proj.desktop/ending/SignalsEndAtOnce.h"
 #include "proj.desktop/ending/WhatEnded.h"
 #include "proj.desktop/window/AddressSpace.h"
 #include "proj.desktop/x11/DisplayLost.h"
+#include "proj.desktop/x11/OpenGlQuestion.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -80,6 +83,8 @@ void play(const Options& options) {
                                       .audioDevice = std::move(sound),
                                       .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)},
                                      options.saveDirectory.empty());
+    // Until the first frame, nothing would read the close that SDL makes of an interrupt or a termination.
+    desktop::SignalsEndAtOnce endingAtOnce;
     doing = "opening the display";
     // A display lost from here on costs nothing that a close would have saved.
     const desktop::DisplayLost displayLost;
@@ -115,6 +120,7 @@ void play(const Options& options) {
     doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
+    endingAtOnce.handBack();
     doing = "playing";
     desktop::MainLoop(window, application).run();
     doing = "saving";
@@ -186,6 +192,8 @@ void addOptions(CLI::App& app, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == desktop::OpenGlQuestion::answering)
+        return desktop::OpenGlQuestion::answer(argv[2]);
     try {
         Options options;
         // The usage line names the program by what called it: the player's command, or the script that starts it.

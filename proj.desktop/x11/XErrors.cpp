@@ -1,3 +1,4 @@
+// Takes the X server's refusals of requests: one line of the game's for each kind in play, an answer in a question.
 #include "XErrors.h"
 
 #include "engine/Log.h"
