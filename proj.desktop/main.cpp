@@ -69,6 +69,8 @@ Engine openEngine(EngineDef def, bool inTheDesktopsFolder) {
 const char* doing = "starting";
 
 void play(const Options& options) {
+    // The display is asked for OpenGL by a process of its own, which starts as the rest of the start goes on.
+    std::unique_ptr<desktop::OpenGlQuestion> openGlOnX = desktop::OpenGlQuestion::whereSdlWouldBeOnX();
     keepTheAllocatorLean();
     setVerbose(options.verbose);
     const Size frame = options.frame;
@@ -88,7 +90,7 @@ void play(const Options& options) {
     doing = "opening the display";
     // A display lost from here on costs nothing that a close would have saved.
     const desktop::DisplayLost displayLost;
-    const desktop::Video video;
+    const desktop::Video video(std::move(openGlOnX));
     log("the display is open");
 
     // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
@@ -193,7 +195,7 @@ void addOptions(CLI::App& app, Options& options) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == desktop::OpenGlQuestion::answering)
-        return desktop::OpenGlQuestion::answer(argv[2]);
+        desktop::OpenGlQuestion::answer(argv[2]);
     try {
         Options options;
         // The usage line names the program by what called it: the player's command, or the script that starts it.

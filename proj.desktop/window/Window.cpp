@@ -80,23 +80,16 @@ std::optional<std::string> whyNoOpenGlOnTheDisplay(const Video& video) {
     return std::nullopt;
 }
 
-/// Whether SDL's video would start on X: where an X display is named and SDL was told no other driver.
-bool onX() {
-    const char* display = SDL_getenv("DISPLAY");
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    return display && *display && (!driver || !*driver || std::string_view(driver) == "x11");
-}
-
 } // namespace
 
-Video::Video() {
+Video::Video(std::unique_ptr<OpenGlQuestion> openGlOnX) : openGlOnX_(std::move(openGlOnX)) {
     // Fingers are handled as fingers, and a click that focuses the window still counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL's own connection waits for the display's answer with no end: it is opened once the question's was taken,
     // and the question's is waited for a bounded time. The question goes on meanwhile.
-    if (onX() && !openGlOnX_.emplace().awaitConnection())
+    if (openGlOnX_ && !openGlOnX_->awaitConnection())
         openGlOnX_.reset();
     if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
@@ -119,7 +112,7 @@ Video::~Video() {
 }
 
 std::optional<std::string> Video::whyOpenGlWouldNotDrawOnX() const {
-    if (!openGlOnX_ && !openGlOnX_.emplace().awaitConnection())
+    if (!openGlOnX_ && !(openGlOnX_ = std::make_unique<OpenGlQuestion>())->awaitConnection())
         return "the display took no connection as OpenGL was asked of it";
     return openGlOnX_->whyOpenGlWouldNotDraw();
 }

@@ -16,11 +16,12 @@
 namespace desktop {
 
 /// SDL's video, kept running while it lives; a window needs it for the whole of its life. On X, the display is asked
-/// for OpenGL as the video starts, in a process of its own, and SDL connects to it only once the question's connection
-/// was taken. Throws `std::runtime_error` if there is no display to put a window on, or none that answers.
+/// for OpenGL before the video starts, in a process of its own, and SDL connects to it only once the question's
+/// connection was taken. Throws `std::runtime_error` if there is no display to put a window on, or none that answers.
 class Video {
 public:
-    Video();
+    /// On the display that `openGlOnX` asks, where it is not null.
+    explicit Video(std::unique_ptr<OpenGlQuestion> openGlOnX);
     ~Video();
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
@@ -32,8 +33,8 @@ public:
     std::optional<std::string> whyOpenGlWouldNotDrawOnX() const;
 
 private:
-    /// Asked as the video starts, where SDL would be on X; asked when it is wanted, where SDL found X later.
-    mutable std::optional<OpenGlQuestion> openGlOnX_;
+    /// Asked before the video starts, where SDL would be on X; asked when it is wanted, where SDL found X later.
+    mutable std::unique_ptr<OpenGlQuestion> openGlOnX_;
 };
 
 /// A resizable window that shows the game's frame as large as it fits, undistorted, between black bars.

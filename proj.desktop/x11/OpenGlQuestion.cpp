@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 
+#include <SDL.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -54,6 +56,15 @@ int broke(Display*) {
     _exit(connectionBroke);
 }
 
+/// Whether this thread is the process's only one, by the threads that the system lists for it.
+bool aloneInTheProcess() {
+    const std::unique_ptr<DIR, int (*)(DIR*)> threads(opendir("/proc/self/task"), closedir);
+    int count = 0;
+    while (threads && readdir(threads.get()))
+        ++count;
+    return count == 3; // ".", ".." and this one
+}
+
 std::string displayName() {
     const char* name = std::getenv("DISPLAY");
     return engine::quotedName(name ? name : "");
@@ -61,7 +72,7 @@ std::string displayName() {
 
 } // namespace
 
-int OpenGlQuestion::answer(const char* asker) {
+void OpenGlQuestion::answer(const char* asker) {
     // It ends with the game, however that ends, so that a display that never answers keeps nothing waiting.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (std::to_string(getppid()) != asker)
@@ -83,6 +94,14 @@ int OpenGlQuestion::answer(const char* asker) {
     _exit(EXIT_SUCCESS);
 }
 
+std::unique_ptr<OpenGlQuestion> OpenGlQuestion::whereSdlWouldBeOnX() {
+    const char* display = SDL_getenv("DISPLAY");
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (display && *display && (!driver || !*driver || std::string_view(driver) == "x11"))
+        return std::make_unique<OpenGlQuestion>();
+    return nullptr;
+}
+
 OpenGlQuestion::OpenGlQuestion() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
@@ -93,14 +112,26 @@ OpenGlQuestion::OpenGlQuestion() {
     saying_ = ends[0];
     if (writing < 0)
         return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writing, answerDescriptor);
     std::string program = "quorvane", argument(answering), asker = std::to_string(getpid());
-    char* arguments[] = {program.data(), argument.data(), asker.data(), nullptr};
-    if (posix_spawn(&process_, "/proc/self/exe", &actions, nullptr, arguments, environ) != 0)
+    if (aloneInTheProcess()) {
+        // A copy of this process asks, at a small part of the cost of starting the binary again; it may, as nothing
+        // else in the process could have held a lock as the copy was made.
+        process_ = fork();
+        if (process_ == 0) {
+            dup2(writing, answerDescriptor);
+            answer(asker.c_str());
+        }
+    } else {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, writing, answerDescriptor);
+        char* arguments[] = {program.data(), argument.data(), asker.data(), nullptr};
+        if (posix_spawn(&process_, "/proc/self/exe", &actions, nullptr, arguments, environ) != 0)
+            process_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    if (process_ < 0)
         process_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
     ::close(writing);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,13 @@
 
 namespace desktop {
 
-/// Asks the X display that DISPLAY names what OpenGL would do there (`whyOpenGlWouldNotDrawOn`), in a process of the
-/// game's own binary started for it. The OpenGL library and its driver load only there: where they crash, as Mesa does
-/// when the display goes away under it, or hang, that process ends and the game goes on; what they start for the
-/// display, threads and stores, goes with it; and the game waits for it a bounded time. It says first whether the
-/// display took its connection, which a display that accepts a connection and never answers, as a dead ssh tunnel,
-/// never does, so that the game can wait a bounded time for that too before it opens a connection of its own.
+/// Asks the X display that DISPLAY names what OpenGL would do there (`whyOpenGlWouldNotDrawOn`), in a process of its
+/// own: a copy of the game's where it has no other thread yet, and otherwise the game's binary started again for it.
+/// The OpenGL library and its driver load only there: where they crash, as a driver may when the display goes away
+/// under it, or hang, that process ends and the game goes on; what they start for the display, threads and stores, goes
+/// with it; and the game waits for it a bounded time. It says first whether the display took its connection, which a
+/// display that accepts a connection and never answers, as a dead ssh tunnel, never does, so that the game can wait a
+/// bounded time for that too before it opens a connection of its own.
 class OpenGlQuestion {
 public:
     /// The argument that makes the game's binary the process that answers.
@@ -23,8 +25,12 @@ public:
     /// The waits for the display to take the connection, and for the answer after it.
     static constexpr std::chrono::seconds connectionWait{5}, answerWait{10};
 
-    /// What the process that answers does in place of the game, for the game of process `asker`: its status.
-    static int answer(const char* asker);
+    /// What the process that answers does in place of the game, for the game of process `asker`; it ends there.
+    [[noreturn]] static void answer(const char* asker);
+
+    /// The question started, where SDL's video would start on X: where an X display is named and SDL was told no other
+    /// driver. It starts a process, so it is started before the rest of the game's start, which goes on meanwhile.
+    static std::unique_ptr<OpenGlQuestion> whereSdlWouldBeOnX();
 
     /// Starts the question.
     OpenGlQuestion();

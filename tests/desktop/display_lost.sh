@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The display goes away as the game starts or plays, as when the X server ends or an ssh connection drops:
 # display_lost.sh PATH/TO/quorvane ROW
-# ROW is a row of the table below. Whenever it goes, the game ends with status 1, never a signal, with one line of its
-# own, and lets go of its save's name, lock files too. Before the first scene is built it writes nothing; after, it saves
-# what a close of the same play saves, and a game started on the save afterwards plays. A hangup of the game's terminal
-# is a close. Before, a server with GLX killed 30-100 ms into a start crashed the game in the OpenGL library in about half
-# the starts, with nothing said and the lock file left.
+# ROW is a row of the table below. Whenever it goes, the game ends with status 1, never a signal, with one line of
+# its own, and lets go of its save's name, lock files too. Before the first scene is built it writes nothing; after, it
+# saves what a close of the same play saves, and a game started on the save afterwards plays. A hangup of the game's
+# terminal is a close. Before, a server with GLX killed 30-100 ms into a start crashed the game in the OpenGL library
+# in about half the starts, with nothing said and the lock file left.
 set -euo pipefail
 
 program=$1
@@ -23,7 +23,8 @@ KilledWhileTheFirstSceneIsBuilt) # killed once the window is open, before the fi
 KilledInPlay) # killed 8 s into a level, beside a close and a hangup of the same play
     server=() ;;
 *)
-    fail "no row \"$row\": it is one of KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledWhileTheFirstSceneIsBuilt and KilledInPlay" ;;
+    rows="KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledWhileTheFirstSceneIsBuilt and KilledInPlay"
+    fail "no row \"$row\": it is one of $rows" ;;
 esac
 
 log=$work/game # the game's, apart from the servers'
@@ -120,7 +121,7 @@ start_display 640x960
 kept=$DISPLAY
 rm "$work/display"
 start_display 640x960
-server=$!
+lost_server=$!
 lost=$DISPLAY
 
 # The save holds no times: after the same play, the whole file is the same.
@@ -134,7 +135,7 @@ play "$lost" "$work/lost"
 held=$(for fd in /proc/"$game"/fd/*; do readlink "$fd" || true; done | grep -E "/quorvane-([0-9]+-)?locks/" || true)
 [[ -n $held ]] || fail "the game holds no lock file"
 sleep 8
-kill "$server"
+kill "$lost_server"
 status=0
 wait "$game" || status=$?
 ended_as_promised "$work/lost" "$status"

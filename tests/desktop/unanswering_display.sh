@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A display that takes the connection and never answers, as a dead ssh tunnel does: unanswering_display.sh PATH/TO/quorvane
+# A display that takes the connection and never answers, as a dead ssh tunnel does:
+# unanswering_display.sh PATH/TO/quorvane
 # An interrupt or a termination 1 s into the start ends the game within a second; left alone, it says in one line that
 # the display does not answer and ends with status 1 within the game's wait of 5 s, and a game started on the same
 # save after each of those is not refused as though another held it. Before, the game waited in poll forever, deaf to
