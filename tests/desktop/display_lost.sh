@@ -45,13 +45,23 @@ print(f"/tmp/quorvane-{os.geteuid()}-locks/{fnv(name, 0xcbf29ce484222325):016x}{
 PYTHON
 }
 
-# own_display [XVFB OPTION...]: a display for one game, which $server names; its own log.
+# own_display [XVFB OPTION...]: a display for one game, $display, served by $server_process. Its number is drawn far
+# above those that other tests' servers take, the lowest free: a game that starts as its server is killed would
+# otherwise find another test's server under the same number, and play there.
 own_display() {
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp -nolisten unix -noreset "$@" 3>"$work/display" 2>/dev/null &
-    server_process=$!
-    read -r display <"$work/display" || fail "Xvfb did not start"
-    rm "$work/display"
+    for _ in {1..20}; do
+        display=$((1000 + RANDOM))
+        mkfifo "$work/display"
+        Xvfb ":$display" -displayfd 3 -screen 0 640x960x24 -nolisten tcp -nolisten unix -noreset "$@" \
+            3>"$work/display" 2>/dev/null &
+        server_process=$!
+        if read -r _ <"$work/display"; then
+            rm "$work/display"
+            return
+        fi
+        rm "$work/display" # taken: another number
+    done
+    fail "Xvfb did not start"
 }
 
 # ended_as_promised SAVE STATUS: the game's status and its one line, which names what it wrote, as it wrote it.

@@ -32,7 +32,8 @@ while True:
 PYTHON
 for _ in {1..50}; do [[ -s $listening ]] && break; sleep 0.1; done
 [[ -s $listening ]] || fail "the listener did not start"
-export DISPLAY=:$(<"$listening") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+number=$(<"$listening")
+export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 save=$work/save
 
 # milliseconds: since the epoch, for the spans below.
