@@ -1,4 +1,4 @@
-// The desktop game: its options, and the order in which the save, the display, the sound and the window open.
+// The desktop game's start: its options, its save, its display and window, its first scene, then its loop.
 
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
@@ -12,9 +12,11 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "levels/Catalogue.h"
 #include "proj.desktop/ending/RefusalBox.h"
+#include "proj.desktop/ending/SignalsEndAtOnce.h"
 #include "proj.desktop/ending/WhatEnded.h"
 #include "proj.desktop/window/AddressSpace.h"
 #include "proj.desktop/x11/DisplayLost.h"
+#include "proj.desktop/x11/OpenGlQuestion.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -68,6 +70,8 @@ Engine openEngine(EngineDef def, bool inTheDesktopsFolder) {
 const char* doing = "starting";
 
 void play(const Options& options) {
+    // The display is asked for OpenGL by a process of its own, which starts as the rest of the start goes on.
+    std::unique_ptr<desktop::OpenGlQuestion> openGlOnX = desktop::OpenGlQuestion::whereSdlWouldBeOnX();
     keepTheAllocatorLean();
     setVerbose(options.verbose);
     const Size frame = options.frame;
@@ -82,10 +86,12 @@ void play(const Options& options) {
                                       .audioDevice = std::move(sound),
                                       .bridge = std::make_unique<desktop::DesktopBridge>(desktop::openInBrowser)},
                                      options.saveDirectory.empty());
+    // Until the first frame, nothing would read the close that SDL makes of an interrupt or a termination.
+    desktop::SignalsEndAtOnce endingAtOnce;
     doing = "opening the display";
     // A display lost from here on costs nothing that a close would have saved.
     const desktop::DisplayLost displayLost;
-    const desktop::Video video;
+    const desktop::Video video(std::move(openGlOnX));
     log("the display is open");
 
     // The pictures are chosen for the content scale with which the game fits its screen, before its first scene.
@@ -117,6 +123,7 @@ void play(const Options& options) {
     doing = "building the first scene";
     firstScene.get();
     window.fitFrame();
+    endingAtOnce.handBack();
     doing = "playing";
     desktop::MainLoop(window, application).run();
     doing = "saving";
@@ -188,6 +195,8 @@ void addOptions(CLI::App& app, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == desktop::OpenGlQuestion::answering)
+        desktop::OpenGlQuestion::answer(argv[2]);
     try {
         Options options;
         // The usage line names the program by what called it: the player's command, or the script that starts it.

@@ -3,7 +3,6 @@
 #include "Window.h"
 
 #include "AddressSpace.h"
-#include "proj.desktop/x11/OpenGlOnX.h"
 #include "proj.desktop/x11/WindowManager.h"
 #include "proj.desktop/x11/WindowVisual.h"
 #include "proj.desktop/x11/XErrors.h"
@@ -65,23 +64,27 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
 }
 
-/// Why OpenGL will not draw the game's frames on this display, asked before a window opens: on X, of the server, on
-/// a connection of its own. Elsewhere nothing, and the window's renderer answers.
-std::optional<std::string> whyNoOpenGlOnTheDisplay() {
+/// Why OpenGL will not draw the game's frames on this display, asked before a window opens: on X, of the server, by
+/// a process of its own. Elsewhere nothing, and the window's renderer answers.
+std::optional<std::string> whyNoOpenGlOnTheDisplay(const Video& video) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
-        return whyOpenGlWouldNotDrawOnX();
+        return video.whyOpenGlWouldNotDrawOnX();
     return std::nullopt;
 }
 
 } // namespace
 
-Video::Video() {
+Video::Video(std::unique_ptr<OpenGlQuestion> openGlOnX) : openGlOnX_(std::move(openGlOnX)) {
     // Fingers are handled as fingers, and a click that focuses the window still counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL's own connection waits for the display's answer with no end: it is opened once the question's was taken,
+    // and the question's is waited for a bounded time. The question goes on meanwhile.
+    if (openGlOnX_ && !openGlOnX_->awaitConnection())
+        openGlOnX_.reset();
     if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("no display");
+        fail("no display to open a window on");
     // With no display SDL falls back on a driver that shows nothing, as it does when asked for one. The game would
     // play unseen, with nothing to end it but a signal, and save: it ends as where there is no display at all.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -91,11 +94,19 @@ Video::Video() {
     }
     if (driver == "x11")
         takeXErrors();
+    else
+        openGlOnX_.reset();
     SDL_StopTextInput();
 }
 
 Video::~Video() {
     SDL_Quit();
+}
+
+std::optional<std::string> Video::whyOpenGlWouldNotDrawOnX() const {
+    if (!openGlOnX_ && !(openGlOnX_ = std::make_unique<OpenGlQuestion>())->awaitConnection())
+        return "the display took no connection as OpenGL was asked of it";
+    return openGlOnX_->whyOpenGlWouldNotDraw();
 }
 
 Size Video::windowFor(Size frame) const {
@@ -114,7 +125,7 @@ Window::Window(const Video& video, Size frame)
     requireRoomForTheWindow();
     // One choice: a graphics chip draws through OpenGL, and wherever none does, the processor fills the frames and
     // the window never asks for OpenGL at all.
-    std::optional<std::string> why = whyNoOpenGlOnTheDisplay();
+    std::optional<std::string> why = whyNoOpenGlOnTheDisplay(video);
     if (!why)
         why = openForOpenGl(video, frame);
     if (!why) {

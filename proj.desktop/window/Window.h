@@ -1,9 +1,11 @@
 // The game's window on the desktop, and SDL's video that it needs.
+
 #pragma once
 
 #include "SharperPictures.h"
 #include "engine/render/window/FramePacing.h"
 #include "engine/render/window/WindowDevice.h"
+#include "proj.desktop/x11/OpenGlQuestion.h"
 
 #include <SDL.h>
 
@@ -14,17 +16,26 @@
 
 namespace desktop {
 
-/// SDL's video, kept running while it lives; a window needs it for the whole of its life.
-/// Throws `std::runtime_error` if there is no display to put a window on.
+/// SDL's video, kept running while it lives; a window needs it for the whole of its life. On X, the display is asked
+/// for OpenGL before the video starts, in a process of its own, and SDL connects to it only once the question's
+/// connection was taken. Throws `std::runtime_error` if there is no display to put a window on, or none that answers.
 class Video {
 public:
-    Video();
+    /// On the display that `openGlOnX` asks, where it is not null.
+    explicit Video(std::unique_ptr<OpenGlQuestion> openGlOnX);
     ~Video();
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
     /// In pixels, of the window that shows the frame before anyone resizes it.
     engine::Size windowFor(engine::Size frame) const;
+    /// Why OpenGL would not draw on the X display that the video is on, as the question of it answered; nothing where
+    /// it would. Asked once.
+    std::optional<std::string> whyOpenGlWouldNotDrawOnX() const;
+
+private:
+    /// Asked before the video starts, where SDL would be on X; asked when it is wanted, where SDL found X later.
+    mutable std::unique_ptr<OpenGlQuestion> openGlOnX_;
 };
 
 /// A resizable window that shows the game's frame as large as it fits, undistorted, between black bars.

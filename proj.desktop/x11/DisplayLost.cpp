@@ -1,3 +1,4 @@
+// Where the game ends when its display goes: saved as a close saves, its save's name let go, one line, no word to X.
 #include "DisplayLost.h"
 
 #include "engine/Engine.h"
@@ -42,10 +43,15 @@ XIOErrorHandler xlibsHandler = nullptr;
         awaited->wait();
     engine::Settings& store = engine::settings();
     const std::filesystem::path folder = store.directory();
+    // Before the first scene, as the window opens, there is nothing to save, and a first start has no save at all.
+    std::error_code unseen;
+    const bool hadProgress = store.isDirty() || std::filesystem::exists(folder, unseen);
     // As a close saves after the last frame; and the name goes with the store's hold on its folder, lock files too,
     // which a process that ends without destroying the store would leave behind.
     const bool saved = store.letGo();
-    if (saved)
+    if (saved && !hadProgress)
+        engine::warn("the display went away before the game had anything to save, and the game ends");
+    else if (saved)
         engine::warn("the display went away: progress is saved in %s, and the game ends",
                      engine::quotedName(folder.string()).c_str());
     else

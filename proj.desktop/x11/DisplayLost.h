@@ -1,3 +1,4 @@
+// What the game does when its connection to the display breaks.
 #pragma once
 
 #include <future>

@@ -1,19 +1,22 @@
-// Asks the display, before a window opens, whether OpenGL would draw there on a graphics chip, and why not.
+// The question of OpenGL asked of an X display: GLX, a context, whether it reaches the display directly, its driver.
 
 #include "OpenGlOnX.h"
 
 #include "XErrors.h"
 
 #include "engine/Log.h"
-#include "engine/MutedStderr.h"
 #include "engine/render/window/SdlDevice.h"
 
 #include <GL/glx.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <strings.h>
 
 namespace desktop {
 namespace {
@@ -46,6 +49,16 @@ struct Glx {
     }
 };
 
+/// Whether the player told the OpenGL library to make contexts over the X protocol alone, as some remote sessions do,
+/// with the words that the library takes for yes.
+bool indirectAsked() {
+    const char* asked = std::getenv("LIBGL_ALWAYS_INDIRECT");
+    if (!asked)
+        return false;
+    constexpr std::array yes{"1", "true", "y", "yes"};
+    return std::any_of(yes.begin(), yes.end(), [&](const char* word) { return strcasecmp(asked, word) == 0; });
+}
+
 /// Whether the space-separated list names the extension.
 bool lists(const char* extensions, std::string_view extension) {
     for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
@@ -57,8 +70,7 @@ bool lists(const char* extensions, std::string_view extension) {
     return false;
 }
 
-/// Asks a context of the display, and what its driver can do. The window and the context are made on `display`
-/// alone, which goes after, with all that the driver made there.
+/// Asks a context of the display, and what its driver can do.
 std::optional<std::string> askContext(Display& display, const Glx& glx) {
     XErrorsCaught refusals;
     const auto refused = [&](const std::string& what) -> std::optional<std::string> {
@@ -72,61 +84,46 @@ std::optional<std::string> askContext(Display& display, const Glx& glx) {
     if (!visual)
         return refused("OpenGL's visuals").value_or("the display offers no visual for OpenGL");
     const ::Window root = RootWindow(&display, visual->screen);
-    const Colormap colours = XCreateColormap(&display, root, visual->visual, AllocNone);
     XSetWindowAttributes attributes{};
-    attributes.colormap = colours;
+    attributes.colormap = XCreateColormap(&display, root, visual->visual, AllocNone);
     const ::Window window = XCreateWindow(&display, root, 0, 0, 1, 1, 0, visual->depth, InputOutput, visual->visual,
                                           CWColormap, &attributes);
-    std::optional<std::string> why;
     GLXContext context = glx.createContext(&display, visual.get(), nullptr, True);
-    if (const std::optional<std::string> refusal = refused("an OpenGL context"))
-        why = refusal;
-    else if (!context)
-        why = "no OpenGL context can be made for it";
-    else if (!glx.makeCurrent(&display, window, context))
-        why = refused("drawing through OpenGL").value_or("an OpenGL context cannot draw into its windows");
-    else if (!glx.isDirect(&display, context))
-        why = "OpenGL reaches the display only indirectly, over the X protocol";
-    else if (const auto* name = reinterpret_cast<const char*>(glx.getString(GL_RENDERER));
-             name && engine::SdlDevice::namesARasteriser(name))
-        why = std::string("its OpenGL driver, ") + name + ", fills its pixels on the processor";
-    else if (!lists(reinterpret_cast<const char*>(glx.getString(GL_EXTENSIONS)), "GL_EXT_framebuffer_object"))
-        why = "OpenGL cannot draw into textures there";
-    if (context) {
-        glx.makeCurrent(&display, None, nullptr);
-        glx.destroyContext(&display, context);
-    }
-    XDestroyWindow(&display, window);
-    XFreeColormap(&display, colours);
-    // What the server refused of the clearing up answers nothing.
-    refusals.first(display);
-    return why;
+    const std::optional<std::string> refusal = refused("an OpenGL context");
+    // The library makes its context over the X protocol, which the server may refuse, only where none of its drivers
+    // draws on the display itself, unless it was told to: then the driver is what is missing, not the context.
+    if (!indirectAsked() && (refusal || (context && !glx.isDirect(&display, context))))
+        return "OpenGL finds no driver for the display";
+    if (refusal)
+        return refusal;
+    if (!context)
+        return "no OpenGL context can be made for it";
+    if (!glx.makeCurrent(&display, window, context))
+        return refused("drawing through OpenGL").value_or("an OpenGL context cannot draw into its windows");
+    if (!glx.isDirect(&display, context))
+        return "OpenGL reaches the display only indirectly, over the X protocol";
+    if (const auto* name = reinterpret_cast<const char*>(glx.getString(GL_RENDERER));
+        name && engine::SdlDevice::namesARasteriser(name))
+        return std::string("its OpenGL driver, ") + name + ", fills its pixels on the processor";
+    if (!lists(reinterpret_cast<const char*>(glx.getString(GL_EXTENSIONS)), "GL_EXT_framebuffer_object"))
+        return "OpenGL cannot draw into textures there";
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> whyOpenGlWouldNotDrawOnX() {
-    const engine::MutedStderr muted; // libGL names the drivers that it failed to find, at length
-    std::optional<std::string> why;
-    // Opened before the library, so that the library's hold on the display is let go before it is.
-    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    if (!display)
-        return std::nullopt;
+std::optional<std::string> whyOpenGlWouldNotDrawOn(Display& display) {
     int glxNumber = 0, events = 0, errors = 0;
-    if (!XQueryExtension(display.get(), "GLX", &glxNumber, &events, &errors))
+    if (!XQueryExtension(&display, "GLX", &glxNumber, &events, &errors))
         return "the display has no GLX";
     knowExtension("GLX", glxNumber);
     void* library = dlopen(openGlLibrary(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return "there is no OpenGL library (" + engine::quotedName(openGlLibrary()) + ")";
-    if (const Glx glx(library); !glx.whole())
-        why = "the OpenGL library " + engine::quotedName(openGlLibrary()) + " lacks GLX";
-    else
-        why = askContext(*display, glx);
-    // The display goes first: its driver keeps a hold on it until it is closed.
-    display.reset();
-    dlclose(library);
-    return why;
+    const Glx glx(library);
+    if (!glx.whole())
+        return "the OpenGL library " + engine::quotedName(openGlLibrary()) + " lacks GLX";
+    return askContext(display, glx);
 }
 
 } // namespace desktop

@@ -1,0 +1,215 @@
+// The process that asks the X display for OpenGL, and the game's bounded waits for what it says.
+#include "OpenGlQuestion.h"
+
+#include "OpenGlOnX.h"
+#include "XErrors.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Where the process that answers finds the pipe to the game.
+constexpr int answerDescriptor = 3;
+/// The status with which it ends where its connection to the display broke.
+constexpr int connectionBroke = 3;
+
+/// What the answering process says, a line each: whether the display took its connection, then the answer.
+constexpr std::string_view connected = "connected", unreachable = "unreachable", draws = "draws", whyNot = "no ";
+
+void say(std::string line) {
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    line += '\n';
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = ::write(answerDescriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            _exit(EXIT_FAILURE); // the game has gone
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// Xlib's break of the connection, in the answering process: it ends there, and the game meets the break on its own.
+int broke(Display*) {
+    _exit(connectionBroke);
+}
+
+/// Whether this thread is the process's only one, by the threads that the system lists for it.
+bool aloneInTheProcess() {
+    const std::unique_ptr<DIR, int (*)(DIR*)> threads(opendir("/proc/self/task"), closedir);
+    int count = 0;
+    while (threads && readdir(threads.get()))
+        ++count;
+    return count == 3; // ".", ".." and this one
+}
+
+std::string displayName() {
+    const char* name = std::getenv("DISPLAY");
+    return engine::quotedName(name ? name : "");
+}
+
+} // namespace
+
+void OpenGlQuestion::answer(const char* asker) {
+    // It ends with the game, however that ends, so that a display that never answers keeps nothing waiting.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (std::to_string(getppid()) != asker)
+        _exit(EXIT_FAILURE);
+    // The libraries' lines, which the OpenGL library writes at length where it finds no driver, are not the player's.
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    XSetIOErrorHandler(broke);
+    takeXErrors();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        say(std::string(unreachable));
+        _exit(EXIT_SUCCESS);
+    }
+    say(std::string(connected));
+    const std::optional<std::string> why = whyOpenGlWouldNotDrawOn(*display);
+    say(why ? std::string(whyNot) + *why : std::string(draws));
+    // Nothing is cleared up: what the driver made goes with the process, and a driver's clearing up could crash.
+    _exit(EXIT_SUCCESS);
+}
+
+std::unique_ptr<OpenGlQuestion> OpenGlQuestion::whereSdlWouldBeOnX() {
+    const char* display = SDL_getenv("DISPLAY");
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (display && *display && (!driver || !*driver || std::string_view(driver) == "x11"))
+        return std::make_unique<OpenGlQuestion>();
+    return nullptr;
+}
+
+OpenGlQuestion::OpenGlQuestion() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    // Above where the answering process finds it, so that handing it there keeps it open across the exec.
+    const int writing = fcntl(ends[1], F_DUPFD_CLOEXEC, answerDescriptor + 1);
+    ::close(ends[1]);
+    saying_ = ends[0];
+    if (writing < 0)
+        return;
+    std::string program = "quorvane", argument(answering), asker = std::to_string(getpid());
+    if (aloneInTheProcess()) {
+        // A copy of this process asks, at a small part of the cost of starting the binary again; it may, as nothing
+        // else in the process could have held a lock as the copy was made.
+        process_ = fork();
+        if (process_ == 0) {
+            dup2(writing, answerDescriptor);
+            answer(asker.c_str());
+        }
+    } else {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, writing, answerDescriptor);
+        char* arguments[] = {program.data(), argument.data(), asker.data(), nullptr};
+        if (posix_spawn(&process_, "/proc/self/exe", &actions, nullptr, arguments, environ) != 0)
+            process_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    if (process_ < 0)
+        process_ = -1;
+    ::close(writing);
+}
+
+OpenGlQuestion::~OpenGlQuestion() {
+    end();
+    if (saying_ >= 0)
+        ::close(saying_);
+}
+
+bool OpenGlQuestion::awaitConnection() {
+    if (process_ < 0)
+        return true; // not asked: the game's own connection is the first
+    const std::optional<std::string> line = nextLine(Clock::now() + connectionWait);
+    if (line == connected)
+        return true;
+    end();
+    if (timedOut_)
+        throw std::runtime_error("the display " + displayName() + " does not answer: nothing came from it in " +
+                                 std::to_string(connectionWait.count()) + " s");
+    return false;
+}
+
+std::optional<std::string> OpenGlQuestion::whyOpenGlWouldNotDraw() {
+    if (process_ < 0)
+        return "OpenGL could not be asked for in a process of its own";
+    const std::optional<std::string> line = nextLine(Clock::now() + answerWait);
+    const std::string ended = end();
+    if (line == draws)
+        return std::nullopt;
+    if (line && line->starts_with(whyNot))
+        return line->substr(whyNot.size());
+    return ended;
+}
+
+std::optional<std::string> OpenGlQuestion::nextLine(Clock::time_point deadline) {
+    for (;;) {
+        if (const std::size_t end = heard_.find('\n'); end != std::string::npos) {
+            std::string line = heard_.substr(0, end);
+            heard_.erase(0, end + 1);
+            return line;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            timedOut_ = true;
+            return std::nullopt;
+        }
+        pollfd saying{.fd = saying_, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&saying, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue; // the deadline, met above
+        char said[256];
+        const ssize_t read = ::read(saying_, said, sizeof said);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return std::nullopt;
+        heard_.append(said, static_cast<std::size_t>(read));
+    }
+}
+
+std::string OpenGlQuestion::end() {
+    if (process_ < 0)
+        return "OpenGL's question ended";
+    // Where it answered or ended, it has nothing left to say: a process that ended keeps the status that it ended with.
+    kill(process_, SIGKILL);
+    int status = 0;
+    while (waitpid(process_, &status, 0) < 0 && errno == EINTR) {
+    }
+    process_ = -1;
+    if (timedOut_)
+        return "its OpenGL driver gave no answer in " + std::to_string(answerWait.count()) + " s";
+    if (WIFSIGNALED(status))
+        return std::string("its OpenGL driver failed as it was asked: ") + strsignal(WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == connectionBroke)
+        return "the connection to the display broke as it was asked for OpenGL";
+    return "OpenGL's question ended without an answer";
+}
+
+} // namespace desktop
