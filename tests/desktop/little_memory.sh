@@ -51,7 +51,7 @@ read_need() {
 }
 
 # What is mapped before the window moves by a megabyte or two from one start to the next, and the need with it.
-readonly slack=8
+readonly slack=4
 
 # refused_below NEED DEVICE: under a limit some megabytes short of the need, the game ends before its window with its
 # one line, which names the device and a need above the limit, and with status 1: never a signal.
