@@ -29,20 +29,22 @@ struct WindowRoom {
     /// Where OpenGL draws: what the driver alone sets aside beyond what the game held before it, however far the
     /// first scene has come.
     static constexpr std::size_t driverBesideThreads = std::size_t{320} << 20;
-    /// Where the processor fills the frames: what the game holds in play, its own start included, beside the stacks
-    /// of the threads that fill them. That is the allocator's arenas, the window's pixels, and a scene's pictures as
-    /// they are decoded on threads of their own, with those threads' stacks. Measured on this build (05de24d) with no
-    /// OpenGL loaded, on a display without GLX, the window's check taken out: the least limit within which level 61
-    /// and a first start's comic played in three runs in a row, at 960x1440 and 1280x1600 windows and on 2 and 4
-    /// filling threads, was 234 to 351 MB, and beside the filling threads' stacks at most 340 MB (level 61 at 960x1440
-    /// on 2 threads, which ran out of memory in play in runs within 313 to 343 MB). Play peaked at 458 to 492 MB with
-    /// no limit. This leaves some 80 MB beyond the most.
+    /// Where the processor fills the frames: what the game holds in play, its own start included, beside the stacks of
+    /// the threads that fill them. That is the allocator's arenas, the window's pixels, and a scene's pictures as they
+    /// are decoded on threads of their own, with those threads' stacks. Measured on 05de24d with no OpenGL loaded, on a
+    /// display without GLX, the window's check taken out: the least limit within which level 61 and a first start's
+    /// comic played in three runs in a row, at 960x1440 and 1280x1600 windows and on 2 and 4 filling threads, was 234
+    /// to 351 MB, and beside the filling threads' stacks at most 340 MB (level 61 at 960x1440 on 2 threads, which ran
+    /// out of memory in play in runs within 313 to 343 MB). Play peaked at 458 to 492 MB with no limit. This leaves
+    /// some 80 MB beyond the most, and with the check in each of them played in four runs of four within what it then
+    /// asks for.
     static constexpr std::size_t plainGameBesideThreads = std::size_t{420} << 20;
     /// Where the processor fills the frames: what play takes beyond what is mapped before the window, where that is
     /// much. A software driver that the question to the display loaded and let go leaves some 400 MB mapped, and the
     /// allocator's arenas among it serve play after it: on that build, with 427 MB mapped before the window on 2
     /// filling threads, level 61 ran out of memory in play in one of four runs within 560 MB and played in every run
-    /// within 600, 640, 683 and 720. This leaves 55 MB or more beyond it.
+    /// within 600, 640, 683 and 720. This leaves 55 MB or more beyond it, and with the check in it played in four runs
+    /// of four within what it then asks for.
     static constexpr std::size_t plainPlayBeyondInUse = std::size_t{220} << 20;
 
     /// Bytes that the driver's threads set aside: two a rasteriser thread (one draws, one runs compute work), each
