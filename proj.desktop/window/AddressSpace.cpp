@@ -1,3 +1,4 @@
+// How much of the address space the process maps and may map, and the check that the window has room in it.
 #include "AddressSpace.h"
 
 #include "RasteriserThreads.h"
@@ -37,6 +38,20 @@ std::string megabytes(std::size_t bytes) {
     return std::to_string((bytes + megabyte - 1) / megabyte) + " MB";
 }
 
+/// The device and the threads that count, as the player's line names them: they set the need, and the environment may
+/// set the driver's (LP_NUM_THREADS).
+std::string drawingOn(FramesDrawnBy device, WindowRoom::Threads threads, std::size_t stack) {
+    if (device == FramesDrawnBy::processor)
+        return "with its frames filled on the processor on " + engine::onThreads(threads.filling);
+    const int rasterising = threads.rasterising;
+    return "with its graphics driver" +
+           (WindowRoom::ofFillingThreads(threads.filling, stack) > WindowRoom::ofThreads(rasterising, stack)
+                ? " and the " + std::to_string(threads.filling) + " threads that fill its frames"
+            : rasterising == 0 ? std::string()
+            : rasterising == 1 ? std::string(" and its rasteriser thread")
+                               : " and its " + std::to_string(rasterising) + " rasteriser threads");
+}
+
 } // namespace
 
 std::size_t WindowRoom::ofThreads(int threads, std::size_t stack) {
@@ -49,7 +64,10 @@ std::size_t WindowRoom::ofFillingThreads(int threads, std::size_t stack) {
     return static_cast<std::size_t>(std::max(threads - 1, 0)) * (stack + page);
 }
 
-std::size_t WindowRoom::leastLimit(std::size_t inUse, Threads threads, std::size_t stack) {
+std::size_t WindowRoom::leastLimit(FramesDrawnBy device, std::size_t inUse, Threads threads, std::size_t stack) {
+    if (device == FramesDrawnBy::processor)
+        return std::max(plainGameBesideThreads, inUse + plainPlayBeyondInUse) +
+               ofFillingThreads(threads.filling, stack);
     return std::max(gameBesideThreads, inUse + driverBesideThreads) +
            std::max(ofThreads(threads.rasterising, stack), ofFillingThreads(threads.filling, stack));
 }
@@ -74,30 +92,22 @@ std::optional<std::size_t> addressSpaceLimit() {
     return static_cast<std::size_t>(limit.rlim_cur);
 }
 
-void requireRoomForTheWindow() {
+void requireRoomForTheWindow(FramesDrawnBy device) {
     const std::optional<std::size_t> limit = addressSpaceLimit();
     if (!limit)
         return;
-    const WindowRoom::Threads threads{rasteriserThreadsStarted(), engine::fillingThreads()};
+    const WindowRoom::Threads threads{device == FramesDrawnBy::openGl ? rasteriserThreadsStarted() : 0,
+                                      engine::fillingThreads()};
     const std::size_t stack = newThreadsStack();
     const std::size_t inUse = addressSpaceInUse();
-    const std::size_t least = WindowRoom::leastLimit(inUse, threads, stack);
+    const std::size_t least = WindowRoom::leastLimit(device, inUse, threads, stack);
+    const std::string drawing = drawingOn(device, threads, stack);
     // The need is said as the player's line says it, so that the log and the line give one figure.
-    engine::log("address space before the window: %zu MB in use; the window needs a limit of %s on %d rasteriser "
-                "threads and %d filling threads, and it is %zu MB",
-                inUse / megabyte, megabytes(least).c_str(), threads.rasterising, threads.filling, *limit / megabyte);
-    // The threads that count are named, since the need grows with them and the environment may set the driver's
-    // (LP_NUM_THREADS).
-    const int rasterising = threads.rasterising;
-    const std::string onThreads =
-        WindowRoom::ofFillingThreads(threads.filling, stack) > WindowRoom::ofThreads(rasterising, stack)
-            ? " and the " + std::to_string(threads.filling) + " threads that fill its frames"
-        : rasterising == 0 ? ""
-        : rasterising == 1 ? " and its rasteriser thread"
-                           : " and its " + std::to_string(rasterising) + " rasteriser threads";
+    engine::log("address space before the window: %zu MB in use; %s, the window needs a limit of %s, and it is %zu MB",
+                inUse / megabyte, drawing.c_str(), megabytes(least).c_str(), *limit / megabyte);
     if (*limit < least)
-        throw NoRoom("with its graphics driver" + onThreads + ", it needs some " + megabytes(least) +
-                     " of address space, and the limit is " + std::to_string(*limit / megabyte) + " MB");
+        throw NoRoom(drawing + ", it needs some " + megabytes(least) + " of address space, and the limit is " +
+                     std::to_string(*limit / megabyte) + " MB");
 }
 
 } // namespace desktop

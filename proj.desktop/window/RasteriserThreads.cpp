@@ -1,3 +1,4 @@
+// The software OpenGL driver's rasteriser threads, counted as the driver counts them.
 #include "RasteriserThreads.h"
 
 #include "engine/Cores.h"

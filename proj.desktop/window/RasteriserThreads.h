@@ -1,3 +1,4 @@
+// How many rasteriser threads a software OpenGL driver starts, which the room for a window drawn by OpenGL counts.
 #pragma once
 
 namespace desktop {
@@ -10,8 +11,8 @@ constexpr int mostRasteriserThreads = 32;
 int rasteriserThreadsStarted(const char* setting, int cores);
 
 /// The same for this process: from its environment and the cores that its affinity allows, as the driver counts them
-/// when the window opens. Only the room that they take counts (`requireRoomForTheWindow`): the driver is let go before
-/// the first frame where this process fills frames itself (`fillingThreads`).
+/// when the window opens. Only the room that they take counts (`requireRoomForTheWindow`), and only where OpenGL is to
+/// draw: where this process fills its frames itself (`fillingThreads`), the window loads no driver.
 int rasteriserThreadsStarted();
 
 } // namespace desktop

@@ -121,11 +121,11 @@ Size Video::windowFor(Size frame) const {
 
 Window::Window(const Video& video, Size frame)
     : frame_(frame), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
-    // Before any driver loads, as asking the display for OpenGL loads one.
-    requireRoomForTheWindow();
     // One choice: a graphics chip draws through OpenGL, and wherever none does, the processor fills the frames and
     // the window never asks for OpenGL at all.
     std::optional<std::string> why = whyNoOpenGlOnTheDisplay(video);
+    // Before the window opens, for what the device chosen will map: a driver short of room crashes.
+    requireRoomForTheWindow(why ? FramesDrawnBy::processor : FramesDrawnBy::openGl);
     if (!why)
         why = openForOpenGl(video, frame);
     if (!why) {

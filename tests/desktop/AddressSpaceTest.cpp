@@ -1,3 +1,4 @@
+// The room that the window is given in the address space, against what the game was seen to need.
 #include "proj.desktop/window/AddressSpace.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,64 @@ namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
 
-TEST(AddressSpaceTest, TheWindowNeedsMoreThanTheGameWasSeenToCrashWithinAndLessThanItWasSeenToPlayIn) {
-    // Level 61 on two rasteriser threads, the window's check taken out: the driver crashed under limits of 460 and
-    // 530 MB, and the game ran out of memory at 540. With its frames filled on the processor, it ran out of memory in
-    // play in one of six runs within 640 MB and two of four within 680, and played in every run within 700, 720 and
-    // 740. Before the window, the game had 39 MB mapped.
+TEST(AddressSpaceTest, EachDeviceNeedsMoreThanTheGameWasSeenToRunOutWithinAndNoMoreThanItWasSeenToPlayIn) {
+    struct Seen {
+        const char* what;
+        FramesDrawnBy device;
+        /// Mapped before the window, in MB, and the threads that the environment and the cores gave.
+        std::size_t inUse;
+        WindowRoom::Threads threads;
+        /// The highest limit within which the game crashed or ran out of memory in a run, and one within which it
+        /// played in every run, in MB.
+        std::size_t ranOutWithin, playedWithin;
+    };
     const std::size_t stack = 8 * megabyte;
-    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack), 680 * megabyte);
-    EXPECT_LE(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack), 720 * megabyte);
+    const Seen seen[] = {
+        // Through the software driver, on an earlier build, the window's check taken out: the driver crashed under
+        // limits of 460 and 530 MB, and with its frames then filled on the processor the game ran out of memory in
+        // play in two of four runs within 680 MB, and played in every run within 700, 720 and 740.
+        {"level 61 on 2 rasteriser threads", FramesDrawnBy::openGl, 39, {2, 2}, 680, 720},
+        // Filled on the processor, on this build, the window's check taken out; the rasteriser threads that the
+        // cores would give a driver are never started. On a display without GLX, with no OpenGL loaded, the game was
+        // refused under `ulimit -v 700000` (683 MB) as if a driver were to draw: level 61 peaks at 476 MB.
+        {"level 61 at 960x1440 on 2 threads", FramesDrawnBy::processor, 31, {2, 2}, 343, 683},
+        {"level 61 at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 346, 683},
+        {"a first start's comic at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 334, 683},
+        // On a display with GLX, where the question to the display loaded the software driver and let it go.
+        {"level 61 at 960x1440 on 2 threads beside a driver let go", FramesDrawnBy::processor, 427, {2, 2}, 560, 683},
+    };
+    for (const Seen& run : seen) {
+        const std::size_t need = WindowRoom::leastLimit(run.device, run.inUse * megabyte, run.threads, stack);
+        EXPECT_GT(need, run.ranOutWithin * megabyte) << run.what;
+        EXPECT_LE(need, run.playedWithin * megabyte) << run.what;
+    }
+}
+
+TEST(AddressSpaceTest, WhereTheProcessorFillsTheFramesOnlyItsOwnThreadsCountBesideWhatIsMapped) {
+    const std::size_t stack = 8 * megabyte;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto need = [stack](std::size_t inUse, WindowRoom::Threads threads) {
+        return WindowRoom::leastLimit(FramesDrawnBy::processor, inUse, threads, stack);
+    };
+    // No driver starts its threads, however many the environment would give it.
+    EXPECT_EQ(need(31 * megabyte, {32, 2}), need(31 * megabyte, {0, 2}));
+    // A stack and its guard page for each filling thread but the drawing thread.
+    EXPECT_EQ(need(31 * megabyte, {0, 4}) - need(31 * megabyte, {0, 1}), 3 * (stack + page));
+    // What a driver let go of left mapped counts in full once it is more than play would have set aside itself.
+    EXPECT_EQ(need(900 * megabyte, {0, 2}) - need(800 * megabyte, {0, 2}), 100 * megabyte);
+}
+
+TEST(AddressSpaceTest, WhereOpenGlDrawsEachRasteriserThreadTakesTwoStacksAndTheDriversShareComesOnTopOfTheGames) {
+    const std::size_t stack = 8 * megabyte;
+    const auto need = [stack](std::size_t inUse, WindowRoom::Threads threads) {
+        return WindowRoom::leastLimit(FramesDrawnBy::openGl, inUse, threads, stack);
+    };
     // Each rasteriser thread sets aside two stacks and their guard pages, whatever else the window takes.
-    const std::size_t threads =
-        WindowRoom::leastLimit(39 * megabyte, {15, 1}, stack) - WindowRoom::leastLimit(39 * megabyte, {0, 1}, stack);
+    const std::size_t threads = need(39 * megabyte, {15, 1}) - need(39 * megabyte, {0, 1});
     EXPECT_GT(threads, 30 * stack);
     EXPECT_LT(threads, 30 * stack + megabyte);
     // And once the game holds much already, the driver's share comes on top of it.
-    EXPECT_EQ(WindowRoom::leastLimit(1200 * megabyte, {2, 2}, stack) -
-                  WindowRoom::leastLimit(1100 * megabyte, {2, 2}, stack),
-              100 * megabyte);
+    EXPECT_EQ(need(1200 * megabyte, {2, 2}) - need(1100 * megabyte, {2, 2}), 100 * megabyte);
 }
 
 TEST(AddressSpaceTest, WhereTheGameHoldsMuchBeforeItsWindowTheDriversOwnShareComesOnTopOfIt) {
@@ -37,7 +79,7 @@ TEST(AddressSpaceTest, WhereTheGameHoldsMuchBeforeItsWindowTheDriversOwnShareCom
     // it, or the driver crashes, and asks for little more than the frames' share, or it refuses limits it plays in.
     const std::size_t stack = 8 * megabyte;
     for (const std::size_t inUse : {700 * megabyte, 1100 * megabyte}) {
-        const std::size_t beyond = WindowRoom::leastLimit(inUse, {0, 1}, stack) - inUse;
+        const std::size_t beyond = WindowRoom::leastLimit(FramesDrawnBy::openGl, inUse, {0, 1}, stack) - inUse;
         EXPECT_GE(beyond, 286 * megabyte) << inUse / megabyte << " MB in use";
         EXPECT_LE(beyond, 330 * megabyte) << inUse / megabyte << " MB in use";
     }
@@ -49,14 +91,14 @@ TEST(AddressSpaceTest, TheThreadsThatFillFramesCountWhereTheyTakeMoreThanTheDriv
     // and it ran out of memory in play in two of six runs within 681.
     const std::size_t stack = 8 * megabyte;
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    EXPECT_GT(WindowRoom::leastLimit(39 * megabyte, {0, 4}, stack), 681 * megabyte);
+    EXPECT_GT(WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {0, 4}, stack), 681 * megabyte);
     // A stack and its guard page for each but the drawing thread.
-    EXPECT_EQ(WindowRoom::leastLimit(39 * megabyte, {0, 4}, stack) -
-                  WindowRoom::leastLimit(39 * megabyte, {0, 1}, stack),
+    EXPECT_EQ(WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {0, 4}, stack) -
+                  WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {0, 1}, stack),
               3 * (stack + page));
     // They start after the driver's have gone: where the driver's take more, the game's add nothing.
-    EXPECT_EQ(WindowRoom::leastLimit(39 * megabyte, {2, 2}, stack),
-              WindowRoom::leastLimit(39 * megabyte, {2, 1}, stack));
+    EXPECT_EQ(WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {2, 2}, stack),
+              WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {2, 1}, stack));
 }
 
 TEST(AddressSpaceTest, WhatIsInUseIsTheProcesssWholeMappingNowAndFollowsIt) {
