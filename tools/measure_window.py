@@ -31,7 +31,8 @@ from pathlib import Path
 OPENING_SECONDS = 4
 CPU_SECONDS = 8
 TIMEOUT_SECONDS = 60
-# The share of the display that the game's window takes at most, leaving room for a title bar (proj.desktop/Window.cpp).
+# The share of the display that the game's window takes at most, leaving room for a title bar
+# (proj.desktop/window/Window.cpp).
 GAME_SHARE_OF_DISPLAY = 0.9
 # A flat fill, or a letterbox and its bars, has fewer colours than any picture.
 FEWEST_COLOURS = 8

@@ -1,5 +1,5 @@
-// The rock that the player taps to pull the hero: its look in each space, and its glow and ring while its gravity is
-// on.
+// The rock that the player taps to pull the hero: its look in each space, its glow while its gravity is on, and its
+// ring while it is off.
 
 #include "objects/Asteroid.h"
 

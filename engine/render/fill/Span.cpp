@@ -36,7 +36,7 @@
 #ifndef ENGINE_RENDER_FILL_SPAN_FORM
 #define ENGINE_RENDER_FILL_SPAN_FORM
 namespace engine {
-/// One form of filling, built for one of Highway's targets, as its dispatch hands it out.
+/// One form of filling, built for one of Highway's targets, which the set in use chooses.
 struct SpanForm {
     std::int64_t target; ///< Highway's bit for the target, as `hwy::TargetName` takes it.
     void (*fill)(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying);

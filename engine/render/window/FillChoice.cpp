@@ -127,7 +127,7 @@ FillChoice::Change FillChoice::change(std::size_t step, int threads) {
 
 void FillChoice::held() {
     // Fewer threads that held for as long as it took to choose them have shown that they keep pace; a larger frame
-    // that held for a minute has.
+    // that held for `framesToHold` has.
     if (costs_.held() == judgedToGrow)
         fewer_.held(0);
     if (costs_.held() == framesToHold)

@@ -70,8 +70,8 @@ private:
     // Steadiness.
     /// For each step, the larger frames there given up again soon after.
     HoldOff<steps.size()> larger_;
-    /// Frames judged at a smaller step before a larger is tried: four seconds, but a minute after frames went smaller
-    /// where another program shares the cores, unless the larger had held for a minute first.
+    /// Frames judged at a smaller step before a larger is tried: 240 (four seconds at 60 a second), but 3,600 (a
+    /// minute) after frames went smaller where another program shares the cores, unless the larger had held as long.
     int waitBeforeLarger_ = static_cast<int>(FrameCosts::judgedBeforeLarger);
     /// Fewer threads given up again soon after.
     HoldOff<1> fewer_;
