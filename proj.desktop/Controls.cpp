@@ -1,3 +1,6 @@
+// The computer's controls as a phone's: the mouse and fingers touch, the wheel scrolls, and keys or a motion sensor
+// tilt the final fall.
+
 #include "Controls.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,6 @@
+// Runs the game in its window until the player closes it: the events, the ticks that are due, one frame, and a sleep
+// until the next is due.
+
 #include "MainLoop.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,6 @@
+// A line that stops the game before its window opens, shown in the desktop's own message box for a player who started
+// it from a menu and has no terminal to read it in.
+
 #include "RefusalBox.h"
 
 #include "engine/MutedStderr.h"

@@ -1,3 +1,5 @@
+// The one line that says why the game ended: memory that ran out said as such, with what the game was doing.
+
 #include "WhatEnded.h"
 
 #include "NoRoom.h"

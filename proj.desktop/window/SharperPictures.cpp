@@ -1,3 +1,6 @@
+// Chooses the folder of pictures that suits the window as shown: the sharper one where the fitted pictures would be
+// enlarged, so that a large window is not drawn from pictures made for a phone's screen.
+
 #include "SharperPictures.h"
 
 #include "engine/Engine.h"

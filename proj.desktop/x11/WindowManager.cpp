@@ -1,3 +1,5 @@
+// Whether a window manager runs on the display, which alone can grant a window the full screen.
+
 #include "WindowManager.h"
 
 #include <SDL_syswm.h>

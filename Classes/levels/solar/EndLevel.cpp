@@ -1,3 +1,5 @@
+// The fall to Earth, through one kind of hazard after another.
+
 #include "levels/Families.h"
 #include "objects/GravityPlanet.h"
 #include "play/mechanics/Beam.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(EndLevel, LevelId::finalLevel);
 
-// The fall to Earth, through one kind of hazard after another.
 EndLevel::EndLevel() : Level(LevelId::finalLevel, finalFallRules()) {
     place<FreeFall>({.gravity = 5, .topSpeed = 25, .steering = 20, .earthAt = 30000});
     placeCoins({left + 70, h / 2 - 180}, {w / 2, 2 * h + 550}, {w / 2 - 400, h + 630}, {w - 30, 150});

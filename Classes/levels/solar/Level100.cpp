@@ -1,3 +1,5 @@
+// The holes lead past a beam across the middle, and the sun above it.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level100, 100);
 
-// The holes lead past a beam across the middle, and the sun above it.
 Level100::Level100() : Level(100, solarRules()) {
     rules.beams.burstDelay = 0;
 

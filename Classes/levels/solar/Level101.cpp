@@ -1,3 +1,5 @@
+// Three aliens line the left side, and hold their fire for a hero that has shrunk.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Boulder.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level101, 101);
 
-// Three aliens line the left side, and hold their fire for a hero that has shrunk.
 Level101::Level101() : Level(101, solarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// A rock knocked into the exploding planet blasts the alien beside it.
+
 #include "levels/Families.h"
 #include "objects/Effects.h"
 #include "play/mechanics/Aliens.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level102, 102);
 
-// A rock knocked into the exploding planet blasts the alien beside it.
 Level102::Level102() : Level(102, solarRules()) {
     placeGates(h + 800);
     placeCoins({w / 2 - 250, h / 2 - 180}, {w / 2, h + 550}, {w - 100, h - 100}, {w / 2 - 70, h / 2 + 100});

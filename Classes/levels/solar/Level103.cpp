@@ -1,3 +1,5 @@
+// A crystal flings the hero at seven times its speed, into a field that brakes it.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Boulder.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level103, 103);
 
-// A crystal flings the hero at seven times its speed, into a field that brakes it.
 Level103::Level103() : Level(103, solarRules()) {
     rules.camera.follow = CameraRules::Follow::DirectThenEased;
     rules.camera.dragSmoothing = 0.01f;

@@ -1,3 +1,5 @@
+// A flask shrinks the hero to fit between three exploding planets.
+
 #include "levels/Families.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/Potion.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level104, 104);
 
-// A flask shrinks the hero to fit between three exploding planets.
 Level104::Level104() : Level(104, solarRules()) {
     rules.gates.sliceZ = -2;
     rules.exit.straightensHero = false;

@@ -1,3 +1,5 @@
+// Three aliens guard the white hole, and hold their fire only for a tiny hero.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Boulder.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level105, 105);
 
-// Three aliens guard the white hole, and hold their fire only for a tiny hero.
 Level105::Level105() : Level(105, solarRules()) {
     rules.exit.straightensHero = false;
 

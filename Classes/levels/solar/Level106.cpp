@@ -1,3 +1,5 @@
+// A rock slides from side to side. Knocked upward, it blasts the planet that covers the black hole.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level106, 106);
 
-// A rock slides from side to side. Knocked upward, it blasts the planet that covers the black hole.
 Level106::Level106() : Level(106, solarRules()) {
     placeGates(h + 1200);
     placeCoins({w / 2, h / 2 - 180}, {w - 250, h / 2 + 150}, {w / 2, 2 * h - 400}, {w - 250, h - 200});

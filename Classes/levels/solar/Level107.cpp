@@ -1,3 +1,5 @@
+// Bouncy walls carry the hero past two aliens.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Springboard.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level107, 107);
 
-// Bouncy walls carry the hero past two aliens.
 Level107::Level107() : Level(107, longSolarRules()) {
     rules.opening.tutorial = 11;
 

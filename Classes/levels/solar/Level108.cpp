@@ -1,3 +1,5 @@
+// Two rows of bouncy walls delay the hero, while two aliens shoot the exit to bits.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/OneOff.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level108, 108);
 
-// Two rows of bouncy walls delay the hero, while two aliens shoot the exit to bits.
 Level108::Level108() : Level(108, longSolarRules()) {
     placeGates(4000);
     placeCoins({left + 70, h / 2 - 180}, {w - 300, 2 * h + 300}, {w / 2 + 100, h + 180}, {w / 2, h - 150});

@@ -1,3 +1,5 @@
+// A zigzag of six asteroids, under the crossfire of six aliens.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Boulder.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level109, 109);
 
-// A zigzag of six asteroids, under the crossfire of six aliens.
 Level109::Level109() : Level(109, solarRules()) {
     rules.opening.panMargin = h + 30;
     rules.hero.tagsThatFreeSpin = {1, 2, 3, 4, 5, 6};

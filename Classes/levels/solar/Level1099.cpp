@@ -1,3 +1,5 @@
+// Two aliens with fast lasers flank a field of rocks. No menu leads here; it counts as level 109.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Aliens.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level1099, 1099);
 
-// Two aliens with fast lasers flank a field of rocks. No menu leads here; it counts as level 109.
 Level1099::Level1099() : Level(109, longSolarRules()) {
     // Its gates keep their size on a tall phone, and the exit's far side stays on the exit, which centres itself.
     rules.gates.scale = 1;

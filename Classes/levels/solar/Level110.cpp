@@ -1,3 +1,5 @@
+// The longest climb. A black hole is a short cut, but rocks that are knocked into it come out before the exit.
+
 #include "app/Player.h"
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level110, 110);
 
-// The longest climb. A black hole is a short cut, but rocks that are knocked into it come out before the exit.
 Level110::Level110() : Level(110, longSolarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// The first fleet, and a belt of rocks to hide behind.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Beam.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level111, 111);
 
-// The first fleet, and a belt of rocks to hide behind.
 Level111::Level111() : Level(111, solarRules()) {
     rules.opening.tutorial = 13;
 

@@ -1,3 +1,5 @@
+// A column of asteroids between two fleets, with a few rocks for cover.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Aliens.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level112, 112);
 
-// A column of asteroids between two fleets, with a few rocks for cover.
 Level112::Level112() : Level(112, solarRules()) {
     placeGates(h + 1800);
     placeCoins({w / 2 - 150, h / 2 - 180}, {w / 2 - 150, h + 750}, {w / 2 + 150, h - 100}, {w - 350, 2 * h - 100});

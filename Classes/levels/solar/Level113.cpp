@@ -1,3 +1,5 @@
+// The first drones, between two fleets.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/PullingDrone.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level113, 113);
 
-// The first drones, between two fleets.
 Level113::Level113() : Level(113, solarRules()) {
     rules.opening.tutorial = 12;
     rules.gates.exitZ = 1000;

@@ -1,3 +1,5 @@
+// Five drones lead past a beam and a fleet, while an alien shoots at the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level114, 114);
 
-// Five drones lead past a beam and a fleet, while an alien shoots at the exit.
 Level114::Level114() : Level(114, solarRules()) {
     placeGates(h + 2500);
     placeCoins({w / 2 + 300, h / 2 + 300}, {w / 2, h + 550}, {w - 50, h + 1000}, {w / 2 - 350, 2 * h + 300});

@@ -1,3 +1,5 @@
+// Three fleets fire from the right, and two planets go off as one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Fleet.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level115, 115);
 
-// Three fleets fire from the right, and two planets go off as one.
 Level115::Level115() : Level(115, solarRules()) {
     placeGates(h + 2300);
     placeCoins({left + 70, h / 2 - 180}, {w / 2, h + 550}, {w / 2, h + 130}, {w - 30, h + 150});

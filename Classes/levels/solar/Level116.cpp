@@ -1,3 +1,5 @@
+// Two planets stop the fleet's fire. A rock blasts a planet, and with it a ship that is close.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Boulder.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level116, 116);
 
-// Two planets stop the fleet's fire. A rock blasts a planet, and with it a ship that is close.
 Level116::Level116() : Level(116, solarRules()) {
     placeGates(h + 3000);
     placeCoins({w / 2 - 200, h / 2 - 180}, {w / 2, h + 550}, {50, h + 2100}, {w / 2 - 200, h + 1200});

@@ -1,3 +1,5 @@
+// A rock knocked into an alien wipes out all three, and the beam that bars the way to the crystal.
+
 #include "levels/Families.h"
 #include "objects/Effects.h"
 #include "play/mechanics/Aliens.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level117, 117);
 
-// A rock knocked into an alien wipes out all three, and the beam that bars the way to the crystal.
 Level117::Level117() : Level(117, solarRules()) {
     rules.opening.waits = OpeningRules::Wait::Player;
 

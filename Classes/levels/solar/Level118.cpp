@@ -1,3 +1,5 @@
+// An alien that reaches into one of two flasks shrinks to nothing.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/OneOff.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level118, 118);
 
-// An alien that reaches into one of two flasks shrinks to nothing.
 Level118::Level118() : Level(118, solarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// Two ships drift up towards two flasks, and a ship that meets one shrinks to nothing but fires on.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/OneOff.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level119, 119);
 
-// Two ships drift up towards two flasks, and a ship that meets one shrinks to nothing but fires on.
 Level119::Level119() : Level(119, solarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// Flasks in bubbles, a passage past a beam and three fleets, and a sun below the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level120, 120);
 
-// Flasks in bubbles, a passage past a beam and three fleets, and a sun below the exit.
 Level120::Level120() : Level(120, solarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// The first cannon, and two ships for it to knock out.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/PullingDrone.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level121, 121);
 
-// The first cannon, and two ships for it to knock out.
 Level121::Level121() : Level(121, solarRules()) {
     rules.gates.exitZ = 1000;
     rules.gates.sliceZ = -2;

@@ -1,3 +1,5 @@
+// Three cannons against six ships. The hero can be dragged for free.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/PullingDrone.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level122, 122);
 
-// Three cannons against six ships. The hero can be dragged for free.
 Level122::Level122() : Level(122, solarRules()) {
     rules.ending.burnDelay = 0;
     rules.ending.burnPanelDelay = 1;

@@ -1,3 +1,5 @@
+// A column of eight ships, of which only the lowest two can hit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level123, 123);
 
-// A column of eight ships, of which only the lowest two can hit.
 Level123::Level123() : Level(123, solarRules()) {
     rules.gates.exitZ = 1000;
     rules.gates.sliceZ = -2;

@@ -1,3 +1,5 @@
+// The first beacons, whose fire at the ships crosses the way up.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/PullingDrone.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level124, 124);
 
-// The first beacons, whose fire at the ships crosses the way up.
 Level124::Level124() : Level(124, solarRules()) {
     placeGates(h + 800);
     placeCoins({w / 2 - 150, h / 2 - 180}, {w / 2 + 150, h - 200}, {w / 2, h / 2}, {w / 2 + 50, h + 550});

@@ -1,3 +1,5 @@
+// A ladder of four drones between four beacons.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/PullingDrone.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level125, 125);
 
-// A ladder of four drones between four beacons.
 Level125::Level125() : Level(125, solarRules()) {
     placeGates(h + 1500);
     placeCoins({w / 2 - 200, h / 2 - 180}, {w / 2 + 200, h - 250}, {w / 2, h + 130}, {w / 2 - 200, h + 1000});

@@ -1,3 +1,5 @@
+// A black hole leads past the crossfire. The hero can be dragged for free.
+
 #include "levels/Families.h"
 #include "play/mechanics/Fleet.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level126, 126);
 
-// A black hole leads past the crossfire. The hero can be dragged for free.
 Level126::Level126() : Level(126, solarRules()) {
     rules.gates.heroZ = 0;
     powerUps.grant(PowerUp::Drag);

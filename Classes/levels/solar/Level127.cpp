@@ -1,3 +1,5 @@
+// Ships, beacons and a sliding beam, then a belt of rocks that hides the red coin.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Beam.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level127, 127);
 
-// Ships, beacons and a sliding beam, then a belt of rocks that hides the red coin.
 Level127::Level127() : Level(127, solarRules()) {
     rules.gates.heroZ = 0;
 

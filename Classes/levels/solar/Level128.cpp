@@ -1,3 +1,5 @@
+// A beam sweeps the first screen, and a flask shrinks the hero before the gap between two more.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Fleet.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level128, 128);
 
-// A beam sweeps the first screen, and a flask shrinks the hero before the gap between two more.
 Level128::Level128() : Level(128, solarRules()) {
     rules.gates.heroZ = 0;
     rules.exit.straightensHero = false;

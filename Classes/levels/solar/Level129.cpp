@@ -1,3 +1,5 @@
+// Two walls with a gap in the middle, under fire from the right.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level129, 129);
 
-// Two walls with a gap in the middle, under fire from the right.
 Level129::Level129() : Level(129, solarRules()) {
     rules.gates.heroZ = 0;
 

@@ -1,3 +1,5 @@
+// A crystal throws the hero between two exploding planets. The black hole near the top leads back down.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level170, 170);
 
-// A crystal throws the hero between two exploding planets. The black hole near the top leads back down.
 Level170::Level170() : Level(170, innerSolarRules()) {
     rules.opening.panMargin = 35;
     rules.camera.follow = CameraRules::Follow::DirectThenEased;

@@ -1,3 +1,5 @@
+// A wall closes the level, and only the black hole leads past it.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/BlazingSun.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level171, 171);
 
-// A wall closes the level, and only the black hole leads past it.
 Level171::Level171() : Level(171, innerSolarRules()) {
     placeGates(h + 3000);
     placeCoins({left + 270, h / 2 - 10}, {w / 2 - 250, h + 200}, {w / 2 - 100, h + 1700}, {w / 2 - 30, h + 2500});

@@ -1,3 +1,5 @@
+// Three loose rocks can be knocked into an exploding planet and into snowballs, to clear the way.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -15,7 +17,6 @@ namespace game {
 
 DECLARE_LEVEL(Level172, 172);
 
-// Three loose rocks can be knocked into an exploding planet and into snowballs, to clear the way.
 Level172::Level172() : Level(172, innerSolarRules()) {
     placeGates(h + 3500);
     placeCoins({left + 270, h / 2 - 150}, {w / 2 - 250, h + 250}, {w / 2 + 100, h + 1650}, {w / 2 - 30, h + 3000});

@@ -1,3 +1,5 @@
+// A deep slowing field lies across the level, above a crystal that can throw the hero at it.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/BlazingSun.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level173, 173);
 
-// A deep slowing field lies across the level, above a crystal that can throw the hero at it.
 Level173::Level173() : Level(173, innerSolarRules()) {
     rules.camera.follow = CameraRules::Follow::DirectThenEased;
     rules.camera.dragSmoothing = 0.01f;

@@ -1,3 +1,5 @@
+// One drone and one asteroid, with four ships and a sentry between them.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/BlazingSun.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level174, 174);
 
-// One drone and one asteroid, with four ships and a sentry between them.
 Level174::Level174() : Level(174, innerSolarRules()) {
     placeGates(h + 2700);
     placeCoins({left + 670, h / 2}, {w / 2 - 350, h + 200}, {w / 2 + 180, h + 850}, {w / 2 + 30, h + 2050});

@@ -1,3 +1,5 @@
+// Nothing but flasks. A hero that takes both red ones in a row shrinks away.
+
 #include "levels/Families.h"
 #include "play/mechanics/OneOff.h"
 #include "play/mechanics/Potion.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level175, 175);
 
-// Nothing but flasks. A hero that takes both red ones in a row shrinks away.
 Level175::Level175() : Level(175, innerSolarRules()) {
     rules.exit.straightensHero = false;
 

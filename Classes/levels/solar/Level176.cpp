@@ -1,3 +1,5 @@
+// Only a shrunk hero fits through the gap in the wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level176, 176);
 
-// Only a shrunk hero fits through the gap in the wall.
 Level176::Level176() : Level(176, innerSolarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// Two ways past a wall: through the black hole, or along a gravity planet.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -14,7 +16,6 @@ namespace game {
 
 DECLARE_LEVEL(Level177, 177);
 
-// Two ways past a wall: through the black hole, or along a gravity planet.
 Level177::Level177() : Level(177, innerSolarRules()) {
     placeGates(h + 3000);
     placeCoins({left + 330, h / 2 - 180}, {w / 2, h - 400}, {w / 2 + 100, h + 650}, {w / 2 - 130, h + 1650});

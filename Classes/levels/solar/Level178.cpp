@@ -1,3 +1,5 @@
+// Three aliens line the right edge of the first screen, and a fourth guards the red coin.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level178, 178);
 
-// Three aliens line the right edge of the first screen, and a fourth guards the red coin.
 Level178::Level178() : Level(178, innerSolarRules()) {
     placeGates(h + 3000);
     placeCoins({left + 180, h / 2 - 180}, {w / 2, h / 2 + 500}, {w / 2 - 20, h + 1150}, {w / 2 - 30, h + 2450});

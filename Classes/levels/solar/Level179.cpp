@@ -1,3 +1,5 @@
+// The only asteroid is a crystal, with a slowing field above it and a row of snowballs beyond.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level179, 179);
 
-// The only asteroid is a crystal, with a slowing field above it and a row of snowballs beyond.
 Level179::Level179() : Level(179, innerSolarRules()) {
     placeGates(h + 3500);
     placeCoins({left + 180, h / 2 - 180}, {w / 2 - 150, h - 140}, {w / 2 + 100, h + 700}, {w / 2, h + 2850});

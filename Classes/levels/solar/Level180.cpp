@@ -1,3 +1,5 @@
+// The longest climb, through two rows of ice and heat.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level180, 180);
 
-// The longest climb, through two rows of ice and heat.
 Level180::Level180() : Level(180, innerSolarRules()) {
     placeGates(h + 4300);
     placeCoins({left + 330, h / 2 - 180}, {w - 80, h - 100}, {w / 2 + 150, h + 650}, {w / 2 - 30, h + 2950});

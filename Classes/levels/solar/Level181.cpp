@@ -1,3 +1,5 @@
+// A sliding beam guards the black hole, which is the only way past the wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -14,7 +16,6 @@ namespace game {
 
 DECLARE_LEVEL(Level181, 181);
 
-// A sliding beam guards the black hole, which is the only way past the wall.
 Level181::Level181() : Level(181, innerSolarRules()) {
     placeGates(h + 3400);
     placeCoins({left + 620, h / 2 - 180}, {w / 2 + 150, h + 1400}, {w / 2 + 100, h + 650}, {w / 2 - 30, h + 2850});

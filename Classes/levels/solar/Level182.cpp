@@ -1,3 +1,5 @@
+// A long zigzag past planets, a beam and snowballs, up to a crystal between a sun and an alien.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level182, 182);
 
-// A long zigzag past planets, a beam and snowballs, up to a crystal between a sun and an alien.
 Level182::Level182() : Level(182, innerSolarRules()) {
     placeGates(h + 4000);
     placeCoins({left + 280, h / 2 - 100}, {w - 50, h + 150}, {w / 2 + 10, h + 1050}, {w / 2 - 30, h + 3000});

@@ -1,3 +1,5 @@
+// A black hole leads round three rocks, and a flask makes the hero too small for two aliens to shoot at.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level183, 183);
 
-// A black hole leads round three rocks, and a flask makes the hero too small for two aliens to shoot at.
 Level183::Level183() : Level(183, lastSolarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// A belt of rocks gives cover from two ships. Flasks stand before and after the gap between two beams.
+
 #include "levels/Families.h"
 #include "objects/RockBelt.h"
 #include "play/mechanics/Beam.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level184, 184);
 
-// A belt of rocks gives cover from two ships. Flasks stand before and after the gap between two beams.
 Level184::Level184() : Level(184, lastSolarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// Two rows of snowballs, with heat balls between them to thaw on.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -12,7 +14,6 @@ namespace game {
 
 DECLARE_LEVEL(Level185, 185);
 
-// Two rows of snowballs, with heat balls between them to thaw on.
 Level185::Level185() : Level(185, lastSolarRules()) {
     placeGates(h + 3000);
     placeCoins({left + 270, h / 2 - 180}, {w - 100, h - 200}, {w / 2 - 150, h + 1550}, {w / 2 - 30, h + 2450});

@@ -1,3 +1,5 @@
+// A slowing field lies just below the exit, far above the crystal that gives the last throw.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level186, 186);
 
-// A slowing field lies just below the exit, far above the crystal that gives the last throw.
 Level186::Level186() : Level(186, lastSolarRules()) {
     placeGates(h + 3000);
     placeCoins({left + 280, h / 2 - 180}, {w - 50, h - 50}, {w / 2 + 150, h + 650}, {w / 2 + 30, h + 2350});

@@ -1,3 +1,5 @@
+// Five ships in crossfire, then a gap in a wall that only a shrunk hero fits through.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level187, 187);
 
-// Five ships in crossfire, then a gap in a wall that only a shrunk hero fits through.
 Level187::Level187() : Level(187, lastSolarRules()) {
     rules.exit.straightensHero = false;
 

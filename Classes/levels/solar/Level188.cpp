@@ -1,3 +1,5 @@
+// A slanting slowing field, twin planets that go off together, and two rocks that stop fireballs.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -13,7 +15,6 @@ namespace game {
 
 DECLARE_LEVEL(Level188, 188);
 
-// A slanting slowing field, twin planets that go off together, and two rocks that stop fireballs.
 Level188::Level188() : Level(188, lastSolarRules()) {
     placeGates(h + 3500);
     placeCoins({left + 220, h / 2 - 180}, {w / 2 + 150, h - 100}, {w / 2 + 100, h + 700}, {w / 2 - 10, h + 2850});

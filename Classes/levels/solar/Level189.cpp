@@ -1,3 +1,5 @@
+// The last climb: six ships, a cannon and two beacons.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level189, 189);
 
-// The last climb: six ships, a cannon and two beacons.
 Level189::Level189() : Level(189, lastSolarRules()) {
     placeGates(h + 2800);
     placeCoins({left + 250, h / 2 - 180}, {w / 2 + 50, h - 80}, {w / 2 + 100, h + 750}, {w / 2, h + 1650});

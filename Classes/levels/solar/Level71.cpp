@@ -1,3 +1,5 @@
+// Four exploding planets line the way up.
+
 #include "levels/Families.h"
 #include "play/mechanics/Mine.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level71, 71);
 
-// Four exploding planets line the way up.
 Level71::Level71() : Level(71, solarRules()) {
     rules.opening.tutorial = 6;
     rules.gates.sliceZ = -2;

@@ -1,3 +1,5 @@
+// A wall closes the way up, and only the holes lead past it.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level72, 72);
 
-// A wall closes the way up, and only the holes lead past it.
 Level72::Level72() : Level(72, solarRules()) {
     rules.gates.sliceZ = -2;
     rules.hero.tagsThatFreeSpin = {};

@@ -1,3 +1,5 @@
+// One crystal flings the hero up an avenue of exploding planets.
+
 #include "levels/Families.h"
 #include "play/mechanics/Mine.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level73, 73);
 
-// One crystal flings the hero up an avenue of exploding planets.
 Level73::Level73() : Level(73, solarRules()) {
     rules.gates.sliceZ = -2;
 

@@ -1,3 +1,5 @@
+// A row of loose rocks drifts across the way up.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level74, 74);
 
-// A row of loose rocks drifts across the way up.
 Level74::Level74() : Level(74, solarRules()) {
     rules.opening.tutorial = 7;
     rules.camera.near = CameraRules::Near::ByAsteroids;

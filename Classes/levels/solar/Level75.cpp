@@ -1,3 +1,5 @@
+// Three loose rocks tumble on the first climb, and two more flank the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level75, 75);
 
-// Three loose rocks tumble on the first climb, and two more flank the exit.
 Level75::Level75() : Level(75, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

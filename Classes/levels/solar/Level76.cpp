@@ -1,3 +1,5 @@
+// Two pairs of asteroids, with loose rocks above each.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level76, 76);
 
-// Two pairs of asteroids, with loose rocks above each.
 Level76::Level76() : Level(76, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

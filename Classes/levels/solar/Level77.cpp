@@ -1,3 +1,5 @@
+// A long coast between springy rocks and a planet that pulls from the right.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level77, 77);
 
-// A long coast between springy rocks and a planet that pulls from the right.
 Level77::Level77() : Level(77, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

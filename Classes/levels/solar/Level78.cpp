@@ -1,3 +1,5 @@
+// A flask shrinks the hero for the one gap in a wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/Potion.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level78, 78);
 
-// A flask shrinks the hero for the one gap in a wall.
 Level78::Level78() : Level(78, solarRules()) {
     rules.opening.tutorial = 8;
     rules.exit.straightensHero = false;

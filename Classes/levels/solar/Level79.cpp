@@ -1,3 +1,5 @@
+// Two crystals fling a shrunk hero through a slowing field and a slanted wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/Potion.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level79, 79);
 
-// Two crystals fling a shrunk hero through a slowing field and a slanted wall.
 Level79::Level79() : Level(79, solarRules()) {
     rules.exit.straightensHero = false;
 

@@ -1,3 +1,5 @@
+// Here the flask is a trap: a hero that it has shrunk is lost.
+
 #include "levels/Families.h"
 #include "play/mechanics/Mine.h"
 #include "play/mechanics/OneOff.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level80, 80);
 
-// Here the flask is a trap: a hero that it has shrunk is lost.
 Level80::Level80() : Level(80, solarRules()) {
     rules.exit.straightensHero = false;
 

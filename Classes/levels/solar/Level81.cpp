@@ -1,3 +1,5 @@
+// A flask helps the hero between two beams that reach in from the sides.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Mine.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level81, 81);
 
-// A flask helps the hero between two beams that reach in from the sides.
 Level81::Level81() : Level(81, solarRules()) {
     rules.exit.straightensHero = false;
     rules.beams.burstDelay = 0;

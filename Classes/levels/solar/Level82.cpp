@@ -1,3 +1,5 @@
+// Two beams slide in along their own length, with a flask between them.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Potion.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level82, 82);
 
-// Two beams slide in along their own length, with a flask between them.
 Level82::Level82() : Level(82, solarRules()) {
     rules.exit.straightensHero = false;
     // Here the power-up bar stands in front of the HUD, and so in front of its pause and end panels too; only the

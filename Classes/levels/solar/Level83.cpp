@@ -1,3 +1,5 @@
+// Two rows of snowballs, of which the hero may touch only one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Frost.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level83, 83);
 
-// Two rows of snowballs, of which the hero may touch only one.
 Level83::Level83() : Level(83, solarRules()) {
     rules.opening.tutorial = 9;
     rules.camera.near = CameraRules::Near::ByAsteroids;

@@ -1,3 +1,5 @@
+// A heat ball between two rows of snowballs thaws the hero for the second.
+
 #include "levels/Families.h"
 #include "play/mechanics/Frost.h"
 #include "play/mechanics/Heat.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level84, 84);
 
-// A heat ball between two rows of snowballs thaws the hero for the second.
 Level84::Level84() : Level(84, solarRules()) {
     rules.opening.tutorial = 10;
     rules.camera.near = CameraRules::Near::ByAsteroids;

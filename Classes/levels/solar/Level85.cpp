@@ -1,3 +1,5 @@
+// Heat balls climb the left side, through two rows of snowballs.
+
 #include "levels/Families.h"
 #include "play/mechanics/Frost.h"
 #include "play/mechanics/Heat.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level85, 85);
 
-// Heat balls climb the left side, through two rows of snowballs.
 Level85::Level85() : Level(85, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

@@ -1,3 +1,5 @@
+// Four heat balls, and nothing to cool the hero.
+
 #include "levels/Families.h"
 #include "play/mechanics/Heat.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level86, 86);
 
-// Four heat balls, and nothing to cool the hero.
 Level86::Level86() : Level(86, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

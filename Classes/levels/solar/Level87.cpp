@@ -1,3 +1,5 @@
+// Three snowballs swing across the level, each at its own pace.
+
 #include "levels/Families.h"
 #include "play/mechanics/Frost.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level87, 87);
 
-// Three snowballs swing across the level, each at its own pace.
 Level87::Level87() : Level(87, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

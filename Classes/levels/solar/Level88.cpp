@@ -1,3 +1,5 @@
+// The holes lead past a sun, and a planet pulls from the left.
+
 #include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level88, 88);
 
-// The holes lead past a sun, and a planet pulls from the left.
 Level88::Level88() : Level(88, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
     rules.ending.burnDelay = 0.2f;

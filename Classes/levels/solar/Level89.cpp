@@ -1,3 +1,5 @@
+// A springy rock can be knocked ahead, to clear a way through the snowballs.
+
 #include "levels/Families.h"
 #include "play/mechanics/Boulder.h"
 #include "play/mechanics/Frost.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level89, 89);
 
-// A springy rock can be knocked ahead, to clear a way through the snowballs.
 Level89::Level89() : Level(89, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

@@ -1,3 +1,5 @@
+// A flask makes the hero small enough to slip past a sun.
+
 #include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/Potion.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level90, 90);
 
-// A flask makes the hero small enough to slip past a sun.
 Level90::Level90() : Level(90, solarRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
     rules.exit.straightensHero = false;

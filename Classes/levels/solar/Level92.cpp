@@ -1,3 +1,5 @@
+// Two aliens wait on the left, and a beam on the right.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level92, 92);
 
-// Two aliens wait on the left, and a beam on the right.
 Level92::Level92() : Level(92, solarRules()) {
     placeGates(h + 1500);
     placeCoins({w - 100, h / 2 - 180}, {w / 2 + 150, h + 700}, {w / 2 - 80, h - 130}, {w - 300, h + 150});

@@ -1,3 +1,5 @@
+// Three aliens bar the way, and a black hole at their feet leads past them.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level93, 93);
 
-// Three aliens bar the way, and a black hole at their feet leads past them.
 Level93::Level93() : Level(93, solarRules()) {
     placeGates(h + 1300);
     placeCoins({w / 2 - 150, h / 2 - 180}, {w / 2 + 100, h / 2 + 200}, {w - 280, h / 2 - 400}, {w / 2, 2 * h - 350});

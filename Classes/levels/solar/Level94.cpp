@@ -1,3 +1,5 @@
+// A planet tugs from the left, below an alien that guards the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level94, 94);
 
-// A planet tugs from the left, below an alien that guards the exit.
 Level94::Level94() : Level(94, solarRules()) {
     placeGates(h + 1200);
     placeCoins({w / 2 + 100, h / 2 - 180}, {w / 2, h + 550}, {w / 2, h + 130}, {w - 30, h - 150});

@@ -1,3 +1,5 @@
+// An alien fires from below while a beam slides in from the upper right.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level95, 95);
 
-// An alien fires from below while a beam slides in from the upper right.
 Level95::Level95() : Level(95, solarRules()) {
     rules.beams.burstDelay = 0;
 

@@ -1,3 +1,5 @@
+// A crystal flings the hero through a slowing field and past an alien.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/SlowingField.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level96, 96);
 
-// A crystal flings the hero through a slowing field and past an alien.
 Level96::Level96() : Level(96, solarRules()) {
     placeGates(h + 800);
     placeCoins({w / 2 - 300, h / 2 - 180}, {w - 150, h + 200}, {w / 2 + 50, h / 2 + 380}, {w / 2 - 50, h + 600});

@@ -1,3 +1,5 @@
+// A black hole that pulls is the short cut past an alien and a beam.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level97, 97);
 
-// A black hole that pulls is the short cut past an alien and a beam.
 Level97::Level97() : Level(97, solarRules()) {
     rules.beams = {.sound = "explosion.ogg", .burstDelay = 0};
 

@@ -1,3 +1,5 @@
+// The holes lead past a sweeping beam and two aliens.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level98, 98);
 
-// The holes lead past a sweeping beam and two aliens.
 Level98::Level98() : Level(98, solarRules()) {
     rules.beams = {.sound = "explosion.ogg", .burstDelay = 0};
 

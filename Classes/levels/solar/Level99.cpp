@@ -1,3 +1,5 @@
+// An alien and a beam flank a black hole, which leads up to the right.
+
 #include "levels/Families.h"
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level99, 99);
 
-// An alien and a beam flank a black hole, which leads up to the right.
 Level99::Level99() : Level(99, solarRules()) {
     rules.beams.burstDelay = 0;
 

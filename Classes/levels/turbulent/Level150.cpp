@@ -1,3 +1,5 @@
+// A long climb between two planets, and a crystal that shoots the hero through a field.
+
 #include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level150, 150);
 
-// A long climb between two planets, and a crystal that shoots the hero through a field.
 Level150::Level150() : Level(150, deepTurbulentRules()) {
     placeGates(h + 3800);
     place<SlowingField>({.at = {w / 2, h + 2500}});

@@ -1,3 +1,5 @@
+// A crystal and a field right at the start, and a slanted beam that slides past both holes.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level151, 151);
 
-// A crystal and a field right at the start, and a slanted beam that slides past both holes.
 Level151::Level151() : Level(151, deepTurbulentRules()) {
     placeGates(h + 3000);
     place<SlowingField>({.at = {w / 2, h - 300}});

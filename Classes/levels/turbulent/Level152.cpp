@@ -1,3 +1,5 @@
+// A wall that only the hole leads past, above a field that merely looks like one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level152, 152);
 
-// A wall that only the hole leads past, above a field that merely looks like one.
 Level152::Level152() : Level(152, deepTurbulentRules()) {
     placeGates(h + 3900);
     place<SlowingField>({.at = {w / 2, h + 300}, .brake = 0, .sound = SlowingField::Sound::None});

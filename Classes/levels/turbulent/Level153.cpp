@@ -1,3 +1,5 @@
+// Two violent crystals, each below a field, with a slanted chute between them.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level153, 153);
 
-// Two violent crystals, each below a field, with a slanted chute between them.
 Level153::Level153() : Level(153, deepTurbulentRules()) {
     placeGates(h + 4200);
     place<SlowingField>({.at = {w / 2, h + 300}});

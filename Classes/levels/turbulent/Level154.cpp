@@ -1,3 +1,5 @@
+// Two moving asteroids lead to a slanted chute with a hole at its end.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level154, 154);
 
-// Two moving asteroids lead to a slanted chute with a hole at its end.
 Level154::Level154() : Level(154, deepTurbulentRules()) {
     placeGates(h + 4200);
     place<SlowingField>({.at = {w / 2, h + 2600}});

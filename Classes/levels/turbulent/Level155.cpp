@@ -1,3 +1,5 @@
+// Nothing but crystals, two fields to fling through, and a hole that throws the hero back.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level155, 155);
 
-// Nothing but crystals, two fields to fling through, and a hole that throws the hero back.
 Level155::Level155() : Level(155, deepTurbulentRules()) {
     placeGates(h + 2700);
     place<SlowingField>({.at = {w / 2, h - 300}});

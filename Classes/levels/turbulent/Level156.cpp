@@ -1,3 +1,5 @@
+// A sun beside the start, a hole under the first field and a crystal under the second.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level156, 156);
 
-// A sun beside the start, a hole under the first field and a crystal under the second.
 Level156::Level156() : Level(156, deepTurbulentRules()) {
     placeGates(h + 3700);
     place<SlowingField>({.at = {w / 2, h}});

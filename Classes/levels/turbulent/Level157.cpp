@@ -1,3 +1,5 @@
+// The one way past the wall is a hole between two strong planets.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level157, 157);
 
-// The one way past the wall is a hole between two strong planets.
 Level157::Level157() : Level(157, deepTurbulentRules()) {
     placeGates(h + 4200);
     place<SlowingField>({.at = {w / 2, h + 2000}});

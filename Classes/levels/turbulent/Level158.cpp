@@ -1,3 +1,5 @@
+// A zigzag of two chutes leads to the hole under a wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level158, 158);
 
-// A zigzag of two chutes leads to the hole under a wall.
 Level158::Level158() : Level(158, deepTurbulentRules()) {
     placeGates(h + 3200);
     place<SlowingField>({.at = {w / 2, h + 2500}});

@@ -1,3 +1,5 @@
+// Two suns, and two rising asteroids that give cover from their fireballs.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level159, 159);
 
-// Two suns, and two rising asteroids that give cover from their fireballs.
 Level159::Level159() : Level(159, deepTurbulentRules()) {
     placeGates(h + 3200);
     place<SlowingField>({.at = {w / 2, h + 1500}});

@@ -1,3 +1,5 @@
+// A white hole fires the hero at a crystal; a beam and a sun guard the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level160, 160);
 
-// A white hole fires the hero at a crystal; a beam and a sun guard the exit.
 Level160::Level160() : Level(160, deepTurbulentRules()) {
     placeGates(h + 3200);
     place<SlowingField>({.at = {w / 2, h + 1700}});

@@ -1,3 +1,5 @@
+// An upright beam beside the hole, then a field and a slanted chute.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level161, 161);
 
-// An upright beam beside the hole, then a field and a slanted chute.
 Level161::Level161() : Level(161, deepTurbulentRules()) {
     placeGates(h + 3700);
     place<SlowingField>({.at = {w / 2, h + 1100}});

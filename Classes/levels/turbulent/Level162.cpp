@@ -1,3 +1,5 @@
+// The hero can be dragged for free, past two beams and a hole that throws it back.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level162, 162);
 
-// The hero can be dragged for free, past two beams and a hole that throws it back.
 Level162::Level162() : Level(162, deepTurbulentRules()) {
     placeGates(h + 3700);
     place<SlowingField>({.at = {w / 2, h + 400}, .z = -1});

@@ -1,3 +1,5 @@
+// A tilted field, which brakes throughout the upright box around it, between two crystals.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level163, 163);
 
-// A tilted field, which brakes throughout the upright box around it, between two crystals.
 Level163::Level163() : Level(163, deepTurbulentRules()) {
     placeGates(h + 3700);
     place<SlowingField>({.at = {w / 2, h + 300}, .rotation = -50, .hazeAt = Vec2{0, h - 300}, .z = -1});

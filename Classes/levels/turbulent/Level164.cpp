@@ -1,3 +1,5 @@
+// Two gentle crystals, two sweeping beams, and a hole that leads back to the start.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level164, 164);
 
-// Two gentle crystals, two sweeping beams, and a hole that leads back to the start.
 Level164::Level164() : Level(164, deepTurbulentRules()) {
     placeGates(h + 2700);
     placeCoins({w / 2 - 50, h / 2 - 20}, {w / 2 + 100, h - 100}, {w / 2 - 150, h + 1000}, {w / 2 + 200, h + 2430});

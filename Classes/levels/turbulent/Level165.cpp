@@ -1,3 +1,5 @@
+// A beam stabs in from the right, below a wall that only the hole leads past.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level165, 165);
 
-// A beam stabs in from the right, below a wall that only the hole leads past.
 Level165::Level165() : Level(165, deepTurbulentRules()) {
     placeGates(h + 3100);
     place<SlowingField>({.at = {w / 2, h + 2200}, .z = -1});

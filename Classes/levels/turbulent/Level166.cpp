@@ -1,3 +1,5 @@
+// Of two holes, the first sets the hero back and the second leads past the wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level166, 166);
 
-// Of two holes, the first sets the hero back and the second leads past the wall.
 Level166::Level166() : Level(166, deepTurbulentRules()) {
     placeGates(h + 4200);
     place<SlowingField>({.at = {w / 2, h / 2 + 400}, .z = -1});

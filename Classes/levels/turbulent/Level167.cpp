@@ -1,3 +1,5 @@
+// Two flings, each through a field and between a pair of planets.
+
 #include "levels/Families.h"
 #include "play/mechanics/BlazingSun.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level167, 167);
 
-// Two flings, each through a field and between a pair of planets.
 Level167::Level167() : Level(167, deepTurbulentRules()) {
     placeGates(h + 3400);
     place<SlowingField>({.at = {w / 2, h + 400}, .z = -1});

@@ -1,3 +1,5 @@
+// A hole leads past the first wall; the second leaves a gap on the left.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level168, 168);
 
-// A hole leads past the first wall; the second leaves a gap on the left.
 Level168::Level168() : Level(168, deepTurbulentRules()) {
     placeGates(h + 2700);
     placeCoins({w / 2 - 50, h / 2 - 20}, {w / 2 + 150, h - 200}, {w / 2 + 100, h + 660}, {w / 2 - 100, h + 2430});

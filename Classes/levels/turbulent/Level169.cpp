@@ -1,3 +1,5 @@
+// Two upright beams bob above the black hole and beside the white one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level169, 169);
 
-// Two upright beams bob above the black hole and beside the white one.
 Level169::Level169() : Level(169, deepTurbulentRules()) {
     placeGates(h + 3500);
     place<SlowingField>({.at = {w / 2, h + 2500}, .z = -1});

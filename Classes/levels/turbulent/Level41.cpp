@@ -1,3 +1,5 @@
+// The first gravity planet, lurking beyond the left edge.
+
 #include "levels/Families.h"
 #include "play/mechanics/PullingPlanet.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level41, 41);
 
-// The first gravity planet, lurking beyond the left edge.
 Level41::Level41() : Level(41, planetTurbulentRules()) {
     rules.opening.tutorial = 4;
     rules.camera.dragSmoothing = 0.05f;

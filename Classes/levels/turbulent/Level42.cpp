@@ -1,3 +1,5 @@
+// Four asteroids up the right side, away from the planet's limb.
+
 #include "levels/Families.h"
 #include "play/mechanics/PullingPlanet.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level42, 42);
 
-// Four asteroids up the right side, away from the planet's limb.
 Level42::Level42() : Level(42, planetTurbulentRules()) {
     rules.hero.teleportStops = false;
 

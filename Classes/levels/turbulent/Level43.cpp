@@ -1,3 +1,5 @@
+// A planet on either side; the red coin hangs just above the second one's surface.
+
 #include "levels/Families.h"
 #include "play/mechanics/PullingPlanet.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level43, 43);
 
-// A planet on either side; the red coin hangs just above the second one's surface.
 Level43::Level43() : Level(43, planetTurbulentRules()) {
     rules.gates.exitZ = 999;
     rules.hero.teleportStops = false;

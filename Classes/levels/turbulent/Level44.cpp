@@ -1,3 +1,5 @@
+// An upright beam patrols the left, and above the second asteroid the planet pulls from any distance.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/OneOff.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level44, 44);
 
-// An upright beam patrols the left, and above the second asteroid the planet pulls from any distance.
 Level44::Level44() : Level(44, planetTurbulentRules()) {
     rules.opening.waits = OpeningRules::Wait::World;
     rules.camera.dragSmoothing = 0.01f;

@@ -1,3 +1,5 @@
+// Two beams sweep across the way between two planets.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level45, 45);
 
-// Two beams sweep across the way between two planets.
 Level45::Level45() : Level(45, planetTurbulentRules()) {
     rules.hero.teleportStops = false;
     rules.beams.sound = "explosion.ogg";

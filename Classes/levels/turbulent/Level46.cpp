@@ -1,3 +1,5 @@
+// Two beams that turn as they sweep.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level46, 46);
 
-// Two beams that turn as they sweep.
 Level46::Level46() : Level(46, planetTurbulentRules()) {
     rules.hero.circlesBlockTeleport = true;
     rules.beams.sound = "explosion.ogg";

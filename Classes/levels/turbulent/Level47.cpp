@@ -1,3 +1,5 @@
+// One thirsty asteroid, and a black hole that leads straight to the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/HolePassage.h"
 #include "play/mechanics/OneOff.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level47, 47);
 
-// One thirsty asteroid, and a black hole that leads straight to the exit.
 Level47::Level47() : Level(47, holeTurbulentRules()) {
     rules.hero.circlesBlockTeleport = false;
 

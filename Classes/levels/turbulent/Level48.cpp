@@ -1,3 +1,5 @@
+// Two asteroids aim the hero at a black hole, which shoots it towards the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/HolePassage.h"
 #include "play/mechanics/PullingPlanet.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level48, 48);
 
-// Two asteroids aim the hero at a black hole, which shoots it towards the exit.
 Level48::Level48() : Level(48, holeTurbulentRules()) {
     rules.pullOffset = {};
 

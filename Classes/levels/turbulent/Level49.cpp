@@ -1,3 +1,5 @@
+// A wall closes the level, and only the black hole leads past it.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level49, 49);
 
-// A wall closes the level, and only the black hole leads past it.
 Level49::Level49() : Level(49, holeTurbulentRules()) {
     rules.pullOffset = {};
 

@@ -1,3 +1,5 @@
+// A gap between two walls and two planets, with the black hole right behind it.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level50, 50);
 
-// A gap between two walls and two planets, with the black hole right behind it.
 Level50::Level50() : Level(50, holeTurbulentRules()) {
     rules.pullOffset = {};
 

@@ -1,3 +1,5 @@
+// Three upright beams plunge down the level; the middle one strikes sparks from an asteroid.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level51, 51);
 
-// Three upright beams plunge down the level; the middle one strikes sparks from an asteroid.
 Level51::Level51() : Level(51, holeTurbulentRules()) {
     rules.margins.left = rules.margins.right = 200;
 

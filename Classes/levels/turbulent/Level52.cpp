@@ -1,3 +1,5 @@
+// A relay of two black holes, the first of which throws the hero out hard.
+
 #include "app/Player.h"
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level52, 52);
 
-// A relay of two black holes, the first of which throws the hero out hard.
 Level52::Level52() : Level(52, holeTurbulentRules()) {
     rules.margins.left = rules.margins.right = 200;
 

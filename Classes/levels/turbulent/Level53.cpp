@@ -1,3 +1,5 @@
+// A ladder of five asteroids up the right, past two beams.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level53, 53);
 
-// A ladder of five asteroids up the right, past two beams.
 Level53::Level53() : Level(53, deepTurbulentRules()) {
     rules.coinIconOpens = 54;
 

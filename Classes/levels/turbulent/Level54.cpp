@@ -1,3 +1,5 @@
+// A slalom between slanting beams, to a white hole that fires the hero across a sweeping one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level54, 54);
 
-// A slalom between slanting beams, to a white hole that fires the hero across a sweeping one.
 Level54::Level54() : Level(54, lateTurbulentRules()) {
     rules.margins.left = rules.margins.right = 200;
     rules.beams.burstDelay = 0.1f;

@@ -1,3 +1,5 @@
+// The way past the wall is a black hole that sits between two upright beams.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level55, 55);
 
-// The way past the wall is a black hole that sits between two upright beams.
 Level55::Level55() : Level(55, lateTurbulentRules()) {
     rules.margins.left = rules.margins.right = 200;
     rules.beams.burstDelay = 0.1f;

@@ -1,10 +1,11 @@
+// Three travelling asteroids; the last is a lift to the exit.
+
 #include "levels/Families.h"
 
 namespace game {
 
 DECLARE_LEVEL(Level56, 56);
 
-// Three travelling asteroids; the last is a lift to the exit.
 Level56::Level56() : Level(56, driftTurbulentRules()) {
     placeGates(h + 2500);
     placeCoins({w / 2, h / 2 - 270}, {w / 2 + 100, h / 2 + 300}, {w / 2 + 200, h + 1460}, {w / 2 - 200, h + 1730});

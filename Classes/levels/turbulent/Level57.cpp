@@ -1,3 +1,5 @@
+// Two beams on the right, and a top asteroid that wanders out of sight.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level57, 57);
 
-// Two beams on the right, and a top asteroid that wanders out of sight.
 Level57::Level57() : Level(57, driftTurbulentRules()) {
     placeGates(h + 2300);
     placeCoins({w / 2, h / 2 - 250}, {w / 2 + 100, h / 2 + 300}, {w / 2 + 200, h + 1460}, {w / 2 - 200, h + 1730});

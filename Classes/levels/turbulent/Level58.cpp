@@ -1,3 +1,5 @@
+// Four travelling asteroids hand the hero on between two beams.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level58, 58);
 
-// Four travelling asteroids hand the hero on between two beams.
 Level58::Level58() : Level(58, driftTurbulentRules()) {
     rules.hero.teleportStops = false;
     rules.hero.circlesBlockTeleport = false;

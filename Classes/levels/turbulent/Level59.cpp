@@ -1,3 +1,5 @@
+// A slanting wall guides the hero to the black hole; beyond it, a lift leads to the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level59, 59);
 
-// A slanting wall guides the hero to the black hole; beyond it, a lift leads to the exit.
 Level59::Level59() : Level(59, driftTurbulentRules()) {
     placeGates(h + 2500);
     placeCoins({w / 2, h / 2 - 270}, {w / 2 + 100, h / 2 + 300}, {w / 2 + 200, h + 1460}, {w / 2 - 200, h + 1730});

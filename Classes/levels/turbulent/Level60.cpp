@@ -1,3 +1,5 @@
+// Three travelling asteroids, two of them strong, beside a planet.
+
 #include "levels/Families.h"
 #include "play/mechanics/PullingPlanet.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level60, 60);
 
-// Three travelling asteroids, two of them strong, beside a planet.
 Level60::Level60() : Level(60, driftTurbulentRules()) {
     rules.drain = 20;
 

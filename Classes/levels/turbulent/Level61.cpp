@@ -1,3 +1,5 @@
+// The first crystals: each flings the hero through a slowing field.
+
 #include "levels/Families.h"
 #include "play/mechanics/SlowingField.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level61, 61);
 
-// The first crystals: each flings the hero through a slowing field.
 Level61::Level61() : Level(61, crystalTurbulentRules()) {
     rules.opening.tutorial = 5;
     rules.drain = 4;

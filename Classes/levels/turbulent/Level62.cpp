@@ -1,3 +1,5 @@
+// A double slowing field before the exit, and a crystal that multiplies the hero's speed by twenty.
+
 #include "levels/Families.h"
 #include "play/mechanics/SlowingField.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level62, 62);
 
-// A double slowing field before the exit, and a crystal that multiplies the hero's speed by twenty.
 Level62::Level62() : Level(62, crystalTurbulentRules()) {
     placeGates(h + 1270);
     const Node& upper =

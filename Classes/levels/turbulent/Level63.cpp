@@ -1,3 +1,5 @@
+// A zigzag of four asteroids, up to two slanting fields that only look dangerous.
+
 #include "levels/Families.h"
 #include "play/mechanics/SlowingField.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level63, 63);
 
-// A zigzag of four asteroids, up to two slanting fields that only look dangerous.
 Level63::Level63() : Level(63, crystalTurbulentRules()) {
     rules.hero.teleportStops = false;
     rules.hero.circlesBlockTeleport = false;

@@ -1,3 +1,5 @@
+// Through the black hole past a wall, then a crystal's kick across a sweeping beam and a deep field.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level64, 64);
 
-// Through the black hole past a wall, then a crystal's kick across a sweeping beam and a deep field.
 Level64::Level64() : Level(64, kickTurbulentRules()) {
     placeGates(3 * h - 100);
     const GravityField& field = place<SlowingField>({.at = {w / 2, 3 * h - 500}}).field;

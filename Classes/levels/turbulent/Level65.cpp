@@ -1,3 +1,5 @@
+// A black hole leads past the first field; the second yields only to the upper crystal.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level65, 65);
 
-// A black hole leads past the first field; the second yields only to the upper crystal.
 Level65::Level65() : Level(65, bounceTurbulentRules()) {
     rules.hero.spin = 60;
 

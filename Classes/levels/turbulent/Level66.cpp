@@ -1,3 +1,5 @@
+// Two thin fields, each above a crystal, and a whirling asteroid that crosses between them.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level66, 66);
 
-// Two thin fields, each above a crystal, and a whirling asteroid that crosses between them.
 Level66::Level66() : Level(66, bounceTurbulentRules()) {
     placeGates(h + 2070);
     for (const float y : {h / 2 + 200, h + 1950})

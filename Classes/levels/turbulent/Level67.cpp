@@ -1,3 +1,5 @@
+// Between two turning beams into the first black hole. The second leads behind a wall, to a dead end.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level67, 67);
 
-// Between two turning beams into the first black hole. The second leads behind a wall, to a dead end.
 Level67::Level67() : Level(67, bounceTurbulentRules()) {
     rules.drain = 4;
 

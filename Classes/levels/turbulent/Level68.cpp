@@ -1,3 +1,5 @@
+// A narrow gap leads to the black hole that skips the maze; the other one sends the hero back down.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level68, 68);
 
-// A narrow gap leads to the black hole that skips the maze; the other one sends the hero back down.
 Level68::Level68() : Level(68, bounceTurbulentRules()) {
     rules.drain = 4;
 

@@ -1,3 +1,5 @@
+// Up a steep chute to the black hole, then a crystal's kick across a sweeping beam and a deep field.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level69, 69);
 
-// Up a steep chute to the black hole, then a crystal's kick across a sweeping beam and a deep field.
 Level69::Level69() : Level(69, kickTurbulentRules()) {
     rules.drain = 4;
 

@@ -1,3 +1,5 @@
+// A zigzag of sticky walls, among which asteroids and beams glide side by side.
+
 #include "app/Player.h"
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
@@ -11,7 +13,6 @@ namespace game {
 
 DECLARE_LEVEL(Level70, 70);
 
-// A zigzag of sticky walls, among which asteroids and beams glide side by side.
 Level70::Level70() : Level(70, kickTurbulentRules()) {
     rules.drain = 4;
 

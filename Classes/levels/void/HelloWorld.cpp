@@ -1,10 +1,11 @@
+// The first swing: three asteroids in a zigzag, and nothing that can hurt.
+
 #include "levels/Families.h"
 
 namespace game {
 
 DECLARE_LEVEL(HelloWorld, 1);
 
-// The first swing: three asteroids in a zigzag, and nothing that can hurt.
 HelloWorld::HelloWorld() : Level(1, voidRules()) {
     rules.backdrop = Backdrop::VoidGalaxy;
     rules.gates.exitZ = 1;

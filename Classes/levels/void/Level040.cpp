@@ -1,3 +1,5 @@
+// Three turning beams on the way to the black hole. Clearing it marks Turbulent Space as reached.
+
 #include "app/Keys.h"
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level040, 40);
 
-// Three turning beams on the way to the black hole. Clearing it marks Turbulent Space as reached.
 Level040::Level040() : Level(40, stillRockVoidRules()) {
     rules.coinIconOpens = 1;
     // The shield turns only as knocks turn it.

@@ -1,3 +1,5 @@
+// Eight traps, from the first screen nearly to the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/DriftingTraps.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level10, 10);
 
-// Eight traps, from the first screen nearly to the exit.
 Level10::Level10() : Level(10, voidRules()) {
     rules.hero.bareBodiesFixSpin = false;
     rules.drain = 20;

@@ -1,3 +1,5 @@
+// The first radiation beam, after a lesson on it.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Pickup.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level11, 11);
 
-// The first radiation beam, after a lesson on it.
 Level11::Level11() : Level(11, beamVoidRules()) {
     rules.opening.tutorial = 2;
     rules.beams.burstDelay = 0.5f;

@@ -1,3 +1,5 @@
+// One beam, between the second asteroid and the third.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level12, 12);
 
-// One beam, between the second asteroid and the third.
 Level12::Level12() : Level(12, beamVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Runs;
 

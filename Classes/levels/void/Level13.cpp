@@ -1,3 +1,5 @@
+// Two beams close the left side.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level13, 13);
 
-// Two beams close the left side.
 Level13::Level13() : Level(13, beamVoidRules()) {
     placeGates(h + 1470);
     placeCoins({w / 2 + 60, h + 1050}, {w - 90, h / 2}, {w / 2 + 100, h - 220}, {w / 2 + 200, h + 230});

@@ -1,3 +1,5 @@
+// The first dark level: a plain zigzag, to be flown before the light is gone.
+
 #include "levels/Families.h"
 #include "play/mechanics/Darkness.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level130, 130);
 
-// The first dark level: a plain zigzag, to be flown before the light is gone.
 Level130::Level130() : Level(130, darkVoidRules()) {
     rules.coinIconOpens = 131;
 

@@ -1,3 +1,5 @@
+// A long dark climb with one still beam across its left half.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level131, 131);
 
-// A long dark climb with one still beam across its left half.
 Level131::Level131() : Level(131, darkVoidRules()) {
     rules.coinIconOpens = 132;
 

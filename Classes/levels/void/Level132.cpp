@@ -1,3 +1,5 @@
+// In the dark, a short cut through a black hole, with a bubble trap before it and a beam beyond.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level132, 132);
 
-// In the dark, a short cut through a black hole, with a bubble trap before it and a beam beyond.
 Level132::Level132() : Level(132, darkVoidRules()) {
     rules.gates.heroZ = 7;
     rules.coinIconOpens = 133;

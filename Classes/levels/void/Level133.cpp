@@ -1,3 +1,5 @@
+// A dark zigzag with two bubble traps, and three beams along its left side.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level133, 133);
 
-// A dark zigzag with two bubble traps, and three beams along its left side.
 Level133::Level133() : Level(133, darkVoidRules()) {
     rules.coinIconOpens = 134;
 

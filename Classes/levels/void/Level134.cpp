@@ -1,3 +1,5 @@
+// A wall closes the dark level, and only the teleport that lies below it leads past.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -10,7 +12,6 @@ namespace game {
 
 DECLARE_LEVEL(Level134, 134);
 
-// A wall closes the dark level, and only the teleport that lies below it leads past.
 Level134::Level134() : Level(134, darkVoidRules()) {
     rules.gates.heroZ = 7;
     rules.camera.near = CameraRules::Near::ByAsteroids;

@@ -1,3 +1,5 @@
+// Nothing but the dark, and asteroids that change lanes after every third.
+
 #include "levels/Families.h"
 #include "play/mechanics/Darkness.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level135, 135);
 
-// Nothing but the dark, and asteroids that change lanes after every third.
 Level135::Level135() : Level(135, darkVoidRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
     rules.coinIconOpens = 136;

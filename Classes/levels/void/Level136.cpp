@@ -1,3 +1,5 @@
+// Four beams sweep through the dark, in step.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level136, 136);
 
-// Four beams sweep through the dark, in step.
 Level136::Level136() : Level(136, darkVoidRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
     rules.coinIconOpens = 137;

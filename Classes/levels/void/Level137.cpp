@@ -1,3 +1,5 @@
+// The first void hole, on a short zigzag.
+
 #include "levels/Families.h"
 #include "play/mechanics/RoamingVoid.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level137, 137);
 
-// The first void hole, on a short zigzag.
 Level137::Level137() : Level(137, darkVoidRules()) {
     rules.coinIconOpens = 138;
 

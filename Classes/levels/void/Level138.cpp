@@ -1,3 +1,5 @@
+// A wide zigzag through traps and turning beams; the black hole skips the middle of it, and the coins.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level138, 138);
 
-// A wide zigzag through traps and turning beams; the black hole skips the middle of it, and the coins.
 Level138::Level138() : Level(138, darkVoidRules()) {
     rules.gates.heroZ = 7;
     rules.coinIconOpens = 139;

@@ -1,3 +1,5 @@
+// Six sweeping beams, and near the top a black hole that leads back down.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level139, 139);
 
-// Six sweeping beams, and near the top a black hole that leads back down.
 Level139::Level139() : Level(139, darkVoidRules()) {
     rules.gates.heroZ = 7;
     rules.camera.near = CameraRules::Near::ByAsteroids;

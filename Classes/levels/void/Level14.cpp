@@ -1,3 +1,5 @@
+// A slalom of slanted beams, the last of which slides.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level14, 14);
 
-// A slalom of slanted beams, the last of which slides.
 Level14::Level14() : Level(14, beamVoidRules()) {
     placeGates(h + 1470);
     placeCoins({w / 2, h + 250}, {w / 2 - 150, h / 2 + 250}, {w / 2 - 100, h + 1050}, {w / 2 - 190, h / 2});

@@ -1,3 +1,5 @@
+// Five bubble traps in the dark, and a beam that guards the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level140, 140);
 
-// Five bubble traps in the dark, and a beam that guards the exit.
 Level140::Level140() : Level(140, darkVoidRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
 

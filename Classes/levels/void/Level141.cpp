@@ -1,3 +1,5 @@
+// The longest dark climb, through eight bubble traps and past the first two snowballs.
+
 #include "levels/Families.h"
 #include "play/mechanics/Darkness.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level141, 141);
 
-// The longest dark climb, through eight bubble traps and past the first two snowballs.
 Level141::Level141() : Level(141, darkVoidRules()) {
     rules.camera.near = CameraRules::Near::ByAsteroids;
     rules.hero.bareBodiesFixSpin = false;

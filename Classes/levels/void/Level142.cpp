@@ -1,3 +1,5 @@
+// Three gliding asteroids ferry the hero through the dark.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level142, 142);
 
-// Three gliding asteroids ferry the hero through the dark.
 Level142::Level142() : Level(142, darkVoidRules()) {
     placeGates(h + 2500);
     placeCoins({w / 2, h / 2 - 270}, {w / 2 + 100, h / 2 + 300}, {w / 2 + 200, h + 1460}, {w / 2 - 200, h + 1730});

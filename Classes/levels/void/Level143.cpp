@@ -1,3 +1,5 @@
+// Walls cut the dark into five bands, which the holes join in the order 1, 3, 4, 2, 5.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level143, 143);
 
-// Walls cut the dark into five bands, which the holes join in the order 1, 3, 4, 2, 5.
 Level143::Level143() : Level(143, darkVoidRules()) {
     rules.gates.heroZ = 7;
 

@@ -1,3 +1,5 @@
+// The last dark level: three narrow doors, a hole that leads on, and one that leads back.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/Darkness.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level144, 144);
 
-// The last dark level: three narrow doors, a hole that leads on, and one that leads back.
 Level144::Level144() : Level(144, darkVoidRules()) {
     rules.gates.heroZ = 7;
     rules.camera.near = CameraRules::Near::ByAsteroids;

@@ -1,3 +1,5 @@
+// A beam circles the black hole; higher up, a row of snowballs bars the way.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level145, 145);
 
-// A beam circles the black hole; higher up, a row of snowballs bars the way.
 Level145::Level145() : Level(145, icyVoidRules()) {
     placeGates(h + 5000);
     placeCoins({w / 2 - 220, h - 200}, {w / 2 + 100, h + 3300}, {w / 2 - 150, h + 4040}, {w / 2 + 350, h + 650});

@@ -1,3 +1,5 @@
+// Two beams slide through each other like scissors, and the upper black hole is a setback.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level146, 146);
 
-// Two beams slide through each other like scissors, and the upper black hole is a setback.
 Level146::Level146() : Level(146, icyVoidRules()) {
     placeGates(h + 5000);
     placeCoins({w / 2 + 130, h + 1600}, {w / 2 - 150, h + 3550}, {w / 2, h + 4440}, {w / 2 + 200, h + 400});

@@ -1,3 +1,5 @@
+// A bank of snowballs, then two beams that turn against each other; the black hole leads back to the start.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level147, 147);
 
-// A bank of snowballs, then two beams that turn against each other; the black hole leads back to the start.
 Level147::Level147() : Level(147, icyVoidRules()) {
     placeGates(h + 5000);
     placeCoins({w / 2 - 100, h}, {w / 2, h + 2400}, {w / 2, h + 4440}, {w / 2 + 150, h + 900});

@@ -1,3 +1,5 @@
+// Of two black holes, the lower leads back to the start and the upper past the wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level148, 148);
 
-// Of two black holes, the lower leads back to the start and the upper past the wall.
 Level148::Level148() : Level(148, icyVoidRules()) {
     placeGates(h + 6000);
     placeCoins({w / 2 - 150, h - 200}, {w / 2 + 150, h + 500}, {w / 2, h + 4800}, {w / 2 - 90, h + 3300});

@@ -1,3 +1,5 @@
+// The end of The Void: through a hole past the wall, then snowballs, traps and one last beam.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/DriftingTraps.h"
@@ -9,7 +11,6 @@ namespace game {
 
 DECLARE_LEVEL(Level149, 149);
 
-// The end of The Void: through a hole past the wall, then snowballs, traps and one last beam.
 Level149::Level149() : Level(149, icyVoidRules()) {
     rules.hero.bareBodiesFixSpin = false;
 

@@ -1,3 +1,5 @@
+// Two beams sweep the whole width against each other. A shield saves the hero from the upper one.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level15, 15);
 
-// Two beams sweep the whole width against each other. A shield saves the hero from the upper one.
 Level15::Level15() : Level(15, beamVoidRules()) {
     rules.ending.burstOffset = {0, -50};
     // Straying off the screen does not halt play here: the world and the camera run on.

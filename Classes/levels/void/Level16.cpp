@@ -1,3 +1,5 @@
+// Three beams that linger and then dart.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level16, 16);
 
-// Three beams that linger and then dart.
 Level16::Level16() : Level(16, beamVoidRules()) {
     rules.hero.teleportStops = false;
 

@@ -1,3 +1,5 @@
+// A single asteroid, and one throw through three beams that slide along long diagonals.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level17, 17);
 
-// A single asteroid, and one throw through three beams that slide along long diagonals.
 Level17::Level17() : Level(17, beamVoidRules()) {
     placeGates(h + 1050);
     placeCoins({w - 230, h / 2 + 480}, {w - 420, h / 2 - 480}, {w - 420, h / 2 - 120}, {w / 2 + 70, h + 250});

@@ -1,3 +1,5 @@
+// Three still beams between two that slide, one over the start and one under the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level18, 18);
 
-// Three still beams between two that slide, one over the start and one under the exit.
 Level18::Level18() : Level(18, beamVoidRules()) {
     placeGates(h + 1550);
     placeCoins({w - 50, h / 2 + 180}, {w / 2, h + 900}, {w - 260, h + 400}, {w / 2 + 50, h / 2 - 150});

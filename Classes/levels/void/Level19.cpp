@@ -1,3 +1,5 @@
+// Three upright beams rise and fall like pistons.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level19, 19);
 
-// Three upright beams rise and fall like pistons.
 Level19::Level19() : Level(19, beamVoidRules()) {
     placeGates(h + 1050);
     placeCoins({w - 60, h / 2 - 280}, {w / 2 + 220, h + 300}, {w / 2 - 100, h - 150}, {w / 2 + 50, h + 750});

@@ -1,10 +1,11 @@
+// Five asteroids, with the first hand-overs from side to side.
+
 #include "levels/Families.h"
 
 namespace game {
 
 DECLARE_LEVEL(Level2, 2);
 
-// Five asteroids, with the first hand-overs from side to side.
 Level2::Level2() : Level(2, voidRules()) {
     rules.backdrop = Backdrop::VoidGalaxy;
     if (tallPhone)

@@ -1,3 +1,5 @@
+// One throw past a beam that turns like a propeller.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/OneOff.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level20, 20);
 
-// One throw past a beam that turns like a propeller.
 Level20::Level20() : Level(20, beamVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Runs;
 

@@ -1,3 +1,5 @@
+// The first black hole: one screen, cut in two by a wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level21, 21);
 
-// The first black hole: one screen, cut in two by a wall.
 Level21::Level21() : Level(21, holeVoidRules()) {
     rules.opening = {.tutorial = 3, .waits = OpeningRules::Wait::Nothing, .fanfare = false};
     rules.camera.follow = CameraRules::Follow::None;

@@ -1,3 +1,5 @@
+// One wall, and a black hole near the start that works only once.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level22, 22);
 
-// One wall, and a black hole near the start that works only once.
 Level22::Level22() : Level(22, holeVoidRules()) {
     rules.drain = 8;
 

@@ -1,3 +1,5 @@
+// A relay: two walls close the level, and only the holes lead past them.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level23, 23);
 
-// A relay: two walls close the level, and only the holes lead past them.
 Level23::Level23() : Level(23, holeVoidRules()) {
     // The hero flies behind the two upper asteroids and behind the exit.
     rules.gates.heroZ = 2;

@@ -1,3 +1,5 @@
+// The black hole lies over a slanted wall, and a gap in the last wall leads to the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level24, 24);
 
-// The black hole lies over a slanted wall, and a gap in the last wall leads to the exit.
 Level24::Level24() : Level(24, holeVoidRules()) {
     rules.gates.heroZ = 0;
 

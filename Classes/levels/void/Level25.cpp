@@ -1,3 +1,5 @@
+// Two walls with a narrow gap each. The upper black hole is a setback: both lead to the same white hole.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level25, 25);
 
-// Two walls with a narrow gap each. The upper black hole is a setback: both lead to the same white hole.
 Level25::Level25() : Level(25, holeVoidRules()) {
     placeGates(h + 1080);
     placeCoins({w / 2 + 20, h + 400}, {w - 90, h / 2 + 430}, {w / 2, h / 2 - 440}, {w / 2 + 80, h / 2 + 160});

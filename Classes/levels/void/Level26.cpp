@@ -1,3 +1,5 @@
+// Through a gap, through the hole and through another gap, on two asteroids and little energy.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level26, 26);
 
-// Through a gap, through the hole and through another gap, on two asteroids and little energy.
 Level26::Level26() : Level(26, holeVoidRules()) {
     rules.drain = 8;
 

@@ -1,3 +1,5 @@
+// A choice of two black holes: the left one leads to the top, the right one to a stretch with no way on.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level27, 27);
 
-// A choice of two black holes: the left one leads to the top, the right one to a stretch with no way on.
 Level27::Level27() : Level(27, holeVoidRules()) {
     rules.gates.exitZ = 999;
 

@@ -1,3 +1,5 @@
+// A black hole on either side; the left one comes out under a slanted wall.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level28, 28);
 
-// A black hole on either side; the left one comes out under a slanted wall.
 Level28::Level28() : Level(28, holeVoidRules()) {
     rules.gates.exitZ = 999;
     rules.drain = 8;

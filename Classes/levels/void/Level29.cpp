@@ -1,3 +1,5 @@
+// Three storeys: a gap leads to the first black holes, and one more black hole to the top.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level29, 29);
 
-// Three storeys: a gap leads to the first black holes, and one more black hole to the top.
 Level29::Level29() : Level(29, holeVoidRules()) {
     rules.gates.exitZ = 999;
     rules.opening.fanfareOnlyOnSkip = false;

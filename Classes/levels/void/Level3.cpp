@@ -1,3 +1,5 @@
+// Up the middle, through a pair of asteroids and over two long gaps.
+
 #include "app/Utils.h"
 #include "levels/Families.h"
 #include "play/mechanics/OneOff.h"
@@ -6,7 +8,6 @@ namespace game {
 
 DECLARE_LEVEL(Level3, 3);
 
-// Up the middle, through a pair of asteroids and over two long gaps.
 Level3::Level3() : Level(3, voidRules()) {
     rules.exit.when = ExitRules::When::AfterStep;
     rules.coinsSparkle = false;

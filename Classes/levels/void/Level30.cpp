@@ -1,3 +1,5 @@
+// A maze of six walls, with a black hole behind each of its two gaps.
+
 #include "levels/Families.h"
 #include "play/mechanics/FixedBarrier.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level30, 30);
 
-// A maze of six walls, with a black hole behind each of its two gaps.
 Level30::Level30() : Level(30, holeVoidRules()) {
     rules.gates.exitZ = 999;
     rules.drain = 8;

@@ -1,3 +1,5 @@
+// The first thrown rock, and a beam that sweeps aslant in front of the black hole.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level31, 31);
 
-// The first thrown rock, and a beam that sweeps aslant in front of the black hole.
 Level31::Level31() : Level(31, rockVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     rules.hero.shieldSpin = 1;

@@ -1,3 +1,5 @@
+// A beam slides along its own length across the way; the black hole beside it is a short cut.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level32, 32);
 
-// A beam slides along its own length across the way; the black hole beside it is a short cut.
 Level32::Level32() : Level(32, stillRockVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     rules.hero.shieldSpin = Coupling::idleSpin;

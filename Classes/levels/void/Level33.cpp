@@ -1,3 +1,5 @@
+// Between two beams to the black hole, and past a sweeping one into the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level33, 33);
 
-// Between two beams to the black hole, and past a sweeping one into the exit.
 Level33::Level33() : Level(33, rockVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     placeGates(h + 1470);

@@ -1,3 +1,5 @@
+// An upright beam rides up and down before the black hole, and three more guard the exit.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level34, 34);
 
-// An upright beam rides up and down before the black hole, and three more guard the exit.
 Level34::Level34() : Level(34, rockVoidRules()) {
     rules.ending.worldAfterBurst = EndingRules::WorldAfterBurst::Stops; // After the rock's blow too.
     placeGates(h + 2470);

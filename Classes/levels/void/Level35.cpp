@@ -1,3 +1,5 @@
+// Three sweeping beams, then two slanted walls, on energy that drains fast.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level35, 35);
 
-// Three sweeping beams, then two slanted walls, on energy that drains fast.
 Level35::Level35() : Level(35, rockVoidRules()) {
     rules.drain = 5;
 

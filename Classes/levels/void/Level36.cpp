@@ -1,3 +1,5 @@
+// A beam circles the black hole, and the hero rolls the other way round both asteroids.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level36, 36);
 
-// A beam circles the black hole, and the hero rolls the other way round both asteroids.
 Level36::Level36() : Level(36, stillRockVoidRules()) {
     rules.hero.spin = 0;
 

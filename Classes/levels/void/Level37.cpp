@@ -1,3 +1,5 @@
+// A turning beam, then two that ride up and down on either side of the black hole.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -8,7 +10,6 @@ namespace game {
 
 DECLARE_LEVEL(Level37, 37);
 
-// A turning beam, then two that ride up and down on either side of the black hole.
 Level37::Level37() : Level(37, rockVoidRules()) {
     rules.drain = 5;
 

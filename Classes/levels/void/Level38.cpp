@@ -1,3 +1,5 @@
+// A beam laps the black hole widely and fast.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level38, 38);
 
-// A beam laps the black hole widely and fast.
 Level38::Level38() : Level(38, stillRockVoidRules()) {
     rules.hero.spin = 10;
 

@@ -1,3 +1,5 @@
+// A long zigzag through two pairs of holes, with three beams sweeping in step.
+
 #include "levels/Families.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/HolePassage.h"
@@ -7,7 +9,6 @@ namespace game {
 
 DECLARE_LEVEL(Level39, 39);
 
-// A long zigzag through two pairs of holes, with three beams sweeping in step.
 Level39::Level39() : Level(39, rockVoidRules()) {
     rules.hero.spin = 10;
 

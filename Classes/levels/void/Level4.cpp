@@ -1,3 +1,5 @@
+// A tall zigzag, with a free coin magnet by the first asteroid.
+
 #include "levels/Families.h"
 #include "play/mechanics/Pickup.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level4, 4);
 
-// A tall zigzag, with a free coin magnet by the first asteroid.
 Level4::Level4() : Level(4, voidRules()) {
     placeGates(h + 3000);
     placeCoins({w / 2 - 50, h / 2 - 200}, {w / 2 - 150, h + 500}, {w / 2 - 150, h + 1300}, {w / 2 + 150, h + 2400});

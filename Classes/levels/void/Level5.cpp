@@ -1,10 +1,11 @@
+// The last climb without hazards: asteroids alone and in a pair.
+
 #include "levels/Families.h"
 
 namespace game {
 
 DECLARE_LEVEL(Level5, 5);
 
-// The last climb without hazards: asteroids alone and in a pair.
 Level5::Level5() : Level(5, voidRules()) {
     rules.hero.tagsThatFreeSpin = {};
 

@@ -1,3 +1,5 @@
+// The first bubble traps drift across the foot of a long zigzag.
+
 #include "levels/Families.h"
 #include "play/mechanics/DriftingTraps.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level6, 6);
 
-// The first bubble traps drift across the foot of a long zigzag.
 Level6::Level6() : Level(6, voidRules()) {
     rules.hero.bareBodiesFixSpin = false;
 

@@ -1,3 +1,5 @@
+// Wide gaps between the asteroids, and three traps that rise into them.
+
 #include "levels/Families.h"
 #include "play/mechanics/DriftingTraps.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level7, 7);
 
-// Wide gaps between the asteroids, and three traps that rise into them.
 Level7::Level7() : Level(7, voidRules()) {
     placeGates(h + 6000);
     placeCoins({w / 2 + 90, h}, {w / 2 + 50, h + 4700}, {w / 2, h + 2550}, {w / 2 + 170, h + 950});

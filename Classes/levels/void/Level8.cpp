@@ -1,3 +1,5 @@
+// Up the left side and then the right, through six traps.
+
 #include "levels/Families.h"
 #include "play/mechanics/DriftingTraps.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level8, 8);
 
-// Up the left side and then the right, through six traps.
 Level8::Level8() : Level(8, voidRules()) {
     rules.hero.bareBodiesFixSpin = false;
     rules.drain = 20;

@@ -1,3 +1,5 @@
+// A shaft lined with pairs of asteroids, which five traps cross.
+
 #include "levels/Families.h"
 #include "play/mechanics/DriftingTraps.h"
 
@@ -5,7 +7,6 @@ namespace game {
 
 DECLARE_LEVEL(Level9, 9);
 
-// A shaft lined with pairs of asteroids, which five traps cross.
 Level9::Level9() : Level(9, voidRules()) {
     rules.drain = 20;
 

@@ -1,3 +1,6 @@
+// When a frame filled on the processor is shown: on a beat that follows what nine in ten of the latest frames took, so
+// that frames reach the eye evenly spaced however unevenly their work falls.
+
 #include "engine/render/window/FrameBeat.h"
 
 #include "engine/render/window/WithinAllBut.h"

@@ -1,3 +1,6 @@
+// The one model of what frames cost at each share of the window's side and on each count of threads, worked out from
+// what the latest frames took, on which the window chooses its scale and its threads.
+
 #include "engine/render/window/FrameCosts.h"
 
 #include <algorithm>
