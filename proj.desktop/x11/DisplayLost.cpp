@@ -24,8 +24,9 @@
 // with `_Exit`, which runs no destructor and no atexit handler, neither ours nor those of SDL and the drivers, that
 // could talk to X.
 //
-// A connection that the server closed is met as the end of what it sends, not as a write into it: xcb waits for its
-// socket to be readable and writable at once and reads first, so no SIGPIPE ends the game before the handler runs.
+// A connection that the server closed is mostly met as the end of what it sends; but a write into it that comes
+// first, as when the server goes while the window is being made, raises SIGPIPE, which would end the game with no
+// word and its lock file left. So while this lives, SIGPIPE is ignored: the write fails, and xcb calls the handler.
 //
 // The save itself is written as every flush is, to a new file renamed through the folder held, and makes no X call:
 // so a break never falls within a flush of the main thread's. The one other thread that touches the store is the one
@@ -68,11 +69,16 @@ void onHangUp(int) {
 }
 
 struct sigaction hangUpsBefore {};
+struct sigaction brokenPipesBefore {};
 
 } // namespace
 
 DisplayLost::DisplayLost() {
     xlibsHandler = XSetIOErrorHandler(onBroken);
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    sigemptyset(&ignored.sa_mask);
+    sigaction(SIGPIPE, &ignored, &brokenPipesBefore);
     if (sigaction(SIGHUP, nullptr, &hangUpsBefore) == 0 && hangUpsBefore.sa_handler == SIG_DFL) {
         struct sigaction hangUps {};
         hangUps.sa_handler = onHangUp;
@@ -83,6 +89,7 @@ DisplayLost::DisplayLost() {
 
 DisplayLost::~DisplayLost() {
     sigaction(SIGHUP, &hangUpsBefore, nullptr);
+    sigaction(SIGPIPE, &brokenPipesBefore, nullptr);
     XSetIOErrorHandler(xlibsHandler);
 }
 
