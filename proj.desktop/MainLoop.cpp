@@ -56,6 +56,7 @@ void MainLoop::playFrame() {
         controls_.updateTilt();
         engine::director().tick();
     }
+    engine::settings().keepHeld();
     const Clock::time_point ticked = Clock::now();
     window_.fitFrame();
     const int drawCalls = renderer_.drawFrame(engine::director());

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 std::string failureAt(const std::system_error& error, const fs::path& folder) {
     if (dynamic_cast<const heldFolder::TakenByAnother*>(&error))
         return "the folder was replaced while the game played, and another game holds the new one";
+    if (dynamic_cast<const heldFolder::RemovedAsItSaved*>(&error))
+        return "the folder was removed as the game saved in it";
     const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
     if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
         return error.code().message();
@@ -21,7 +23,11 @@ std::string failureAt(const std::system_error& error, const fs::path& folder) {
     return file.string() + ": " + error.code().message();
 }
 
-std::string whatWouldLetItSave(const std::error_code& error) {
+std::string whatWouldLetItSave(const std::system_error& failure, Next next) {
+    // A game that is ending makes no next save, and has nothing to ask of the player that would save what it played.
+    if (dynamic_cast<const heldFolder::RemovedAsItSaved*>(&failure))
+        return next == Next::Save ? "The next save makes it anew" : "Nothing is saved as the game ends";
+    const std::error_code& error = failure.code();
     using enum std::errc;
     if (error == permission_denied || error == operation_not_permitted)
         return "Let this user write to that folder";

@@ -1,3 +1,4 @@
+// What the store tells the player of a save that failed, or of a save folder that it cannot hold.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +12,10 @@ namespace engine::saveWording {
 /// What failed, and on which file where one file and not the folder itself failed, as one that cannot be made in a
 /// folder that is there: "No such file or directory" alone would seem to deny the folder.
 std::string failureAt(const std::system_error& error, const std::filesystem::path& folder);
-/// What would let the game save after a failure of this kind.
-std::string whatWouldLetItSave(const std::error_code& error);
+/// Whether another save comes after the one that failed, as one does in play, or the game is ending.
+enum class Next { Save, None };
+/// What would let the game save after this failure.
+std::string whatWouldLetItSave(const std::system_error& error, Next next);
 /// Why the folder cannot be held, and what the player can do about it.
 std::string lockRefusal(const std::filesystem::path& folder, const std::system_error& error);
 /// That another game holds the folder, and what the player can do about it.

@@ -1,3 +1,4 @@
+// The store of the game's progress: how it holds its folder, reads the file and makes each save durable.
 #include "engine/storage/Settings.h"
 
 #include "engine/Log.h"
@@ -66,7 +67,7 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over values that it read itself
 Settings::~Settings() {
-    flush();
+    save(saveWording::Next::None);
 }
 
 template <class T>
@@ -316,6 +317,26 @@ void Settings::report(const std::string& failure, const std::string& remedy) {
 }
 
 bool Settings::flush() {
+    return save(saveWording::Next::Save);
+}
+
+void Settings::keepHeld() {
+    // Often enough that a second game meets the lock again within seconds of its removal, seldom enough to cost
+    // nothing: taking it again is some dozen calls to the system.
+    constexpr std::chrono::seconds renewalPeriod{2};
+    if (!name_)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRenewal_)
+        return;
+    nextRenewal_ = now + renewalPeriod;
+    name_->renew();
+}
+
+bool Settings::save(saveWording::Next next) {
+    // In memory only, or let go of: nothing to hold, to write or to take back.
+    if (directory_.empty())
+        return true;
     // A lock file removed meanwhile, by hand or by what clears /tmp, is taken again: a second game is still refused.
     if (name_)
         name_->renew();
@@ -323,14 +344,11 @@ bool Settings::flush() {
     if (!unreadable_.empty())
         return false;
     try {
-        if (dirty_ && !directory_.empty())
+        if (dirty_)
             writeAgainIfTheFolderWent();
     } catch (const std::system_error& error) {
-        const bool folderWent = lock_ && lock_->isRemoved();
-        const std::string failure =
-            folderWent ? "the folder was removed as the game saved in it" : saveWording::failureAt(error, directory_);
-        const std::string remedy =
-            folderWent ? "The next save makes it anew" : saveWording::whatWouldLetItSave(error.code());
+        const std::string failure = saveWording::failureAt(error, directory_);
+        const std::string remedy = saveWording::whatWouldLetItSave(error, next);
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
             warn("The game could not be saved in %s: %s. %s.", quotedName(directory_.string()).c_str(), failure.c_str(),
@@ -350,7 +368,7 @@ bool Settings::flush() {
 }
 
 bool Settings::letGo() {
-    const bool saved = flush();
+    const bool saved = save(saveWording::Next::None);
     directory_.clear(); // nothing is written into a folder that another may hold now
     lock_.reset();
     name_.reset();
@@ -358,34 +376,44 @@ bool Settings::letGo() {
 }
 
 void Settings::writeAgainIfTheFolderWent() {
+    const std::string bytes = stored();
+    holdFolderAtPath();
     try {
-        write();
+        writeInto(*lock_, bytes);
     } catch (const std::system_error&) {
         // Removed as the game saved in it, the folder is made anew at once, rather than by the next save: a game that
-        // ends now would have said that it could not save, and then saved as it closed.
-        if (!lock_ || !lock_->isRemoved())
+        // ends now would have said that it could not save, and then saved as it closed. A folder that was gone before
+        // the save began, and cannot be made anew, is said as what stops it.
+        if (!lock_->isRemoved())
             throw;
-        write();
+        holdFolderAtPath();
+        try {
+            writeInto(*lock_, bytes);
+        } catch (const std::system_error&) {
+            if (lock_->isRemoved())
+                throw heldFolder::RemovedAsItSaved();
+            throw;
+        }
     }
 }
 
-void Settings::write() {
+std::string Settings::stored() const {
     // Each key in the order of its bytes, one a line, as the JSON library writes an object of ours.
     std::map<std::string_view, std::string> texts;
     for (const auto& [key, value] : values_)
         texts[key] = asJson(value).dump();
     for (const auto& [key, value] : kept_)
         texts[key] = value;
-    std::string stored = "{";
+    std::string bytes = "{";
     for (const auto& [key, text] : texts)
-        stored.append(stored.size() > 1 ? ",\n " : "\n ").append(nlohmann::json(key).dump()).append(": ").append(text);
-    stored += texts.empty() ? "}\n" : "\n}\n";
+        bytes.append(bytes.size() > 1 ? ",\n " : "\n ").append(nlohmann::json(key).dump()).append(": ").append(text);
+    bytes += texts.empty() ? "}\n" : "\n}\n";
+    return bytes;
+}
 
-    holdFolderAtPath();
+void Settings::writeInto(File& folder, const std::string& bytes) {
     // Every file is made, renamed and synced in the folder held, found by the handle that holds it rather than by its
     // name: a folder put under the name meanwhile, another game's, is never written into.
-    File& folder = *lock_;
-
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
         heldFolder::moveAside(folder, inTheWay_.back());
 
@@ -398,7 +426,7 @@ void Settings::write() {
     heldFolder::clear(folder, heldFolder::pendingName);
     File pending(folder, heldFolder::pendingName, File::Mode::Replace);
     try {
-        pending.write(stored);
+        pending.write(bytes);
         pending.sync();
     } catch (const std::system_error&) {
         // Cut short, by a full disk as a rule: what it holds is of no use to a start, and would only puzzle the player.
