@@ -9,8 +9,8 @@ namespace engine {
 
 /// A lock on a folder's name rather than on the folder: while it is held, no other lock is taken on that name, in this
 /// process or another of this user on this machine, whatever folder stands under the name, or whether one does. A
-/// process in another network namespace is kept out too, unless it also has a /tmp and a home of its own, or no folder
-/// for lock files is this user's alone (which the game says in one line). It goes when it is released, destroyed or its
+/// process in another network namespace is kept out too, unless the two share no folder for lock files that is this
+/// user's alone (where this one has none, the game says so in one line). It goes when it is released, destroyed or its
 /// process ends, however that ends; a process killed leaves an empty file, which the next lock that lets go removes.
 class NameLock {
 public:
