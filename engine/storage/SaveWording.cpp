@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/storage/HeldFolder.h"
+#include "engine/storage/TolerantJson.h"
 
 #include <cerrno>
 #include <limits>
@@ -73,6 +74,60 @@ std::string shortened(std::string text) {
         text.append("...");
     }
     return text;
+}
+
+namespace {
+
+std::string savedGameIn(const fs::path& folder) {
+    return "The saved game in " + quotedName(folder.string());
+}
+
+/// A value as it is written in the file, on one line and cut short.
+std::string shown(std::string_view written) {
+    return shortened(tolerantJson::inOneLine(written));
+}
+
+} // namespace
+
+std::string strayValue(const fs::path& folder, std::string_view written, const std::string& key,
+                       const std::string& belongs, const std::string& standIn) {
+    return savedGameIn(folder) + " holds " + shown(written) + " under \"" + key + "\", where " + belongs +
+           " belongs: " + standIn + " stands in its place.";
+}
+
+std::string noNumberFromOutside(const fs::path& folder, std::string_view written, const std::string& key,
+                                const std::string& readAs) {
+    return savedGameIn(folder) + " holds " + shown(written) + " under \"" + key +
+           "\", where a number belongs: it is read as " + readAs + ", and left as it is.";
+}
+
+std::string folderMadeAnew(const fs::path& folder) {
+    return "The folder " + quotedName(folder.string()) +
+           " was moved away or removed while the game played: the game saves in a new one of that name.";
+}
+
+std::string folderReplaced(const fs::path& folder, bool keepsASave) {
+    return "The folder " + quotedName(folder.string()) +
+           " was replaced while the game played: the game saves in the one there now" +
+           (keepsASave ? ", keeping the save found there as the last good one." : ".");
+}
+
+std::string unreadable(const fs::path& folder, const std::string& why) {
+    return savedGameIn(folder) + " cannot be read (" + why +
+           "). It is left as it is, and nothing will be saved until the game may read it.";
+}
+
+std::string damaged(const fs::path& folder, bool fromTheLastGood) {
+    return savedGameIn(folder) + " is damaged; starting " + (fromTheLastGood ? "from the last good one" : "afresh") +
+           ".";
+}
+
+std::string notSaved(const fs::path& folder, const std::string& failure, const std::string& remedy) {
+    return "The game could not be saved in " + quotedName(folder.string()) + ": " + failure + ". " + remedy + ".";
+}
+
+std::string savedAfterAll(const fs::path& folder) {
+    return "The game has been saved in " + quotedName(folder.string()) + " after all.";
 }
 
 } // namespace engine::saveWording

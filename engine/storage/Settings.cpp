@@ -150,13 +150,11 @@ void Settings::meet(const Requirement& requirement) {
         isSound = stored == asJson(sound); // 3.0 is 3
     }
     if (!isSound)
-        warn("The saved game in %s holds %s under \"%s\", where %s belongs: %s stands in its place.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
-             key.c_str(),
-             saveWording::whatBelongs(std::holds_alternative<bool>(requirement.standIn), requirement.lowest,
-                                      requirement.highest)
-                 .c_str(),
-             asJson(sound).dump().c_str());
+        warn("%s", saveWording::strayValue(directory_, written, key,
+                                           saveWording::whatBelongs(std::holds_alternative<bool>(requirement.standIn),
+                                                                    requirement.lowest, requirement.highest),
+                                           asJson(sound).dump())
+                       .c_str());
     set(key, sound);
 }
 
@@ -174,9 +172,8 @@ void Settings::readFromOutside(const Requirement& requirement, const std::string
         read = nearestWithin(std::abs(number) < 1 ? least : number, Limits::min(), Limits::max(),
                              [] { return Limits::max(); });
     } else {
-        warn("The saved game in %s holds %s under \"%s\", where a number belongs: it is read as %s, and left as it is.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
-             key.c_str(), asJson(requirement.standIn).dump().c_str());
+        warn("%s",
+             saveWording::noNumberFromOutside(directory_, written, key, asJson(requirement.standIn).dump()).c_str());
     }
     // Kept as the file writes it (`kept_`), since the game does not write it.
     values_[key] = read;
@@ -228,15 +225,9 @@ void Settings::holdFolderAtPath() {
     if (!there->tryLock())
         throw heldFolder::TakenByAnother();
     // Said once a save lands there: a save that fails after all is said in its own line, and this waits for the next.
-    if (wasEmpty) {
-        folderTaken_ = "The folder " + quotedName(directory_.string()) +
-                       " was moved away or removed while the game played: the game saves in a new one of that name.";
-    } else {
-        const bool keepsASave = heldFolder::isPresent(*there, heldFolder::currentName);
-        folderTaken_ = "The folder " + quotedName(directory_.string()) +
-                       " was replaced while the game played: the game saves in the one there now" +
-                       (keepsASave ? ", keeping the save found there as the last good one." : ".");
-    }
+    folderTaken_ =
+        wasEmpty ? saveWording::folderMadeAnew(directory_)
+                 : saveWording::folderReplaced(directory_, heldFolder::isPresent(*there, heldFolder::currentName));
     lock_.reset();
     lock_.emplace(std::move(*there));
     // What was found in the old folder says nothing of the new one.
@@ -271,13 +262,10 @@ void Settings::load() {
         inTheWay_.emplace_back(name);
     }
     if (!unreadable_.empty()) {
-        warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
-             "may read it.",
-             quotedName(directory_.string()).c_str(), unreadable_.c_str());
-        report("The saved game cannot be read", "Let this user read the files in that folder");
+        warn("%s", saveWording::unreadable(directory_, unreadable_).c_str());
+        report(saveWording::unreadableFailure, saveWording::unreadableRemedy);
     } else if (damaged) {
-        warn("The saved game in %s is damaged; starting %s.", quotedName(directory_.string()).c_str(),
-             loaded ? "from the last good one" : "afresh");
+        warn("%s", saveWording::damaged(directory_, loaded).c_str());
     }
 }
 
@@ -335,8 +323,10 @@ void Settings::keepHeld() {
 
 bool Settings::save(saveWording::Next next) {
     // In memory only, or let go of: nothing to hold, to write or to take back.
-    if (directory_.empty())
+    if (directory_.empty()) {
+        dirty_ = false;
         return true;
+    }
     // A lock file removed meanwhile, by hand or by what clears /tmp, is taken again: a second game is still refused.
     if (name_)
         name_->renew();
@@ -351,17 +341,15 @@ bool Settings::save(saveWording::Next next) {
         const std::string remedy = saveWording::whatWouldLetItSave(error, next);
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s. %s.", quotedName(directory_.string()).c_str(), failure.c_str(),
-                 remedy.c_str());
+            warn("%s", saveWording::notSaved(directory_, failure, remedy).c_str());
         report(failure, remedy);
         return false;
     }
     // What became of the save, once: a line that said that it could not be made is taken back.
-    const char* afterAll = failureReported_ ? " The game has been saved there after all." : "";
     if (!folderTaken_.empty())
-        warn("%s%s", folderTaken_.c_str(), afterAll);
+        warn("%s%s", folderTaken_.c_str(), failureReported_ ? saveWording::savedThereAfterAll : "");
     else if (failureReported_)
-        warn("The game has been saved in %s after all.", quotedName(directory_.string()).c_str());
+        warn("%s", saveWording::savedAfterAll(directory_).c_str());
     folderTaken_.clear();
     dirty_ = failureReported_ = false;
     return true;
