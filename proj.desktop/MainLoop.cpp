@@ -1,3 +1,5 @@
+// The desktop's main loop: a frame of ticks, drawing and presenting on the display's beat, and waiting for events while
+// hidden.
 #include "MainLoop.h"
 
 #include "engine/Engine.h"
@@ -37,11 +39,15 @@ MainLoop::MainLoop(Window& window, engine::Application& application)
 
 void MainLoop::run() {
     frameStart_ = Clock::now() - framePeriod;
+    // Hidden, the game waits for events, and wakes only every few seconds to keep its save's name held.
+    constexpr int keepHeldEvery = 2000; // milliseconds
     while (!closed_) {
         if (!inBackground_)
             playFrame();
-        else if (SDL_Event event; SDL_WaitEvent(&event))
+        else if (SDL_Event event; SDL_WaitEventTimeout(&event, keepHeldEvery))
             handle(event);
+        else
+            engine::settings().keepHeld();
     }
 }
 

@@ -1,3 +1,4 @@
+// The desktop game's start: its options, the save, the display and the window opened in order, then play.
 #include "AppDelegate.h"
 #include "DesktopBridge.h"
 #include "MainLoop.h"

@@ -133,13 +133,22 @@ env -u DISPLAY "$program" --save-dir "$save" 2>"$work/windowless" || status=$?
 rm -rf "$locks"
 
 # A lock file removed while the game plays, or its folder replaced, in every place that holds one, is taken again
-# within seconds, with no save meanwhile: a level left alone saves nothing for as long as it is played.
+# within seconds, with no save meanwhile: a level left alone saves nothing for as long as it is played, and a hidden
+# window saves once, as it hides.
 removals=(
-    'the lock files removed' "rm -f $locks/* $own_locks/*"
-    'the lock folders replaced' "mv $locks $work/old-locks && mkdir -m 0700 $locks && rm -rf $own_locks"
+    'the lock files removed' "rm -f $locks/* $own_locks/*" shown
+    'the lock folders replaced' "mv $locks $work/old-locks && mkdir -m 0700 $locks && rm -rf $own_locks" shown
+    'the lock files removed while the window is hidden' "rm -f $locks/* $own_locks/*" hidden
 )
-for ((i = 0; i < ${#removals[@]}; i += 2)); do
+for ((i = 0; i < ${#removals[@]}; i += 3)); do
     play
+    if [[ ${removals[i + 2]} == hidden ]]; then
+        xdotool search --sync --name '^Quorvane$' windowunmap
+        for ((tries = 0; tries < 100; ++tries)); do
+            grep -q "entering the background" "$log" && break
+            sleep 0.1
+        done
+    fi
     sh -c "${removals[i + 1]}"
     for ((tries = 0; tries < 100; ++tries)); do
         [[ -n $(ls -A "$locks" 2>/dev/null) ]] && break
