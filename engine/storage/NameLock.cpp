@@ -368,8 +368,7 @@ void NameLock::release() {
         ::rmdir(place.c_str()); // if no other game has a lock in it
     // And the folders that were made for them, the deepest first, where nothing else has been put in them since: a
     // game that ends before it saves leaves the player's home as it found it.
-    for (auto made = made_.rbegin(); made != made_.rend(); ++made)
-        ::rmdir(made->c_str());
+    std::for_each(made_.rbegin(), made_.rend(), [](const std::filesystem::path& made) { ::rmdir(made.c_str()); });
     made_.clear();
     files_.clear();
     keys_.clear();

@@ -16,7 +16,7 @@ std::string failureAt(const std::system_error& error, const std::filesystem::pat
 /// Whether another save comes after the one that failed, as one does in play, or the game is ending.
 enum class Next { Save, None };
 /// What would let the game save after this failure.
-std::string whatWouldLetItSave(const std::system_error& error, Next next);
+std::string whatWouldLetItSave(const std::system_error& failure, Next next);
 /// Why the folder cannot be held, and what the player can do about it.
 std::string lockRefusal(const std::filesystem::path& folder, const std::system_error& error);
 /// That another game holds the folder, and what the player can do about it.
