@@ -40,11 +40,15 @@ MainLoop::MainLoop(Window& window, engine::Application& application)
 
 void MainLoop::run() {
     frameStart_ = Clock::now() - framePeriod;
+    // Hidden, the game waits for events, and wakes only every few seconds to keep its save's name held.
+    constexpr int keepHeldEvery = 2000; // milliseconds
     while (!closed_) {
         if (!inBackground_)
             playFrame();
-        else if (SDL_Event event; SDL_WaitEvent(&event))
+        else if (SDL_Event event; SDL_WaitEventTimeout(&event, keepHeldEvery))
             handle(event);
+        else
+            engine::settings().keepHeld();
     }
 }
 
@@ -59,6 +63,7 @@ void MainLoop::playFrame() {
         controls_.updateTilt();
         engine::director().tick();
     }
+    engine::settings().keepHeld();
     const Clock::time_point ticked = Clock::now();
     window_.fitFrame();
     const int drawCalls = renderer_.drawFrame(engine::director());

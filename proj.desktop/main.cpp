@@ -127,7 +127,7 @@ void play(const Options& options) {
     doing = "playing";
     desktop::MainLoop(window, application).run();
     doing = "saving";
-    settings().flush();
+    settings().letGo(); // the last save: what it tells of a failure promises no other
 }
 
 /// The catalogue's numbers as runs, such as "1-189 and 230".

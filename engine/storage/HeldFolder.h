@@ -1,3 +1,5 @@
+// The files of a save in the folder that the store holds: their names, and how each is made, set aside and put in
+// place.
 #pragma once
 
 #include "engine/storage/File.h"
@@ -38,6 +40,12 @@ bool showsNoFileOfOurs(const std::error_code& error);
 class TakenByAnother : public std::system_error {
 public:
     TakenByAnother() : std::system_error(std::make_error_code(std::errc::device_or_resource_busy)) {}
+};
+
+/// The folder held was removed as the game saved in it, and the one made anew in its place was removed as well.
+class RemovedAsItSaved : public std::system_error {
+public:
+    RemovedAsItSaved() : std::system_error(std::make_error_code(std::errc::no_such_file_or_directory)) {}
 };
 
 } // namespace engine::heldFolder

@@ -91,20 +91,24 @@ bool isThisUsers(int folder, mode_t others) {
 }
 
 /// Opens the folder of lock files, making what is missing of it below its base, each part of it this user's, no link,
-/// and none that another user may write in. -1 if it cannot be had, or is not this user's alone: another user could
-/// hold every name in it, or swap it for one of theirs. The base of a shared place is anyone's, as /tmp is.
-int openLockFolder(const NameLock::Place& place, bool isOwn) {
+/// and none that another user may write in, and adding each folder that it made to `made`. -1 if it cannot be had, or
+/// is not this user's alone: another user could hold every name in it, or swap it for one of theirs. The base of a
+/// shared place is anyone's, as /tmp is.
+int openLockFolder(const NameLock::Place& place, bool isOwn, std::vector<std::filesystem::path>& made) {
     int folder = ::open(place.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isOwn ? O_NOFOLLOW : 0));
     if (folder >= 0 && isOwn && !isThisUsers(folder, 022)) {
         ::close(folder);
         return -1;
     }
+    std::filesystem::path reached = place.base;
     for (auto part = place.below.begin(); folder >= 0 && part != place.below.end(); ++part) {
+        reached /= *part;
         int inner = -1;
         // Made again where a game that let go removed it between the two: a place that could not be had for that
         // would send this game to another one, where it meets none of the games on its name.
         for (int attempt = 0; attempt < 100 && inner < 0; ++attempt) {
-            ::mkdirat(folder, part->c_str(), 0700);
+            if (::mkdirat(folder, part->c_str(), 0700) == 0 && std::ranges::find(made, reached) == made.end())
+                made.push_back(reached);
             inner = ::openat(folder, part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner < 0 && errno != ENOENT)
                 break;
@@ -141,11 +145,12 @@ bool isStillNamed(const NameLock::LockFile& held) {
 /// in every network namespace. The lock goes when the file closes, also when its process is killed; the file itself
 /// is removed by whoever holds the lock, and a lock taken on a file that has meanwhile been removed, or on one in a
 /// lock folder that has, is let go and taken again.
-Claim claimFile(const NameLock::Place& place, bool isOwn, const std::string& key, NameLock::LockFile& held) {
+Claim claimFile(const NameLock::Place& place, bool isOwn, const std::string& key, NameLock::LockFile& held,
+                std::vector<std::filesystem::path>& made) {
     constexpr int mostWaitsForAHolder = 20;
     int heldBySomeone = 0;
     for (int attempt = 0; attempt < 100 + mostWaitsForAHolder; ++attempt) {
-        const int folder = openLockFolder(place, isOwn);
+        const int folder = openLockFolder(place, isOwn, made);
         if (folder < 0)
             return Claim::NoLocks;
         const int file = ::openat(folder, key.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -203,11 +208,33 @@ void removeLeftovers(int folder) {
     ::closedir(entries);
 }
 
+/// This user's id outside the user namespace that the process is in: a sandbox that maps the player to root still
+/// shares /tmp and the home with the player's other games, and has to meet them under the same names. One level out
+/// is all that the namespace tells; where it tells nothing, the id within it.
+uid_t idOutsideTheUserNamespace(uid_t inside) {
+    std::FILE* map = std::fopen("/proc/self/uid_map", "re");
+    if (map == nullptr)
+        return inside;
+    unsigned long first = 0;
+    unsigned long outside = 0;
+    unsigned long count = 0;
+    uid_t found = inside;
+    while (std::fscanf(map, "%lu %lu %lu", &first, &outside, &count) == 3) {
+        if (inside >= first && inside - first < count) {
+            found = static_cast<uid_t>(outside + (inside - first));
+            break;
+        }
+    }
+    std::fclose(map);
+    return found;
+}
+
 } // namespace
 
 NameLock::Places NameLock::Places::ofThisUser() {
-    const uid_t user = ::geteuid();
+    const uid_t user = idOutsideTheUserNamespace(::geteuid());
     Places places{.shared = {.base = "/tmp", .below = "quorvane-" + std::to_string(user) + "-locks"}};
+    // A relative runtime folder names a different place from each folder that a game starts in.
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
         places.own.push_back({.base = runtime, .below = "quorvane-locks"});
     // The home that the user database gives, rather than $HOME, which two games of one user may be given apart.
@@ -267,24 +294,31 @@ bool NameLock::claimFiles(const std::string& key) {
         if (std::ranges::any_of(files_, isHere))
             return Claim::Held;
         LockFile file;
-        const Claim claimed = claimFile(place, isOwn, key, file);
+        const Claim claimed = claimFile(place, isOwn, key, file, made_);
         if (claimed == Claim::Held)
             files_.push_back(file);
         return claimed;
     };
-    const Claim shared = claim(places_.shared, false);
-    if (shared != Claim::NoLocks)
-        return shared == Claim::Held;
-    // Another user's folder under the shared name, or one that others may write in: they could hold every name in it.
-    for (const Place& own : places_.own) {
-        if (claim(own, true) == Claim::Taken)
+    // Held in every place that can be had, not only in the first: another user's folder under the shared name may go
+    // while a game plays, and a game started then finds the shared place free where the first found it taken. Games
+    // of one user whose environments differ see different places of their own. Two games that have any place in
+    // common meet there.
+    std::vector<std::pair<const Place*, bool>> all{{&places_.shared, false}};
+    for (const Place& own : places_.own)
+        all.emplace_back(&own, true);
+    for (const auto& [place, isOwn] : all) {
+        if (claim(*place, isOwn) == Claim::Taken) {
+            taken_ = true;
             return false;
+        }
     }
     return true;
 }
 
 void NameLock::sayIfNoFile() {
-    if (said_ || !files_.empty())
+    // A name that another game took while its lock files were gone is said by the save that it refuses, which names
+    // that game: no place is at fault.
+    if (said_ || !files_.empty() || taken_)
         return;
     said_ = true;
     warn("A second game on %s in another network namespace will not be refused: %s is not this user's alone, and no "
@@ -332,6 +366,10 @@ void NameLock::release() {
     }
     for (const std::filesystem::path& place : places)
         ::rmdir(place.c_str()); // if no other game has a lock in it
+    // And the folders that were made for them, the deepest first, where nothing else has been put in them since: a
+    // game that ends before it saves leaves the player's home as it found it.
+    std::for_each(made_.rbegin(), made_.rend(), [](const std::filesystem::path& made) { ::rmdir(made.c_str()); });
+    made_.clear();
     files_.clear();
     keys_.clear();
     held_ = false;

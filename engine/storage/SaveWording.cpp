@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/storage/HeldFolder.h"
+#include "engine/storage/TolerantJson.h"
 
 #include <cerrno>
 #include <limits>
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 std::string failureAt(const std::system_error& error, const fs::path& folder) {
     if (dynamic_cast<const heldFolder::TakenByAnother*>(&error))
         return "the folder was replaced while the game played, and another game holds the new one";
+    if (dynamic_cast<const heldFolder::RemovedAsItSaved*>(&error))
+        return "the folder was removed as the game saved in it";
     const auto* atFile = dynamic_cast<const fs::filesystem_error*>(&error);
     if (!atFile || atFile->path1().empty() || !atFile->path2().empty() || atFile->path1() == folder)
         return error.code().message();
@@ -25,7 +28,11 @@ std::string failureAt(const std::system_error& error, const fs::path& folder) {
            error.code().message();
 }
 
-std::string whatWouldLetItSave(const std::error_code& error) {
+std::string whatWouldLetItSave(const std::system_error& failure, Next next) {
+    // A game that is ending makes no next save, and has nothing to ask of the player that would save what it played.
+    if (dynamic_cast<const heldFolder::RemovedAsItSaved*>(&failure))
+        return next == Next::Save ? "The next save makes it anew" : "Nothing is saved as the game ends";
+    const std::error_code& error = failure.code();
     using enum std::errc;
     if (error == permission_denied || error == operation_not_permitted)
         return "Let this user write to that folder";
@@ -68,6 +75,60 @@ std::string shortened(std::string_view text) {
     constexpr std::size_t longest = 40;
     const std::string_view kept = cutAtCharacter(text, longest);
     return escapedText(kept) + (kept.size() < text.size() ? "..." : "");
+}
+
+namespace {
+
+std::string savedGameIn(const fs::path& folder) {
+    return "The saved game in " + quotedName(folder.string());
+}
+
+/// A value as it is written in the file, on one line and cut short.
+std::string shown(std::string_view written) {
+    return shortened(tolerantJson::inOneLine(written));
+}
+
+} // namespace
+
+std::string strayValue(const fs::path& folder, std::string_view written, const std::string& key,
+                       const std::string& belongs, const std::string& standIn) {
+    return savedGameIn(folder) + " holds " + shown(written) + " under \"" + key + "\", where " + belongs +
+           " belongs: " + standIn + " stands in its place.";
+}
+
+std::string noNumberFromOutside(const fs::path& folder, std::string_view written, const std::string& key,
+                                const std::string& readAs) {
+    return savedGameIn(folder) + " holds " + shown(written) + " under \"" + key +
+           "\", where a number belongs: it is read as " + readAs + ", and left as it is.";
+}
+
+std::string folderMadeAnew(const fs::path& folder) {
+    return "The folder " + quotedName(folder.string()) +
+           " was moved away or removed while the game played: the game saves in a new one of that name.";
+}
+
+std::string folderReplaced(const fs::path& folder, bool keepsASave) {
+    return "The folder " + quotedName(folder.string()) +
+           " was replaced while the game played: the game saves in the one there now" +
+           (keepsASave ? ", keeping the save found there as the last good one." : ".");
+}
+
+std::string unreadable(const fs::path& folder, const std::string& why) {
+    return savedGameIn(folder) + " cannot be read (" + why +
+           "). It is left as it is, and nothing will be saved until the game may read it.";
+}
+
+std::string damaged(const fs::path& folder, bool fromTheLastGood) {
+    return savedGameIn(folder) + " is damaged; starting " + (fromTheLastGood ? "from the last good one" : "afresh") +
+           ".";
+}
+
+std::string notSaved(const fs::path& folder, const std::string& failure, const std::string& remedy) {
+    return "The game could not be saved in " + quotedName(folder.string()) + ": " + failure + ". " + remedy + ".";
+}
+
+std::string savedAfterAll(const fs::path& folder) {
+    return "The game has been saved in " + quotedName(folder.string()) + " after all.";
 }
 
 } // namespace engine::saveWording

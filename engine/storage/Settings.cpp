@@ -1,3 +1,4 @@
+// The store of the game's progress: how it holds its folder, reads the file and makes each save durable.
 #include "engine/storage/Settings.h"
 
 #include "engine/Log.h"
@@ -66,7 +67,7 @@ Settings::Settings(fs::path directory) : directory_(std::move(directory)) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the JSON library has no cause to throw over values that it read itself
 Settings::~Settings() {
-    flush();
+    save(saveWording::Next::None);
 }
 
 template <class T>
@@ -149,13 +150,11 @@ void Settings::meet(const Requirement& requirement) {
         isSound = stored == asJson(sound); // 3.0 is 3
     }
     if (!isSound)
-        warn("The saved game in %s holds %s under \"%s\", where %s belongs: %s stands in its place.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
-             key.c_str(),
-             saveWording::whatBelongs(std::holds_alternative<bool>(requirement.standIn), requirement.lowest,
-                                      requirement.highest)
-                 .c_str(),
-             asJson(sound).dump().c_str());
+        warn("%s", saveWording::strayValue(directory_, written, key,
+                                           saveWording::whatBelongs(std::holds_alternative<bool>(requirement.standIn),
+                                                                    requirement.lowest, requirement.highest),
+                                           asJson(sound).dump())
+                       .c_str());
     set(key, sound);
 }
 
@@ -173,9 +172,8 @@ void Settings::readFromOutside(const Requirement& requirement, const std::string
         read = nearestWithin(std::abs(number) < 1 ? least : number, Limits::min(), Limits::max(),
                              [] { return Limits::max(); });
     } else {
-        warn("The saved game in %s holds %s under \"%s\", where a number belongs: it is read as %s, and left as it is.",
-             quotedName(directory_.string()).c_str(), saveWording::shortened(tolerantJson::inOneLine(written)).c_str(),
-             key.c_str(), asJson(requirement.standIn).dump().c_str());
+        warn("%s",
+             saveWording::noNumberFromOutside(directory_, written, key, asJson(requirement.standIn).dump()).c_str());
     }
     // Kept as the file writes it (`kept_`), since the game does not write it.
     values_[key] = read;
@@ -227,15 +225,9 @@ void Settings::holdFolderAtPath() {
     if (!there->tryLock())
         throw heldFolder::TakenByAnother();
     // Said once a save lands there: a save that fails after all is said in its own line, and this waits for the next.
-    if (wasEmpty) {
-        folderTaken_ = "The folder " + quotedName(directory_.string()) +
-                       " was moved away or removed while the game played: the game saves in a new one of that name.";
-    } else {
-        const bool keepsASave = heldFolder::isPresent(*there, heldFolder::currentName);
-        folderTaken_ = "The folder " + quotedName(directory_.string()) +
-                       " was replaced while the game played: the game saves in the one there now" +
-                       (keepsASave ? ", keeping the save found there as the last good one." : ".");
-    }
+    folderTaken_ =
+        wasEmpty ? saveWording::folderMadeAnew(directory_)
+                 : saveWording::folderReplaced(directory_, heldFolder::isPresent(*there, heldFolder::currentName));
     lock_.reset();
     lock_.emplace(std::move(*there));
     // What was found in the old folder says nothing of the new one.
@@ -270,13 +262,10 @@ void Settings::load() {
         inTheWay_.emplace_back(name);
     }
     if (!unreadable_.empty()) {
-        warn("The saved game in %s cannot be read (%s). It is left as it is, and nothing will be saved until the game "
-             "may read it.",
-             quotedName(directory_.string()).c_str(), unreadable_.c_str());
-        report("The saved game cannot be read", "Let this user read the files in that folder");
+        warn("%s", saveWording::unreadable(directory_, unreadable_).c_str());
+        report(saveWording::unreadableFailure, saveWording::unreadableRemedy);
     } else if (damaged) {
-        warn("The saved game in %s is damaged; starting %s.", quotedName(directory_.string()).c_str(),
-             loaded ? "from the last good one" : "afresh");
+        warn("%s", saveWording::damaged(directory_, loaded).c_str());
     }
 }
 
@@ -316,6 +305,28 @@ void Settings::report(const std::string& failure, const std::string& remedy) {
 }
 
 bool Settings::flush() {
+    return save(saveWording::Next::Save);
+}
+
+void Settings::keepHeld() {
+    // Often enough that a second game meets the lock again within seconds of its removal, seldom enough to cost
+    // nothing: taking it again is some dozen calls to the system.
+    constexpr std::chrono::seconds renewalPeriod{2};
+    if (!name_)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRenewal_)
+        return;
+    nextRenewal_ = now + renewalPeriod;
+    name_->renew();
+}
+
+bool Settings::save(saveWording::Next next) {
+    // In memory only, or let go of: nothing to hold, to write or to take back.
+    if (directory_.empty()) {
+        dirty_ = false;
+        return true;
+    }
     // A lock file removed meanwhile, by hand or by what clears /tmp, is taken again: a second game is still refused.
     if (name_)
         name_->renew();
@@ -323,34 +334,29 @@ bool Settings::flush() {
     if (!unreadable_.empty())
         return false;
     try {
-        if (dirty_ && !directory_.empty())
+        if (dirty_)
             writeAgainIfTheFolderWent();
     } catch (const std::system_error& error) {
-        const bool folderWent = lock_ && lock_->isRemoved();
-        const std::string failure =
-            folderWent ? "the folder was removed as the game saved in it" : saveWording::failureAt(error, directory_);
-        const std::string remedy =
-            folderWent ? "The next save makes it anew" : saveWording::whatWouldLetItSave(error.code());
+        const std::string failure = saveWording::failureAt(error, directory_);
+        const std::string remedy = saveWording::whatWouldLetItSave(error, next);
         // A full disk would otherwise repeat itself after every level.
         if (!failureReported_)
-            warn("The game could not be saved in %s: %s. %s.", quotedName(directory_.string()).c_str(), failure.c_str(),
-                 remedy.c_str());
+            warn("%s", saveWording::notSaved(directory_, failure, remedy).c_str());
         report(failure, remedy);
         return false;
     }
     // What became of the save, once: a line that said that it could not be made is taken back.
-    const char* afterAll = failureReported_ ? " The game has been saved there after all." : "";
     if (!folderTaken_.empty())
-        warn("%s%s", folderTaken_.c_str(), afterAll);
+        warn("%s%s", folderTaken_.c_str(), failureReported_ ? saveWording::savedThereAfterAll : "");
     else if (failureReported_)
-        warn("The game has been saved in %s after all.", quotedName(directory_.string()).c_str());
+        warn("%s", saveWording::savedAfterAll(directory_).c_str());
     folderTaken_.clear();
     dirty_ = failureReported_ = false;
     return true;
 }
 
 bool Settings::letGo() {
-    const bool saved = flush();
+    const bool saved = save(saveWording::Next::None);
     directory_.clear(); // nothing is written into a folder that another may hold now
     lock_.reset();
     name_.reset();
@@ -358,34 +364,44 @@ bool Settings::letGo() {
 }
 
 void Settings::writeAgainIfTheFolderWent() {
+    const std::string bytes = stored();
+    holdFolderAtPath();
     try {
-        write();
+        writeInto(*lock_, bytes);
     } catch (const std::system_error&) {
         // Removed as the game saved in it, the folder is made anew at once, rather than by the next save: a game that
-        // ends now would have said that it could not save, and then saved as it closed.
-        if (!lock_ || !lock_->isRemoved())
+        // ends now would have said that it could not save, and then saved as it closed. A folder that was gone before
+        // the save began, and cannot be made anew, is said as what stops it.
+        if (!lock_->isRemoved())
             throw;
-        write();
+        holdFolderAtPath();
+        try {
+            writeInto(*lock_, bytes);
+        } catch (const std::system_error&) {
+            if (lock_->isRemoved())
+                throw heldFolder::RemovedAsItSaved();
+            throw;
+        }
     }
 }
 
-void Settings::write() {
+std::string Settings::stored() const {
     // Each key in the order of its bytes, one a line, as the JSON library writes an object of ours.
     std::map<std::string_view, std::string> texts;
     for (const auto& [key, value] : values_)
         texts[key] = asJson(value).dump();
     for (const auto& [key, value] : kept_)
         texts[key] = value;
-    std::string stored = "{";
+    std::string bytes = "{";
     for (const auto& [key, text] : texts)
-        stored.append(stored.size() > 1 ? ",\n " : "\n ").append(nlohmann::json(key).dump()).append(": ").append(text);
-    stored += texts.empty() ? "}\n" : "\n}\n";
+        bytes.append(bytes.size() > 1 ? ",\n " : "\n ").append(nlohmann::json(key).dump()).append(": ").append(text);
+    bytes += texts.empty() ? "}\n" : "\n}\n";
+    return bytes;
+}
 
-    holdFolderAtPath();
+void Settings::writeInto(File& folder, const std::string& bytes) {
     // Every file is made, renamed and synced in the folder held, found by the handle that holds it rather than by its
     // name: a folder put under the name meanwhile, another game's, is never written into.
-    File& folder = *lock_;
-
     for (; !inTheWay_.empty(); inTheWay_.pop_back())
         heldFolder::moveAside(folder, inTheWay_.back());
 
@@ -398,7 +414,7 @@ void Settings::write() {
     heldFolder::clear(folder, heldFolder::pendingName);
     File pending(folder, heldFolder::pendingName, File::Mode::Replace);
     try {
-        pending.write(stored);
+        pending.write(bytes);
         pending.sync();
     } catch (const std::system_error&) {
         // Cut short, by a full disk as a rule: what it holds is of no use to a start, and would only puzzle the player.

@@ -1,9 +1,12 @@
+// The store of the game's progress: bools and ints by key in one file, in a save folder that it holds for its life.
 #pragma once
 
 #include "engine/storage/File.h"
 #include "engine/storage/NameLock.h"
 #include "engine/storage/SaveRefused.h"
+#include "engine/storage/SaveWording.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -76,6 +79,10 @@ public:
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
+    /// For the main loop, between ticks, as often as it likes: every few seconds it takes the name's lock files again
+    /// where they were removed, or their folder was, as a flush does. A level may save nothing for minutes, and a
+    /// second game started meanwhile would be let in. Otherwise it costs one reading of the clock.
+    void keepHeld();
     /// Flushes, then lets go of the folder and its name as the store's end does, for a process that ends without
     /// destroying the store: another store may hold them at once. The values stay, in memory only. Returns the flush's.
     bool letGo();
@@ -106,9 +113,14 @@ private:
     /// Says in `unreadable` what could not be read.
     Reading read(const std::string& name, std::string& unreadable);
     void report(const std::string& failure, const std::string& remedy);
-    /// Throws std::system_error.
-    void write();
-    /// Writes, and once more where the folder was removed meanwhile. Throws std::system_error.
+    /// Flushes; `next` says whether a save comes after this one, for what a failure tells the player.
+    bool save(saveWording::Next next);
+    /// The file's bytes, as the JSON library writes an object of ours.
+    std::string stored() const;
+    /// Writes the file into the folder held. Throws std::system_error.
+    void writeInto(File& folder, const std::string& bytes);
+    /// Writes into the folder under the store's name, and once more, into the one made anew, where the folder was
+    /// removed meanwhile. Throws std::system_error, heldFolder::RemovedAsItSaved where it went again.
     void writeAgainIfTheFolderWent();
     void set(std::string_view key, Value value);
     void meet(const Requirement& requirement);
@@ -129,6 +141,7 @@ private:
     std::string folderTaken_;
     std::string lastFailure_;
     std::string lastRemedy_;
+    std::chrono::steady_clock::time_point nextRenewal_{};
     int failuresReported_ = 0;
     bool dirty_ = false;
     bool failureReported_ = false;

@@ -1,9 +1,13 @@
+// The lock on a save's name, tried with games in processes and network namespaces of their own, and with lock folders
+// that another user spoils.
 #include "engine/storage/NameLock.h"
 
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <gmock/gmock.h>
@@ -99,10 +103,12 @@ TEST_F(NameLockTest, ALockFolderThatIsNotThisUsersAloneGivesWayToAFolderOfTheirO
         const char* what;
         std::function<bool()> spoil; ///< False if it cannot be done by this user.
         fs::path lockedIn;           ///< Empty where no place can be had.
+        bool removedInPlay = false;  ///< The other user removes their folder after the lock is taken.
     };
     const Case cases[] = {
         {"another user's folder", squatted(0700, anotherUser), runtimeLocks},
         {"another user's folder that all may write in", squatted(0777, anotherUser), runtimeLocks},
+        {"another user's folder, removed while the name is held", squatted(0700, anotherUser), runtimeLocks, true},
         {"this user's folder that its group may write in", squatted(0770, geteuid()), runtimeLocks},
         {"a link to a folder of this user's",
          [&] { return madeFolder(mine, 0700, geteuid()) && symlink(mine.c_str(), shared.c_str()) == 0; }, runtimeLocks},
@@ -143,10 +149,13 @@ TEST_F(NameLockTest, ALockFolderThatIsNotThisUsersAloneGivesWayToAFolderOfTheirO
             EXPECT_EQ(told, "");
             EXPECT_THAT(namesIn(fixture.lockedIn), testing::SizeIs(1));
         }
-        // What the other user may do in a folder that is theirs, or where they may write: empty it.
+        // What the other user may do in a folder that is theirs, or where they may write: empty it, or remove it, so
+        // that the second game finds the shared place free.
         std::error_code ignored;
         for (const std::string& name : namesIn(shared))
             fs::remove(shared / name, ignored);
+        if (fixture.removedInPlay)
+            fs::remove(shared);
         const char second = fromAnotherNetwork(save);
         if (second == 'n') {
             std::cout << "not tried from another network namespace, since this process may not make one\n";
@@ -154,8 +163,51 @@ TEST_F(NameLockTest, ALockFolderThatIsNotThisUsersAloneGivesWayToAFolderOfTheirO
             EXPECT_EQ(second, fixture.lockedIn.empty() ? 'h' : 'r');
         }
         first.reset();
-        EXPECT_FALSE(fs::exists(runtimeLocks) || fs::exists(dataLocks)) << "a lock folder of the user's own stayed";
+        EXPECT_FALSE(fs::exists(runtimeLocks)) << "the lock folder in the runtime folder stayed";
+        EXPECT_THAT(namesIn(home), testing::IsEmpty()) << "what was made in the home for the lock files stayed";
     }
+}
+
+TEST_F(NameLockTest, ARuntimeFolderIsUsedOnlyWhereItIsNamedInFull) {
+    const char* const before = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    // A relative name would be another folder from each folder that a game starts in.
+    for (const auto& [named, isUsed] : {std::pair{"/run/user/1000", true}, {"run/user/1000", false}, {"", false}}) {
+        SCOPED_TRACE(named);
+        setenv("XDG_RUNTIME_DIR", named, 1);
+        const NameLock::Places places = NameLock::Places::ofThisUser();
+        EXPECT_EQ(std::ranges::count(places.own, fs::path(named), &NameLock::Place::base), isUsed ? 1 : 0);
+    }
+    if (kept)
+        setenv("XDG_RUNTIME_DIR", kept->c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A sandbox that maps the player to another user, as `unshare -r` maps them to root, still shares /tmp and the home
+// with the player's other games, and has to meet them there.
+TEST_F(NameLockTest, AGameInASandboxThatMapsThePlayerToAnotherUserIsRefused) {
+    const NameLock first(save);
+    ASSERT_TRUE(first.isHeld());
+    const uid_t player = geteuid();
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("XDG_RUNTIME_DIR"); // a place that both would find by their environment alone
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+            _exit('n');
+        const std::string map = std::to_string(player == 0 ? 1000 : 0) + ' ' + std::to_string(player) + " 1\n";
+        const int file = open("/proc/self/uid_map", O_WRONLY | O_CLOEXEC);
+        if (file < 0 || write(file, map.data(), map.size()) != static_cast<ssize_t>(map.size()))
+            _exit('n');
+        close(file);
+        _exit(NameLock(save).isHeld() ? 'h' : 'r');
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 'n')
+        GTEST_SKIP() << "this process may not make a user namespace";
+    EXPECT_EQ(WEXITSTATUS(status), 'r');
 }
 
 TEST_F(NameLockTest, ALockFileRemovedWhileItIsHeldIsTakenAgainAtTheNextSave) {

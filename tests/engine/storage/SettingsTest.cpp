@@ -28,6 +28,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/ucontext.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -884,6 +885,103 @@ TEST_F(SettingsTest, AFolderRemovedAsTheGameSavesSaysOnceWhatBecameOfEachSave) {
     said([&] { EXPECT_TRUE(settings.flush()); });
     EXPECT_EQ(nlohmann::json::parse(contents(current)).at("round"), 301);
     RecordProperty("failed", failed);
+}
+
+/// Where a store's folder is removed as the store syncs a file in it: at the first sync only, or at each.
+struct RemovalAtSync {
+    fs::path folder;
+    bool atEach = false;
+    bool done = false;
+};
+RemovalAtSync removal;
+
+void removeAtSync(int, siginfo_t*, void* context) {
+    auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    const int file = static_cast<int>(registers.gregs[REG_RDI]);
+    auto& result = registers.gregs[REG_RAX];
+#elif defined(__aarch64__)
+    const int file = static_cast<int>(registers.regs[0]);
+    auto& result = registers.regs[0];
+#endif
+    if (removal.atEach || !std::exchange(removal.done, true)) {
+        std::error_code ignored;
+        fs::remove_all(removal.folder, ignored);
+    }
+    result = fdatasync(file) == 0 ? 0 : -errno; // the sync itself, by another call, which the filter lets through
+}
+
+/// Removes `folder` in the middle of each save of this process (or of its first), as it syncs its first file, as
+/// another program might. False where this cannot be done here.
+bool removeAtSyncs(const fs::path& folder, bool atEach) {
+#if defined(__x86_64__) || defined(__aarch64__)
+    removal = {.folder = folder, .atEach = atEach};
+    struct sigaction action {};
+    action.sa_sigaction = removeAtSync;
+    action.sa_flags = SA_SIGINFO;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    return false;
+#endif
+}
+
+// A folder removed in the middle of a save is made anew at once and the save lands there; removed again in the new
+// one, the save fails, and a game that is ending promises no next save. A folder that was gone before the save and
+// cannot be made anew is said as what stops it.
+TEST_F(SettingsTest, AFolderRemovedUnderTheGameIsMadeAnewOrSaidAsWhatStopsIt) {
+    struct Case {
+        const char* what;
+        std::function<bool()> spoil; ///< False where it cannot be done here.
+        bool isLast;                 ///< The save as the game ends.
+        bool saved;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"removed once, as the game saves", [&] { return removeAtSyncs(folder, false); }, false, true,
+         "was moved away or removed while the game played: the game saves in a new one of that name."},
+        {"removed at every sync", [&] { return removeAtSyncs(folder, true); }, false, false,
+         "the folder was removed as the game saved in it. The next save makes it anew."},
+        {"removed at every sync, as the game ends", [&] { return removeAtSyncs(folder, true); }, true, false,
+         "the folder was removed as the game saved in it. Nothing is saved as the game ends."},
+        {"removed before the save, with a file in the place of the folder that held it",
+         [&] {
+             fs::remove_all(folder.parent_path());
+             std::ofstream(folder.parent_path()) << "in the way";
+             return true;
+         },
+         false, false, "Not a directory. Move away the file that stands in the way of the folder."},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.what);
+        fs::remove_all(folder.parent_path());
+        fs::create_directories(folder);
+        inChild([&] {
+            Settings settings(folder);
+            settings.setInt("coins", 7);
+            if (!fixture.spoil()) {
+                std::cout << "not tried, since this system lets no test remove a folder in the middle of a save\n";
+                return;
+            }
+            bool saved = false;
+            const std::string told = said([&] { saved = fixture.isLast ? settings.letGo() : settings.flush(); });
+            EXPECT_EQ(saved, fixture.saved);
+            EXPECT_THAT(told, HasSubstr(fixture.said));
+            EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+            if (fixture.saved) {
+                EXPECT_EQ(nlohmann::json::parse(contents(current)).at("coins"), 7);
+            }
+        });
+        std::error_code ignored;
+        fs::remove(folder.parent_path(), ignored);
+    }
 }
 
 // A folder that is not there is held by its name alone until the first save makes it, for this user alone: a game that
