@@ -1,3 +1,6 @@
+// Pictures filled only where they show: a sparse or hidden picture cut to its visible tiles must look as it does drawn
+// whole, and a damaged shape file is refused rather than read past its end.
+
 #include "engine/render/Coverage.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
