@@ -1,5 +1,5 @@
 // Pictures filled only where they show: a sparse or hidden picture cut to its visible tiles must look as it does drawn
-// whole, and a damaged shape file is refused rather than read past its end.
+// whole, and what a picture's file says of where it shows is read as written or, damaged, not at all.
 
 #include "engine/render/Coverage.h"
 #include "engine/render/RenderFixture.h"
