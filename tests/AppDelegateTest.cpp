@@ -1,3 +1,6 @@
+// The game as it starts and goes to the background: a first launch that saves the defaults, a later one that keeps the
+// player's progress, a stray value in the save that costs nothing else, and the screen fitted to any phone.
+
 #include "app/Keys.h"
 #include "app/LevelId.h"
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// A damaged save or damaged assets cost the player nothing more: every screen, panel and level still opens and plays
+// with an odd value in the save or any asset cut short.
+
 #include "Replay.h"
 #include "Sandbox.h"
 #include "Screens.h"

@@ -1,3 +1,6 @@
+// A new player's first visit, from the comic to a purchase paid for by play, only by touching the screen: the way
+// through the game must stay open, and what was bought must outlast a restart.
+
 #include "Replay.h"
 #include "app/Player.h"
 #include "engine/scene/Label.h"

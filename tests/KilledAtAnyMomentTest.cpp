@@ -1,3 +1,6 @@
+// A game killed at any moment of an afternoon's wins, purchases and switches loses nothing that was saved and never
+// starts from a save half written.
+
 #include "Replay.h"
 #include "app/Player.h"
 #include "screens/MainScreen.h"

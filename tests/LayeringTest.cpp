@@ -1,3 +1,6 @@
+// Keeps the game's parts stacked as the architecture draws them: no file includes one from a part above its own, so
+// each part can be read, built and tested on what stands below it.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

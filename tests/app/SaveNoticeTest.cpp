@@ -1,3 +1,6 @@
+// The notice that the save could not be written: shown once for each run of failures on whatever screen is up, and
+// readable across the top of every phone's screen.
+
 #include "app/Keys.h"
 #include "engine/scene/Label.h"
 #include "screens/MainScreen.h"

@@ -1,3 +1,6 @@
+// Every screen, level, skin, power-up and panel finds all its pictures and sounds in each display's folder, so that
+// no player meets a missing or broken asset on any phone.
+
 #include "Screens.h"
 #include "app/Keys.h"
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The colours that the game names to the player are the ones that show: the slowing fields and the shrink flask red,
+// the grow flask green.
+
 #include "engine/render/Png.h"
 #include "support/GameTest.h"
 

@@ -1,3 +1,6 @@
+// The shipped assets themselves: every folder holds the same pictures and all decode, each says truly where it
+// shows, every file the sources name is there, and every sound plays at the game's own rate.
+
 #include "engine/audio/Mixer.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/FrameList.h"

@@ -1,3 +1,6 @@
+// The skies behind play leave no corner of the screen bare however far a level scrolls, and their shooting stars keep
+// crossing without being cut short.
+
 #include "backgrounds/FallingStar.h"
 #include "backgrounds/ParallaxLayer.h"
 #include "backgrounds/TurbulentBackdrop.h"

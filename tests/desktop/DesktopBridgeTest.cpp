@@ -1,3 +1,6 @@
+// The game's links opened in the player's browser: only web addresses are handed on, never a file or an option, and a
+// desktop with nothing to open them with is told once.
+
 #include "proj.desktop/DesktopBridge.h"
 
 #include "support/TemporaryFolder.h"

@@ -1,3 +1,6 @@
+// How many threads a software OpenGL driver will start, counted as the driver counts them, so that the room kept for
+// a window drawn by OpenGL is neither too small for them nor wasted.
+
 #include "proj.desktop/window/RasteriserThreads.h"
 
 #include <gtest/gtest.h>

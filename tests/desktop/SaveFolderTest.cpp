@@ -1,3 +1,6 @@
+// Where the desktop game keeps the player's progress: the desktop's own folder for data, and a name that no folder
+// can have refused in one line, so that the game never saves somewhere unexpected or silently not at all.
+
 #include "proj.desktop/SaveFolder.h"
 
 #include "engine/storage/SaveRefused.h"

@@ -1,3 +1,6 @@
+// The large pictures are taken only for a window shown larger than the fitted ones were drawn for, and are sized so
+// that bodies in play stay the size they were and a tall window gets a texel for every pixel.
+
 #include "proj.desktop/window/SharperPictures.h"
 #include "engine/render/ParticleDef.h"
 #include "support/GameTest.h"

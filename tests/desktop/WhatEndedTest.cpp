@@ -1,3 +1,6 @@
+// The one line the game ends with when it must: memory that runs out while a picture decodes names the picture, and
+// every other failure says what it was, so a player's report tells what went wrong.
+
 #include "proj.desktop/ending/WhatEnded.h"
 #include "proj.desktop/ending/NoRoom.h"
 

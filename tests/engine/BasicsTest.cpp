@@ -1,3 +1,6 @@
+// What the rest of the game leans on: the same random sequence on every run, a window asked for upright and of a
+// sensible size, a clock that keeps the game's pace at any refresh rate, and a view that fits the design to the screen.
+
 #include "engine/Clock.h"
 #include "engine/Host.h"
 #include "engine/Random.h"

@@ -1,3 +1,6 @@
+// How many cores the game fills its frames on: no more than it may run on or than its control group's quota of time
+// pays for, so that it never starts threads that would only wait their turn.
+
 #include "engine/Cores.h"
 
 #include "support/TemporaryFolder.h"

@@ -1,3 +1,6 @@
+// Recorded flights that clear every level on every screen, so a change that makes a level unbeatable shows at once,
+// and rounds of all levels in a row that leave no memory behind and end alike drawn or not at any refresh rate.
+
 #include "Replay.h"
 #include "Sandbox.h"
 #include "engine/Host.h"

@@ -1,3 +1,6 @@
+// The exit gate that aliens shoot at in the Solar System: it goes on the 199th hit, as its health bar shows, and a
+// steady beam on it bursts only now and then rather than in every frame.
+
 #include "hud/HoodLayer.h"
 
 #include "hud/GateHealthbar.h"

@@ -1,3 +1,6 @@
+// A level's instruments and its end panels: pausing in every space, a cleared panel whose stars, figures and words are
+// true and readable, and skips, replays and the way on that charge once and lead where they say.
+
 #include "hud/HudLayer.h"
 
 #include "app/Keys.h"

@@ -1,3 +1,6 @@
+// The card that opens each level: every level has its own in every theme, it shows its words and then clears the
+// screen, and the level under it is ready to show, on time even after the first lesson.
+
 #include "hud/InitLevelHudLayer.h"
 
 #include "app/Navigation.h"

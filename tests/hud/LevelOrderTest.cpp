@@ -1,3 +1,6 @@
+// Where "next" leads after each level: the following one, except at the seams between spaces and at the last, and
+// never to a level that does not exist.
+
 #include "hud/LevelOrder.h"
 
 #include "app/LevelId.h"

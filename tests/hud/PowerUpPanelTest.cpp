@@ -1,3 +1,6 @@
+// The panel of power-ups in play: it lists what the player owns, scarcest first, spends one for each time it is opened
+// and none while it is closed, and slides home whatever the player did while it moved.
+
 #include "hud/powerUpPanel.h"
 
 #include "support/GameTest.h"

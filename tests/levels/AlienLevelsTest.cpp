@@ -1,3 +1,6 @@
+// The one-off turns of the Solar System's alien levels: sliding rocks and blasted planets, beams stopped by rocks,
+// flasks and hands, and copies of a level that score as it does, each as the level was built to play.
+
 #include "objects/BarrierObject.h"
 #include "objects/ExploadingPlanet.h"
 #include "objects/Flask.h"

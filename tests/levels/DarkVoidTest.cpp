@@ -1,3 +1,6 @@
+// The Void's late levels: the teleport of level 134 leads past its wall even under a magnet, and only the levels with
+// snowballs cap the hero's speed.
+
 #include "play/mechanics/Pickup.h"
 #include "support/LevelTest.h"
 

@@ -1,3 +1,6 @@
+// The first levels of The Void, where a new player learns the game: power-ups that do what they promise there, a hero
+// that never spins up, and beams and a camera that end a run as the level's rules say.
+
 #include "objects/Asteroid.h"
 #include "objects/BubbleTrap.h"
 #include "objects/Radiation.h"

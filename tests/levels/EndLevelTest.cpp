@@ -1,3 +1,6 @@
+// The final fall to Earth: it waits for the player's tap, loses at once off the sides or on a planet, decides on
+// reaching Earth whatever the tilt does then, and can be flown with the keys' gentle tilt.
+
 #include "objects/GravityPlanet.h"
 #include "support/LevelTest.h"
 

@@ -1,3 +1,6 @@
+// Ten minutes on the title or in the busiest levels leave the scene no larger than it was, so a player who lingers
+// never meets a game that slows or runs out of memory.
+
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
 

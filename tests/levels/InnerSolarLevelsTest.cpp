@@ -1,3 +1,6 @@
+// The one-off turns of the Solar System's late levels: rocks that set off planets and put out snowballs, a red flask
+// that loses the run, and planets that go off together.
+
 #include "objects/BarrierObject.h"
 #include "objects/ElementBall.h"
 #include "objects/ExploadingPlanet.h"

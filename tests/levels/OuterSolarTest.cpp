@@ -1,3 +1,7 @@
+// The one-off turns of the Solar System's levels from 80 to 103: a flask fatal only where the level says, a bar and
+// titles layered as they should be, a beam that is only a wall, a rock that blasts all, and a score kept where the
+// selection looks.
+
 #include "hud/InitLevelHudLayer.h"
 #include "hud/LevelHud.h"
 #include "objects/AlienLayerLevel.h"

@@ -1,3 +1,6 @@
+// The one-off turns of Turbulent Space's levels: planets, fields, crystals, holes and walls that each behave as their
+// level was built, and every deadly thing bringing the panel on time.
+
 #include "objects/GravityPlanet.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/FixedBarrier.h"

@@ -1,3 +1,6 @@
+// The Void's levels of black holes and beams: a shield that saves the hero and looks right, holes that refuse a
+// teleport only where they should, worlds that stop as their rules say, and clearing level 40 opening Turbulent Space.
+
 #include "app/Keys.h"
 #include "app/Utils.h"
 #include "play/mechanics/Beam.h"

@@ -1,3 +1,6 @@
+// A thing taken out of a level, or given a body anew, takes its old body with it: nothing invisible is left where it
+// stood to stop the hero, and no step of the world meets the thing that is gone.
+
 #include "objects/Actor.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// The exit gate's pull on the hero: it catches a hero within reach only while it may and lets go only once the hero
+// is far, and it stretches and turns the hero step by step on the way in, then undoes it.
+
 #include "objects/Gate.h"
 
 #include "objects/Quorvane.h"

@@ -1,3 +1,6 @@
+// The hero's flames and the fire and frost balls look the same size on every screen whichever set of pictures it
+// draws, and each ship's pilot sits in it at its own scale.
+
 #include "app/Keys.h"
 #include "app/Player.h"
 #include "objects/ElementBall.h"

@@ -1,3 +1,6 @@
+// The aliens of the Solar System: who they shoot at and where their beams stop, hands that grip a second late and stay
+// on their ropes, a wrecked exit that still clears, and aliens wiped out for good.
+
 #include "play/mechanics/Aliens.h"
 
 #include "objects/RockBelt.h"

@@ -1,3 +1,6 @@
+// The burning beams: deadly along their line but not at their glowing ends, their body always under the picture the
+// player sees as they move or turn, and a shield that saves the hero once and only for its grace.
+
 #include "play/mechanics/Beam.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// Rocks and springboards that throw the hero back: a rock by its bounce, a springboard by its boost, and one knock
+// heard for each meeting, even of two rocks.
+
 #include "play/mechanics/Boulder.h"
 #include "play/mechanics/Springboard.h"
 #include "support/LevelTest.h"

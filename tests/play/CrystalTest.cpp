@@ -1,3 +1,6 @@
+// The crystal asteroids that fling the hero: at once on release, or once on touch while later crystals wait, and
+// called off by a tap anywhere where the level says so.
+
 #include "support/LevelTest.h"
 
 namespace game {

@@ -1,3 +1,6 @@
+// The darkness that falls over a dark level: it waits for play, takes its time to fall, is pushed back once by each
+// light, and lifts in the exit's pull, or in the first dark level only on clearing it.
+
 #include "play/mechanics/Darkness.h"
 
 #include "support/LevelTest.h"

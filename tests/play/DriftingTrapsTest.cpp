@@ -1,3 +1,6 @@
+// The bubble traps that drift across a level: still while nothing touches them, rising side to side while the hero
+// waits at the entrance, and holding a caught hero against a teleport or a drag.
+
 #include "play/mechanics/DriftingTraps.h"
 
 #include "support/LevelTest.h"

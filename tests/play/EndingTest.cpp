@@ -1,3 +1,6 @@
+// How a run ends: the first verdict stands and one panel follows, the world stops or runs on as the blow says, the
+// hero is lost just past each margin, and nothing after the end answers the player or pays a damaged best score.
+
 #include "app/Player.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/ThrownRock.h"

@@ -1,3 +1,6 @@
+// Fighting the alien ships back: a cannon rolls stones from one tap to the next and blasts the ships in line, a stone
+// spares a hero it visibly misses, and a beacon shoots down the ships in its band nearest first.
+
 #include "play/mechanics/StoneCannon.h"
 #include "play/mechanics/Turret.h"
 #include "support/LevelTest.h"

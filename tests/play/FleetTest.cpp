@@ -1,3 +1,6 @@
+// The alien ship's volleys: they hit only on the side they fire to and stop short of a rock in their way, and a ship
+// without health is gone for good.
+
 #include "play/mechanics/Fleet.h"
 
 #include "objects/RockBelt.h"

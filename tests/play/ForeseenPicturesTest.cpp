@@ -1,3 +1,6 @@
+// A level names ahead every picture its opening and its end panel will show, so that its atlas is made once before
+// the first frame and no frame of the pan or the panel stalls to decode and upload again.
+
 #include "objects/ForeseenPictures.h"
 #include "engine/input/MenuItem.h"
 #include "engine/render/Canvas.h"

@@ -1,3 +1,6 @@
+// Fire and frost balls on the hero: two alike burn or freeze it, unlike ones cancel, a rock puts out only those it may,
+// and a swinging ball acts where the player sees it.
+
 #include "play/mechanics/Boulder.h"
 #include "play/mechanics/Frost.h"
 #include "play/mechanics/Heat.h"

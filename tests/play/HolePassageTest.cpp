@@ -1,3 +1,6 @@
+// Passages from a black hole to its white one: the hero carried through and pushed off once, swallowed again only
+// once rearmed, the camera and planets held where the level says, and walls that stop the hero except at their gap.
+
 #include "play/mechanics/HolePassage.h"
 
 #include "play/mechanics/FixedBarrier.h"

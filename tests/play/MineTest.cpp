@@ -1,3 +1,6 @@
+// A planet that goes off as a mine: its burst outlasts it, and once gone it stays harmless, however often its level
+// calls it again, with no second blast or loss.
+
 #include "play/mechanics/Mine.h"
 
 #include "support/LevelTest.h"

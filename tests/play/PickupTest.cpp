@@ -1,3 +1,6 @@
+// Power-ups picked up in flight: a magnet waits for the running one to end, and the teleport and the magnet never
+// block each other.
+
 #include "play/mechanics/Pickup.h"
 
 #include "support/LevelTest.h"

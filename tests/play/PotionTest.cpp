@@ -1,3 +1,6 @@
+// The flasks that shrink or grow the hero: each changes picture and body alike once, never past the smallest size,
+// flasks that belong together are spent as one dose, and a bubble keeps the hero off its flask until it pops.
+
 #include "play/mechanics/Potion.h"
 
 #include "support/LevelTest.h"

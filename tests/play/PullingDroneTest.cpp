@@ -1,3 +1,6 @@
+// The drone that pulls the hero while the player holds it on, at no cost in energy, refilling when switched off and
+// taking off once it is empty.
+
 #include "play/mechanics/PullingDrone.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// A planet that pulls the hero within its reach alone, at no cost in energy, paused while a passage carries the hero,
+// and showing its reach as the asteroids' ring closing in on it again and again.
+
 #include "play/mechanics/PullingPlanet.h"
 
 #include "engine/render/Texture.h"

@@ -1,3 +1,6 @@
+// The black hole that roams a level: it jumps every nine seconds to somewhere below the exit, and takes the hero for
+// good even through a shield or while the hero grows.
+
 #include "play/mechanics/RoamingVoid.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// A belt of rocks laid in even rows, which the hero ploughs through without losing speed and which drifts on where it
+// is struck.
+
 #include "objects/RockBelt.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// What every level is built on: asteroids that pull while held and their energy, power-ups, scores stored only when
+// better, a run that ends once, and the pan and cameras that show the way to the exit on every screen.
+
 #include "app/Keys.h"
 #include "app/Player.h"
 #include "objects/Gate.h"

@@ -1,3 +1,6 @@
+// The red fields that slow the hero: braking in every tick inside and never outside, groaning once a second for a
+// hero under way, and their haze lying on the strip the player must avoid.
+
 #include "play/mechanics/SlowingField.h"
 
 #include "support/LevelTest.h"

@@ -1,3 +1,6 @@
+// The blazing sun's fireballs: they pass everything but what they burst on, burn a hero in their way, and each volley
+// starts at the sun and flies faster than the last.
+
 #include "play/mechanics/BlazingSun.h"
 #include "support/LevelTest.h"
 

@@ -1,3 +1,6 @@
+// The rock thrown at the hero comes in only where its arrow warned the player, and destroys a hero who stays there
+// with one blast and the panel on time.
+
 #include "play/mechanics/ThrownRock.h"
 
 #include "support/LevelTest.h"

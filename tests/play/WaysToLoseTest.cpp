@@ -1,3 +1,6 @@
+// Every way a run can be lost, from straying off the screen to a sun's fireball, ends the run and brings the panel at
+// its own moment.
+
 #include "play/mechanics/Aliens.h"
 #include "play/mechanics/Beam.h"
 #include "play/mechanics/BlazingSun.h"

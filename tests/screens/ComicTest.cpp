@@ -1,3 +1,6 @@
+// The opening comic: it tells the whole story with its last rows in view, keeps its aliens in their frames and its sky
+// behind the strip, and OK leads to the title at any moment.
+
 #include "screens/MainScreen.h"
 #include "screens/comic/ComicScene.h"
 #include "screens/comic/Panels.h"

@@ -1,3 +1,6 @@
+// The panels laid over a level: replay opens every level and leaves the panel up where there is none, and help keeps
+// every touch from the level until OK.
+
 #include "engine/input/MenuItem.h"
 #include "levels/Catalogue.h"
 #include "screens/GameoverLayer.h"

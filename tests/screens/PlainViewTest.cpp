@@ -1,3 +1,6 @@
+// The store's pages on every screen: what slides under the header, gate, back button and balance takes no tap there,
+// so a player never buys what they cannot see.
+
 #include "app/Keys.h"
 #include "app/Player.h"
 #include "engine/input/MenuItem.h"

@@ -1,3 +1,6 @@
+// The title screen: it does not grow over ten minutes, its icons are within reach and its logo clear of the skyline on
+// every screen, its bar, switches and links do what they say, and play leads to the star map.
+
 #include "app/Player.h"
 #include "engine/render/Texture.h"
 #include "screens/MainScreen.h"

@@ -1,3 +1,6 @@
+// The way from the star map into a level: a tap opens a space and a drag does not, every selection, replay and next
+// opens its own level, and a level that is not there falls back to the map saying so on the screen.
+
 #include "app/Keys.h"
 #include "engine/scene/Label.h"
 #include "hud/LevelOrder.h"

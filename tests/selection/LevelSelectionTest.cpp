@@ -1,3 +1,6 @@
+// The screens where a player picks a level: a tap opens it and a drag does not, every cell scrolls into view with its
+// number never hidden, reached levels show their score and stars, and back and shop lead where they say.
+
 #include "selection/LevelSelection.h"
 
 #include "app/Navigation.h"

@@ -1,3 +1,6 @@
+// The windowless tool's account of each screen puts everything where the screens' layouts place it, at every size of
+// screen, so that what it reports of a screen can be trusted without a window.
+
 #include "Describe.h"
 #include "app/Utils.h"
 

@@ -1,3 +1,7 @@
+// Random fingers let loose on every level and screen meet no faulty asset, no position that is not finite, no second
+// end panel and no negative balance, and reach every power-up and both endings, so that faults only odd play finds
+// still show.
+
 #include "Monkey.h"
 
 #include "app/PowerUp.h"

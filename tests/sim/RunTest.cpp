@@ -1,3 +1,6 @@
+// A recorded flight that is garbled or unfair, touching too soon, off the screen or on a button, is refused with the
+// line it fails at, so no flight clears a level that a player could not.
+
 #include "Replay.h"
 #include "Sandbox.h"
 

@@ -1,3 +1,6 @@
+// The store: every row sells what it shows at its price, each purchase is paid once and saved at once, a swipe or a
+// tap on what is hidden buys nothing, and the balance, tiles and buttons are readable and within reach on every screen.
+
 #include "app/Keys.h"
 #include "app/Navigation.h"
 #include "app/Player.h"

@@ -1,3 +1,6 @@
+// The first lessons a new player sees: each demonstration plays in step and shows what it is about, its hints are
+// readable and clear of its buttons on every screen, and only OK answers before the level it opens begins.
+
 #include "engine/Screenshot.h"
 #include "engine/scene/Label.h"
 #include "objects/Asteroid.h"

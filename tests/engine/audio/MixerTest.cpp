@@ -1,3 +1,6 @@
+// What the player hears when effects and the tune play together: each at its volume, clipped rather than wrapped,
+// the tune looping without a gap, pauses keeping their place, and a damaged tune or a freed effect never a crash.
+
 #include "engine/audio/Mixer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// What a tap, a swipe or a tilt reaches: the right button and only one, nothing once a button is out of reach or the
+// scene has gone, and a list that follows the finger and stops at its ends.
+
 #include "engine/SceneFixture.h"
 #include "engine/input/Menu.h"
 #include "engine/input/ScrollView.h"

@@ -1,3 +1,6 @@
+// The still layers of a sky kept drawn in a buffer, so a large window keeps pace: each frame must show exactly what
+// drawing it directly would, redrawing only what changed, across resizes, cross-fades, clips and moving stars.
+
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/fill/SoftwareDevice.h"

@@ -1,3 +1,6 @@
+// Pictures filled only where they show: a sparse or hidden picture cut to its visible tiles must look as it does drawn
+// whole, and what a picture's file says of where it shows is read as written or, damaged, not at all.
+
 #include "engine/render/Coverage.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"

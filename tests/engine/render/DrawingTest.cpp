@@ -1,3 +1,6 @@
+// What reaches the screen from a scene: pictures without seams or stray pixels, each decoded once and ready before it
+// shows, kept sharp when frames are drawn smaller, and a renderer that stops at once when called out of order.
+
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

@@ -1,3 +1,6 @@
+// A picture copied into memory that is reused frame to frame comes out as a fresh copy would, edges and palette alike,
+// so that nothing left over from an earlier picture shows through.
+
 #include "engine/render/Image.h"
 
 #include <algorithm>

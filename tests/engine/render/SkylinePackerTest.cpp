@@ -1,3 +1,6 @@
+// Pictures packed into the atlas never overlap or spill over its edge, and fill enough of it that a scene's pictures
+// share few draw calls.
+
 #include "engine/render/SkylinePacker.h"
 
 #include <gtest/gtest.h>

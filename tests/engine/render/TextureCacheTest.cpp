@@ -1,3 +1,6 @@
+// What keeps the game's pictures in memory within its budget: what shows soon is decoded before it shows, what has
+// gone by goes first, and neither a resize nor a smaller frame makes a frame decode again what it already had.
+
 #include "engine/render/TextureCache.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderFixture.h"

@@ -1,3 +1,6 @@
+// The lists a frame keeps of pictures: those hidden under a card, those a scene says it will show soon, and those being
+// decoded, so that each is loaded once and ahead, and a frame never waits on one it has let go of.
+
 #include "engine/render/Decodes.h"
 #include "engine/render/ForeseenTextures.h"
 #include "engine/render/HiddenTextures.h"

@@ -1,3 +1,6 @@
+// The moves, fades and animations that bring every screen to life: each ends on time and exactly where it was sent,
+// in sequences and loops that lose no time and callbacks that may change them mid-run.
+
 #include "engine/SceneFixture.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,3 +1,6 @@
+// The order a frame's work happens in: actions, updates and timers in turn, a node or scene that goes away mid-tick
+// leaving safely after it, time that stands still while the game is paused, and the save outliving the last scene.
+
 #include "engine/SceneFixture.h"
 
 namespace engine {

@@ -1,3 +1,6 @@
+// The scene tree that every screen is built of: taps that hit what is drawn where it is drawn, a steady order of
+// drawing, backdrops that follow at their depth, and timers and actions that live and die with their node.
+
 #include "engine/SceneFixture.h"
 #include "engine/scene/ParallaxNode.h"
 

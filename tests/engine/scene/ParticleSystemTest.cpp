@@ -1,3 +1,6 @@
+// The sparks, glows and trails of play: where each moves as its ship does, bursts that end and clear themselves, steady
+// glows that never flicker, and a damaged definition refused rather than freezing the game.
+
 #include "engine/scene/ParticleSystem.h"
 
 #include "engine/Random.h"

@@ -1,3 +1,6 @@
+// The game's own files read and written safely: read whole up to a limit however the system gives their size, and a
+// file written to replace the save never one that something else has put under its name.
+
 #include "engine/storage/File.h"
 
 #include "support/TemporaryFolder.h"

@@ -1,3 +1,6 @@
+// A frame's rows shared out among the filling threads: each row filled exactly once however many threads take part,
+// and no more threads than the machine's cores repay.
+
 #include "engine/render/fill/Bands.h"
 #include "engine/render/fill/FillingThreads.h"
 

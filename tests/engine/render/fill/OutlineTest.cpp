@@ -1,3 +1,6 @@
+// Shapes that meet along an edge fill each pixel on it exactly once, so no seam or doubled pixel shows between the
+// pieces of a polygon, however the rows are shared among threads.
+
 #include "engine/render/fill/Outline.h"
 
 #include <gtest/gtest.h>

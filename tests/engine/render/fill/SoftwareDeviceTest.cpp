@@ -1,3 +1,6 @@
+// Frames filled on the processor where no graphics chip draws them: black wherever nothing covers them, a quad that
+// shows what its two triangles would, and what is kept sharp showing wherever it lies on a row.
+
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/fill/Bands.h"
 

@@ -1,3 +1,6 @@
+// How the window picks the size and threads it fills frames at: smaller only while frames cannot keep pace, back to
+// the window's pixels once they can, and never swinging back and forth under another program's load.
+
 #include "engine/render/window/FillChoice.h"
 
 #include <gtest/gtest.h>

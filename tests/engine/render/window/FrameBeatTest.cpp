@@ -1,3 +1,6 @@
+// Frames shown evenly spaced on the display's beat, however unevenly their work falls, so that play looks smooth and
+// one heavy frame is late by its own work alone.
+
 #include "engine/render/window/FrameBeat.h"
 
 #include <gtest/gtest.h>
