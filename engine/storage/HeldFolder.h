@@ -1,5 +1,6 @@
 // The files of a save in the folder that the store holds: their names, and how each is made, set aside and put in
 // place.
+
 #pragma once
 
 #include "engine/storage/File.h"

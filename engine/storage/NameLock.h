@@ -1,4 +1,5 @@
 // The lock on a save folder's name that keeps a second game off it, in this network namespace or another.
+
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 // The store of the game's progress: how it holds its folder, reads the file and makes each save durable.
+
 #include "engine/storage/Settings.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // The store of the game's progress: bools and ints by key in one file, in a save folder that it holds for its life.
+
 #pragma once
 
 #include "engine/storage/File.h"

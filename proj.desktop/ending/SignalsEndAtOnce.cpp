@@ -1,4 +1,5 @@
 // Ends the game at once on an interrupt or a termination until its first frame, and then leaves them to SDL.
+
 #include "SignalsEndAtOnce.h"
 
 #include <SDL.h>

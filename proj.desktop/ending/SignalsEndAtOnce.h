@@ -1,4 +1,5 @@
 // An interrupt or a termination before the game's first frame, which nothing would read as a close.
+
 #pragma once
 
 #include <csignal>

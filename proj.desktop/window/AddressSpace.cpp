@@ -1,4 +1,5 @@
 // How much of the address space the process maps and may map, and the check that the window has room in it.
+
 #include "AddressSpace.h"
 
 #include "RasteriserThreads.h"

@@ -1,5 +1,6 @@
 // The room in the address space that the window and play need, and the check, before the window opens, that a limit
 // on it (`ulimit -v`) leaves that room: for the device that will draw the frames.
+
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // The software OpenGL driver's rasteriser threads, counted as the driver counts them.
+
 #include "RasteriserThreads.h"
 
 #include "engine/Cores.h"

@@ -1,4 +1,5 @@
 // How many rasteriser threads a software OpenGL driver starts, which the room for a window drawn by OpenGL counts.
+
 #pragma once
 
 namespace desktop {

@@ -1,4 +1,5 @@
 // Where the game ends when its display goes: saved as a close saves, its save's name let go, one line, no word to X.
+
 #include "DisplayLost.h"
 
 #include "engine/Engine.h"

@@ -1,4 +1,5 @@
 // What the game does when its connection to the display breaks.
+
 #pragma once
 
 #include <future>

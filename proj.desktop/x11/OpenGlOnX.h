@@ -1,4 +1,5 @@
 // What OpenGL would do with the game's frames on an X display, asked of the display itself.
+
 #pragma once
 
 #include <optional>

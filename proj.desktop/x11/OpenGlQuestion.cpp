@@ -1,4 +1,5 @@
 // The process that asks the X display for OpenGL, and the game's bounded waits for what it says.
+
 #include "OpenGlQuestion.h"
 
 #include "OpenGlOnX.h"

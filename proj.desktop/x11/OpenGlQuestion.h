@@ -1,4 +1,5 @@
 // The question of OpenGL on the X display, asked in a process of its own, so that its driver never loads in the game's.
+
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,5 @@
 // Chooses the X visual of a window that shows frames filled on the processor, and words the display's refusal.
+
 #include "WindowVisual.h"
 
 #include <SDL_syswm.h>

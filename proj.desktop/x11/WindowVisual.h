@@ -1,4 +1,5 @@
 // Which of the X display's kinds of pixel a window without OpenGL takes, and how to say that none will do.
+
 #pragma once
 
 #include <SDL.h>

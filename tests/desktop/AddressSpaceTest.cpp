@@ -1,4 +1,5 @@
 // The room that the window is given in the address space, against what the game was seen to need.
+
 #include "proj.desktop/window/AddressSpace.h"
 
 #include <gtest/gtest.h>

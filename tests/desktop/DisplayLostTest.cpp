@@ -1,4 +1,5 @@
 // The break of the display's connection while another thread builds the first scene, which writes the save.
+
 #include "proj.desktop/x11/DisplayLost.h"
 
 #include "engine/Engine.h"

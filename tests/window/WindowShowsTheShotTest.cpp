@@ -1,4 +1,5 @@
 // What a real window shows of a scene, through each of the window's devices, against a shot of the same frame.
+
 #include "engine/render/Renderer.h"
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlDevice.h"

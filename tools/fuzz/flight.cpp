@@ -1,4 +1,5 @@
 // Any bytes as a flight: the parser gives gestures in order of time, or throws with one line.
+
 #include "Flight.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // Any bytes as a font file, as the game opens one: a font that opens measures and draws a few letters in finite
 // numbers, at a small size and a larger one.
+
 #include "engine/render/Font.h"
 #include "Require.h"
 #include "Scratch.h"

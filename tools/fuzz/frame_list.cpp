@@ -1,4 +1,5 @@
 // Any bytes as a sprite sheet's frame list: a list that is read has only rectangles that a renderer can use.
+
 #include "Scratch.h"
 #include "engine/render/FrameList.h"
 

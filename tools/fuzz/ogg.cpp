@@ -1,6 +1,7 @@
 // Any bytes as a sound, decoded whole as an effect is and streamed as a tune is: to its end, and from its start again.
 // A sound that is read is of a format of ours and streamed it lasts as long as decoded; a stream that turned out
 // damaged gives nothing more and cannot be rewound.
+
 #include "engine/audio/Ogg.h"
 #include "OggPages.h"
 #include "Scratch.h"

@@ -1,5 +1,6 @@
 // Any bytes as a particle definition. One that is read is then run for a while, undrawn as the game runs it when it
 // is out of sight, and bearing its particles must come to an end each time.
+
 #include "Scratch.h"
 #include "engine/render/ParticleDef.h"
 #include "engine/render/ParticleStream.h"

@@ -1,6 +1,7 @@
 // Any bytes as a picture file, as the game opens one: its size and its "measured" and "shape" chunks from the file's
 // start, and its pixels when a renderer wants them. What is opened must be a picture that a renderer can draw where it
 // says.
+
 #include "Require.h"
 #include "Scratch.h"
 #include "engine/Engine.h"

@@ -1,4 +1,5 @@
 // Any bytes as an XML property list: the reader gives a value or null, and never crashes.
+
 #include "Scratch.h"
 #include "engine/render/PropertyList.h"
 

@@ -1,5 +1,6 @@
 // Any bytes as the save file. The store starts from them or sets them aside, as the game does when some keys must hold
 // values of one type and range, never crashes, and what it writes next it reads again.
+
 #include "engine/storage/Settings.h"
 #include "Scratch.h"
 

@@ -1,5 +1,6 @@
 // The window's device where no graphics chip draws: frames filled on the processor and shown in the window's own
 // surface.
+
 #pragma once
 
 #include "engine/render/fill/ThreadedDevice.h"

@@ -1,5 +1,6 @@
 // Every kind of asset is opened as the save is: a pipe or a device under an asset's name is refused at once, as a
 // broken asset would be, and play goes on without it.
+
 #include "engine/audio/Ogg.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameList.h"

@@ -1,5 +1,6 @@
 // The lock on a save's name, tried with games in processes and network namespaces of their own, and with lock folders
 // that another user spoils.
+
 #include "engine/storage/NameLock.h"
 
 #include "support/TemporaryFolder.h"
