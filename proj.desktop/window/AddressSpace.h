@@ -41,11 +41,13 @@ struct WindowRoom {
     /// asks for.
     static constexpr std::size_t plainGameBesideThreads = std::size_t{420} << 20;
     /// Where the processor fills the frames: what play takes beyond what is mapped before the window, where that is
-    /// much. A software driver that the question to the display loaded and let go leaves some 400 MB mapped, and the
-    /// allocator's arenas among it serve play after it: on that build, with 427 MB mapped before the window on 2
-    /// filling threads, level 61 ran out of memory in play in one of four runs within 560 MB and played in every run
-    /// within 600, 640, 683 and 720. This leaves 55 MB or more beyond it, and with the check in it played in four runs
-    /// of four within what it then asks for.
+    /// much. Measured on a build that asked the display for OpenGL in this process, where a software driver loaded
+    /// and let go left some 400 MB mapped, the allocator's arenas among it serving play after it: with 427 MB mapped
+    /// before the window on 2 filling threads, level 61 ran out of memory in play in one of four runs within 560 MB
+    /// and played in every run within 600, 640, 683 and 720. This leaves 55 MB or more beyond it, and with the check
+    /// in it played in four runs of four within what it then asks for. Now that a process of its own asks, some 31 MB
+    /// is mapped before the window and `plainGameBesideThreads` is the larger; this holds where anything else has
+    /// mapped much by then.
     static constexpr std::size_t plainPlayBeyondInUse = std::size_t{220} << 20;
 
     /// Bytes that the driver's threads set aside: two a rasteriser thread (one draws, one runs compute work), each

@@ -78,8 +78,8 @@ private:
     /// indirect contexts, no driver, no render targets, a software driver), frames filled on the processor by this
     /// process, at a fraction of what a software driver costs.
     std::unique_ptr<engine::WindowDevice> device_;
-    /// Shows the device's frames; filled on the processor, by either device, they are drawn at fewer pixels where
-    /// they cannot keep pace.
+    /// Shows the device's frames; where they are filled on the processor, they are drawn at fewer pixels where they
+    /// cannot keep pace.
     std::optional<engine::FramePacing> pacing_;
     int largestTexture_ = 0;
     PictureChoice pictures_;

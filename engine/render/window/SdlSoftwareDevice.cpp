@@ -166,7 +166,7 @@ void SdlSoftwareDevice::layFrame() {
 void SdlSoftwareDevice::present() {
     if (SDL_UpdateWindowSurface(window_) != 0 && !failedToShow_) {
         failedToShow_ = true;
-        warn("cannot show a frame: %s", SDL_GetError());
+        warn("cannot show a frame: %s", escapedText(SDL_GetError()).c_str());
     }
 }
 
