@@ -39,6 +39,8 @@ SignalsEndAtOnce::SignalsEndAtOnce() {
 }
 
 SignalsEndAtOnce::~SignalsEndAtOnce() {
+    // A start that failed before its first frame gives them back too, so that SDL's events end as they began.
+    handBack();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

@@ -12,8 +12,6 @@
 
 #include <X11/Xlib.h>
 
-// Where the game ends when the display goes.
-//
 // Xlib learns that its connection broke inside whatever call of SDL's read from it or wrote to it: on the main thread,
 // the only one that talks to the display, as it pumps events or shows a frame, never within a tick. It calls the I/O
 // error handler there as an ordinary function, not from a signal, once it has let go of its lock on the display: the

@@ -78,9 +78,14 @@ void OpenGlQuestion::answer(const char* asker) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (std::to_string(getppid()) != asker)
         _exit(EXIT_FAILURE);
-    // The libraries' lines, which the OpenGL library writes at length where it finds no driver, are not the player's.
-    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
-        dup2(nowhere, STDERR_FILENO);
+    // The libraries' lines, which the OpenGL library writes at length where it finds no driver, are not the player's;
+    // and the game's terminal is not this process's to read or to write.
+    if (const int nowhere = open("/dev/null", O_RDWR); nowhere >= 0) {
+        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            dup2(nowhere, standard);
+        if (nowhere > STDERR_FILENO)
+            close(nowhere);
+    }
     XSetIOErrorHandler(broke);
     takeXErrors();
     Display* display = XOpenDisplay(nullptr);
