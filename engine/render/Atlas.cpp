@@ -42,6 +42,11 @@ Atlas::Extent Atlas::layOut(const std::vector<Extent>& sizes, std::size_t room, 
         chosen = fitting(0);
     const Extent extent = chosen == candidates.end() ? candidates.back() : *chosen;
     packer_ = SkylinePacker(extent.first, extent.second);
+    // Made now, in the frame that lays it out: a scene's first frame, which the player waits for anyway. Made when the
+    // first picture is placed, it would fall in the frame after wherever a title card hides all, as it does over a
+    // level, and a device that keeps its textures in memory fills the whole of it there, which made that frame the
+    // slowest of the level.
+    texture_ = device_.createTexture(extent.first, extent.second);
     return extent;
 }
 
@@ -80,9 +85,6 @@ std::optional<Vec2> Atlas::add(const Image& image, std::optional<SkylinePacker::
         overflowed_ = true;
         return std::nullopt;
     }
-    // Only now: a frame under a title card may place nothing in it.
-    if (!texture_)
-        texture_ = device_.createTexture(packer_.width(), packer_.height());
     image.copyRegion(-1, -1, image.width + 2, image.height + 2, scratch);
     texture_->upload(scratch, place->left, place->top);
     return Vec2{static_cast<float>(place->left + 1), static_cast<float>(place->top + 1)};

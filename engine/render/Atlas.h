@@ -1,3 +1,5 @@
+// The one texture that a scene's small pictures share, and where each of them lies in it.
+
 #pragma once
 
 #include "engine/render/Canvas.h"
@@ -36,7 +38,8 @@ public:
     /// Lets go of the device's texture and of where everything lay. Says whether it held a texture on the device.
     bool clear();
     /// Lays a cleared atlas out at the smallest size above `area` pixels that holds `sizes` with room for `room`
-    /// pixels, or else at the smallest above it that holds them, or else at the largest, and says which.
+    /// pixels, or else at the smallest above it that holds them, or else at the largest, and says which. Its texture
+    /// is made on the device at once.
     Extent layOut(const std::vector<Extent>& sizes, std::size_t room, std::size_t area);
     /// Starts over at the same size, with the same texture on the device, keeping no room for anything.
     void renew();
@@ -56,7 +59,7 @@ public:
 private:
     RenderDevice& device_;
     const TextureBudgets& budgets_;
-    std::unique_ptr<DeviceTexture> texture_; ///< Made when the first picture is placed in it.
+    std::unique_ptr<DeviceTexture> texture_; ///< Made as it is laid out.
     SkylinePacker packer_{0, 0};
     bool overflowed_ = false;
     std::map<Key, SkylinePacker::Place> reserved_;

@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/fill/SoftwareDevice.h"
 
+#include <gmock/gmock.h>
+
 #include <atomic>
 #include <functional>
 #include <future>
@@ -319,6 +321,34 @@ TEST_F(TextureCacheTest, APictureHiddenUnderATitleCardKeepsItsRoomFromOneThatSho
     drawFrame(cache, {&backdrop.texture});
     EXPECT_EQ(cache.work().decoded, 0) << "the frame after the card decoded its backdrop again";
     EXPECT_EQ(backdrop.decoded, 1);
+}
+
+/// Notes the pixels of each texture made on it.
+class TextureMakingDevice : public SoftwareDevice {
+public:
+    using SoftwareDevice::SoftwareDevice;
+    std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
+        made.push_back(static_cast<std::size_t>(width) * height);
+        return SoftwareDevice::createTexture(width, height);
+    }
+
+    std::vector<std::size_t> made;
+};
+
+// A level's first frame shows its title card, which stands alone and hides the small pictures under it. Their atlas is
+// made in that frame, which the player waits for anyway: made as the first of them is loaded, in the frame after, it is
+// filled whole there on a device that keeps its textures in memory, and that frame came later than any of the level.
+TEST_F(TextureCacheTest, TheAtlasIsMadeInTheFirstFrameThoughATitleCardHidesAllThatItHolds) {
+    TextureMakingDevice device(4, 4);
+    TextureCache cache(device, assets(), {.atlasSizes = {{64, 64}}, .largestInAtlas = 16 * 16});
+    CountedPicture card(20), under(8);
+    drawFrame(cache, {&card.texture}, {&under.texture});
+    EXPECT_THAT(device.made, testing::UnorderedElementsAre(20 * 20, 64 * 64)) << "the first frame";
+    device.made.clear();
+    for (int frame = 0; frame < 3; ++frame)
+        drawFrame(cache, {&card.texture}, {&under.texture});
+    EXPECT_EQ(under.decoded, 1) << "what the card hides was loaded in the frames after";
+    EXPECT_THAT(device.made, testing::IsEmpty()) << "the frames after";
 }
 
 // A picture too large for the atlas stands alone even where the atlas has room for it, so that it goes once it has
