@@ -36,10 +36,11 @@ struct WindowRoom {
     /// display without GLX, the window's check taken out: the least limit within which level 61 and a first start's
     /// comic played in three runs in a row, at 960x1440 and 1280x1600 windows and on 2 and 4 filling threads, was 234
     /// to 351 MB, and beside the filling threads' stacks at most 340 MB (level 61 at 960x1440 on 2 threads, which ran
-    /// out of memory in play in runs within 313 to 343 MB). Play peaked at 458 to 492 MB with no limit. This leaves
-    /// some 80 MB beyond the most, and with the check in each of them played in four runs of four within what it then
-    /// asks for.
-    static constexpr std::size_t plainGameBesideThreads = std::size_t{420} << 20;
+    /// out of memory in play in runs within 313 to 343 MB). Play peaked at 458 to 492 MB with no limit. Since the
+    /// atlas's texture is made in the first frame, beside the first pictures decoded on their threads, level 61 at
+    /// 960x1440 on 2 threads ran out of memory in 2 of 12 runs within 440 and within 450 MB, and played in 12 of 12
+    /// within 460, 480 and 500 and in 18 of 18 within the 489 MB then asked for (ed1406c).
+    static constexpr std::size_t plainGameBesideThreads = std::size_t{480} << 20;
     /// Where the processor fills the frames: what play takes beyond what is mapped before the window, where that is
     /// much. Measured on a build that asked the display for OpenGL in this process, where a software driver loaded
     /// and let go left some 400 MB mapped, the allocator's arenas among it serving play after it: with 427 MB mapped

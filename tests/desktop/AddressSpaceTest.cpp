@@ -36,6 +36,8 @@ TEST(AddressSpaceTest, EachDeviceNeedsMoreThanTheGameWasSeenToRunOutWithinAndNoM
         {"level 61 at 960x1440 on 2 threads", FramesDrawnBy::processor, 31, {2, 2}, 343, 683},
         {"level 61 at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 346, 683},
         {"a first start's comic at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 334, 683},
+        // With the atlas's texture made in the first frame, beside the first pictures decoded: the check in.
+        {"level 61 at 960x1440 on 2 threads, the atlas made at once", FramesDrawnBy::processor, 32, {2, 2}, 450, 489},
         // On a display with GLX, where the question to the display loaded the software driver and let it go.
         {"level 61 at 960x1440 on 2 threads beside a driver let go", FramesDrawnBy::processor, 427, {2, 2}, 560, 683},
     };
