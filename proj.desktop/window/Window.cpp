@@ -4,7 +4,7 @@
 
 #include "AddressSpace.h"
 #include "proj.desktop/x11/WindowManager.h"
-#include "proj.desktop/x11/WindowVisual.h"
+#include "proj.desktop/x11/WindowPixels.h"
 #include "proj.desktop/x11/XErrors.h"
 
 #include "engine/Log.h"
@@ -171,25 +171,20 @@ void Window::openWithoutOpenGl(const Video& video, Size frame, const std::string
     window_.reset(openWindow(video, frame, SDL_WINDOW_HIDDEN));
     if (!window_)
         fail("cannot open a window");
-    // A display of 10 bits a channel gives windows pixels that SDL cannot make a surface of; most such displays offer
-    // a visual of 8 bits a channel beside their own, which shows the game's colours whole.
-    if (!SdlSoftwareDevice::canShowIn(*window_))
-        if (const std::optional<std::string> visual = visualOfEightBitsAChannel(*window_)) {
-            SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str());
-            window_.reset(openWindow(video, frame, SDL_WINDOW_HIDDEN));
-            if (!window_)
-                fail("cannot open a window");
-        }
-    if (!SdlSoftwareDevice::canShowIn(*window_))
+    // A display of 10 bits a channel gives windows pixels that SDL makes no surface of: the game lays its frames into
+    // them itself, since a window of 8 bits a channel would have the display convert every frame.
+    std::unique_ptr<OwnSurface> own;
+    if (!SdlSoftwareDevice::canShowIn(*window_) && !(own = TenBitPixels::of(*window_)))
         throw std::runtime_error(whyNoWindowShowsTheGame(*window_, SDL_GetError()));
+    const char* shownIn = own ? "; shown in the display's own pixels of 10 bits a channel" : "";
     SDL_ShowWindow(window_.get());
     const int filling = fillingThreads();
-    device_ = std::make_unique<SdlSoftwareDevice>(*window_, filling);
+    device_ = std::make_unique<SdlSoftwareDevice>(*window_, filling, std::move(own));
     pacing_.emplace(*device_);
     largestTexture_ = sharperFolderLargestSide;
     // The reason may name the OpenGL driver, in its own words.
-    log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s", escapedText(why).c_str(),
-        onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str());
+    log("no OpenGL here: %s; frames are filled on the processor on %s; fills with %s%s", escapedText(why).c_str(),
+        onThreads(filling).c_str(), std::string(nameOf(fillingSet())).c_str(), shownIn);
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {

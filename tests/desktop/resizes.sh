@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # A window dragged by its corner passes through a new size on nearly every frame, and the game must hold no more for
-# the sizes that it has passed through: resizes.sh PATH/TO/quorvane SCENE [--managed]
+# the sizes that it has passed through: resizes.sh PATH/TO/quorvane SCENE [--managed] [--thirty-bits]
 # SCENE is the title, the store, level:N, or fades: the cross-fades from the star map to the title and back, twice,
 # each begun while the window changes size. With --managed a window manager hands the sizes on; without, they reach the
-# game directly. The resident memory at the start size is compared before and after 600 random sizes and after a
+# game directly. With --thirty-bits the display has 10 bits a channel, whose pixels the game keeps for itself at each
+# size. The resident memory at the start size is compared before and after 600 random sizes and after a
 # drag through 200 sizes one pixel apart (for fades, with the star map first reached without resizes), once each has
 # settled back at the start size.
 set -euo pipefail
 
 program=$1
 scene=$2
-managed=${3:-}
+managed="" depth=24
+for option in "${@:3}"; do
+    case $option in
+    --managed) managed=yes ;;
+    --thirty-bits) depth=30 ;;
+    *) echo "no option $option" >&2; exit 2 ;;
+    esac
+done
 source "$(dirname "$0")/scratch.sh"
 readonly allowed_kib=$((20 * 1024))
 readonly start_width=960 start_height=1440
@@ -20,7 +28,7 @@ if [[ $managed ]]; then
 else
     need Xvfb xdotool
 fi
-start_display 1400x1700
+start_display 1400x1700x$depth
 if [[ $managed ]]; then
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!

@@ -15,9 +15,10 @@ need Xvfb xdotool
 readonly seconds=20 settle=2 played=4
 
 # row: the screen (WxHxDEPTH); the X server's options; the game's environment; what its `--verbose` line gives as the
-# reason; whether the pace is judged. Those whose pace is judged differ in what a frame costs to show: shared memory or
-# none.
-nested=no paced=no
+# reason; whether the pace is judged; whether the game lays its frames into the window's pixels itself. Those whose pace
+# is judged differ in what a frame costs to show: shared memory or none, and pixels of 10 bits a channel, which SDL
+# makes no surface of and the display would otherwise convert.
+nested=no paced=no own=no
 case $row in
 Ordinary) # this machine's server with GLX, whose only driver fills pixels on the processor
     screen=1100x1600x24 server=() environment=() reason="fills its pixels on the processor" paced=yes ;;
@@ -37,9 +38,11 @@ SixteenBits) # 16 bits a pixel, which the frame's words are converted into
 SixteenBitsWithoutGlx)
     screen=1100x1600x16 server=(-extension GLX) environment=() reason="the display has no GLX" ;;
 ThirtyBits) # 10 bits a channel, as some wide-gamut desktops run, whose own pixels SDL gives no surface
-    screen=1100x1600x30 server=() environment=() reason="fills its pixels on the processor" ;;
+    screen=1100x1600x30 server=() environment=() reason="fills its pixels on the processor" paced=yes own=yes ;;
 ThirtyBitsWithoutGlx)
-    screen=1100x1600x30 server=(-extension GLX) environment=() reason="the display has no GLX" ;;
+    screen=1100x1600x30 server=(-extension GLX) environment=() reason="the display has no GLX" paced=yes own=yes ;;
+ThirtyBitsWithoutSharedMemory) # every frame's pixels of 10 bits a channel over the connection
+    screen=1100x1600x30 server=(-extension MIT-SHM) environment=() reason="fills its pixels on the processor" own=yes ;;
 Nested) # a server in a window of another, as a desktop in a desktop is
     need Xephyr
     screen=1100x1600x24 server=() environment=() reason="fills its pixels on the processor" nested=yes ;;
@@ -89,9 +92,11 @@ waited_for_a_core() {
     cat /proc/"$game"/task/*/schedstat 2>/dev/null |
         awk '{ waited += $2; n++ } END { if (n) printf "%.0f", waited / 1e6 }'
 }
-# The processor time that the game's threads have taken so far, in ms.
+# The processor time that the game's threads and the display's server have taken so far, in ms: the server of the
+# test's own display works for the game alone, converting its frames where they are not the display's own pixels.
 processor_used() {
-    awk -v ticks="$(getconf CLK_TCK)" '{ printf "%.0f", ($14 + $15) * 1000 / ticks }' "/proc/$game/stat"
+    awk -v ticks="$(getconf CLK_TCK)" '{ used += $14 + $15 } END { printf "%.0f", used * 1000 / ticks }' \
+        "/proc/$game/stat" "/proc/$display_server/stat"
 }
 # late_in FROM TO: the frames that came late between FROM and TO ms after the first picture, by the game's own log, and
 # how late they came all told, past a frame's period: each late one is logged with its gap.
@@ -105,8 +110,8 @@ pace=""
 if [[ $paced == yes ]]; then
     # A frame is late for the game's own sake unless its threads waited for a core meanwhile: a machine that others
     # load delays the game only so, whatever its load says, and only the game's threads' waits excuse a late frame.
-    # Of those waits, only what the cores spent on others counts: threads of the game that wait for each other, where
-    # it keeps its cores busy itself, excuse nothing.
+    # Of those waits, only what the cores spent on others counts: threads of the game that wait for each other, or for
+    # the display's server working on its frames, where they keep the cores busy themselves, excuse nothing.
     sleep $settle
     waited_before=$(waited_for_a_core) used_before=$(processor_used)
     sleep $seconds
@@ -170,6 +175,8 @@ wait "$game" || fail "the game ended with status $?"
 ! grep -E "X Error|libGL|GLX is not supported" "$log" || fail "the player was shown the libraries' own lines"
 grep -q "no OpenGL here: .*$reason.*; frames are filled on the processor on " "$log" ||
     fail "the game did not say that it fills its frames on the processor because \"$reason\""
+[[ $own == no ]] || grep -q "no OpenGL here: .*; shown in the display's own pixels of 10 bits a channel$" "$log" ||
+    fail "the game did not lay its frames into the display's own pixels of 10 bits a channel"
 
 # Without `--verbose`, a game that plays says nothing.
 env "${environment[@]}" "$program" --save-dir "$work/save" --level 70 >"$work/said" 2>&1 &

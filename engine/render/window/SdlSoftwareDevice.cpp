@@ -15,7 +15,18 @@
 namespace engine {
 namespace {
 
-/// The pixels that a frame is laid into, of words 0xAARRGGBB.
+/// Each of `from`'s pixels, whose bytes are red, green, blue and alpha, as an opaque word of 10 bits a channel,
+/// 2:10:10:10 from the top: each channel's 8 bits repeated into the 2 below them, so that white stays white and black
+/// black.
+void widenRow(const std::uint32_t* from, std::uint32_t* into, int count) {
+    const auto wide = [](std::uint32_t channel) { return channel << 2 | channel >> 6; };
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t pixel = from[x];
+        into[x] = 0xc0000000u | wide(pixel & 0xff) << 20 | wide(pixel >> 8 & 0xff) << 10 | wide(pixel >> 16 & 0xff);
+    }
+}
+
+/// The pixels that a frame is laid into: words 0xAARRGGBB, or of 10 bits a channel.
 struct LaidInto {
     void* pixels;
     int pitch;
@@ -23,6 +34,8 @@ struct LaidInto {
     /// on a display of 30, which a compositor lays over what is behind it): the frame is opaque, but its own alpha is
     /// whatever its last opaque draw had, and on no other window is it read.
     std::uint32_t opaque = 0;
+    /// Where the words are of 10 bits a channel, as the display's own pixels are on some wide-gamut desktops.
+    bool tenBits = false;
 
     std::uint32_t* row(int y) const {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
@@ -31,6 +44,10 @@ struct LaidInto {
     /// Row `y` laid from `from`'s pixels, whose bytes are red, green, blue and alpha.
     void lay(const std::uint32_t* from, int y, int count) const {
         std::uint32_t* into = row(y);
+        if (tenBits) {
+            widenRow(from, into, count);
+            return;
+        }
         swapRow(from, into, count);
         if (opaque)
             for (int x = 0; x < count; ++x)
@@ -69,10 +86,15 @@ bool takesSwappedWords(const SDL_Surface& surface) {
     return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
+/// Whether its pixels are words of 10 bits a channel, which the frame is widened into as it is laid.
+bool takesTenBits(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_ARGB2101010;
+}
+
 } // namespace
 
-SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, int threads)
-    : ThreadedDevice(1, 1, threads), window_(&window) {}
+SdlSoftwareDevice::SdlSoftwareDevice(SDL_Window& window, int threads, std::unique_ptr<OwnSurface> own)
+    : ThreadedDevice(1, 1, threads), window_(&window), own_(std::move(own)) {}
 
 SdlSoftwareDevice::~SdlSoftwareDevice() = default;
 
@@ -95,8 +117,8 @@ void SdlSoftwareDevice::layOut() {
 }
 
 void SdlSoftwareDevice::layFrame() {
-    // Fetched each time: SDL makes the surface anew when the window changes size, and frees the one before.
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    // Fetched each time: it is made anew when the window changes size, and the one before is freed.
+    SDL_Surface* surface = own_ ? own_->surface() : SDL_GetWindowSurface(window_);
     if (!surface) {
         warn("cannot show a frame: %s", escapedText(SDL_GetError()).c_str());
         return;
@@ -142,10 +164,11 @@ void SdlSoftwareDevice::layFrame() {
     SDL_Rect area{left, top, shownWidth, shownHeight};
     // A size that the window took since the frame was laid out leaves it reaching past the surface until the next.
     const bool fits = left >= 0 && top >= 0 && left + shownWidth <= width && top + shownHeight <= height;
-    if (fits && takesSwappedWords(*surface)) {
+    if (const bool tenBits = takesTenBits(*surface); fits && (tenBits || takesSwappedWords(*surface))) {
         if (SDL_LockSurface(surface) == 0) {
-            const LaidInto surfaceRows{surface->pixels, surface->pitch, surface->format->Amask};
-            lay({surfaceRows.row(top) + left, surface->pitch, surface->format->Amask});
+            const std::uint32_t opaque = tenBits ? 0 : surface->format->Amask;
+            const LaidInto surfaceRows{surface->pixels, surface->pitch};
+            lay({surfaceRows.row(top) + left, surface->pitch, opaque, tenBits});
             SDL_UnlockSurface(surface);
         }
     } else {
@@ -164,7 +187,8 @@ void SdlSoftwareDevice::layFrame() {
 }
 
 void SdlSoftwareDevice::present() {
-    if (SDL_UpdateWindowSurface(window_) != 0 && !failedToShow_) {
+    const bool shown = own_ ? own_->show() : SDL_UpdateWindowSurface(window_) == 0;
+    if (!shown && !failedToShow_) {
         failedToShow_ = true;
         warn("cannot show a frame: %s", escapedText(SDL_GetError()).c_str());
     }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "engine/render/fill/ThreadedDevice.h"
+#include "engine/render/window/OwnSurface.h"
 #include "engine/render/window/WindowDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Window;
@@ -14,16 +16,17 @@ struct SDL_Window;
 namespace engine {
 
 /// Fills a window's frames on the processor, with the rasteriser that shots are drawn with, and lays each straight into
-/// the window's own surface, which SDL hands to the display by the display's own means (`SDL_UpdateWindowSurface`).
+/// the window's own surface, which SDL hands to the display by the display's own means (`SDL_UpdateWindowSurface`), or,
+/// where SDL makes no surface of the window's pixels, into one of the platform's (`OwnSurface`).
 /// Where no graphics chip draws, a software GL driver spends several times as much on the same pixels; so a frame keeps
 /// the window's own pixels here, at a fraction of that cost, and what the window shows is what a shot shows. The window
 /// has no renderer: SDL forbids one beside its surface, and it would only hand the same pixels on through OpenGL. A
 /// surface is shown at once, so each frame is shown on its beat (`FrameBeat`).
 class SdlSoftwareDevice final : public ThreadedDevice, public WindowDevice {
 public:
-    /// Shows frames in `window`, which has no renderer and whose surface SDL must be able to make (`canShowIn`);
-    /// large draws are filled on `threads` at once.
-    SdlSoftwareDevice(SDL_Window& window, int threads);
+    /// Shows frames in `window`, which has no renderer, in `own` where it is given, else in the surface that SDL must
+    /// be able to make (`canShowIn`); large draws are filled on `threads` at once.
+    SdlSoftwareDevice(SDL_Window& window, int threads, std::unique_ptr<OwnSurface> own = nullptr);
     ~SdlSoftwareDevice() override;
     SdlSoftwareDevice(const SdlSoftwareDevice&) = delete;
     SdlSoftwareDevice& operator=(const SdlSoftwareDevice&) = delete;
@@ -51,6 +54,7 @@ private:
     void layOut() override;
 
     SDL_Window* window_;
+    std::unique_ptr<OwnSurface> own_;
     /// Where the window's surface has other pixels than the swap gives, or the frame reaches past it: what is shown,
     /// filled here and converted into the surface by SDL.
     std::vector<std::uint32_t> staged_;

@@ -1,0 +1,224 @@
+// Shows a window's frames in the display's own pixels of 10 bits a channel, and words the display's refusal.
+
+#include "WindowPixels.h"
+
+#include "XErrors.h"
+
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace desktop {
+namespace {
+
+/// Where `window` is on X: its display and its X window; a null display where it is not.
+std::pair<Display*, ::Window> xWindowOf(SDL_Window& window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {nullptr, 0};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+/// Whether the server runs on this machine, as a display named ":0" or "unix:0" does: only it can share memory with
+/// the game. A server elsewhere might find a segment of the same number there, another program's.
+bool sharesMemory(Display& display) {
+    const std::string_view name = DisplayString(&display);
+    return (name.starts_with(':') || name.starts_with("unix:")) && XShmQueryExtension(&display);
+}
+
+} // namespace
+
+/// The X image that frames are laid into, the surface over its pixels, and where it is shown.
+struct TenBitPixels::Image {
+    SDL_Window* shownIn;
+    Display* display;
+    ::Window window;
+    Visual* visual;
+    int depth;
+    GC gc;
+    bool shared;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+    SDL_Surface* surface = nullptr;
+
+    ~Image() {
+        drop();
+        XFreeGC(display, gc);
+    }
+
+    void drop() {
+        SDL_FreeSurface(std::exchange(surface, nullptr));
+        if (!image)
+            return;
+        if (shared) {
+            XShmDetach(display, &segment);
+            // The server lets go of the segment before it goes.
+            XSync(display, False);
+            shmdt(segment.shmaddr);
+            image->data = nullptr;
+        }
+        // Xlib's macro names its image twice. The pixels go with it, where they are the game's alone.
+        XImage* const gone = std::exchange(image, nullptr);
+        XDestroyImage(gone);
+    }
+
+    /// An image in memory that the server shares; null where it refuses it, and the game then puts each frame over
+    /// the connection.
+    XImage* sharedImage(int width, int height) {
+        XImage* made = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment,
+                                       static_cast<unsigned>(width), static_cast<unsigned>(height));
+        if (!made)
+            return nullptr;
+        // Only the game's user may read or write it.
+        segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(made->bytes_per_line) * height, IPC_CREAT | 0600);
+        segment.shmaddr =
+            segment.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        bool attached = false;
+        if (segment.shmaddr != reinterpret_cast<char*>(-1)) {
+            made->data = segment.shmaddr;
+            segment.readOnly = False;
+            XErrorsCaught caught;
+            attached = XShmAttach(display, &segment) && caught.first(*display).empty();
+            if (!attached)
+                shmdt(segment.shmaddr);
+        }
+        // Gone once the server and the game have both let go of it, however the game ends.
+        if (segment.shmid >= 0)
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+        if (!attached) {
+            made->data = nullptr;
+            XDestroyImage(made);
+            return nullptr;
+        }
+        return made;
+    }
+
+    /// The pixels at `width` by `height`; null where none can be had.
+    SDL_Surface* make(int width, int height) {
+        drop();
+        if (shared && !(image = sharedImage(width, height)))
+            shared = false; // a server that refused the memory once refuses it again
+        if (!image) {
+            image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+            if (image)
+                image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * height));
+            if (image && !image->data) {
+                XDestroyImage(image);
+                image = nullptr;
+            }
+        }
+        if (!image) {
+            SDL_SetError("no image of the window's size (%d x %d) for its pixels", width, height);
+            return nullptr;
+        }
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(image->data, width, height, 32, image->bytes_per_line,
+                                                     SDL_PIXELFORMAT_ARGB2101010);
+        return surface;
+    }
+};
+
+std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
+    const auto [display, xWindow] = xWindowOf(window);
+    if (!display)
+        return nullptr;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, xWindow, &attributes))
+        return nullptr;
+    const Visual* visual = attributes.visual;
+    // The server's words in this machine's order, as the frame is widened into them.
+    constexpr int ownOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    int formats = 0;
+    XPixmapFormatValues* listed = XListPixmapFormats(display, &formats);
+    const bool wordsOf32 = listed && std::any_of(listed, listed + formats, [&](const XPixmapFormatValues& format) {
+                               return format.depth == attributes.depth && format.bits_per_pixel == 32;
+                           });
+    if (listed)
+        XFree(listed);
+    // SDL takes the display's DirectColor visual where it has one, and gives the window a colour map that leaves each
+    // channel's values as they are, as TrueColor's do.
+    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) || visual->red_mask != 0x3ff00000 ||
+        visual->green_mask != 0xffc00 || visual->blue_mask != 0x3ff || !wordsOf32 ||
+        ImageByteOrder(display) != ownOrder)
+        return nullptr;
+    XGCValues values{};
+    values.graphics_exposures = False;
+    // Made in place: a copy's end would free the GC.
+    std::unique_ptr<Image> image(new Image{.shownIn = &window,
+                                           .display = display,
+                                           .window = xWindow,
+                                           .visual = attributes.visual,
+                                           .depth = attributes.depth,
+                                           .gc = XCreateGC(display, xWindow, GCGraphicsExposures, &values),
+                                           .shared = sharesMemory(*display)});
+    return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(image)));
+}
+
+TenBitPixels::TenBitPixels(std::unique_ptr<Image> image) : image_(std::move(image)) {}
+
+TenBitPixels::~TenBitPixels() = default;
+
+SDL_Surface* TenBitPixels::surface() {
+    Image& image = *image_;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(image.shownIn, &width, &height);
+    if (image.surface && image.surface->w == width && image.surface->h == height)
+        return image.surface;
+    return image.make(width, height);
+}
+
+bool TenBitPixels::show() {
+    const Image& image = *image_;
+    if (!image.image)
+        return false;
+    const unsigned width = static_cast<unsigned>(image.image->width),
+                   height = static_cast<unsigned>(image.image->height);
+    if (image.shared)
+        XShmPutImage(image.display, image.window, image.gc, image.image, 0, 0, 0, 0, width, height, False);
+    else
+        XPutImage(image.display, image.window, image.gc, image.image, 0, 0, 0, 0, width, height);
+    // Before the next frame is laid into the same pixels; a refusal goes to the game's handler of the display's.
+    XSync(image.display, False);
+    return true;
+}
+
+std::string whyNoWindowShowsTheGame(SDL_Window& window, const std::string& sdlSaid) {
+    if (Display* display = xWindowOf(window).first) {
+        const Visual* own = DefaultVisual(display, DefaultScreen(display));
+        const int kind = own->c_class;
+        const bool ownColours = kind == TrueColor || kind == DirectColor;
+        const std::array masks{own->red_mask, own->green_mask, own->blue_mask};
+        // Of a channel's mask, its bits: SDL makes surfaces of 5 to 8, and the game widens its own into 10.
+        const auto bitsOf = [](unsigned long mask) { return std::popcount(mask); };
+        const bool channelsFit =
+            ownColours &&
+            (std::ranges::all_of(masks, [&](unsigned long mask) { return bitsOf(mask) >= 5 && bitsOf(mask) <= 8; }) ||
+             masks == std::array<unsigned long, 3>{0x3ff00000, 0xffc00, 0x3ff});
+        if (!channelsFit) {
+            // Where a pixel is not its own red, green and blue.
+            const char* colours = kind == PseudoColor || kind == StaticColor ? ", from a palette"
+                                  : kind == GrayScale || kind == StaticGray  ? ", in greys"
+                                                                             : "";
+            return "this display cannot show the game: its windows have " +
+                   std::to_string(DefaultDepth(display, DefaultScreen(display))) + " bits a pixel" + colours +
+                   ", and the game's pictures need windows of 5 to 8 bits of each of red, green and blue, or of 10 "
+                   "with red the highest";
+        }
+    }
+    return "cannot show the game in a window here: " + sdlSaid;
+}
+
+} // namespace desktop
