@@ -13,6 +13,7 @@ row=$2
 source "$(dirname "$0")/scratch.sh"
 need Xvfb python3
 
+depth=24
 case $row in
 KilledAsItStarts) # killed within 150 ms of a start: as the game connects, asks for OpenGL, opens its window, builds
     server=() ;;
@@ -22,8 +23,11 @@ KilledWhileTheFirstSceneIsBuilt) # killed once the window is open, before the fi
     server=() ;;
 KilledInPlay) # killed 8 s into a level, beside a close and a hangup of the same play
     server=() ;;
+KilledInPlayAtThirtyBits) # the same where the game puts each frame into the display's own pixels of 10 bits itself
+    server=() depth=30 ;;
 *)
-    rows="KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledWhileTheFirstSceneIsBuilt and KilledInPlay"
+    rows="KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledWhileTheFirstSceneIsBuilt, KilledInPlay and"
+    rows+=" KilledInPlayAtThirtyBits"
     fail "no row \"$row\": it is one of $rows" ;;
 esac
 
@@ -127,10 +131,10 @@ if [[ $row == KilledWhileTheFirstSceneIsBuilt ]]; then
     exit 0
 fi
 
-start_display 640x960
+start_display "640x960x$depth"
 kept=$DISPLAY
 rm "$work/display"
-start_display 640x960
+start_display "640x960x$depth"
 lost_server=$!
 lost=$DISPLAY
 
