@@ -41,6 +41,7 @@ struct SpanForm {
     std::int64_t target; ///< Highway's bit for the target, as `hwy::TargetName` takes it.
     void (*fill)(std::uint32_t* out, int count, const TexelRows& texture, SpanTexels texels, Pixel tint, Laying laying);
     void (*swap)(const std::uint32_t* from, std::uint32_t* into, int count);
+    void (*widen)(const std::uint32_t* from, std::uint32_t* into, int count);
 };
 } // namespace engine
 #endif
@@ -687,10 +688,23 @@ void SwapRow(const std::uint32_t* from, std::uint32_t* into, int count) {
     }
 }
 
+void WidenRow(const std::uint32_t* from, std::uint32_t* into, int count) {
+    const Word byte = hn::Set(words, 0xFFu), opaque = hn::Set(words, 0xC0000000u);
+    // A channel's 8 bits, and again its top 2 below them.
+    const auto wide = [&](Word channel) { return hn::Or(hn::ShiftLeft<2>(channel), hn::ShiftRight<6>(channel)); };
+    for (int x = 0; x < count; x += lanes()) {
+        const Word pixels = readUpTo(from + x, count - x);
+        const Word red = wide(hn::And(pixels, byte)), green = wide(hn::And(hn::ShiftRight<8>(pixels), byte)),
+                   blue = wide(hn::And(hn::ShiftRight<16>(pixels), byte));
+        writeUpTo(into + x, count - x,
+                  hn::Or(hn::Or(opaque, hn::ShiftLeft<20>(red)), hn::Or(hn::ShiftLeft<10>(green), blue)));
+    }
+}
+
 /// This form: its target and its ways of filling, handed out together so that what says which form fills is what
 /// fills.
 const SpanForm& ThisForm() {
-    static constexpr SpanForm form{HWY_TARGET, &FillSpan, &SwapRow};
+    static constexpr SpanForm form{HWY_TARGET, &FillSpan, &SwapRow, &WidenRow};
     return form;
 }
 
@@ -738,6 +752,10 @@ void fillSpan(std::uint32_t* out, int count, const TexelRows& texture, SpanTexel
 
 void swapRow(const std::uint32_t* from, std::uint32_t* into, int count) {
     formInUse().swap(from, into, count);
+}
+
+void widenRow(const std::uint32_t* from, std::uint32_t* into, int count) {
+    formInUse().widen(from, into, count);
 }
 
 void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, int y) {

@@ -47,6 +47,10 @@ void stretchRow(std::uint32_t* out, const Image& frame, int width, int height, i
 /// A row of words whose bytes are red, green, blue and alpha into words 0xAARRGGBB, as a window takes them.
 void swapRow(const std::uint32_t* from, std::uint32_t* into, int count);
 
+/// The same row into opaque words of 10 bits a channel, 2:10:10:10 from the top, as some wide-gamut displays take
+/// them: each channel's 8 bits and again its top 2 below them, so that white stays white and black black.
+void widenRow(const std::uint32_t* from, std::uint32_t* into, int count);
+
 /// The form of the portable-vector library that spans are filled with now, as it names its targets: "EMU128" (its
 /// plain form, x86-64's own on x86-64), "SSSE3", "SSE4", "AVX2", "AVX3" or "NEON"; each set fills with one
 /// (`fillingNow()`).

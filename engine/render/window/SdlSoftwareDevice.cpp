@@ -15,17 +15,6 @@
 namespace engine {
 namespace {
 
-/// Each of `from`'s pixels, whose bytes are red, green, blue and alpha, as an opaque word of 10 bits a channel,
-/// 2:10:10:10 from the top: each channel's 8 bits repeated into the 2 below them, so that white stays white and black
-/// black.
-void widenRow(const std::uint32_t* from, std::uint32_t* into, int count) {
-    const auto wide = [](std::uint32_t channel) { return channel << 2 | channel >> 6; };
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t pixel = from[x];
-        into[x] = 0xc0000000u | wide(pixel & 0xff) << 20 | wide(pixel >> 8 & 0xff) << 10 | wide(pixel >> 16 & 0xff);
-    }
-}
-
 /// The pixels that a frame is laid into: words 0xAARRGGBB, or of 10 bits a channel.
 struct LaidInto {
     void* pixels;

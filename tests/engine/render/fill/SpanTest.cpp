@@ -229,7 +229,7 @@ TEST_P(SpanTest, AStretchedFrameIsSampledAtEachPixelsCentre) {
     }
 }
 
-TEST_P(SpanTest, ARowIsSwappedIntoTheWindowsOrder) {
+TEST_P(SpanTest, ARowIsSwappedOrWidenedIntoTheWindowsOrder) {
     // Every length up to past a vector of the widest set, into exactly its room.
     for (int count = 0; count <= 37; ++count) {
         std::vector<std::uint32_t> from(static_cast<std::size_t>(count));
@@ -239,10 +239,18 @@ TEST_P(SpanTest, ARowIsSwappedIntoTheWindowsOrder) {
                       static_cast<std::uint8_t>(x + 120), static_cast<std::uint8_t>(250 - x)});
         const auto into = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(count));
         swapRow(from.data(), into.get(), count);
-        for (int x = 0; x < count; ++x)
+        const auto widened = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(count));
+        widenRow(from.data(), widened.get(), count);
+        // 10 bits of each channel: its 8, then its top 2 again; the top 2 bits opaque.
+        const auto wide = [](std::uint32_t channel) { return channel << 2 | channel >> 6; };
+        for (int x = 0; x < count; ++x) {
             EXPECT_EQ(into[static_cast<std::size_t>(x)], (std::uint32_t{250u - x} << 24) | (std::uint32_t(x) << 16) |
                                                              (std::uint32_t(x + 60) << 8) | std::uint32_t(x + 120))
                 << "pixel " << x << " of " << count;
+            EXPECT_EQ(widened[static_cast<std::size_t>(x)],
+                      0xc0000000u | wide(x) << 20 | wide(x + 60) << 10 | wide(x + 120))
+                << "pixel " << x << " of " << count << ", widened";
+        }
     }
 }
 
