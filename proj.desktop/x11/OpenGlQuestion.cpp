@@ -96,8 +96,11 @@ void OpenGlQuestion::answer(const char* asker) {
     say(std::string(connected));
     const std::optional<std::string> why = whyOpenGlWouldNotDrawOn(*display);
     say(why ? std::string(whyNot) + *why : std::string(draws));
-    // Nothing is cleared up: what the driver made goes with the process, and a driver's clearing up could crash.
-    _exit(EXIT_SUCCESS);
+    // It keeps its connection until the game, which has its own by the time it reads the answer, ends this process: a
+    // server whose last client leaves resets, and would drop the game's connection as it was being made. Nothing is
+    // cleared up: what the driver made goes with the process, and a driver's clearing up could crash.
+    for (;;)
+        pause();
 }
 
 std::unique_ptr<OpenGlQuestion> OpenGlQuestion::whereSdlWouldBeOnX() {
