@@ -6,7 +6,8 @@
 # game directly. With --thirty-bits the display has 10 bits a channel, whose pixels the game keeps for itself at each
 # size. The resident memory at the start size is compared before and after 600 random sizes and after a
 # drag through 200 sizes one pixel apart (for fades, with the star map first reached without resizes), once each has
-# settled back at the start size.
+# settled back at the start size; and the display's server must hold no more of the memory that it shares with the game
+# for the frames of each size.
 set -euo pipefail
 
 program=$1
@@ -49,6 +50,8 @@ game=$!
 await_first_picture "$game"
 window=$(xdotool search --name '^Quorvane$')
 resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
+# The segments of shared memory that the display's server has attached, which it shows the game's frames from.
+shared_with_the_server() { grep -c SYSV "/proc/$display_server/maps" || true; }
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended $1"; }
 
 # size W H: the window's size, once the display has it.
@@ -132,6 +135,7 @@ fades)
 esac
 
 settle start 5
+shared_at_the_start=$(shared_with_the_server)
 if [[ $scene == fades ]]; then
     # Back to the title and Play again, twice, each tapped between two sizes until it takes: the fades meet new sizes
     # all along.
@@ -158,5 +162,9 @@ echo "resident at the start $start KiB, after 600 random sizes $after_random KiB
     "$after_drag KiB"
 ((after_random - start <= allowed_kib)) || fail "600 random sizes kept $((after_random - start)) KiB"
 ((after_drag - start <= allowed_kib)) || fail "a drag through 200 sizes kept $((after_drag - start)) KiB"
+shared_after=$(shared_with_the_server)
+echo "segments of shared memory held by the display's server: $shared_at_the_start at the start, $shared_after after"
+((shared_after <= shared_at_the_start)) ||
+    fail "the display's server holds $shared_after segments of shared memory after the sizes, $shared_at_the_start before"
 kill -TERM "$game"
 wait "$game" || fail "the game ended with status $?"
