@@ -63,8 +63,8 @@ private:
     /// a software driver would draw through them.
     std::optional<std::string> openForOpenGl(const Video& video, engine::Size frame);
     /// Opens a window that shows frames filled on the processor in its own surface, with no renderer, as OpenGL will
-    /// not, for `why`: of a visual of 8 bits a channel where the display's own pixels give it no surface. Throws,
-    /// saying why in the player's words, where the display has no pixels that it can show.
+    /// not, for `why`: in pixels of the game's own, of 10 bits a channel, where the display's give it no surface.
+    /// Throws, saying why in the player's words, where the display has no pixels that it can show.
     void openWithoutOpenGl(const Video& video, engine::Size frame, const std::string& why);
     /// The full screen where no window manager grants it.
     void fillDisplayByHand(bool fill);

@@ -6,7 +6,9 @@
 # game directly. With --thirty-bits the display has 10 bits a channel, whose pixels the game keeps for itself at each
 # size. The resident memory at the start size is compared before and after 600 random sizes and after a
 # drag through 200 sizes one pixel apart (for fades, with the star map first reached without resizes), once each has
-# settled back at the start size.
+# settled back at the start size; and the display's server must hold no more of the memory that it shares with the game
+# for the frames of each size, none of it may outlive the game, and at 30 bits, where the game makes it, only the
+# game's user may read it.
 set -euo pipefail
 
 program=$1
@@ -49,6 +51,10 @@ game=$!
 await_first_picture "$game"
 window=$(xdotool search --name '^Quorvane$')
 resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
+# The segments of shared memory that the display's server has attached, which it shows the game's frames from.
+shared_with_the_server() { grep -c SYSV "/proc/$display_server/maps" || true; }
+# The permissions of each segment of shared memory that the game made, one a line, in octal.
+segments_of_the_game() { awk -v game="$game" 'NR > 1 && $5 == game { print $3 % 1000 }' /proc/sysvipc/shm; }
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended $1"; }
 
 # size W H: the window's size, once the display has it.
@@ -132,6 +138,11 @@ fades)
 esac
 
 settle start 5
+shared_at_the_start=$(shared_with_the_server)
+if ((depth == 30)); then
+    open=$(segments_of_the_game | grep -vcx 600 || true)
+    ((open == 0)) || fail "$open segments of the game's shared memory may be read by other users"
+fi
 if [[ $scene == fades ]]; then
     # Back to the title and Play again, twice, each tapped between two sizes until it takes: the fades meet new sizes
     # all along.
@@ -158,5 +169,11 @@ echo "resident at the start $start KiB, after 600 random sizes $after_random KiB
     "$after_drag KiB"
 ((after_random - start <= allowed_kib)) || fail "600 random sizes kept $((after_random - start)) KiB"
 ((after_drag - start <= allowed_kib)) || fail "a drag through 200 sizes kept $((after_drag - start)) KiB"
+shared_after=$(shared_with_the_server)
+echo "segments of shared memory held by the display's server: $shared_at_the_start at the start, $shared_after after"
+((shared_after <= shared_at_the_start)) ||
+    fail "the display's server holds $shared_after segments of shared memory after the sizes, $shared_at_the_start before"
 kill -TERM "$game"
 wait "$game" || fail "the game ended with status $?"
+left=$(segments_of_the_game | wc -l)
+((left == 0)) || fail "the game left $left segments of shared memory behind it"

@@ -15,10 +15,10 @@ need Xvfb xdotool
 readonly seconds=20 settle=2 played=4
 
 # row: the screen (WxHxDEPTH); the X server's options; the game's environment; what its `--verbose` line gives as the
-# reason; whether the pace is judged; whether the game lays its frames into the window's pixels itself. Those whose pace
-# is judged differ in what a frame costs to show: shared memory or none, and pixels of 10 bits a channel, which SDL
-# makes no surface of and the display would otherwise convert.
-nested=no paced=no own=no
+# reason; whether the pace is judged; whether the game lays its frames into the window's pixels itself; what the game is
+# started within. Those whose pace is judged differ in what a frame costs to show: shared memory or none, and pixels of
+# 10 bits a channel, which SDL makes no surface of and the display would otherwise convert.
+nested=no paced=no own=no within=()
 case $row in
 Ordinary) # this machine's server with GLX, whose only driver fills pixels on the processor
     screen=1100x1600x24 server=() environment=() reason="fills its pixels on the processor" paced=yes ;;
@@ -43,6 +43,12 @@ ThirtyBitsWithoutGlx)
     screen=1100x1600x30 server=(-extension GLX) environment=() reason="the display has no GLX" paced=yes own=yes ;;
 ThirtyBitsWithoutSharedMemory) # every frame's pixels of 10 bits a channel over the connection
     screen=1100x1600x30 server=(-extension MIT-SHM) environment=() reason="fills its pixels on the processor" own=yes ;;
+ThirtyBitsSharedMemoryRefused) # a server on this machine that offers shared memory and cannot reach the game's, as
+    # where the game runs in a container of its own: the server refuses each segment, and the frames go over the connection
+    need unshare
+    within=(unshare --user --map-root-user --ipc)
+    "${within[@]}" true 2>/dev/null || { echo "skipped, since this system gives no user a namespace"; exit "$skipped"; }
+    screen=1100x1600x30 server=() environment=() reason="fills its pixels on the processor" own=yes ;;
 Nested) # a server in a window of another, as a desktop in a desktop is
     need Xephyr
     screen=1100x1600x24 server=() environment=() reason="fills its pixels on the processor" nested=yes ;;
@@ -65,7 +71,7 @@ fi
 if [[ -z $reason ]]; then
     for verbose in --verbose ""; do
         status=0
-        env "${environment[@]}" "$program" $verbose --save-dir "$work/save" --level 70 >"$work/said" 2>&1 || status=$?
+        "${within[@]}" env "${environment[@]}" "$program" $verbose --save-dir "$work/save" --level 70 >"$work/said" 2>&1 || status=$?
         ((status == 1)) || fail "the game ended with status $status on a display that cannot show it"
         # With `--verbose`, its log comes before.
         [[ -n $verbose || $(wc -l <"$work/said") == 1 ]] || fail "the game said more than one line: $(cat "$work/said")"
@@ -80,7 +86,7 @@ if [[ -z $reason ]]; then
 fi
 
 : >"$log" # the game's alone
-env "${environment[@]}" "$program" --verbose --save-dir "$work/save" --level 70 2>"$log" &
+"${within[@]}" env "${environment[@]}" "$program" --verbose --save-dir "$work/save" --level 70 2>"$log" &
 game=$!
 await_first_picture "$game"
 # The largest gap after the first picture: a frame or two may come late while the level's pictures are loaded ahead.
@@ -179,7 +185,7 @@ grep -q "no OpenGL here: .*$reason.*; frames are filled on the processor on " "$
     fail "the game did not lay its frames into the display's own pixels of 10 bits a channel"
 
 # Without `--verbose`, a game that plays says nothing.
-env "${environment[@]}" "$program" --save-dir "$work/save" --level 70 >"$work/said" 2>&1 &
+"${within[@]}" env "${environment[@]}" "$program" --save-dir "$work/save" --level 70 >"$work/said" 2>&1 &
 quiet=$!
 deadline=$((SECONDS + 60))
 until xdotool search --onlyvisible --name '^Quorvane$' >/dev/null 2>&1; do

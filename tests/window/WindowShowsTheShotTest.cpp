@@ -4,18 +4,26 @@
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlDevice.h"
 #include "engine/render/window/SdlSoftwareDevice.h"
+#include "proj.desktop/x11/WindowPixels.h"
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Last: Xlib's macros would rename the words of what follows them.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 // What a real window shows, read back from it before it is presented, against what the software device draws of the
 // same frame at the size that the window's device draws it. The window's device keeps targets for the smaller frame,
@@ -126,6 +134,8 @@ struct Drawing {
     float frameScale;
     SdlDevice::Copying copying;
     bool filledOnTheProcessor = false;
+    /// Laid into the display's own pixels by the game itself, where SDL makes no surface of them.
+    bool inTheDisplaysOwnPixels = false;
 };
 
 /// A window on the display that the test was given, drawn with OpenGL as the game's is, through a renderer that it
@@ -140,8 +150,19 @@ protected:
         // OpenGL: the one that SDL takes first on a desktop, and the only one that it can blit with.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+        // A window that never asks for OpenGL, as the game's own where the processor fills, takes the display's pixels.
+        const Uint32 openGl = GetParam().inTheDisplaysOwnPixels ? 0 : SDL_WINDOW_OPENGL;
+        window_.reset(SDL_CreateWindow("Quorvane", 0, 0, 640, 960, openGl | SDL_WINDOW_RESIZABLE));
         ASSERT_TRUE(window_) << SDL_GetError();
+        if (GetParam().inTheDisplaysOwnPixels) {
+            if (engine::SdlSoftwareDevice::canShowIn(*window_))
+                GTEST_SKIP() << "SDL makes a surface of this display's pixels";
+            std::unique_ptr<desktop::TenBitPixels> own = desktop::TenBitPixels::of(*window_);
+            ASSERT_TRUE(own) << "the display's pixels are not of 10 bits a channel";
+            filled_.emplace(*window_, 2, std::move(own));
+            renderer_.emplace(*filled_, assets());
+            return;
+        }
         if (filled) {
             // As the desktop host shows such frames: laid into the window's own surface, with no renderer. A player
             // may ask SDL to show every window's surface through a renderer of its own on the window, which on this
@@ -224,6 +245,8 @@ protected:
             // anew for each size, so that a device still laying into the one before shows nothing here.
             filled_->layFrame();
             filled_->present();
+            if (GetParam().inTheDisplaysOwnPixels)
+                return inTheWindow(width, height);
             const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
             if (!surface || surface->w != width || surface->h != height) {
                 ADD_FAILURE() << "the window's surface is not the window's size: " << SDL_GetError();
@@ -238,6 +261,44 @@ protected:
         SDL_RenderSetViewport(sdlRenderer_.get(), nullptr);
         SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), width * 4);
         SDL_RenderPresent(sdlRenderer_.get());
+        return shown;
+    }
+
+    /// What the X window holds, read back from the server, of pixels of 10 bits a channel: each channel's top 8 bits,
+    /// where its 2 below repeat its top 2, as the frame's are widened so that white stays white.
+    Image inTheWindow(int width, int height) {
+        Image shown(width, height);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window_.get(), &info) || info.subsystem != SDL_SYSWM_X11) {
+            ADD_FAILURE() << "the window is not on X";
+            return shown;
+        }
+        // Xlib's macro names its image twice.
+        const auto destroy = [](XImage* image) { XDestroyImage(image); };
+        const std::unique_ptr<XImage, decltype(destroy)> held(
+            XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), AllPlanes, ZPixmap),
+            destroy);
+        if (!held) {
+            ADD_FAILURE() << "the window's pixels could not be read";
+            return shown;
+        }
+        std::optional<std::pair<int, int>> notWidened;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long word = XGetPixel(held.get(), x, y);
+                const auto channel = [&](int shift) {
+                    const auto ten = static_cast<unsigned>(word >> shift & 0x3ff);
+                    if ((ten & 3) != ten >> 8 && !notWidened)
+                        notWidened = {x, y};
+                    return static_cast<std::uint8_t>(ten >> 2);
+                };
+                shown.at(x, y) = {channel(20), channel(10), channel(0), 255};
+            }
+        if (notWidened)
+            ADD_FAILURE() << "at " << notWidened->first << ", " << notWidened->second
+                          << " a channel's lowest 2 bits do not repeat its highest 2";
         return shown;
     }
 
@@ -308,7 +369,8 @@ protected:
                                            {641, 961},
                                            {640, 960}}) {
             ASSERT_NO_FATAL_FAILURE(resize(width, height));
-            const Image expected = filled_ ? asTheSurfaceHoldsIt(shot()) : shot();
+            // The display's own pixels hold every bit of the shot's, and SDL names no format of theirs.
+            const Image expected = filled_ && !GetParam().inTheDisplaysOwnPixels ? asTheSurfaceHoldsIt(shot()) : shot();
             for (const char* frame : {"the first frame at that size", "the next"})
                 EXPECT_TRUE(filled_ && GetParam().frameScale == 1 ? sameImages(drawn(), expected)
                                                                   : showsAsExpected(drawn(), expected))
@@ -363,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(, WindowShowsTheShot,
                                          Drawing{"AtItsPixelsWithBlits", 1, SdlDevice::Copying::Blit},
                                          Drawing{"AtHalfScaleWithBlits", 0.5f, SdlDevice::Copying::Blit},
                                          Drawing{"FilledOnTheProcessor", 1, {}, true},
-                                         Drawing{"FilledOnTheProcessorAtHalfScale", 0.5f, {}, true}),
+                                         Drawing{"FilledOnTheProcessorAtHalfScale", 0.5f, {}, true},
+                                         Drawing{"FilledOnTheProcessorInTheDisplaysOwnPixels", 1, {}, true, true}),
                          [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 } // namespace
