@@ -35,13 +35,20 @@ std::pair<Display*, ::Window> xWindowOf(SDL_Window& window) {
 /// the game. A server elsewhere might find a segment of the same number there, another program's.
 bool sharesMemory(Display& display) {
     const std::string_view name = DisplayString(&display);
-    return (name.starts_with(':') || name.starts_with("unix:")) && XShmQueryExtension(&display);
+    if (!name.starts_with(':') && !name.starts_with("unix:"))
+        return false;
+    // A refusal of its requests is then said by their names.
+    int number = 0, firstEvent = 0, firstError = 0;
+    if (!XQueryExtension(&display, "MIT-SHM", &number, &firstEvent, &firstError))
+        return false;
+    knowExtension("MIT-SHM", number);
+    return XShmQueryExtension(&display);
 }
 
 } // namespace
 
 /// The X image that frames are laid into, the surface over its pixels, and where it is shown.
-struct TenBitPixels::Image {
+struct TenBitPixels::Shown {
     SDL_Window* shownIn;
     Display* display;
     ::Window window;
@@ -53,7 +60,7 @@ struct TenBitPixels::Image {
     XImage* image = nullptr;
     SDL_Surface* surface = nullptr;
 
-    ~Image() {
+    ~Shown() {
         drop();
         XFreeGC(display, gc);
     }
@@ -109,7 +116,7 @@ struct TenBitPixels::Image {
     SDL_Surface* make(int width, int height) {
         drop();
         if (shared && !(image = sharedImage(width, height)))
-            shared = false; // a server that refused the memory once refuses it again
+            shared = false; // memory that the server refused, or the system would not give, is not asked for again
         if (!image) {
             image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
                                  static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
@@ -156,42 +163,42 @@ std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
     XGCValues values{};
     values.graphics_exposures = False;
     // Made in place: a copy's end would free the GC.
-    std::unique_ptr<Image> image(new Image{.shownIn = &window,
+    std::unique_ptr<Shown> shown(new Shown{.shownIn = &window,
                                            .display = display,
                                            .window = xWindow,
                                            .visual = attributes.visual,
                                            .depth = attributes.depth,
                                            .gc = XCreateGC(display, xWindow, GCGraphicsExposures, &values),
                                            .shared = sharesMemory(*display)});
-    return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(image)));
+    return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(shown)));
 }
 
-TenBitPixels::TenBitPixels(std::unique_ptr<Image> image) : image_(std::move(image)) {}
+TenBitPixels::TenBitPixels(std::unique_ptr<Shown> shown) : shown_(std::move(shown)) {}
 
 TenBitPixels::~TenBitPixels() = default;
 
 SDL_Surface* TenBitPixels::surface() {
-    Image& image = *image_;
+    Shown& shown = *shown_;
     int width = 0;
     int height = 0;
-    SDL_GetWindowSizeInPixels(image.shownIn, &width, &height);
-    if (image.surface && image.surface->w == width && image.surface->h == height)
-        return image.surface;
-    return image.make(width, height);
+    SDL_GetWindowSizeInPixels(shown.shownIn, &width, &height);
+    if (shown.surface && shown.surface->w == width && shown.surface->h == height)
+        return shown.surface;
+    return shown.make(width, height);
 }
 
 bool TenBitPixels::show() {
-    const Image& image = *image_;
-    if (!image.image)
+    const Shown& shown = *shown_;
+    if (!shown.image)
         return false;
-    const unsigned width = static_cast<unsigned>(image.image->width),
-                   height = static_cast<unsigned>(image.image->height);
-    if (image.shared)
-        XShmPutImage(image.display, image.window, image.gc, image.image, 0, 0, 0, 0, width, height, False);
+    const unsigned width = static_cast<unsigned>(shown.image->width),
+                   height = static_cast<unsigned>(shown.image->height);
+    if (shown.shared)
+        XShmPutImage(shown.display, shown.window, shown.gc, shown.image, 0, 0, 0, 0, width, height, False);
     else
-        XPutImage(image.display, image.window, image.gc, image.image, 0, 0, 0, 0, width, height);
+        XPutImage(shown.display, shown.window, shown.gc, shown.image, 0, 0, 0, 0, width, height);
     // Before the next frame is laid into the same pixels; a refusal goes to the game's handler of the display's.
-    XSync(image.display, False);
+    XSync(shown.display, False);
     return true;
 }
 

@@ -30,10 +30,10 @@ public:
     bool show() override;
 
 private:
-    struct Image;
-    explicit TenBitPixels(std::unique_ptr<Image> image);
+    struct Shown;
+    explicit TenBitPixels(std::unique_ptr<Shown> shown);
 
-    std::unique_ptr<Image> image_;
+    std::unique_ptr<Shown> shown_;
 };
 
 /// In the player's words, why the display cannot show the game in `window`, whose surface SDL refused, saying
