@@ -45,6 +45,13 @@ bool sharesMemory(Display& display) {
     return XShmQueryExtension(&display);
 }
 
+/// Whether `visual`'s pixels are their own red, green and blue of 10 bits each, red the highest, as the frame is
+/// widened into them (SDL's ARGB2101010 without its alpha).
+bool tenBitsRedHighest(const Visual& visual) {
+    const bool ownColours = visual.c_class == TrueColor || visual.c_class == DirectColor;
+    return ownColours && visual.red_mask == 0x3ff00000 && visual.green_mask == 0xffc00 && visual.blue_mask == 0x3ff;
+}
+
 } // namespace
 
 /// The X image that frames are laid into, the surface over its pixels, and where it is shown.
@@ -156,9 +163,7 @@ std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
         XFree(listed);
     // SDL takes the display's DirectColor visual where it has one, and gives the window a colour map that leaves each
     // channel's values as they are, as TrueColor's do.
-    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) || visual->red_mask != 0x3ff00000 ||
-        visual->green_mask != 0xffc00 || visual->blue_mask != 0x3ff || !wordsOf32 ||
-        ImageByteOrder(display) != ownOrder)
+    if (!tenBitsRedHighest(*visual) || !wordsOf32 || ImageByteOrder(display) != ownOrder)
         return nullptr;
     XGCValues values{};
     values.graphics_exposures = False;
@@ -211,9 +216,9 @@ std::string whyNoWindowShowsTheGame(SDL_Window& window, const std::string& sdlSa
         // Of a channel's mask, its bits: SDL makes surfaces of 5 to 8, and the game widens its own into 10.
         const auto bitsOf = [](unsigned long mask) { return std::popcount(mask); };
         const bool channelsFit =
-            ownColours &&
-            (std::ranges::all_of(masks, [&](unsigned long mask) { return bitsOf(mask) >= 5 && bitsOf(mask) <= 8; }) ||
-             masks == std::array<unsigned long, 3>{0x3ff00000, 0xffc00, 0x3ff});
+            (ownColours &&
+             std::ranges::all_of(masks, [&](unsigned long mask) { return bitsOf(mask) >= 5 && bitsOf(mask) <= 8; })) ||
+            tenBitsRedHighest(*own);
         if (!channelsFit) {
             // Where a pixel is not its own red, green and blue.
             const char* colours = kind == PseudoColor || kind == StaticColor ? ", from a palette"
