@@ -133,7 +133,6 @@ fi
 
 start_display "640x960x$depth"
 kept=$DISPLAY
-rm "$work/display"
 start_display "640x960x$depth"
 lost_server=$!
 lost=$DISPLAY

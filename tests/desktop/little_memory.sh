@@ -85,7 +85,6 @@ echo "without GLX, level 61 played within 683 MB and within the $need MB that th
 
 # With GLX and the software driver, which is asked and let go before the window, the frames are still filled on the
 # processor, and whatever the game then says that it needs is enough, within a limit loose enough that it plays.
-rm "$work/display" # the first display's, which stays until the end
 start_display 1280x1600
 readonly megabytes=1200
 play_within $megabytes

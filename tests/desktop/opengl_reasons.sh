@@ -27,7 +27,6 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
     # shellcheck disable=SC2206 # each is a list of words
     server=(${rows[i + 1]}) environment=(${rows[i + 2]})
     start_display 640x960 "${server[@]}"
-    rm "$work/display"
     : >"$log"
     env "${environment[@]}" "$program" --verbose --save-dir "$work/save" --level 7 2>"$log" &
     game=$!

@@ -10,24 +10,19 @@ program=$1
 source "$(dirname "$0")/scratch.sh"
 need Xvfb
 readonly starts=15
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 for server in "" "-extension GLX"; do
     for ((start = 1; start <= starts; start++)); do
-        mkfifo "$work/display"
         # shellcheck disable=SC2086 # the server's options, split
-        Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp -nolisten unix $server 3>"$work/display" 2>/dev/null &
-        xvfb=$!
-        read -r display <"$work/display" || fail "Xvfb did not start"
-        rm "$work/display"
+        start_display 640x960 --resets $server
         : >"$log"
-        DISPLAY=:$display "$program" --verbose --save-dir "$work/save" --level 70 2>>"$log" &
+        "$program" --verbose --save-dir "$work/save" --level 70 2>>"$log" &
         game=$!
         await_first_picture "$game" "in start $start on a display that resets${server:+, without GLX}"
         kill -TERM "$game"
         wait "$game" || fail "the game ended with status $? in start $start"
-        kill "$xvfb"
-        wait "$xvfb" || true
+        kill "$display_server"
+        wait "$display_server" || true
     done
 done
 echo "$starts starts each with GLX and without on a display that resets as its last client leaves: every one played"

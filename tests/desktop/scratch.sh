@@ -53,17 +53,24 @@ play_level() {
     await_first_picture "$game"
 }
 
-# start_display WxH[xDEPTH] [XVFB OPTION...]: starts Xvfb on a free display, of 24 bits a pixel unless DEPTH says
-# otherwise, and points SDL at it; its process is $display_server. Its errors go to the log.
-# The server does not reset when its last client leaves: a reset between xdotool and the game refuses the game.
+# start_display WxH[xDEPTH] [--resets] [XVFB OPTION...]: starts Xvfb on a free display, of 24 bits a pixel unless
+# DEPTH says otherwise, and points SDL at it; its process is $display_server. Its errors go to the log.
+# The server does not reset when its last client leaves, unless --resets says so: a reset between xdotool and the game
+# refuses the game.
 # It listens on its abstract socket alone, which every client here finds: a socket in /tmp/.X11-unix would leave that
 # folder behind on a machine that had none.
 start_display() {
-    local display screen=$1
+    local display screen=$1 options=("${@:2}") reset=(-noreset)
     [[ $screen == *x*x* ]] || screen+=x24
+    if [[ ${options[0]:-} == --resets ]]; then
+        reset=()
+        options=("${options[@]:1}")
+    fi
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -nolisten unix -noreset "${@:2}" 3>"$work/display" 2>>"$log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -nolisten unix "${reset[@]}" "${options[@]}" \
+        3>"$work/display" 2>>"$log" &
     display_server=$!
     read -r display <"$work/display" || fail "Xvfb did not start"
+    rm "$work/display"
     export DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 }

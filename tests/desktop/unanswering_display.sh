@@ -84,7 +84,6 @@ echo "left alone, the game ended with status 1 after $took ms: $(<"$log")"
 # The driver's library, as SDL is told to find it, is a pipe that nobody writes: loading it never ends.
 mkfifo "$work/driver"
 start_display 640x960
-rm "$work/display"
 ends_at_once TERM SDL_VIDEO_GL_DRIVER="$work/driver"
 : >"$log"
 SDL_VIDEO_GL_DRIVER=$work/driver "$program" --verbose --save-dir "$save" 2>"$log" &
