@@ -3,13 +3,13 @@
 # resetting_display.sh PATH/TO/quorvane. Each start plays, with GLX and without: the display is asked for OpenGL on a
 # connection of its own before the game connects, and a question that let go of the display before the game had it
 # would leave the server no client, so that it reset and dropped the game's connection as it was made ("no display to
-# open a window on", in about one start of four without GLX).
+# open a window on", in about one start of five or six without GLX: 25 starts miss it about once in a hundred runs).
 set -euo pipefail
 
 program=$1
 source "$(dirname "$0")/scratch.sh"
 need Xvfb
-readonly starts=15
+readonly starts=25
 
 for server in "" "-extension GLX"; do
     for ((start = 1; start <= starts; start++)); do
