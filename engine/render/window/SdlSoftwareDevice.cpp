@@ -19,9 +19,9 @@ namespace {
 struct LaidInto {
     void* pixels;
     int pitch;
-    /// Set in every word laid, where the pixels' fourth byte is an alpha that the display reads (a window of 32 bits
-    /// on a display of 30, which a compositor lays over what is behind it): the frame is opaque, but its own alpha is
-    /// whatever its last opaque draw had, and on no other window is it read.
+    /// Set in every word laid, where the pixels' fourth byte is an alpha that the display reads (a window of a 32-bit
+    /// visual, as a player may name one to SDL, which a compositor lays over what is behind it): the frame is opaque,
+    /// but its own alpha is whatever its last opaque draw had, and on no other window is it read.
     std::uint32_t opaque = 0;
     /// Where the words are of 10 bits a channel, as the display's own pixels are on some wide-gamut desktops.
     bool tenBits = false;
