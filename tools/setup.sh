@@ -81,7 +81,9 @@ install_packages() {
             command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
             as_root=(sudo)
         fi
-        echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+        local packages=packages
+        ((${#missing[@]} == 1)) && packages=package
+        echo "Installing ${#missing[@]} missing $packages: ${missing[*]}"
         "${as_root[@]}" apt-get update
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
     fi
