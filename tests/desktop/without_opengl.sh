@@ -4,8 +4,9 @@
 # frames on the processor: it plays level 70, alive, its picture shown in the level's colours, its `--verbose` line says
 # the row's own reason, and neither Xlib's nor the OpenGL library's own lines reach the player; without `--verbose` it
 # says nothing at all. Where the row judges the pace, at most 2 % of the frames that the display expects in 20 s come
-# late by the game's own log. A display that no window of the game can show ends it at once in one line, with
-# status 1, and nothing saved.
+# late by the game's own log, unless its threads waited for a core as long as those frames came late: such a pace is
+# not judged, and the rest is checked all the same. A display that no window of the game can show ends it at once in
+# one line, with status 1, and nothing saved.
 set -euo pipefail
 
 program=$1
@@ -126,17 +127,19 @@ if [[ $paced == yes ]]; then
     read -r late past < <(late_in $((settle * 1000)) $(((settle + seconds) * 1000)))
     expected=$((seconds * 60))
     pace="$late of the $expected frames that $seconds s at 60 a second show came late"
+    # A pace that the waits excuse is not judged; the rest of the row is checked all the same.
     if ((late * 50 > expected)); then
         if [[ -z $waited || -z $waited_before ]]; then
-            echo "skipped, since $pace and the system does not say what the game's threads waited for a core"
-            exit "$skipped"
+            pace="the pace not judged, since $pace and the system does not say what the game's threads waited for"
+            pace+=" a core"
+        else
+            others=$(($(nproc) * seconds * 1000 - (used - used_before)))
+            excused=$((waited - waited_before < others ? waited - waited_before : others))
+            said="$pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms"
+            said+=" for a core, of which others can have taken $((others > 0 ? others : 0)) ms"
+            ((excused >= past)) || fail "$said"
+            pace="the pace not judged, since $said"
         fi
-        others=$(($(nproc) * seconds * 1000 - (used - used_before)))
-        excused=$((waited - waited_before < others ? waited - waited_before : others))
-        said="$pace, $past ms past their time, while the game's threads waited $((waited - waited_before)) ms for a"
-        said+=" core, of which others can have taken $((others > 0 ? others : 0)) ms"
-        ((excused < past)) || { echo "skipped, since $said"; exit "$skipped"; }
-        fail "$said"
     fi
 else
     sleep $played
