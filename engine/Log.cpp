@@ -74,6 +74,24 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+/// The number of the character of UTF-8 of `length` bytes, 2 to 4, that begins at `at`.
+char32_t codePoint(std::string_view text, std::size_t at, std::size_t length) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i])); };
+    char32_t number = byteAt(0) & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        number = number << 6 | (byteAt(i) & 0x3f);
+    return number;
+}
+
+/// Whether a terminal acts on the character where it shows it: a C1 control, U+0080 to U+009F, moves its cursor as ESC
+/// does, and a bidirectional control (the marks and the embeddings, overrides and isolates) reorders the rest of the
+/// line, so that what follows it reads as something else.
+bool actsOnTheTerminal(char32_t character) {
+    return (character >= 0x80 && character <= 0x9f) || character == 0x61c || character == 0x200e ||
+           character == 0x200f || (character >= 0x202a && character <= 0x202e) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
 /// What becomes of a quote and a backslash: escaped in a name, so that the quotes around it are its only ones, or left
 /// in a text that brings its own.
 enum class Quotes { Escaped, AsTheyStand };
@@ -89,8 +107,7 @@ void appendEscaped(std::string& shown, std::string_view text, Quotes quotes) {
         const char character = text[at];
         const auto byte = static_cast<unsigned char>(character);
         if (const std::size_t length = utf8Length(text, at); length > 1) {
-            // A C1 control, U+0080 to U+009F, moves a terminal's cursor as ESC does.
-            const bool isControl = byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
+            const bool isControl = actsOnTheTerminal(codePoint(text, at, length));
             for (const char part : text.substr(at, length)) {
                 if (isControl)
                     escaped(static_cast<unsigned char>(part));

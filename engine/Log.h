@@ -18,10 +18,10 @@ void setVerbose(bool verbose);
 [[gnu::format(printf, 1, 2)]] void warn(const char* format, ...);
 
 /// A name, as a folder's, the way every line shows it: in double quotes, with a quote, a backslash, each control
-/// character (C0, DEL and C1) and each byte that is no part of a character of UTF-8 written as C writes them ("a\nb",
-/// "\x1b", "\xc2\x9b", "\xff"). Without it a name that holds a newline splits its line in two, one that holds a
-/// control can move the terminal's cursor over what was said, and one that ends in a blank cannot be told from one
-/// that does not.
+/// character (C0, DEL, C1 and the bidirectional controls) and each byte that is no part of a character of UTF-8
+/// written as C writes them ("a\nb", "\x1b", "\xc2\x9b", "\xe2\x80\xae", "\xff"). Without it a name that holds a
+/// newline splits its line in two, one that holds a control can move the terminal's cursor over what was said or turn
+/// the rest of the line round, and one that ends in a blank cannot be told from one that does not.
 std::string quotedName(std::string_view name);
 
 /// A text from outside that brings its own quotes, or stands as a sentence, such as a value as a file writes it or a

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Frame pacing on a small machine: every level and screen of the game on a few cores of software GL, beside
-caveexpress in the same run, each timed from outside by what it presents.
+"""Frame pacing on a small machine: every level and screen of the game on a few cores, its frames filled on the
+processor by its own fill, beside caveexpress in the same run, each timed from outside by what it presents.
 
     tools/frame_pacing.py --parallel 6              # the whole sweep: all levels and screens, about 10 minutes
     tools/frame_pacing.py 70 134 title --runs 3     # some scenes, three times each
@@ -388,8 +388,8 @@ def print_sweep(sweep, totals, options, games, with_tutorial):
           + (f" (a level left to end by itself until {AFTER_THE_END_SECONDS} s after its game-over panel)"
              if to_the_end else "")
           + f", each pinned to {options.cores} cores, "
-          f"caveexpress with LP_NUM_THREADS={lp_threads}, {options.window} windows, software GL, dummy "
-          f"sound; {options.parallel} at once on disjoint cores"
+          f"caveexpress with LP_NUM_THREADS={lp_threads}, {options.window} windows, the game's frames filled on "
+          f"the processor by its own fill, dummy sound; {options.parallel} at once on disjoint cores"
           + (", so that they share memory and the X servers run beside them" if options.parallel > 1 else "")
           + f"; {sweep.seconds:.0f} s in all")
     print(f"load average {sweep.load_before[0]:.1f} before, {sweep.load_after[0]:.1f} after, on {os.cpu_count()} "

@@ -354,7 +354,8 @@ def main():
 
     shown = "; ".join(f"{name} {', '.join('%dx%d' % size if size else 'unknown' for size in sizes)}"
                       for name, sizes in windows.items() if sizes)
-    print(f"{options.runs} interleaved runs, software GL, windows of {shown} pixels, on a display of "
+    print(f"{options.runs} interleaved runs, the game's frames filled on the processor by its own fill, "
+          f"caveexpress's by a software OpenGL driver, windows of {shown} pixels, on a display of "
           f"{math.ceil(window[0] / GAME_SHARE_OF_DISPLAY)}x{math.ceil(window[1] / GAME_SHARE_OF_DISPLAY)}; "
           + (f"caveexpress opens its map {PEER_MAP}" if has_peer else "caveexpress is missing"))
     print("Medians; in brackets the ratio to caveexpress's, then to the bare window's. Late frames: the median "

@@ -73,8 +73,23 @@ std::string whatBelongs(bool isBool, int lowest, int highest) {
 
 std::string shortened(std::string_view text) {
     constexpr std::size_t longest = 40;
-    const std::string_view kept = cutAtCharacter(text, longest);
-    return escapedText(kept) + (kept.size() < text.size() ? "..." : "");
+    std::string_view kept = cutAtCharacter(text, longest);
+    if (kept.size() == text.size())
+        return escapedText(text);
+    // A string cut short is closed after the cut, so that its quotes balance and what the line says after the value is
+    // not read as part of it; a backslash cut from what it escapes goes with it.
+    bool inString = false, escaping = false;
+    for (const char character : kept) {
+        if (escaping)
+            escaping = false;
+        else if (inString && character == '\\')
+            escaping = true;
+        else if (character == '"')
+            inString = !inString;
+    }
+    if (escaping)
+        kept.remove_suffix(1);
+    return escapedText(kept) + (inString ? "...\"" : "...");
 }
 
 namespace {

@@ -25,8 +25,8 @@ std::string inUse(const std::filesystem::path& folder);
 /// What belongs under a key: true or false, or a whole number from `lowest` to `highest`, either end left out where
 /// it is an int's own.
 std::string whatBelongs(bool isBool, int lowest, int highest);
-/// A stored value as the player could find it in the file, cut short where it would fill the screen, and with what a
-/// terminal would act on escaped: it comes from outside.
+/// A stored value as the player could find it in the file, cut short where it would fill the screen ("aaa..." for a
+/// string, its quotes balanced), and with what a terminal would act on escaped: it comes from outside.
 std::string shortened(std::string_view text);
 
 // The lines that the store writes for the player, each a sentence or two, naming the folder as names are shown.

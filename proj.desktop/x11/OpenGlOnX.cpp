@@ -83,11 +83,17 @@ std::optional<std::string> askContext(Display& display, const Glx& glx) {
         glx.chooseVisual(&display, DefaultScreen(&display), wanted), XFree);
     if (!visual)
         return refused("OpenGL's visuals").value_or("the display offers no visual for OpenGL");
+    // A window is asked for as a window of the game is made: the visual that GLX chose may be of another depth than
+    // the root window's (32 bits on a display of 15), and a window of its own depth needs a border pixel and a colormap
+    // of its visual, or the server refuses it with BadMatch, though OpenGL would draw there.
     const ::Window root = RootWindow(&display, visual->screen);
     XSetWindowAttributes attributes{};
+    attributes.border_pixel = 0;
     attributes.colormap = XCreateColormap(&display, root, visual->visual, AllocNone);
     const ::Window window = XCreateWindow(&display, root, 0, 0, 1, 1, 0, visual->depth, InputOutput, visual->visual,
-                                          CWColormap, &attributes);
+                                          CWBorderPixel | CWColormap, &attributes);
+    if (const std::optional<std::string> refusal = refused("a window of OpenGL's visual"))
+        return refusal;
     GLXContext context = glx.createContext(&display, visual.get(), nullptr, True);
     const std::optional<std::string> refusal = refused("an OpenGL context");
     // The library makes its context over the X protocol, which the server may refuse, only where none of its drivers

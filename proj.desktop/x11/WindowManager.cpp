@@ -3,10 +3,13 @@
 #include "WindowManager.h"
 
 #include <SDL_syswm.h>
-
-#ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+// The desktop game is built for X displays, as its build requires Xlib: an SDL without its X11 driver would tell it of
+// no X window, and every display would seem to have a manager that grants the full screen.
+#ifndef SDL_VIDEO_DRIVER_X11
+#error "the desktop game needs an SDL built with its X11 video driver"
 #endif
 
 namespace desktop {
@@ -16,7 +19,6 @@ bool hasWindowManager(SDL_Window& window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(&window, &info))
         return true;
-#ifdef SDL_VIDEO_DRIVER_X11
     if (info.subsystem == SDL_SYSWM_X11) {
         // A manager that follows the desktop's common rules names its own window on the root one.
         Display* display = info.info.x11.display;
@@ -35,7 +37,6 @@ bool hasWindowManager(SDL_Window& window) {
             XFree(value);
         return named;
     }
-#endif
     return true; // the other desktops always have one
 }
 

@@ -26,19 +26,16 @@ TEST(AddressSpaceTest, EachDeviceNeedsMoreThanTheGameWasSeenToRunOutWithinAndNoM
     };
     const std::size_t stack = 8 * megabyte;
     const Seen seen[] = {
-        // Through the software driver, on an earlier build, the window's check taken out: the driver crashed under
-        // limits of 460 and 530 MB, and with its frames then filled on the processor the game ran out of memory in
-        // play in two of four runs within 680 MB, and played in every run within 700, 720 and 740.
+        // Through a software OpenGL driver, the window's check taken out.
         {"level 61 on 2 rasteriser threads", FramesDrawnBy::openGl, 39, {2, 2}, 680, 720},
-        // Filled on the processor, on this build, the window's check taken out; the rasteriser threads that the
-        // cores would give a driver are never started. On a display without GLX, with no OpenGL loaded, the game was
-        // refused under `ulimit -v 700000` (683 MB) as if a driver were to draw: level 61 peaks at 476 MB.
+        // Filled on the processor, the window's check taken out: the rasteriser threads that the cores would give a
+        // driver are never started, and no limit that a driver would need is asked.
         {"level 61 at 960x1440 on 2 threads", FramesDrawnBy::processor, 31, {2, 2}, 343, 683},
         {"level 61 at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 346, 683},
         {"a first start's comic at 1280x1600 on 4 threads", FramesDrawnBy::processor, 31, {4, 4}, 334, 683},
         // With the atlas's texture made in the first frame, beside the first pictures decoded: the check in.
         {"level 61 at 960x1440 on 2 threads, the atlas made at once", FramesDrawnBy::processor, 32, {2, 2}, 450, 489},
-        // On a display with GLX, where the question to the display loaded the software driver and let it go.
+        // With much mapped before the window, as where a software driver is loaded in the game's process and let go.
         {"level 61 at 960x1440 on 2 threads beside a driver let go", FramesDrawnBy::processor, 427, {2, 2}, 560, 683},
     };
     for (const Seen& run : seen) {

@@ -14,8 +14,8 @@ TEST(RasteriserThreads, AreCountedAsTheDriverCountsThem) {
         int cores;
         int threads;
     } cases[] = {
-        {nullptr, 15, 15}, {nullptr, 1, 0}, {"", 4, 4},    {"2", 15, 2},    {"0", 15, 0},
-        {"64", 2, 32},     {"-3", 2, 32},   {"abc", 8, 8}, {"0x10", 2, 16}, {"6 threads", 2, 6},
+        {nullptr, 15, 15}, {nullptr, 2, 2}, {nullptr, 1, 0}, {"", 4, 4},      {"2", 15, 2},        {"0", 15, 0},
+        {"64", 2, 32},     {"-3", 2, 32},   {"abc", 8, 8},   {"0x10", 2, 16}, {"6 threads", 2, 6},
     };
     for (const auto& expected : cases)
         EXPECT_EQ(rasteriserThreadsStarted(expected.setting, expected.cores), expected.threads)

@@ -7,10 +7,12 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/scratch.sh"
 
-# ESC's start of a colour, a C1 control (CSI) and DEL, and how a line shows them.
-readonly controls=$'\e[31m\xc2\x9b\x7f' shown='\x1b[31m\xc2\x9b\x7f'
+# ESC's start of a colour, a C1 control (CSI), DEL and a right-to-left override, which turns the rest of the line round,
+# and how a line shows them.
+readonly controls=$'\e[31m\xc2\x9b\x7f\xe2\x80\xae' shown='\x1b[31m\xc2\x9b\x7f\xe2\x80\xae'
 
-# said WHAT TEXT: the game's log holds TEXT, and no byte of a control but a newline.
+# said WHAT TEXT: the game's log holds TEXT, and no byte of a control but a newline; each bidirectional control holds
+# one of the bytes 0x80 to 0x9f, as a C1 control does.
 said() {
     grep -qF -- "$2" "$log" || fail "$1 was not said as $2"
     ! LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f\x80-\x9f]' "$log" || fail "$1 reached the terminal as it stood"

@@ -23,6 +23,16 @@ TEST(LogTest, AQuotedNameShowsEveryByteThatCouldHideOrMoveTheLine) {
         {"\xc2\x9b"
          "2J\xc2\x80\xc2\x9f",
          R"("\xc2\x9b2J\xc2\x80\xc2\x9f")"}, // C1 controls
+        // Bidirectional controls, which turn the rest of the line round: the overrides, embeddings and their end, the
+        // isolates and their end, and the marks.
+        {"a\xe2\x80\xae"
+         "b\xe2\x80\xaa"
+         "c\xe2\x80\xac",
+         R"("a\xe2\x80\xaeb\xe2\x80\xaac\xe2\x80\xac")"},
+        {"\xe2\x81\xa6\xe2\x81\xa9", R"("\xe2\x81\xa6\xe2\x81\xa9")"},
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", R"("\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c")"},
+        // What stands beside them shows itself: a zero-width joiner, a dash, an Arabic letter.
+        {"\xe2\x80\x8d\xe2\x80\x94\xd8\xa8", "\"\xe2\x80\x8d\xe2\x80\x94\xd8\xa8\""},
         {"caf\xc3\xa9 \xc2\xa0\xe2\x82\xac \xf0\x9f\x9a\x80", "\"caf\xc3\xa9 \xc2\xa0\xe2\x82\xac \xf0\x9f\x9a\x80\""},
         {"\x9b"
          "2J\xff\xfe",
@@ -46,8 +56,8 @@ TEST(LogTest, AQuotedNameShowsEveryByteThatCouldHideOrMoveTheLine) {
 TEST(LogTest, ATextFromOutsideKeepsItsQuotesAndLosesItsControls) {
     EXPECT_EQ(escapedText(R"("a \"b\"\\")"), R"("a \"b\"\\")");
     EXPECT_EQ(escapedText("\"\xc2\x9b"
-                          "31mRED\x7f\"\n\x1b]0;x\a\xe0\x82\x9b"),
-              R"("\xc2\x9b31mRED\x7f"\n\x1b]0;x\x07\xe0\x82\x9b)");
+                          "31mRED\x7f\"\n\x1b]0;x\a\xe0\x82\x9b\xe2\x81\xa7\xe2\x80\xad"),
+              R"("\xc2\x9b31mRED\x7f"\n\x1b]0;x\x07\xe0\x82\x9b\xe2\x81\xa7\xe2\x80\xad)");
 }
 
 // A cut keeps whole characters, however many bytes each takes, and takes a byte that begins none as one of its own.

@@ -306,7 +306,7 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         std::string written; ///< As the file holds it.
         Settings::Value read;
         bool passedOver;
-        std::string shown = {}; ///< In the line, where it is not the first 40 bytes of what is written.
+        std::string shown = {}; ///< In the line, where it is not what is written.
     };
     const Case cases[] = {
         {"reached", "1", true, false},
@@ -325,7 +325,8 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         {"pilot", "1E300", 4, true},
         {"coins", "\"abc\"", 0, true},
         {"coins", "[2]", 0, true},
-        {"coins", "\"" + std::string(100, '9') + "\"", 0, true},
+        // Cut short at 40 bytes, a string closed after the cut.
+        {"coins", "\"" + std::string(100, '9') + "\"", 0, true, "\"" + std::string(39, '9') + "...\""},
         {"coins", "-5", 0, true},
         {"coins", "-0.4", 0, true},
         {"coins", "1e300", INT_MAX, true},
@@ -333,16 +334,22 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         // Past what a double holds, which the parser refuses.
         {"coins", "1e400", INT_MAX, true},
         {"coins", "-1E+400", 0, true},
-        {"coins", std::string(400, '7'), INT_MAX, true},
-        {"pilot", "-" + std::string(400, '7') + ".5", 1, true},
+        {"coins", std::string(400, '7'), INT_MAX, true, std::string(40, '7') + "..."},
+        {"pilot", "-" + std::string(400, '7') + ".5", 1, true, "-" + std::string(39, '7') + "..."},
         {"pilot", "1e400", 4, true},
         {"coins", "\"1e400\"", 0, true}, // not a number, as it stands
         // What a terminal would act on is escaped, and a cut splits no character.
         {"coins",
          "\"\xc2\x9b"
-         "31mRED\x7f\"",
-         0, true, R"("\xc2\x9b31mRED\x7f")"},
-        {"coins", "\"" + std::string(38, '9') + "\xc3\xa9\"", 0, true, "\"" + std::string(38, '9') + "..."},
+         "31mRED\x7f\xe2\x80\xae\"",
+         0, true, R"("\xc2\x9b31mRED\x7f\xe2\x80\xae")"},
+        {"coins", "\"" + std::string(38, '9') + "\xc3\xa9\"", 0, true, "\"" + std::string(38, '9') + "...\""},
+        // Nor does it split an escape, and it closes only a string that it cuts.
+        {"coins", "\"" + std::string(38, 'a') + "\\\"" + std::string(9, 'b') + "\"", 0, true,
+         "\"" + std::string(38, 'a') + "...\""},
+        {"coins", "[\"" + std::string(100, 'c') + "\"]", 0, true, "[\"" + std::string(38, 'c') + "...\""},
+        {"coins", "[\"" + std::string(10, 'c') + "\"," + std::string(100, '1') + "]", 0, true,
+         "[\"" + std::string(10, 'c') + "\"," + std::string(26, '1') + "..."},
     };
     for (const Case& fixture : cases) {
         SCOPED_TRACE(fixture.key + (": " + escapedText(fixture.written)));
@@ -359,10 +366,7 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
             Settings settings(folder);
             const std::string message = said([&] { settings.require(table); });
             if (fixture.passedOver) {
-                EXPECT_THAT(message, HasSubstr("holds " +
-                                               (fixture.shown.empty() ? fixture.written.substr(0, 40) +
-                                                                            (fixture.written.size() > 40 ? "..." : "")
-                                                                      : fixture.shown) +
+                EXPECT_THAT(message, HasSubstr("holds " + (fixture.shown.empty() ? fixture.written : fixture.shown) +
                                                " under \"" + fixture.key + "\""));
                 EXPECT_THAT(message, HasSubstr(": " + standsIn + " stands in its place."));
                 EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
