@@ -87,8 +87,8 @@ TEST(AddressSpaceTest, WhereTheGameHoldsMuchBeforeItsWindowTheDriversOwnShareCom
 
 TEST(AddressSpaceTest, TheThreadsThatFillFramesCountWhereTheyTakeMoreThanTheDriversBeforeThem) {
     // Level 61 on four cores with LP_NUM_THREADS=0: the driver starts no rasteriser thread, and the game fills its
-    // frames on four threads once the driver has gone. Its need was counted as 680 MB, on the driver's threads alone,
-    // and it ran out of memory in play in two of six runs within 681.
+    // frames on four threads once the driver has gone. Counted on the driver's threads alone, its need is 680 MB, and
+    // it ran out of memory in play in two of six runs within 681.
     const std::size_t stack = 8 * megabyte;
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     EXPECT_GT(WindowRoom::leastLimit(FramesDrawnBy::openGl, 39 * megabyte, {0, 4}, stack), 681 * megabyte);
