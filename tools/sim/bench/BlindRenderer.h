@@ -24,7 +24,7 @@ private:
         return {std::make_unique<NoTexture>(), atLeast};
     }
     engine::Size outputSize() const override { return {640, 960}; }
-    /// As the window under software GL, whose share it measures.
+    /// As the window whose frames the processor fills, whose share it measures.
     engine::FillTradeOffs fillTradeOffs() const override { return engine::FillTradeOffs::ofSoftware(); }
     void beginFrame() override {}
     void draw(const engine::DeviceTexture&, std::span<const engine::Vertex>) override {}
