@@ -4,7 +4,7 @@
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlDevice.h"
 #include "engine/render/window/SdlSoftwareDevice.h"
-#include "proj.desktop/x11/WindowPixels.h"
+#include "proj.desktop/x11/TenBitPixels.h"
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
 
