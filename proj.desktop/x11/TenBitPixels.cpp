@@ -100,6 +100,11 @@ struct TenBitPixels::WindowImage {
         segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(made->bytes_per_line) * height, IPC_CREAT | 0600);
         segment.shmaddr =
             segment.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        // Gone once the server and the game have both let go of it, however the game ends: marked as soon as the game
+        // holds it, before the round trip below, in which a lost display, a termination or a kill can end the game.
+        // The server still attaches a segment so marked, as Linux lets it.
+        if (segment.shmid >= 0)
+            shmctl(segment.shmid, IPC_RMID, nullptr);
         bool attached = false;
         if (segment.shmaddr != reinterpret_cast<char*>(-1)) {
             made->data = segment.shmaddr;
@@ -109,9 +114,6 @@ struct TenBitPixels::WindowImage {
             if (!attached)
                 shmdt(segment.shmaddr);
         }
-        // Gone once the server and the game have both let go of it, however the game ends.
-        if (segment.shmid >= 0)
-            shmctl(segment.shmid, IPC_RMID, nullptr);
         if (!attached) {
             made->data = nullptr;
             XDestroyImage(made);
