@@ -3,8 +3,8 @@
 #include "Window.h"
 
 #include "AddressSpace.h"
+#include "proj.desktop/x11/TenBitPixels.h"
 #include "proj.desktop/x11/WindowManager.h"
-#include "proj.desktop/x11/WindowPixels.h"
 #include "proj.desktop/x11/XErrors.h"
 
 #include "engine/Log.h"

@@ -2,6 +2,8 @@
 
 #include "DisplayLost.h"
 
+#include "OwnSegments.h"
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -49,6 +51,7 @@ XIOErrorHandler xlibsHandler = nullptr;
     // As a close saves after the last frame; and the name goes with the store's hold on its folder, lock files too,
     // which a process that ends without destroying the store would leave behind.
     const bool saved = store.letGo();
+    markOwnSegmentsForRemoval();
     if (saved && !hadProgress)
         engine::warn("the display went away before the game had anything to save, and the game ends");
     else if (saved)

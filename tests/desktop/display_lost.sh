@@ -4,8 +4,11 @@
 # ROW is a row of the table below. Whenever it goes, the game ends with status 1, never a signal, with one line of
 # its own, and lets go of its save's name, lock files too. Before the first scene is built it writes nothing; after, it
 # saves what a close of the same play saves, and a game started on the save afterwards plays. A hangup of the game's
-# terminal is a close. Before, a server with GLX killed 30-100 ms into a start crashed the game in the OpenGL library
-# in about half the starts, with nothing said and the lock file left.
+# terminal is a close. A server with GLX killed 30-100 ms into a start goes while the OpenGL library talks to it, and
+# a start is killed at every 10 ms of its first 150 so that a crash there, without a word and with the lock file left,
+# shows. No segment of shared memory that the game made outlives it, however it ends: the game shares the window's
+# pixels with the server through one, made before a round trip to the display that shares it, in which the display,
+# or the game itself, is killed as the game's first picture is shared.
 set -euo pipefail
 
 program=$1
@@ -19,6 +22,13 @@ KilledAsItStarts) # killed within 150 ms of a start: as the game connects, asks 
     server=() ;;
 KilledAsItStartsWithoutGlx) # the same on a server without GLX, as some remote desktops are
     server=(-extension GLX) ;;
+KilledAsItStartsAtThirtyBits) # the same where the game puts each frame into the display's own pixels of 10 bits itself
+    server=() depth=30 ;;
+KilledAsItStartsAtThirtyBitsWithoutGlx)
+    server=(-extension GLX) depth=30 ;;
+GameKilledAsItStartsAtThirtyBits) # the game killed by SIGKILL, as by the system short of memory, the display kept;
+    # at 30 bits, where the segment is the game's: SDL's of a window's surface is marked by SDL alone, after its round trip
+    server=() depth=30 ;;
 KilledWhileTheFirstSceneIsBuilt) # killed once the window is open, before the first picture
     server=() ;;
 KilledInPlay) # killed 8 s into a level, beside a close and a hangup of the same play
@@ -26,8 +36,9 @@ KilledInPlay) # killed 8 s into a level, beside a close and a hangup of the same
 KilledInPlayAtThirtyBits) # the same where the game puts each frame into the display's own pixels of 10 bits itself
     server=() depth=30 ;;
 *)
-    rows="KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledWhileTheFirstSceneIsBuilt, KilledInPlay and"
-    rows+=" KilledInPlayAtThirtyBits"
+    rows="KilledAsItStarts, KilledAsItStartsWithoutGlx, KilledAsItStartsAtThirtyBits,"
+    rows+=" KilledAsItStartsAtThirtyBitsWithoutGlx, GameKilledAsItStartsAtThirtyBits, KilledWhileTheFirstSceneIsBuilt,"
+    rows+=" KilledInPlay and KilledInPlayAtThirtyBits"
     fail "no row \"$row\": it is one of $rows" ;;
 esac
 
@@ -56,7 +67,7 @@ own_display() {
     for _ in {1..20}; do
         display=$((1000 + RANDOM))
         mkfifo "$work/display"
-        Xvfb ":$display" -displayfd 3 -screen 0 640x960x24 -nolisten tcp -nolisten unix -noreset "$@" \
+        Xvfb ":$display" -displayfd 3 -screen 0 "640x960x$depth" -nolisten tcp -nolisten unix -noreset "$@" \
             3>"$work/display" 2>/dev/null &
         server_process=$!
         if read -r _ <"$work/display"; then
@@ -84,22 +95,124 @@ ended_as_promised() {
     [[ ! -e $(lock_file "$save") ]] || fail "the lock file $(lock_file "$save") is left behind"
 }
 
+# nothing_shared_left: fails where a segment of shared memory that the game made outlives it, once the test has
+# removed it. One marked for removal goes as the last process that holds it lets go, which may take an ended process
+# some tens of milliseconds more: it is waited for, up to 5 s.
+nothing_shared_left() {
+    local left deadline=$((SECONDS + 5))
+    while left=$(awk -v game="$game" 'NR > 1 && $5 == game { print $2 }' /proc/sysvipc/shm) && [[ $left ]]; do
+        ((SECONDS < deadline)) || break
+        sleep 0.02
+    done
+    [[ -z $left ]] && return
+    for segment in $left; do ipcrm -m "$segment" 2>/dev/null || true; done
+    fail "the game left $(wc -w <<<"$left") segments of shared memory behind it"
+}
+
+# start SAVE DISPLAY: a game on the display and the save, in level 7, its own process $game, by whose number the
+# segments that it made are known.
+start() {
+    : >"$log"
+    DISPLAY=$2 "$program" --save-dir "$1" --level 7 2>"$log" &
+    game=$!
+}
+
+# ended: once the game has ended, killed if it takes a minute, its status in $status.
+ended() {
+    local waited=0
+    while kill -0 "$game" 2>/dev/null && ((waited++ < 6000)); do sleep 0.01; done
+    kill -KILL "$game" 2>/dev/null || true
+    status=0
+    wait "$game" 2>/dev/null || status=$?
+}
+
+# lost SAVE: the game's display, or under GameKilled* the game, is killed; the game ends as promised, and nothing that
+# it shared is left once the server has gone too.
+lost() {
+    if [[ $row == GameKilled* ]]; then
+        kill -KILL "$game"
+        ended
+        ((status == 128 + 9)) || fail "the game, killed, ended with status $status"
+        kill -KILL "$server_process"
+    else
+        kill -KILL "$server_process"
+        ended
+    fi
+    wait "$server_process" 2>/dev/null || true
+    [[ $row == GameKilled* ]] || ended_as_promised "$1" "$status"
+    nothing_shared_left
+}
+
 # A start, its display killed after each of 16 waits of 0-150 ms; the line says when it fell.
-if [[ $row == KilledAsItStarts* ]]; then
+if [[ $row == *KilledAsItStarts* ]]; then
     for wait in 0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150; do
         own_display "${server[@]}"
-        save=$work/start-$wait
-        : >"$log"
-        DISPLAY=:$display timeout -s KILL 60 "$program" --save-dir "$save" --level 7 2>"$log" &
-        game=$!
+        start "$work/start-$wait" ":$display"
         sleep "$(printf '0.%03d' "$wait")"
-        kill -KILL "$server_process"
-        status=0
-        wait "$game" || status=$?
-        wait "$server_process" 2>/dev/null || true
-        ended_as_promised "$save" "$status"
+        lost "$work/start-$wait"
         echo "killed $wait ms into a start: $(<"$log")"
     done
+    # Then in the round trip that shares the window's first picture with the server: the game's own segment of its
+    # 10-bit pixels, or else SDL's of the window's surface, is made and the server asked to attach it, and its answer
+    # is held back by a display between the two until the kill.
+    own_display "${server[@]}"
+    /usr/bin/python3 - "$display" "$work/holding" <<'PYTHON' &
+import os, random, select, socket, struct, sys
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+while True:
+    number = random.randrange(1000, 30000)
+    try:
+        listener.bind(f"\0/tmp/.X11-unix/X{number}")
+        break
+    except OSError:
+        pass
+listener.listen(8)
+with open(sys.argv[2] + ".part", "w") as said:
+    said.write(str(number))
+os.rename(sys.argv[2] + ".part", sys.argv[2])
+other = {}  # each end of a connection passed on: the other
+answers_to = {}  # each connection to the server: the process of the client that it answers
+held = set()
+
+def made_a_segment(process):
+    with open("/proc/sysvipc/shm") as listed:
+        return any(line.split()[4] == str(process) for line in list(listed)[1:])
+
+while True:
+    for end in select.select([listener, *other], [], [])[0]:
+        if end is listener:
+            client = listener.accept()[0]
+            process = struct.unpack("3i", client.getsockopt(socket.SOL_SOCKET, socket.SO_PEERCRED, 12))[0]
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(f"\0/tmp/.X11-unix/X{sys.argv[1]}")
+            other[client], other[server], answers_to[server] = server, client, process
+            continue
+        if end not in other:
+            continue  # closed with its other end in this round
+        try:
+            data = end.recv(65536)
+        except OSError:
+            data = b""
+        if not data:  # either end gone: so is the other
+            for gone in (end, other.pop(end)):
+                other.pop(gone, None)
+                gone.close()
+        elif end in held or (end in answers_to and made_a_segment(answers_to[end])):
+            held.add(end)
+        else:
+            other[end].sendall(data)
+PYTHON
+    for _ in {1..100}; do [[ -s $work/holding ]] && break; sleep 0.05; done
+    [[ -s $work/holding ]] || fail "the display between the game and the server did not start"
+    start "$work/sharing" ":$(<"$work/holding")"
+    until [[ $(awk -v game="$game" 'NR > 1 && $5 == game' /proc/sysvipc/shm) ]]; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before it shared memory with the display"
+        sleep 0.01
+    done
+    # Asked, and waiting for the answer.
+    sleep 0.2
+    lost "$work/sharing"
+    echo "killed as the window's first picture is shared: $(<"$log")"
     exit 0
 fi
 
@@ -123,7 +236,7 @@ if [[ $row == KilledWhileTheFirstSceneIsBuilt ]]; then
         [[ $line != *"the window is open"* ]] || kill -KILL "$server_process"
     done <"$work/said"
     status=0
-    wait "$game" || status=$?
+    wait "$game" 2>/dev/null || status=$?
     grep -qF "the window is open" "$log" || fail "the game ended before its window was open"
     ! grep -qF "the first picture is up" "$log" || fail "the first picture came before the display went"
     ended_as_promised "$save" "$status"
@@ -152,6 +265,8 @@ kill "$lost_server"
 status=0
 wait "$game" || status=$?
 ended_as_promised "$work/lost" "$status"
+wait "$lost_server" || true
+nothing_shared_left
 cmp "$work/closed/settings.json" "$work/lost/settings.json" ||
     fail "the save differs from a close's: $(diff "$work/closed/settings.json" "$work/lost/settings.json")"
 for file in $held; do

@@ -4,7 +4,7 @@
 #include "engine/render/fill/SoftwareDevice.h"
 #include "engine/render/window/SdlDevice.h"
 #include "engine/render/window/SdlSoftwareDevice.h"
-#include "proj.desktop/x11/WindowPixels.h"
+#include "proj.desktop/x11/TenBitPixels.h"
 #include "screens/MainScreen.h"
 #include "support/LevelTest.h"
 
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -136,7 +137,23 @@ struct Drawing {
     bool filledOnTheProcessor = false;
     /// Laid into the display's own pixels by the game itself, where SDL makes no surface of them.
     bool inTheDisplaysOwnPixels = false;
+    /// In a window of the display's visual of 32 bits, whose fourth byte a compositor reads as the pixel's alpha, as a
+    /// player may name it to SDL.
+    bool onAVisualWithAlpha = false;
 };
+
+/// The id of the display's TrueColor visual of 32 bits, in hexadecimal as SDL reads it; empty where it has none.
+std::string visualWithAlpha() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    XVisualInfo found{};
+    const bool has = XMatchVisualInfo(display, DefaultScreen(display), 32, TrueColor, &found);
+    XCloseDisplay(display);
+    std::ostringstream id;
+    id << std::hex << "0x" << found.visualid;
+    return has ? id.str() : std::string();
+}
 
 /// A window on the display that the test was given, drawn with OpenGL as the game's is, through a renderer that it
 /// keeps from frame to frame.
@@ -145,6 +162,12 @@ protected:
     static constexpr Size frame{960, 1440};
 
     void SetUp() override {
+        // SDL takes the visual that it is named as its video starts.
+        if (GetParam().onAVisualWithAlpha) {
+            const std::string visual = visualWithAlpha();
+            ASSERT_FALSE(visual.empty()) << "the display has no visual of 32 bits";
+            setenv("SDL_VIDEO_X11_VISUALID", visual.c_str(), 1);
+        }
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         const bool filled = GetParam().filledOnTheProcessor;
         // OpenGL: the one that SDL takes first on a desktop, and the only one that it can blit with.
@@ -159,6 +182,7 @@ protected:
                 GTEST_SKIP() << "SDL makes a surface of this display's pixels";
             std::unique_ptr<desktop::TenBitPixels> own = desktop::TenBitPixels::of(*window_);
             ASSERT_TRUE(own) << "the display's pixels are not of 10 bits a channel";
+            ownPixels_ = own.get();
             filled_.emplace(*window_, 2, std::move(own));
             renderer_.emplace(*filled_, assets());
             return;
@@ -196,9 +220,11 @@ protected:
                 << "the window whose surface shows the frames has a renderer";
         }
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+        unsetenv("SDL_VIDEO_X11_VISUALID");
         renderer_.reset();
         device_.reset();
         filled_.reset();
+        ownPixels_ = nullptr;
         sdlRenderer_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -264,30 +290,75 @@ protected:
         return shown;
     }
 
-    /// What the X window holds, read back from the server, of pixels of 10 bits a channel: each channel's top 8 bits,
-    /// where its 2 below repeat its top 2, as the frame's are widened so that white stays white.
-    Image inTheWindow(int width, int height) {
-        Image shown(width, height);
+    /// Draws the next frame, hands it to `touched` where given, and lays it into the window's pixels without showing
+    /// it.
+    void layNext(const std::function<void(engine::SoftwareDevice&)>& touched = {}) {
+        setViewport();
+        renderer_->drawFrame(director());
+        if (touched)
+            touched(*filled_);
+        filled_->layFrame();
+    }
+
+    void showLaid() { filled_->present(); }
+
+    /// Xlib's macro names its image twice.
+    static void destroy(XImage* image) { XDestroyImage(image); }
+    using HeldImage = std::unique_ptr<XImage, decltype(&destroy)>;
+
+    /// What the X window holds, read back from the server; null where it cannot be read.
+    HeldImage readBack(int width, int height) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (!SDL_GetWindowWMInfo(window_.get(), &info) || info.subsystem != SDL_SYSWM_X11) {
-            ADD_FAILURE() << "the window is not on X";
-            return shown;
-        }
-        // Xlib's macro names its image twice.
-        const auto destroy = [](XImage* image) { XDestroyImage(image); };
-        const std::unique_ptr<XImage, decltype(destroy)> held(
-            XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height), AllPlanes, ZPixmap),
-            destroy);
+        if (!SDL_GetWindowWMInfo(window_.get(), &info) || info.subsystem != SDL_SYSWM_X11)
+            return {nullptr, destroy};
+        return {XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), AllPlanes, ZPixmap),
+                destroy};
+    }
+
+    /// Whether every pixel of the window has the alpha of an opaque one, 0xff in its fourth byte.
+    testing::AssertionResult opaqueInTheWindow(int width, int height) {
+        const HeldImage held = readBack(width, height);
+        if (!held || held->depth != 32)
+            return testing::AssertionFailure() << "the window of 32 bits a pixel could not be read";
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long alpha = XGetPixel(held.get(), x, y) >> 24 & 0xff;
+                if (alpha != 0xff)
+                    return testing::AssertionFailure() << "at " << x << ", " << y << " the window's alpha is " << alpha
+                                                       << ", where a compositor shows what lies behind the window";
+            }
+        return testing::AssertionSuccess();
+    }
+
+    /// What the X window holds, read back from the server, of pixels of 10 bits a channel (`ofTenBits`).
+    Image inTheWindow(int width, int height) {
+        const HeldImage held = readBack(width, height);
         if (!held) {
             ADD_FAILURE() << "the window's pixels could not be read";
-            return shown;
+            return Image(width, height);
         }
+        return ofTenBits(width, height, [&](int x, int y) { return XGetPixel(held.get(), x, y); });
+    }
+
+    /// What the game's own pixels of 10 bits a channel hold, laid and perhaps not yet shown, as `inTheWindow` reads
+    /// them.
+    Image inTheOwnPixels() {
+        const SDL_Surface* surface = ownPixels_->surface();
+        return ofTenBits(surface->w, surface->h, [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+        });
+    }
+
+    /// Of words of 10 bits a channel, red the highest, at `wordAt(x, y)`: each channel's top 8 bits, where its 2 below
+    /// repeat its top 2, as the frame's are widened so that white stays white.
+    static Image ofTenBits(int width, int height, const std::function<unsigned long(int, int)>& wordAt) {
+        Image shown(width, height);
         std::optional<std::pair<int, int>> notWidened;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const unsigned long word = XGetPixel(held.get(), x, y);
+                const unsigned long word = wordAt(x, y);
                 const auto channel = [&](int shift) {
                     const auto ten = static_cast<unsigned>(word >> shift & 0x3ff);
                     if ((ten & 3) != ten >> 8 && !notWidened)
@@ -359,10 +430,11 @@ protected:
             int width, height;
         };
         // Off and on multiples of 64, growing past the targets that the window's device rounds up to in one side,
-        // the other and both, and shrinking back.
+        // the other and both, and shrinking back; and taller alone, then wider alone, as a window dragged by an edge.
         for (const auto [width, height] : {WindowSize{640, 960},
                                            {641, 961},
                                            {703, 1025},
+                                           {703, 1100},
                                            {760, 1100},
                                            {1000, 1500},
                                            {703, 1025},
@@ -388,6 +460,7 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
     std::optional<SdlDevice> device_;
     std::optional<engine::SdlSoftwareDevice> filled_;
+    desktop::TenBitPixels* ownPixels_ = nullptr; ///< The 10-bit pixels that `filled_` lays frames into, where it does.
     std::optional<engine::Renderer> renderer_;
 };
 
@@ -404,6 +477,38 @@ TEST_P(WindowShowsTheShot, ATurbulentLevel) {
     play(70);
     wait(4);
     walk("level 70");
+}
+
+// Where the game puts its own pixels into the window, the window holds a frame shown while the next is laid into the
+// same pixels, until that one is shown: the server has taken the first before the game lays another. Nothing reads the
+// window between the frame shown and the next laid, as nothing does in play.
+TEST_P(WindowShowsTheShot, AFrameStaysWhileTheNextIsLaid) {
+    if (!GetParam().inTheDisplaysOwnPixels)
+        GTEST_SKIP() << "SDL puts the window's surface into it";
+    play(5);
+    wait(4);
+    ASSERT_NO_FATAL_FAILURE(resize(640, 960));
+    layNext();
+    const Image shown = inTheOwnPixels();
+    showLaid();
+    // The stars turn.
+    wait(1);
+    layNext();
+    EXPECT_TRUE(sameImages(inTheWindow(640, 960), shown)) << "the window shows what was laid after the frame shown";
+    EXPECT_FALSE(sameImages(inTheOwnPixels(), shown)) << "the next frame is the same";
+}
+
+// A window of a visual with alpha, which a compositor lays over what is behind it, is opaque whatever alpha the frame's
+// own pixels hold: here, in part, the clear black that a buffer laid over others is cleared to.
+TEST_P(WindowShowsTheShot, AWindowWithAlphaIsOpaque) {
+    if (!GetParam().onAVisualWithAlpha)
+        GTEST_SKIP() << "the window's pixels have no alpha";
+    play(5);
+    wait(4);
+    ASSERT_NO_FATAL_FAILURE(resize(640, 960));
+    layNext([](engine::SoftwareDevice& device) { device.clear({{100, 100}, {200, 300}}, {0, 0, 0, 0}); });
+    showLaid();
+    EXPECT_TRUE(opaqueInTheWindow(640, 960));
 }
 
 // The title's buffered sky is drawn within the fade's group, the star map's directly.
@@ -426,7 +531,8 @@ INSTANTIATE_TEST_SUITE_P(, WindowShowsTheShot,
                                          Drawing{"AtHalfScaleWithBlits", 0.5f, SdlDevice::Copying::Blit},
                                          Drawing{"FilledOnTheProcessor", 1, {}, true},
                                          Drawing{"FilledOnTheProcessorAtHalfScale", 0.5f, {}, true},
-                                         Drawing{"FilledOnTheProcessorInTheDisplaysOwnPixels", 1, {}, true, true}),
+                                         Drawing{"FilledOnTheProcessorInTheDisplaysOwnPixels", 1, {}, true, true},
+                                         Drawing{"FilledOnTheProcessorOnAVisualWithAlpha", 1, {}, true, false, true}),
                          [](const testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,15 +30,16 @@ public:
     bool show() override;
 
 private:
-    struct Shown;
-    explicit TenBitPixels(std::unique_ptr<Shown> shown);
+    struct WindowImage;
+    explicit TenBitPixels(std::unique_ptr<WindowImage> image);
 
-    std::unique_ptr<Shown> shown_;
+    std::unique_ptr<WindowImage> image_;
 };
 
 /// In the player's words, why the display cannot show the game in `window`, whose surface SDL refused, saying
 /// `sdlSaid`: what the display's windows hold, where it is X and its pixels are of none of the kinds that the game
-/// shows, else SDL's own reason.
+/// shows, else SDL's own reason. It lives beside the pixels, as it asks of the display's visual the same question of
+/// its 10 bits a channel as `TenBitPixels::of` asks of the window's, so that the two cannot part.
 std::string whyNoWindowShowsTheGame(SDL_Window& window, const std::string& sdlSaid);
 
 } // namespace desktop

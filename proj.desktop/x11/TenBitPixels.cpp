@@ -1,6 +1,6 @@
 // Shows a window's frames in the display's own pixels of 10 bits a channel, and words the display's refusal.
 
-#include "WindowPixels.h"
+#include "TenBitPixels.h"
 
 #include "XErrors.h"
 
@@ -54,9 +54,10 @@ bool tenBitsRedHighest(const Visual& visual) {
 
 } // namespace
 
-/// The X image that frames are laid into, the surface over its pixels, and where it is shown.
-struct TenBitPixels::Shown {
-    SDL_Window* shownIn;
+/// The X image that frames are laid into, the surface over its pixels, the segment of memory that holds them where the
+/// server shares it, and the window and display that the image is put into.
+struct TenBitPixels::WindowImage {
+    SDL_Window* putIn;
     Display* display;
     ::Window window;
     Visual* visual;
@@ -67,7 +68,7 @@ struct TenBitPixels::Shown {
     XImage* image = nullptr;
     SDL_Surface* surface = nullptr;
 
-    ~Shown() {
+    ~WindowImage() {
         drop();
         XFreeGC(display, gc);
     }
@@ -99,6 +100,11 @@ struct TenBitPixels::Shown {
         segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(made->bytes_per_line) * height, IPC_CREAT | 0600);
         segment.shmaddr =
             segment.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        // Gone once the server and the game have both let go of it, however the game ends: marked as soon as the game
+        // holds it, before the round trip below, in which a lost display, a termination or a kill can end the game.
+        // The server still attaches a segment so marked, as Linux lets it.
+        if (segment.shmid >= 0)
+            shmctl(segment.shmid, IPC_RMID, nullptr);
         bool attached = false;
         if (segment.shmaddr != reinterpret_cast<char*>(-1)) {
             made->data = segment.shmaddr;
@@ -108,9 +114,6 @@ struct TenBitPixels::Shown {
             if (!attached)
                 shmdt(segment.shmaddr);
         }
-        // Gone once the server and the game have both let go of it, however the game ends.
-        if (segment.shmid >= 0)
-            shmctl(segment.shmid, IPC_RMID, nullptr);
         if (!attached) {
             made->data = nullptr;
             XDestroyImage(made);
@@ -168,42 +171,41 @@ std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
     XGCValues values{};
     values.graphics_exposures = False;
     // Made in place: a copy's end would free the GC.
-    std::unique_ptr<Shown> shown(new Shown{.shownIn = &window,
-                                           .display = display,
-                                           .window = xWindow,
-                                           .visual = attributes.visual,
-                                           .depth = attributes.depth,
-                                           .gc = XCreateGC(display, xWindow, GCGraphicsExposures, &values),
-                                           .shared = sharesMemory(*display)});
-    return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(shown)));
+    std::unique_ptr<WindowImage> image(new WindowImage{.putIn = &window,
+                                                       .display = display,
+                                                       .window = xWindow,
+                                                       .visual = attributes.visual,
+                                                       .depth = attributes.depth,
+                                                       .gc = XCreateGC(display, xWindow, GCGraphicsExposures, &values),
+                                                       .shared = sharesMemory(*display)});
+    return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(image)));
 }
 
-TenBitPixels::TenBitPixels(std::unique_ptr<Shown> shown) : shown_(std::move(shown)) {}
+TenBitPixels::TenBitPixels(std::unique_ptr<WindowImage> image) : image_(std::move(image)) {}
 
 TenBitPixels::~TenBitPixels() = default;
 
 SDL_Surface* TenBitPixels::surface() {
-    Shown& shown = *shown_;
+    WindowImage& own = *image_;
     int width = 0;
     int height = 0;
-    SDL_GetWindowSizeInPixels(shown.shownIn, &width, &height);
-    if (shown.surface && shown.surface->w == width && shown.surface->h == height)
-        return shown.surface;
-    return shown.make(width, height);
+    SDL_GetWindowSizeInPixels(own.putIn, &width, &height);
+    if (own.surface && own.surface->w == width && own.surface->h == height)
+        return own.surface;
+    return own.make(width, height);
 }
 
 bool TenBitPixels::show() {
-    const Shown& shown = *shown_;
-    if (!shown.image)
+    const WindowImage& own = *image_;
+    if (!own.image)
         return false;
-    const unsigned width = static_cast<unsigned>(shown.image->width),
-                   height = static_cast<unsigned>(shown.image->height);
-    if (shown.shared)
-        XShmPutImage(shown.display, shown.window, shown.gc, shown.image, 0, 0, 0, 0, width, height, False);
+    const unsigned width = static_cast<unsigned>(own.image->width), height = static_cast<unsigned>(own.image->height);
+    if (own.shared)
+        XShmPutImage(own.display, own.window, own.gc, own.image, 0, 0, 0, 0, width, height, False);
     else
-        XPutImage(shown.display, shown.window, shown.gc, shown.image, 0, 0, 0, 0, width, height);
+        XPutImage(own.display, own.window, own.gc, own.image, 0, 0, 0, 0, width, height);
     // Before the next frame is laid into the same pixels; a refusal goes to the game's handler of the display's.
-    XSync(shown.display, False);
+    XSync(own.display, False);
     return true;
 }
 
