@@ -77,18 +77,22 @@ std::string shortened(std::string_view text) {
     if (kept.size() == text.size())
         return escapedText(text);
     // A string cut short is closed after the cut, so that its quotes balance and what the line says after the value is
-    // not read as part of it; a backslash cut from what it escapes goes with it.
-    bool inString = false, escaping = false;
-    for (const char character : kept) {
-        if (escaping)
-            escaping = false;
-        else if (inString && character == '\\')
-            escaping = true;
-        else if (character == '"')
+    // not read as part of it; an escape that the cut splits (a backslash and its character, or a backslash, a u and
+    // four digits) goes whole.
+    bool inString = false;
+    std::size_t escapeStart = 0, escapeEnd = 0;
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (at < escapeEnd)
+            continue;
+        if (inString && kept[at] == '\\') {
+            escapeStart = at;
+            escapeEnd = at + (at + 1 < text.size() && text[at + 1] == 'u' ? 6 : 2);
+        } else if (kept[at] == '"') {
             inString = !inString;
+        }
     }
-    if (escaping)
-        kept.remove_suffix(1);
+    if (escapeEnd > kept.size())
+        kept = kept.substr(0, escapeStart);
     return escapedText(kept) + (inString ? "...\"" : "...");
 }
 

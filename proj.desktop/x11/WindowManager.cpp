@@ -6,8 +6,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-// The desktop game is built for X displays, as its build requires Xlib: an SDL without its X11 driver would tell it of
-// no X window, and every display would seem to have a manager that grants the full screen.
+// The game plays on X displays through SDL's X11 driver, whose windows this reads, as the build requires Xlib: an SDL
+// built without that driver could show the game on no X display, and has no X window to give.
 #ifndef SDL_VIDEO_DRIVER_X11
 #error "the desktop game needs an SDL built with its X11 video driver"
 #endif

@@ -28,7 +28,18 @@ static pid_t game;
 /// The connection made as the game started, until SDL's first connection to the display is given it; -1 after.
 static int early = -1;
 
-static int (*connectToIt)(int, __CONST_SOCKADDR_ARG, socklen_t);
+/// The C library's connect, found where it is first called: another library's initialiser may connect before this
+/// library's own runs.
+static int connectToIt(int descriptor, __CONST_SOCKADDR_ARG address, socklen_t length) {
+    typedef int (*Connect)(int, __CONST_SOCKADDR_ARG, socklen_t);
+    static Connect found;
+    Connect library = __atomic_load_n(&found, __ATOMIC_ACQUIRE);
+    if (!library) {
+        library = (Connect)dlsym(RTLD_NEXT, "connect");
+        __atomic_store_n(&found, library, __ATOMIC_RELEASE);
+    }
+    return library(descriptor, address, length);
+}
 
 /// Whether the address is an X display's socket, in the abstract namespace or in /tmp/.X11-unix.
 static int isXDisplay(const struct sockaddr* address, socklen_t length) {
@@ -60,7 +71,6 @@ static void note(int dropped, long long ms) {
 }
 
 __attribute__((constructor)) static void connectEarly(void) {
-    connectToIt = (int (*)(int, __CONST_SOCKADDR_ARG, socklen_t))dlsym(RTLD_NEXT, "connect");
     char line[4096] = {0};
     FILE* arguments = fopen("/proc/self/cmdline", "r");
     const size_t length = arguments ? fread(line, 1, sizeof line - 1, arguments) : 0;
@@ -77,8 +87,8 @@ __attribute__((constructor)) static void connectEarly(void) {
     if (display && display[0] == ':')
         named = snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "/tmp/.X11-unix/X%.*s",
                          (int)strcspn(display + 1, "."), display + 1);
-    if (named <= 0)
-        return;
+    if (named <= 0 || (size_t)named >= sizeof address.sun_path - 1)
+        return; // no display of this machine, or a name longer than an address holds
     early = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const socklen_t size = (socklen_t)(offsetof(struct sockaddr_un, sun_path) + 1 + (size_t)named);
     if (early >= 0 && connectToIt(early, (const struct sockaddr*)&address, size) != 0) {

@@ -69,6 +69,8 @@ for depth in 8 15 16 24 30; do
         "$program" --verbose --save-dir "$work/save" --level 7 2>"$log" || status=$?
         ((status == 1)) || fail "at $depth bits, where glxinfo finds no visual, the game ended with status $status"
         said=$(grep -v '^ *[0-9.]* ms  ' "$log")
+        [[ $said != *$'\n'* ]] ||
+            fail "at $depth bits, where glxinfo finds no visual, the game said more than one line: $said"
         [[ $said == "this display cannot show the game: its windows have $depth bits a pixel, from a palette"* ]] ||
             fail "at $depth bits, where glxinfo finds no visual, the game said: $said"
     else

@@ -148,7 +148,7 @@ fi
 
 # The window's pixels as the display has them, read from the screen's file (XWD) with the display's own masks: a frame
 # of level 70 is mostly its sky, nowhere near black, and red-brown, more red than blue, in the colours the game drew.
-window=$(xdotool search --name '^Quorvane$')
+window=$(xdotool search --name '^Quorvane$') || fail "the game's window is not on the display"
 geometry=$(xdotool getwindowgeometry "$window")
 position=$(sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p' <<<"$geometry")
 size=$(sed -n 's/ *Geometry: //p' <<<"$geometry")

@@ -347,6 +347,8 @@ TEST_F(SettingsTest, AStrayValueUnderAKeyOfOursCostsOnlyItself) {
         // Nor does it split an escape, and it closes only a string that it cuts.
         {"coins", "\"" + std::string(38, 'a') + "\\\"" + std::string(9, 'b') + "\"", 0, true,
          "\"" + std::string(38, 'a') + "...\""},
+        {"coins", "\"" + std::string(36, 'a') + "\\u001b" + std::string(9, 'b') + "\"", 0, true,
+         "\"" + std::string(36, 'a') + "...\""},
         {"coins", "[\"" + std::string(100, 'c') + "\"]", 0, true, "[\"" + std::string(38, 'c') + "...\""},
         {"coins", "[\"" + std::string(10, 'c') + "\"," + std::string(100, '1') + "]", 0, true,
          "[\"" + std::string(10, 'c') + "\"," + std::string(26, '1') + "..."},
