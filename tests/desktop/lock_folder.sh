@@ -133,28 +133,44 @@ env -u DISPLAY "$program" --save-dir "$save" 2>"$work/windowless" || status=$?
 rm -rf "$locks"
 
 # A lock file removed while the game plays, or its folder replaced, in every place that holds one, is taken again
-# within seconds, with no save meanwhile: a level left alone saves nothing for as long as it is played, and a hidden
-# window saves once, as it hides.
+# within the 2 s that the game promises, with a second more for a busy machine, and with no save meanwhile: a level
+# left alone saves nothing for as long as it is played, and a hidden window saves once, as it hides. A hidden window
+# sleeps until an event comes, and one that keeps getting keys takes it again as soon. Each is removed twice: the first
+# is back as the game takes its lock files again, and the second, removed just after that, waits for the next time.
 removals=(
     'the lock files removed' "rm -f $locks/* $own_locks/*" shown
-    'the lock folders replaced' "mv $locks $work/old-locks && mkdir -m 0700 $locks && rm -rf $own_locks" shown
+    'the lock folders replaced' "rm -rf $work/old-locks $own_locks && mv $locks $work/old-locks && mkdir -m 0700 $locks"
+    shown
     'the lock files removed while the window is hidden' "rm -f $locks/* $own_locks/*" hidden
+    'the lock files removed while the window is hidden and gets a key every 0.5 s' "rm -f $locks/* $own_locks/*" keys
 )
 for ((i = 0; i < ${#removals[@]}; i += 3)); do
+    what=${removals[i]} shown=${removals[i + 2]}
     play
-    if [[ ${removals[i + 2]} == hidden ]]; then
-        xdotool search --sync --name '^Quorvane$' windowunmap
+    if [[ $shown != shown ]]; then
+        window=$(xdotool search --sync --name '^Quorvane$')
+        xdotool windowunmap "$window"
         for ((tries = 0; tries < 100; ++tries)); do
             grep -q "entering the background" "$log" && break
             sleep 0.1
         done
+        grep -q "entering the background" "$log" || fail "with $what, the game did not go to the background"
     fi
-    sh -c "${removals[i + 1]}"
-    for ((tries = 0; tries < 100; ++tries)); do
-        [[ -n $(ls -A "$locks" 2>/dev/null) ]] && break
-        sleep 0.1
+    if [[ $shown == keys ]]; then
+        while xdotool key --window "$window" a; do sleep 0.5; done &
+        keys=$!
+    fi
+    for round in first second; do
+        sh -c "${removals[i + 1]}"
+        removed=${EPOCHREALTIME/[.,]/}
+        until [[ -n $(ls -A "$locks" 2>/dev/null) ]]; do
+            ((${EPOCHREALTIME/[.,]/} - removed < 3000000)) ||
+                fail "with $what, no lock file was back 3 s after it went the $round time"
+            sleep 0.1
+        done
     done
-    second_is_refused "${removals[i]}"
+    second_is_refused "$what"
+    [[ $shown != keys ]] || { kill "$keys" && wait "$keys" 2>/dev/null || true; }
     end_game
     rm -rf "$work/old-locks"
 done
@@ -183,7 +199,9 @@ grep -qF "another game holds the new one" "$log" || fail "a game that lost its n
 
 # A sandbox that maps the player to root shares the player's /tmp and home, and meets the player's games there.
 as_user "$player"
-if "${as[@]}" unshare -r -n true 2>/dev/null; then
+if ! "${as[@]}" test -x "$program"; then
+    echo "not tried in a sandbox that maps the player to root, since the player may not reach the game at $program"
+elif "${as[@]}" unshare -r -n true 2>/dev/null; then
     play "$player"
     second_is_refused "a sandbox that maps the player to root" "$player" unshare -r -n
     end_game
