@@ -10,22 +10,35 @@ if [[ ${1-} != --own-tmp ]]; then
     ((EUID == 0)) || { echo "skipped, since only root may give the test a /tmp of its own and make a user"; exit 77; }
     command -v useradd >/dev/null || { echo "skipped, since useradd is not installed"; exit 77; }
     unshare -m -n true 2>/dev/null || { echo "skipped, since no mount or network namespace may be made"; exit 77; }
-    # The /tmp and the home that the test mounts hide whatever lies below them, the game and this script too.
-    for hidden in /tmp "$(getent passwd "$EUID" | cut -d: -f6)"; do
-        hidden=$(realpath -m "$hidden")
-        for needed in "$(realpath -m "$0")" "$(realpath -m "$1")"; do
-            [[ $hidden == / || $needed != "$hidden"/* ]] ||
-                { echo "skipped, since $needed lies under $hidden, which the test mounts over"; exit 77; }
-        done
-    done
     exec unshare -m --propagation private "$0" --own-tmp "$(realpath "$1")"
 fi
 program=$2
-mount -t tmpfs -o mode=1777 tmpfs /tmp
+script=$(realpath "$0")
 home=$(getent passwd "$EUID" | cut -d: -f6)
-[[ -d $home ]] && mount -t tmpfs -o mode=0700 tmpfs "$home"
+# The /tmp and the home that the test mounts hide whatever lies below them, where a checkout may well be, the game and
+# this script with it: what they hid is reached, read-only, in a folder of the new /tmp, mounted from a descriptor that
+# was opened on it before.
+cd /
+hidden=("$(realpath -m /tmp)")
+[[ -d $home && $(realpath "$home") != / ]] && hidden+=("$(realpath "$home")")
+below=()
+for place in "${hidden[@]}"; do
+    exec {folder}<"$place"
+    below+=("$folder")
+done
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+((${#hidden[@]} == 1)) || mount -t tmpfs -o mode=0700 tmpfs "$home"
+for ((i = 0; i < ${#hidden[@]}; ++i)); do
+    reached=/tmp/hidden-by-the-test-$i
+    mkdir -m 0755 "$reached"
+    mount --no-canonicalize --bind -o ro "/proc/self/fd/${below[i]}" "$reached"
+    folder=${below[i]}
+    exec {folder}<&-
+    [[ $program != "${hidden[i]}"/* ]] || program=$reached/${program#"${hidden[i]}"/}
+    [[ $script != "${hidden[i]}"/* ]] || script=$reached/${script#"${hidden[i]}"/}
+done
 
-source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$script")/scratch.sh"
 need Xvfb xdotool
 other=quorvane-other-$$
 player=quorvane-player-$$
