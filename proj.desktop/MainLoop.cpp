@@ -7,7 +7,9 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +35,12 @@ bool switchesFullscreen(const SDL_KeyboardEvent& key) {
     return !key.repeat && (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT)));
 }
 
+/// As long as SDL is to wait for an event at most, for the wait to last until `due`: rounded up, so that it has come.
+int millisecondsUntil(std::chrono::steady_clock::time_point due) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
+    return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 MainLoop::MainLoop(Window& window, engine::Application& application)
@@ -40,15 +48,13 @@ MainLoop::MainLoop(Window& window, engine::Application& application)
 
 void MainLoop::run() {
     frameStart_ = Clock::now() - framePeriod;
-    // Hidden, the game waits for events, and wakes only every few seconds to keep its save's name held.
-    constexpr int keepHeldEvery = 2000; // milliseconds
     while (!closed_) {
         if (!inBackground_)
             playFrame();
-        else if (SDL_Event event; SDL_WaitEventTimeout(&event, keepHeldEvery))
+        // Hidden, the game sleeps until an event comes or its save's name is due to be held again, whichever comes
+        // first: a window that keeps getting events, keys or a change of keyboard layout, keeps it held on time too.
+        else if (SDL_Event event; SDL_WaitEventTimeout(&event, millisecondsUntil(engine::settings().keepHeld())))
             handle(event);
-        else
-            engine::settings().keepHeld();
     }
 }
 

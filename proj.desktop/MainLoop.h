@@ -12,7 +12,8 @@
 namespace desktop {
 
 /// Runs the game in its window until the player closes it: events, the ticks that are due, one frame, sleep.
-/// While the window is minimised the game is in the background, and the loop only waits for events.
+/// While the window is minimised the game is in the background, and the loop only waits for events and keeps the
+/// save's name held.
 class MainLoop {
 public:
     MainLoop(Window& window, engine::Application& application);

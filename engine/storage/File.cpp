@@ -1,3 +1,5 @@
+// Files and folders by their descriptors, with the syncing and locking that the standard streams lack.
+
 #include "engine/storage/File.h"
 
 #include <algorithm>

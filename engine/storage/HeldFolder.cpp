@@ -1,3 +1,5 @@
+// Makes, sets aside and puts in place a save's files in the folder that the store holds, by its handle.
+
 #include "engine/storage/HeldFolder.h"
 
 #include <algorithm>

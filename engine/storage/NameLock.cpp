@@ -1,3 +1,5 @@
+// How a save folder's name is held: by an abstract address, and by a locked file in each folder of lock files.
+
 #include "engine/storage/NameLock.h"
 
 #include "engine/Log.h"

@@ -309,17 +309,15 @@ bool Settings::flush() {
     return save(saveWording::Next::Save);
 }
 
-void Settings::keepHeld() {
-    // Often enough that a second game meets the lock again within seconds of its removal, seldom enough to cost
-    // nothing: taking it again is some dozen calls to the system.
-    constexpr std::chrono::seconds renewalPeriod{2};
+std::chrono::steady_clock::time_point Settings::keepHeld() {
     if (!name_)
-        return;
+        return std::chrono::steady_clock::time_point::max();
     const auto now = std::chrono::steady_clock::now();
     if (now < nextRenewal_)
-        return;
+        return nextRenewal_;
     nextRenewal_ = now + renewalPeriod;
     name_->renew();
+    return nextRenewal_;
 }
 
 bool Settings::save(saveWording::Next next) {

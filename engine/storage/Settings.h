@@ -80,10 +80,14 @@ public:
 
     /// Makes the changes durable, all or none. A failure is reported to the player and returned.
     bool flush();
-    /// For the main loop, between ticks, as often as it likes: every few seconds it takes the name's lock files again
-    /// where they were removed, or their folder was, as a flush does. A level may save nothing for minutes, and a
-    /// second game started meanwhile would be let in. Otherwise it costs one reading of the clock.
-    void keepHeld();
+    /// How often `keepHeld` takes the name's lock files again: often enough that a second game meets the lock within
+    /// seconds of its removal, seldom enough to cost nothing, since taking it again is some dozen calls to the system.
+    static constexpr std::chrono::seconds renewalPeriod{2};
+    /// For the main loop, between ticks, as often as it likes: every `renewalPeriod` it takes the name's lock files
+    /// again where they were removed, or their folder was, as a flush does. A level may save nothing for minutes, and a
+    /// second game started meanwhile would be let in. Otherwise it costs one reading of the clock. Returns when it is
+    /// due next, for a loop that sleeps until then; in memory only, or let go of, never.
+    std::chrono::steady_clock::time_point keepHeld();
     /// Flushes, then lets go of the folder and its name as the store's end does, for a process that ends without
     /// destroying the store: another store may hold them at once. The values stay, in memory only. Returns the flush's.
     bool letGo();

@@ -1,3 +1,5 @@
+// Memory that would run out, found before it does, for the one line that the game then ends with.
+
 #pragma once
 
 #include <stdexcept>

@@ -10,22 +10,35 @@ if [[ ${1-} != --own-tmp ]]; then
     ((EUID == 0)) || { echo "skipped, since only root may give the test a /tmp of its own and make a user"; exit 77; }
     command -v useradd >/dev/null || { echo "skipped, since useradd is not installed"; exit 77; }
     unshare -m -n true 2>/dev/null || { echo "skipped, since no mount or network namespace may be made"; exit 77; }
-    # The /tmp and the home that the test mounts hide whatever lies below them, the game and this script too.
-    for hidden in /tmp "$(getent passwd "$EUID" | cut -d: -f6)"; do
-        hidden=$(realpath -m "$hidden")
-        for needed in "$(realpath -m "$0")" "$(realpath -m "$1")"; do
-            [[ $hidden == / || $needed != "$hidden"/* ]] ||
-                { echo "skipped, since $needed lies under $hidden, which the test mounts over"; exit 77; }
-        done
-    done
     exec unshare -m --propagation private "$0" --own-tmp "$(realpath "$1")"
 fi
 program=$2
-mount -t tmpfs -o mode=1777 tmpfs /tmp
+script=$(realpath "$0")
 home=$(getent passwd "$EUID" | cut -d: -f6)
-[[ -d $home ]] && mount -t tmpfs -o mode=0700 tmpfs "$home"
+# The /tmp and the home that the test mounts hide whatever lies below them, where a checkout may well be, the game and
+# this script with it: what they hid is reached, read-only, in a folder of the new /tmp, mounted from a descriptor that
+# was opened on it before.
+cd /
+hidden=("$(realpath -m /tmp)")
+[[ -d $home && $(realpath "$home") != / ]] && hidden+=("$(realpath "$home")")
+below=()
+for place in "${hidden[@]}"; do
+    exec {folder}<"$place"
+    below+=("$folder")
+done
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+((${#hidden[@]} == 1)) || mount -t tmpfs -o mode=0700 tmpfs "$home"
+for ((i = 0; i < ${#hidden[@]}; ++i)); do
+    reached=/tmp/hidden-by-the-test-$i
+    mkdir -m 0755 "$reached"
+    mount --no-canonicalize --bind -o ro "/proc/self/fd/${below[i]}" "$reached"
+    folder=${below[i]}
+    exec {folder}<&-
+    [[ $program != "${hidden[i]}"/* ]] || program=$reached/${program#"${hidden[i]}"/}
+    [[ $script != "${hidden[i]}"/* ]] || script=$reached/${script#"${hidden[i]}"/}
+done
 
-source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$script")/scratch.sh"
 need Xvfb xdotool
 other=quorvane-other-$$
 player=quorvane-player-$$
@@ -133,28 +146,44 @@ env -u DISPLAY "$program" --save-dir "$save" 2>"$work/windowless" || status=$?
 rm -rf "$locks"
 
 # A lock file removed while the game plays, or its folder replaced, in every place that holds one, is taken again
-# within seconds, with no save meanwhile: a level left alone saves nothing for as long as it is played, and a hidden
-# window saves once, as it hides.
+# within the 2 s that the game promises, with a second more for a busy machine, and with no save meanwhile: a level
+# left alone saves nothing for as long as it is played, and a hidden window saves once, as it hides. A hidden window
+# sleeps until an event comes, and one that keeps getting keys takes it again as soon. Each is removed twice: the first
+# is back as the game takes its lock files again, and the second, removed just after that, waits for the next time.
 removals=(
     'the lock files removed' "rm -f $locks/* $own_locks/*" shown
-    'the lock folders replaced' "mv $locks $work/old-locks && mkdir -m 0700 $locks && rm -rf $own_locks" shown
+    'the lock folders replaced' "rm -rf $work/old-locks $own_locks && mv $locks $work/old-locks && mkdir -m 0700 $locks"
+    shown
     'the lock files removed while the window is hidden' "rm -f $locks/* $own_locks/*" hidden
+    'the lock files removed while the window is hidden and gets a key every 0.5 s' "rm -f $locks/* $own_locks/*" keys
 )
 for ((i = 0; i < ${#removals[@]}; i += 3)); do
+    what=${removals[i]} shown=${removals[i + 2]}
     play
-    if [[ ${removals[i + 2]} == hidden ]]; then
-        xdotool search --sync --name '^Quorvane$' windowunmap
+    if [[ $shown != shown ]]; then
+        window=$(xdotool search --sync --name '^Quorvane$')
+        xdotool windowunmap "$window"
         for ((tries = 0; tries < 100; ++tries)); do
             grep -q "entering the background" "$log" && break
             sleep 0.1
         done
+        grep -q "entering the background" "$log" || fail "with $what, the game did not go to the background"
     fi
-    sh -c "${removals[i + 1]}"
-    for ((tries = 0; tries < 100; ++tries)); do
-        [[ -n $(ls -A "$locks" 2>/dev/null) ]] && break
-        sleep 0.1
+    if [[ $shown == keys ]]; then
+        while xdotool key --window "$window" a; do sleep 0.5; done &
+        keys=$!
+    fi
+    for round in first second; do
+        sh -c "${removals[i + 1]}"
+        removed=${EPOCHREALTIME/[.,]/}
+        until [[ -n $(ls -A "$locks" 2>/dev/null) ]]; do
+            ((${EPOCHREALTIME/[.,]/} - removed < 3000000)) ||
+                fail "with $what, no lock file was back 3 s after it went the $round time"
+            sleep 0.1
+        done
     done
-    second_is_refused "${removals[i]}"
+    second_is_refused "$what"
+    [[ $shown != keys ]] || { kill "$keys" && wait "$keys" 2>/dev/null || true; }
     end_game
     rm -rf "$work/old-locks"
 done
@@ -183,7 +212,9 @@ grep -qF "another game holds the new one" "$log" || fail "a game that lost its n
 
 # A sandbox that maps the player to root shares the player's /tmp and home, and meets the player's games there.
 as_user "$player"
-if "${as[@]}" unshare -r -n true 2>/dev/null; then
+if ! "${as[@]}" test -x "$program"; then
+    echo "not tried in a sandbox that maps the player to root, since the player may not reach the game at $program"
+elif "${as[@]}" unshare -r -n true 2>/dev/null; then
     play "$player"
     second_is_refused "a sandbox that maps the player to root" "$player" unshare -r -n
     end_game

@@ -21,6 +21,7 @@
 #include <linux/fs.h>
 #include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -940,22 +941,26 @@ bool removeAtSyncs(const fs::path& folder, bool atEach) {
 }
 
 // A folder removed in the middle of a save is made anew at once and the save lands there; removed again in the new
-// one, the save fails, and a game that is ending promises no next save. A folder that was gone before the save and
-// cannot be made anew is said as what stops it.
+// one, the save fails, and the last save of a game that is ending, as it lets go of its folder or as its store ends,
+// promises no next save. A folder that was gone before the save and cannot be made anew is said as what stops it.
 TEST_F(SettingsTest, AFolderRemovedUnderTheGameIsMadeAnewOrSaidAsWhatStopsIt) {
+    /// Which save meets the removal: one in play, or the last, by letting go or by the store's end.
+    enum class Save { InPlay, LettingGo, AtTheEnd };
     struct Case {
         const char* what;
         std::function<bool()> spoil; ///< False where it cannot be done here.
-        bool isLast;                 ///< The save as the game ends.
+        Save save;
         bool saved;
         const char* said;
     };
     const Case cases[] = {
-        {"removed once, as the game saves", [&] { return removeAtSyncs(folder, false); }, false, true,
+        {"removed once, as the game saves", [&] { return removeAtSyncs(folder, false); }, Save::InPlay, true,
          "was moved away or removed while the game played: the game saves in a new one of that name."},
-        {"removed at every sync", [&] { return removeAtSyncs(folder, true); }, false, false,
+        {"removed at every sync", [&] { return removeAtSyncs(folder, true); }, Save::InPlay, false,
          "the folder was removed as the game saved in it. The next save makes it anew."},
-        {"removed at every sync, as the game ends", [&] { return removeAtSyncs(folder, true); }, true, false,
+        {"removed at every sync, as the game lets go of it", [&] { return removeAtSyncs(folder, true); },
+         Save::LettingGo, false, "the folder was removed as the game saved in it. Nothing is saved as the game ends."},
+        {"removed at every sync, as the store ends", [&] { return removeAtSyncs(folder, true); }, Save::AtTheEnd, false,
          "the folder was removed as the game saved in it. Nothing is saved as the game ends."},
         {"removed before the save, with a file in the place of the folder that held it",
          [&] {
@@ -963,22 +968,30 @@ TEST_F(SettingsTest, AFolderRemovedUnderTheGameIsMadeAnewOrSaidAsWhatStopsIt) {
              std::ofstream(folder.parent_path()) << "in the way";
              return true;
          },
-         false, false, "Not a directory. Move away the file that stands in the way of the folder."},
+         Save::InPlay, false, "Not a directory. Move away the file that stands in the way of the folder."},
     };
     for (const Case& fixture : cases) {
         SCOPED_TRACE(fixture.what);
         fs::remove_all(folder.parent_path());
         fs::create_directories(folder);
         inChild([&] {
-            Settings settings(folder);
-            settings.setInt("coins", 7);
+            std::optional<Settings> settings(std::in_place, folder);
+            settings->setInt("coins", 7);
             if (!fixture.spoil()) {
                 std::cout << "not tried, since this system lets no test remove a folder in the middle of a save\n";
                 return;
             }
-            bool saved = false;
-            const std::string told = said([&] { saved = fixture.isLast ? settings.letGo() : settings.flush(); });
-            EXPECT_EQ(saved, fixture.saved);
+            std::optional<bool> saved; // the store's end returns nothing
+            const std::string told = said([&] {
+                switch (fixture.save) {
+                case Save::InPlay: saved = settings->flush(); break;
+                case Save::LettingGo: saved = settings->letGo(); break;
+                case Save::AtTheEnd: settings.reset(); break;
+                }
+            });
+            if (saved) {
+                EXPECT_EQ(*saved, fixture.saved);
+            }
             EXPECT_THAT(told, HasSubstr(fixture.said));
             EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
             if (fixture.saved) {
