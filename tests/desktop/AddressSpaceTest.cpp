@@ -108,14 +108,16 @@ TEST(AddressSpaceTest, WhatIsInUseIsTheProcesssWholeMappingNowAndFollowsIt) {
         std::ifstream("/proc/self/statm") >> pages;
         return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     };
+    EXPECT_NEAR(static_cast<double>(addressSpaceInUse()), static_cast<double>(mapped()), 4.0 * megabyte);
+    // The allocator may give back a few pages of its own between two readings, as it trims its heap.
+    constexpr std::size_t allocatorsOwn = megabyte;
     const std::size_t before = addressSpaceInUse();
-    EXPECT_NEAR(static_cast<double>(before), static_cast<double>(mapped()), 4.0 * megabyte);
     constexpr std::size_t reserved = 256 * megabyte;
     void* const region = mmap(nullptr, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     ASSERT_NE(region, MAP_FAILED);
     const std::size_t after = addressSpaceInUse();
     munmap(region, reserved);
-    EXPECT_GE(after, before + reserved);
+    EXPECT_GE(after + allocatorsOwn, before + reserved);
     EXPECT_LT(after, before + reserved + 16 * megabyte);
     EXPECT_LT(addressSpaceInUse(), after - reserved + 16 * megabyte) << "what was let go of is no longer in use";
 }
