@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -35,12 +36,12 @@
 namespace desktop {
 namespace {
 
-const std::future<void>* awaited = nullptr;
+/// Set by the main thread, and read by whichever ends the game.
+std::atomic<const std::future<void>*> awaited = nullptr;
 XIOErrorHandler xlibsHandler = nullptr;
 
 [[noreturn]] int onBroken(Display*) {
-    if (awaited && awaited->valid())
-        awaited->wait();
+    DisplayLost::Awaiting::untilBuilt();
     engine::Settings& store = engine::settings();
     const std::filesystem::path folder = store.directory();
     // Before the first scene, as the window opens, there is nothing to save, and a first start has no save at all.
@@ -98,6 +99,11 @@ DisplayLost::Awaiting::Awaiting(const std::future<void>& building) {
 
 DisplayLost::Awaiting::~Awaiting() {
     awaited = nullptr;
+}
+
+void DisplayLost::Awaiting::untilBuilt() {
+    if (const std::future<void>* building = awaited.load(); building && building->valid())
+        building->wait();
 }
 
 } // namespace desktop

@@ -26,6 +26,10 @@ public:
         ~Awaiting();
         Awaiting(const Awaiting&) = delete;
         Awaiting& operator=(const Awaiting&) = delete;
+
+        /// Waits until the building that the living one names is done, on any thread but the one that awaits it with
+        /// `get`; where none lives, returns at once.
+        static void untilBuilt();
     };
 };
 
