@@ -152,7 +152,8 @@ void DisplayWatch::heard(int signal) {
 }
 
 DisplayWatch::Hearing::Hearing(DisplayWatch& watch) : watch_(watch) {
-    for (int i = 0; i < 2; ++i) {
+    // An unwatched game leaves them to SDL alone, as the handler hands them on only while a watch lives.
+    for (int i = 0; i < 2 && watch_.watching_.joinable(); ++i) {
         struct sigaction sdls {};
         // Only a handler of SDL's is taken: a signal that the game was started to ignore stays ignored.
         if (sigaction(taken[i], nullptr, &sdls) != 0 || (sdls.sa_flags & SA_SIGINFO) || sdls.sa_handler == SIG_DFL ||
