@@ -130,6 +130,7 @@ Window::Window(const Video& video, Size frame)
     // One choice: a graphics chip draws through OpenGL, and wherever none does, the processor fills the frames and
     // the window never asks for OpenGL at all.
     std::optional<std::string> why = whyNoOpenGlOnTheDisplay(video);
+    // The window's making waits for the display, in calls of SDL's and of the driver's.
     const DisplayWatch::Inside opening;
     // Before the window opens, for what the device chosen will map: a driver short of room crashes.
     requireRoomForTheWindow(why ? FramesDrawnBy::processor : FramesDrawnBy::openGl);
@@ -201,9 +202,10 @@ void Window::setIcon(const std::filesystem::path& picture) {
                      : SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                           icon.width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (const DisplayWatch::Inside setting; surface)
+    if (surface) {
+        const DisplayWatch::Inside setting;
         SDL_SetWindowIcon(window_.get(), surface.get());
-    else
+    } else
         warn("missing or broken asset: %s", quotedName(picture.filename().string()).c_str());
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
@@ -41,6 +42,7 @@ std::atomic<const std::future<void>*> awaited = nullptr;
 XIOErrorHandler xlibsHandler = nullptr;
 
 [[noreturn]] int onBroken(Display*) {
+    DisplayLost::claimTheEnd();
     DisplayLost::Awaiting::untilBuilt();
     engine::Settings& store = engine::settings();
     const std::filesystem::path folder = store.directory();
@@ -91,6 +93,13 @@ DisplayLost::~DisplayLost() {
     sigaction(SIGHUP, &hangUpsBefore, nullptr);
     sigaction(SIGPIPE, &brokenPipesBefore, nullptr);
     XSetIOErrorHandler(xlibsHandler);
+}
+
+void DisplayLost::claimTheEnd() {
+    static std::atomic<bool> claimed = false;
+    if (claimed.exchange(true))
+        for (;;)
+            pause();
 }
 
 DisplayLost::Awaiting::Awaiting(const std::future<void>& building) {

@@ -107,6 +107,7 @@ void DisplayWatch::endIfSilent() {
 }
 
 void DisplayWatch::endTheStart() {
+    DisplayLost::claimTheEnd();
     DisplayLost::Awaiting::untilBuilt();
     // As where the display never answered: what the start wrote, a first start's save, stays, and nothing else is.
     engine::settings().letGoUnsaved();
@@ -116,6 +117,8 @@ void DisplayWatch::endTheStart() {
 }
 
 void DisplayWatch::endAsAsked() {
+    // A break of the connection meanwhile is met inside the call that the main thread is held in, not past the lock.
+    DisplayLost::claimTheEnd();
     engine::Settings& store = engine::settings();
     const std::filesystem::path folder = store.directory();
     if (store.letGo())

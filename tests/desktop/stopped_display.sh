@@ -95,9 +95,11 @@ if [[ $row == StoppedAsItStarts ]]; then
         kill -KILL "$display_server"
         wait "$display_server" 2>/dev/null || true
         ((status == 1)) || fail "the game stopped $wait ms into a start ended with status $status"
+        # A connection that breaks meanwhile ends the game as a lost display does.
         case $(said) in
         "the display \"$DISPLAY\" stopped answering as the game started, and the game ends after waiting 5 s for it" | \
-            "the display \"$DISPLAY\" does not answer: no whole answer came from it in 5 s") ;;
+            "the display \"$DISPLAY\" does not answer: no whole answer came from it in 5 s" | \
+            "the display went away before the game had anything to save, and the game ends") ;;
         *) fail "the game stopped $wait ms into a start did not say in one line that the display stopped answering" ;;
         esac
         # A first start writes its save as it builds its first scene, which the display does not hold up.
@@ -158,9 +160,12 @@ for signal in TERM INT HUP; do
     left=$(outliving $children)
     kill -KILL "$display_server"
     wait "$display_server" 2>/dev/null || true
-    ((status == 0)) || fail "SIG$signal in play on a display that stopped answering ended the game with status $status"
-    [[ $(said) == "the display \"$DISPLAY\" does not answer, and the game was asked to end: progress is saved in \"$save\", and the game ends" ]] ||
-        fail "SIG$signal in play on a display that stopped answering did not say so in one line"
+    case $status:$(said) in
+    "0:the display \"$DISPLAY\" does not answer, and the game was asked to end: progress is saved in \"$save\", and the game ends") ;;
+    "1:the display went away: progress is saved in \"$save\", and the game ends")
+        echo "SIG$signal in play: the connection broke meanwhile, and the game ended as where the display went away" ;;
+    *) fail "SIG$signal in play on a display that stopped answering did not end the game with status 0 and a line that says so" ;;
+    esac
     cmp "$work/closed/settings.json" "$save/settings.json" ||
         fail "the save after SIG$signal differs from a close's: $(diff "$work/closed/settings.json" "$save/settings.json")"
     [[ ! -e $(lock_file "$save") ]] || fail "the lock file $(lock_file "$save") is left behind"
