@@ -132,6 +132,7 @@ void play(const Options& options) {
     desktop::MainLoop(window, application).run();
     doing = "saving";
     settings().letGo(); // the last save: what it tells of a failure promises no other
+    displayWatch.closing();
 }
 
 /// The catalogue's numbers as runs, such as "1-189 and 230".

@@ -75,10 +75,18 @@ void DisplayWatch::firstPictureUp() {
         watch->pictureUp_ = true;
 }
 
+void DisplayWatch::closing() {
+    // Never left: nothing that follows touches the store, and the watch ends after the video.
+    inside_[mainThread] = now();
+    closing_ = true;
+    const char wake = 0;
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &wake, 1);
+}
+
 void DisplayWatch::watch() {
     while (!stopping_) {
         // In play, nothing is timed until a termination comes, which wakes the watch: it costs nothing meanwhile.
-        const bool idle = pictureUp_ && terminated_ == 0;
+        const bool idle = pictureUp_ && terminated_ == 0 && !closing_;
         pollfd woken{.fd = wake_[0], .events = POLLIN, .revents = 0};
         ::poll(&woken, 1, idle ? -1 : 100);
         for (char drained[16]; ::read(wake_[0], drained, sizeof drained) > 0;) {
@@ -96,10 +104,13 @@ void DisplayWatch::endIfSilent() {
     };
     const auto asked = [&] { return terminated_ != 0 && held(mainThread, terminated_, deafAfter); };
     const auto startHeld = [&] { return !pictureUp_ && (held(mainThread, 0, startWait) || held(probe, 0, startWait)); };
-    if (!asked() && !startHeld())
+    const auto closeHeld = [&] { return closing_ && (asked() || held(mainThread, 0, startWait)); };
+    if (!asked() && !startHeld() && !closeHeld())
         return;
     // Asked again with the lock held: a caller that has come out meanwhile is running on, and the display answered.
     const std::lock_guard lock(leaving_);
+    if (closeHeld())
+        endTheClose();
     if (asked())
         endAsAsked();
     if (startHeld())
@@ -132,6 +143,14 @@ void DisplayWatch::endAsAsked() {
     // The end that was asked for, with what the close that it asks for saves: as that close ends where the display
     // answers, and as a session or a service that ends the game takes an end that went as asked. The display's silence
     // is said in the line; a status of failure would read as a crash, and a death by the signal as nothing saved.
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void DisplayWatch::endTheClose() {
+    DisplayLost::claimTheEnd();
+    engine::warn("the display %s does not answer as the game closes, and the game ends without waiting for it",
+                 displayName().c_str());
+    // The close's own end: what it saved, or its line that it could not, came before.
     std::_Exit(EXIT_SUCCESS);
 }
 

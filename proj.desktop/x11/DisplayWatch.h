@@ -20,7 +20,9 @@ namespace desktop {
 /// - while a `Hearing` lives, an interrupt, a termination or a hangup is still SDL's close where the main loop reads
 /// it;
 ///   but where the main thread has been inside one call for `deafAfter` since, it never will, and the game ends as the
-///   close would have: saved, its folder and name let go, one line.
+///   close would have: saved, its folder and name let go, one line;
+/// - from `closing` on, when the game has saved and let go as it closes, the window's and the video's end is one call,
+///   and where the display holds it `startWait`, or `deafAfter` since a termination, the game ends without them.
 /// The main thread cannot come out of a call, and run on, while the game ends: each `Inside` takes the watch's lock as
 /// it leaves, which the ending holds. That costs an uncontended lock a call, and in play the thread sleeps until a
 /// termination comes.
@@ -54,6 +56,8 @@ public:
     };
     /// Says that the first picture is up: from then on, a call that waits long is a frame that the display holds.
     static void firstPictureUp();
+    /// Says that the game has closed, saved and let go of its save: what is left to end talks to the display.
+    void closing();
 
     /// The main thread inside a call that may wait for the display, for its life. Where no watch lives, it does
     /// nothing.
@@ -94,6 +98,7 @@ private:
     void endIfSilent();
     [[noreturn]] void endTheStart();
     [[noreturn]] void endAsAsked();
+    [[noreturn]] void endTheClose();
     static void heard(int signal);
 
     /// When each caller's call began, on the steady clock; 0 where it is in none.
@@ -101,6 +106,7 @@ private:
     /// When the first termination came; 0 before.
     std::atomic<std::int64_t> terminated_ = 0;
     std::atomic<bool> pictureUp_ = false;
+    std::atomic<bool> closing_ = false;
     std::atomic<bool> stopping_ = false;
     /// Taken by a call as it leaves, and held by the ending.
     std::mutex leaving_;

@@ -5,18 +5,19 @@
 # answered is: the game says so in one line, ends with status 1 within 10 s, has written nothing that its start had not
 # and lets go of its save's name, lock files too. Stopped in play, a termination, an interrupt or a hangup ends the game
 # within 2 s with what a close of the same play saves, in one line, its lock files gone, and a later game plays on the
-# save. No process of the game's is left, however it ends.
+# save; hidden, the game closes on a termination and ends within 2 s where the display holds its window's end. No process
+# of the game's is left, however it ends.
 set -euo pipefail
 
 program=$1
 row=$2
 source "$(dirname "$0")/scratch.sh"
-need Xvfb python3 pgrep
+need Xvfb python3 pgrep xdotool
 
 case $row in
 StoppedAsItStarts) # stopped 15-60 ms into a start, in the question's handshake, SDL's or the window's; and SIGTERM
     ;;
-StoppedInPlay) # stopped 6 s into a level, then SIGTERM, SIGINT or SIGHUP, beside a close of the same play
+StoppedInPlay) # stopped 6 s into a level, then SIGTERM, SIGINT or SIGHUP, beside a close of the same play; and hidden
     ;;
 *)
     fail "no row \"$row\": it is StoppedAsItStarts or StoppedInPlay" ;;
@@ -176,3 +177,31 @@ for signal in TERM INT HUP; do
     kill -TERM "$game"
     wait "$game" || fail "the game on the save after SIG$signal closed with status $?"
 done
+
+# Hidden, the game waits for events, reads the termination as a close and saves; the display then holds the window's end.
+start_display 640x960
+save=$work/hidden
+play "$save"
+xdotool search --sync --name '^Quorvane$' windowunmap
+for _ in {1..50}; do
+    grep -qF "entering the background" "$log" && break
+    sleep 0.1
+done
+grep -qF "entering the background" "$log" || fail "the game did not take its unmapped window as hidden"
+kill -STOP "$display_server"
+sleep 0.5
+sent=$(milliseconds)
+kill -TERM "$game"
+await_end "$game" 2000 "SIGTERM to a hidden game on a display that stopped answering did not end it within 2 s"
+took=$(($(milliseconds) - sent))
+kill -KILL "$display_server"
+((status == 0)) || fail "SIGTERM to a hidden game on a display that stopped answering ended it with status $status"
+[[ $(said) == "the display \"$DISPLAY\" does not answer as the game closes, and the game ends without waiting for it" ]] ||
+    fail "SIGTERM to a hidden game on a display that stopped answering did not say so in one line"
+/usr/bin/python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$save/settings.json" ||
+    fail "the hidden game's save is not whole"
+[[ ! -e $(lock_file "$save") ]] || fail "the lock file $(lock_file "$save") is left behind"
+echo "SIGTERM to a hidden game on a display that stopped answering: status 0 after $took ms: $(said)"
+play "$save" "$kept" "on the save of the hidden game"
+kill -TERM "$game"
+wait "$game" || fail "the game on the save of the hidden game closed with status $?"
