@@ -18,9 +18,8 @@ namespace desktop {
 /// - before the first picture is up, a call that has waited `startWait` ends the game as a display that never answered
 ///   does: its save's folder and name let go with nothing written that the start had not, one line, status 1;
 /// - while a `Hearing` lives, an interrupt, a termination or a hangup is still SDL's close where the main loop reads
-/// it;
-///   but where the main thread has been inside one call for `deafAfter` since, it never will, and the game ends as the
-///   close would have: saved, its folder and name let go, one line;
+///   it; but where the main thread has been inside one call for `deafAfter` since, it never will, and the game ends as
+///   the close would have: saved, its folder and name let go, one line;
 /// - from `closing` on, when the game has saved and let go as it closes, the window's and the video's end is one call,
 ///   and where the display holds it `startWait`, or `deafAfter` since a termination, the game ends without them.
 /// The main thread cannot come out of a call, and run on, while the game ends: each `Inside` takes the watch's lock as
@@ -33,10 +32,9 @@ public:
     /// How long the main thread may stay inside a call after a termination, before the game takes it as unheard.
     static constexpr std::chrono::seconds deafAfter{1};
 
-    /// Starts the watch, on the display that DISPLAY names; its signals are the system's, or SDL's, until
-    /// `hearTerminations`.
+    /// Starts the watch, on the display that DISPLAY names.
     DisplayWatch();
-    /// Stops the watch, and gives SDL back the signals.
+    /// Stops the watch.
     ~DisplayWatch();
     DisplayWatch(const DisplayWatch&) = delete;
     DisplayWatch& operator=(const DisplayWatch&) = delete;
@@ -54,6 +52,7 @@ public:
     private:
         DisplayWatch& watch_;
     };
+
     /// Says that the first picture is up: from then on, a call that waits long is a frame that the display holds.
     static void firstPictureUp();
     /// Says that the game has closed, saved and let go of its save: what is left to end talks to the display.
