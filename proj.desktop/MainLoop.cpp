@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
+#include "proj.desktop/x11/DisplayWatch.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,7 @@ void MainLoop::run() {
 void MainLoop::playFrame() {
     const int ticks = frameClock_.advance(awaitNextFrame());
     const Clock::time_point started = Clock::now();
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    for (SDL_Event event; pollEvent(event);)
         handle(event);
     if (inBackground_)
         return;
@@ -85,10 +86,11 @@ void MainLoop::playFrame() {
                                                       .likeTheNext = !engine::director().isCrossFading(),
                                                       .uncovering = uncovering});
     const std::optional<Clock::time_point> lastPresented = std::exchange(lastPresented_, presented);
-    if (!lastPresented)
+    if (!lastPresented) {
+        DisplayWatch::firstPictureUp();
         engine::log("the first picture is up; frames presented over %.0f ms after the one before are logged",
                     slowFrame.count());
-    else if (presented - *lastPresented > slowFrame)
+    } else if (presented - *lastPresented > slowFrame)
         logSlowFrame(ticks, drawCalls, {*lastPresented, started, ticked, drawn, presented}, waited);
 }
 
@@ -107,6 +109,12 @@ void MainLoop::logSlowFrame(int ticks, int drawCalls, const std::array<Clock::ti
                 work.ahead.count(), work.atlasRemade ? "made anew at" : "stays", atlasWidth, atlasHeight,
                 work.submitting.count(), drawCalls, Milliseconds(waited).count(),
                 span(3) - Milliseconds(waited).count());
+}
+
+bool MainLoop::pollEvent(SDL_Event& event) {
+    // What the event does, a tap that saves, is outside: only SDL's reading of the display is a call that waits for it.
+    const DisplayWatch::Inside reading;
+    return SDL_PollEvent(&event);
 }
 
 double MainLoop::awaitNextFrame() {

@@ -26,6 +26,8 @@ private:
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
     void playFrame();
+    /// The next event that is waiting, as `SDL_PollEvent` gives it.
+    static bool pollEvent(SDL_Event& event);
     /// Says where the time went between the last present and a late one: the moments that the last frame presented,
     /// and that this one ended its wait, ticked, drew and presented; and how long it `waited` for its beat.
     void logSlowFrame(int ticks, int drawCalls, const std::array<Clock::time_point, 5>& steps,

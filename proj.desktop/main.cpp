@@ -16,6 +16,7 @@
 #include "proj.desktop/ending/WhatEnded.h"
 #include "proj.desktop/window/AddressSpace.h"
 #include "proj.desktop/x11/DisplayLost.h"
+#include "proj.desktop/x11/DisplayWatch.h"
 #include "proj.desktop/x11/OpenGlQuestion.h"
 
 #include <CLI/CLI.hpp>
@@ -91,6 +92,8 @@ void play(const Options& options) {
     doing = "opening the display";
     // A display lost from here on costs nothing that a close would have saved.
     const desktop::DisplayLost displayLost;
+    // And one that stops answering, from SDL's connection on: it outlives the video, whose end it does not watch.
+    desktop::DisplayWatch displayWatch;
     const desktop::Video video(std::move(openGlOnX));
     log("the display is open");
 
@@ -124,10 +127,12 @@ void play(const Options& options) {
     firstScene.get();
     window.fitFrame();
     endingAtOnce.handBack();
+    const desktop::DisplayWatch::Hearing hearingTerminations(displayWatch);
     doing = "playing";
     desktop::MainLoop(window, application).run();
     doing = "saving";
     settings().letGo(); // the last save: what it tells of a failure promises no other
+    displayWatch.closing();
 }
 
 /// The catalogue's numbers as runs, such as "1-189 and 230".

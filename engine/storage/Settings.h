@@ -91,6 +91,13 @@ public:
     /// Flushes, then lets go of the folder and its name as the store's end does, for a process that ends without
     /// destroying the store: another store may hold them at once. The values stay, in memory only. Returns the flush's.
     bool letGo();
+    /// Lets go of the folder and its name as `letGo` does, and writes nothing: for a game that ends before it showed
+    /// itself, which leaves the save as its start left it. The values stay, in memory only.
+    void letGoUnsaved() {
+        directory_.clear();
+        lock_.reset();
+        name_.reset();
+    }
     /// Whether anything has changed since the last flush.
     bool isDirty() const { return dirty_; }
 

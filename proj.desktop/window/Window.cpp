@@ -3,6 +3,7 @@
 #include "Window.h"
 
 #include "AddressSpace.h"
+#include "proj.desktop/x11/DisplayWatch.h"
 #include "proj.desktop/x11/TenBitPixels.h"
 #include "proj.desktop/x11/WindowManager.h"
 #include "proj.desktop/x11/XErrors.h"
@@ -83,6 +84,8 @@ Video::Video(std::unique_ptr<OpenGlQuestion> openGlOnX) : openGlOnX_(std::move(o
     // and the question's is waited for a bounded time. The question goes on meanwhile.
     if (openGlOnX_ && !openGlOnX_->awaitConnection())
         openGlOnX_.reset();
+    // SDL's connection is the first of the game's own, and its answer is waited for as the question's was.
+    const DisplayWatch::Inside connecting;
     if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
     // With no display SDL falls back on a driver that shows nothing, as it does when asked for one. The game would
@@ -106,11 +109,14 @@ Video::~Video() {
 std::optional<std::string> Video::whyOpenGlWouldNotDrawOnX() const {
     if (!openGlOnX_ && !(openGlOnX_ = std::make_unique<OpenGlQuestion>())->awaitConnection())
         return "the display took no connection as OpenGL was asked of it";
+    // A driver may take its time, and the display is asked meanwhile whether it still answers.
+    const DisplayWatch::Probe stillAnswering;
     return openGlOnX_->whyOpenGlWouldNotDraw();
 }
 
 Size Video::windowFor(Size frame) const {
     Size room = frame;
+    const DisplayWatch::Inside asking; // of the desktop's work area
     if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
         const Size usable = sizeOf(display.w, display.h);
         room = {std::min(frame.width, usable.width * shareOfDisplay),
@@ -124,6 +130,8 @@ Window::Window(const Video& video, Size frame)
     // One choice: a graphics chip draws through OpenGL, and wherever none does, the processor fills the frames and
     // the window never asks for OpenGL at all.
     std::optional<std::string> why = whyNoOpenGlOnTheDisplay(video);
+    // The window's making waits for the display, in calls of SDL's and of the driver's.
+    const DisplayWatch::Inside opening;
     // Before the window opens, for what the device chosen will map: a driver short of room crashes.
     requireRoomForTheWindow(why ? FramesDrawnBy::processor : FramesDrawnBy::openGl);
     if (!why)
@@ -194,10 +202,16 @@ void Window::setIcon(const std::filesystem::path& picture) {
                      : SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                           icon.width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (surface)
+    if (surface) {
+        const DisplayWatch::Inside setting;
         SDL_SetWindowIcon(window_.get(), surface.get());
-    else
+    } else
         warn("missing or broken asset: %s", quotedName(picture.filename().string()).c_str());
+}
+
+engine::FramePacing::Shown Window::present(const engine::FramePacing::Drawn& frame) {
+    const DisplayWatch::Inside presenting;
+    return pacing_->show(frame);
 }
 
 void Window::fitFrame() {
@@ -217,6 +231,7 @@ void Window::fitFrame() {
 }
 
 void Window::toggleFullscreen() {
+    const DisplayWatch::Inside asking;
     if (filledByHand_ || !hasWindowManager(*window_)) {
         fillDisplayByHand(!filledByHand_);
         return;

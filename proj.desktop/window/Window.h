@@ -51,7 +51,7 @@ public:
     /// Between showing the frame in a window and filling the screen with it.
     void toggleFullscreen();
     /// Shows the frame drawn since the last, and paces the next by what it cost (`FramePacing`): once a frame.
-    engine::FramePacing::Shown present(const engine::FramePacing::Drawn& frame) { return pacing_->show(frame); }
+    engine::FramePacing::Shown present(const engine::FramePacing::Drawn& frame);
 
     /// In the units of mouse events.
     engine::Size size() const;

@@ -7,10 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
@@ -37,12 +39,13 @@
 namespace desktop {
 namespace {
 
-const std::future<void>* awaited = nullptr;
+/// Set by the main thread, and read by whichever ends the game.
+std::atomic<const std::future<void>*> awaited = nullptr;
 XIOErrorHandler xlibsHandler = nullptr;
 
 [[noreturn]] int onBroken(Display*) {
-    if (awaited && awaited->valid())
-        awaited->wait();
+    DisplayLost::claimTheEnd();
+    DisplayLost::Awaiting::untilBuilt();
     engine::Settings& store = engine::settings();
     const std::filesystem::path folder = store.directory();
     // Before the first scene, as the window opens, there is nothing to save, and a first start has no save at all.
@@ -95,12 +98,24 @@ DisplayLost::~DisplayLost() {
     XSetIOErrorHandler(xlibsHandler);
 }
 
+void DisplayLost::claimTheEnd() {
+    static std::atomic<bool> claimed = false;
+    if (claimed.exchange(true))
+        for (;;)
+            pause();
+}
+
 DisplayLost::Awaiting::Awaiting(const std::future<void>& building) {
     awaited = &building;
 }
 
 DisplayLost::Awaiting::~Awaiting() {
     awaited = nullptr;
+}
+
+void DisplayLost::Awaiting::untilBuilt() {
+    if (const std::future<void>* building = awaited.load(); building && building->valid())
+        building->wait();
 }
 
 } // namespace desktop

@@ -18,6 +18,10 @@ public:
     DisplayLost(const DisplayLost&) = delete;
     DisplayLost& operator=(const DisplayLost&) = delete;
 
+    /// Claims the game's end for the calling thread, for each way that ends it outside the main loop: where another
+    /// thread has claimed it first, this one waits for that one to end the process, and the store is saved once.
+    static void claimTheEnd();
+
     /// While it lives, another thread builds the game's first scene, and a break waits until `building` is done
     /// before it saves, so that the save is never written under that thread's hands.
     class Awaiting {
@@ -26,6 +30,10 @@ public:
         ~Awaiting();
         Awaiting(const Awaiting&) = delete;
         Awaiting& operator=(const Awaiting&) = delete;
+
+        /// Waits until the building that the living one names is done, on any thread but the one that awaits it with
+        /// `get`; where none lives, returns at once.
+        static void untilBuilt();
     };
 };
 

@@ -17,10 +17,15 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +74,49 @@ bool aloneInTheProcess() {
 std::string displayName() {
     const char* name = std::getenv("DISPLAY");
     return engine::quotedName(name ? name : "");
+}
+
+/// A descriptor, here, of the socket that `process` opened last: the connection to the display of one that waits in
+/// XOpenDisplay. -1 where the system does not lend it, as where the process may not be traced.
+int lastSocketOf(pid_t process) {
+    int last = -1;
+    std::error_code unlisted;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", unlisted)) {
+        std::error_code unread;
+        const std::string target = std::filesystem::read_symlink(entry.path(), unread).string();
+        const std::string name = entry.path().filename().string();
+        if (target.starts_with("socket:") && !name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+            last = std::max(last, std::stoi(name));
+    }
+    const int handle = last < 0 ? -1 : static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (handle < 0)
+        return -1;
+    const int socket = static_cast<int>(syscall(SYS_pidfd_getfd, handle, last, 0));
+    ::close(handle);
+    return socket;
+}
+
+/// What came from the display to a process that waits for its first answer. Over TCP, as through an ssh tunnel, the
+/// system counts the bytes that came, read or not; on a socket of this machine's own it keeps no such count, and what
+/// Xlib read is out of sight.
+enum class Heard { nothing, part, untold };
+
+Heard heardBy(pid_t process) {
+    const int socket = lastSocketOf(process);
+    if (socket < 0)
+        return Heard::untold;
+    Heard heard = Heard::untold;
+    int domain = 0;
+    socklen_t size = sizeof domain;
+    tcp_info info{};
+    socklen_t infoSize = sizeof info;
+    if (getsockopt(socket, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 && (domain == AF_INET || domain == AF_INET6) &&
+        getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0 &&
+        infoSize >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        heard = info.tcpi_bytes_received > 0 ? Heard::part : Heard::nothing;
+    ::close(socket);
+    return heard;
 }
 
 } // namespace
@@ -153,14 +201,19 @@ OpenGlQuestion::~OpenGlQuestion() {
 bool OpenGlQuestion::awaitConnection() {
     if (process_ < 0)
         return true; // not asked: the game's own connection is the first
-    const std::optional<std::string> line = nextLine(Clock::now() + connectionWait);
+    const std::optional<std::string> line = nextLine(asked_ + connectionWait);
     if (line == connected)
         return true;
+    const Heard heard = timedOut_ ? heardBy(process_) : Heard::untold;
     end();
-    if (timedOut_)
-        throw std::runtime_error("the display " + displayName() + " does not answer: nothing came from it in " +
-                                 std::to_string(connectionWait.count()) + " s");
-    return false;
+    if (!timedOut_)
+        return false;
+    // Where what came cannot be told, the words are true of nothing and of part of an answer.
+    const char* what = heard == Heard::nothing ? "nothing came from it"
+                       : heard == Heard::part  ? "part of an answer came from it, and no more"
+                                               : "no whole answer came from it";
+    throw std::runtime_error("the display " + displayName() + " does not answer: " + what + " in " +
+                             std::to_string(connectionWait.count()) + " s");
 }
 
 std::optional<std::string> OpenGlQuestion::whyOpenGlWouldNotDraw() {

@@ -23,7 +23,7 @@ class OpenGlQuestion {
 public:
     /// The argument that makes the game's binary the process that answers.
     static constexpr std::string_view answering = "--answer-what-opengl-does-on-the-x-display";
-    /// The waits for the display to take the connection, and for the answer after it.
+    /// The waits for the display to take the connection, from the question's start, and for the answer after it.
     static constexpr std::chrono::seconds connectionWait{5}, answerWait{10};
 
     /// What the process that answers does in place of the game, for the game of process `asker`; it ends there.
@@ -54,6 +54,7 @@ private:
     /// Ends the process, where it has not ended, and says how it ended where it did so without an answer.
     std::string end();
 
+    std::chrono::steady_clock::time_point asked_ = std::chrono::steady_clock::now();
     pid_t process_ = -1;
     int saying_ = -1; ///< What the process says, a line at a time.
     std::string heard_;

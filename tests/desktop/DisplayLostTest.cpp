@@ -1,10 +1,12 @@
-// The break of the display's connection while another thread builds the first scene, which writes the save.
+// The break of the display's connection while another thread builds the first scene, which writes the save, and a
+// write into a connection that the server closed.
 
 #include "proj.desktop/x11/DisplayLost.h"
 
 #include "engine/Engine.h"
 #include "support/TemporaryFolder.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -13,6 +15,8 @@
 #include <thread>
 
 #include <X11/Xlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -43,6 +47,22 @@ TEST(DisplayLostTest, ABreakAsTheFirstSceneIsBuiltSavesWhatItsThreadWroteOnceItI
     std::ifstream file(save.path() / "settings.json");
     const std::string saved{std::istreambuf_iterator<char>(file), {}};
     EXPECT_NE(saved.find("\"totalstars\": 40"), std::string::npos) << saved;
+}
+
+TEST(DisplayLostTest, AWriteIntoAConnectionThatTheServerClosedFailsAndTheGameGoesOn) {
+    // As where the server goes while the window is being made, and Xlib writes before it reads: the write fails, and
+    // Xlib calls the handler, where the signal of a broken pipe would end the game with no line and its lock file left.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto writing = [] {
+        const DisplayLost lost;
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+            std::_Exit(2);
+        ::close(ends[1]);
+        const char request[4] = {};
+        std::_Exit(::write(ends[0], request, sizeof request) < 0 && errno == EPIPE ? 0 : 3);
+    };
+    EXPECT_EXIT(writing(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

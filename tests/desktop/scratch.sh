@@ -44,6 +44,18 @@ await_first_picture() {
     done
 }
 
+# outliving PID...: those of the processes, of a game that has ended, that are still there a second later; a process
+# that has ended and not been reaped is not. Where it prints nothing, none of them outlives the game.
+outliving() {
+    local pid state deadline=$((SECONDS + 2))
+    for pid in "$@"; do
+        while state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) && [[ $state != Z ]]; do
+            ((SECONDS < deadline)) || { echo "$pid"; break; }
+            sleep 0.05
+        done
+    done
+}
+
 # play_level SAVE: starts a game on the save folder in level 61, its log anew in $log and its process in $game, and
 # waits for its first picture.
 play_level() {
