@@ -4,11 +4,12 @@
 
 namespace desktop {
 
-/// Marks for removal every segment of shared memory that this process made and that is still attached, so that each
-/// goes once the process and the display's server have let go of it, however the process then ends. SDL shares a
-/// window's surface with the server through a segment that it marks only after the round trip that shares it, and a
-/// display lost in that round trip ends the game there; the game marks its own, of its 10-bit pixels, before. A kill of
-/// the game within SDL's round trip still leaves SDL's segment, which only SDL could mark sooner.
+/// Marks for removal every segment of shared memory that this process made and still holds, so that each goes once the
+/// process and the display's server have let go of it, however the process then ends. It reads a file and allocates, so
+/// it is called where the process ends outside a signal handler, as in Xlib's handler of a broken connection. SDL
+/// shares a window's surface with the server through a segment that it marks only after the round trip that shares it,
+/// and a display lost in that round trip ends the game there; the game marks its own, of its 10-bit pixels, before. A
+/// kill of the game within SDL's round trip still leaves SDL's segment, which only SDL could mark sooner.
 void markOwnSegmentsForRemoval();
 
 } // namespace desktop

@@ -106,7 +106,7 @@ nothing_shared_left() {
     done
     [[ -z $left ]] && return
     for segment in $left; do ipcrm -m "$segment" 2>/dev/null || true; done
-    fail "the game left $(wc -w <<<"$left") segments of shared memory behind it"
+    fail "the game left segments of shared memory behind it: $(wc -w <<<"$left")"
 }
 
 # start SAVE DISPLAY: a game on the display and the save, in level 7, its own process $game, by whose number the
@@ -205,8 +205,10 @@ PYTHON
     for _ in {1..100}; do [[ -s $work/holding ]] && break; sleep 0.05; done
     [[ -s $work/holding ]] || fail "the display between the game and the server did not start"
     start "$work/sharing" ":$(<"$work/holding")"
+    deadline=$((SECONDS + 60))
     until [[ $(awk -v game="$game" 'NR > 1 && $5 == game' /proc/sysvipc/shm) ]]; do
         kill -0 "$game" 2>/dev/null || fail "the game ended before it shared memory with the display"
+        ((SECONDS < deadline)) || fail "the game shared no memory with the display in 60 s"
         sleep 0.01
     done
     # Asked, and waiting for the answer.
