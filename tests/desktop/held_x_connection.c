@@ -19,8 +19,9 @@
 #include <time.h>
 #include <unistd.h>
 
-/// Longer than the question takes to answer on a display with OpenGL, on a busy machine.
-static const int heldFor = 5000; // ms
+/// Longer than the question takes to answer on a display with OpenGL on a busy machine (under 0.2 s), and shorter than
+/// the game waits for a display that stops answering as it starts (5 s), which a connection held longer would be.
+static const int heldFor = 2000; // ms
 
 /// The process of the game, which loaded the library; none in the process that answers the question as the game's
 /// binary started again, which is not held. A copy of the game made by fork() is told apart by its own process id.
