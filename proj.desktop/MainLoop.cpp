@@ -36,7 +36,8 @@ bool switchesFullscreen(const SDL_KeyboardEvent& key) {
     return !key.repeat && (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT)));
 }
 
-/// As long as SDL is to wait for an event at most, for the wait to last until `due`: rounded up, so that it has come.
+/// The longest that SDL is to wait for an event, for the wait to end at `due`: rounded up, so that `due` has come when
+/// it ends; 0 where it has come already, and for a `due` that never comes, as long as an int of milliseconds holds.
 int millisecondsUntil(std::chrono::steady_clock::time_point due) {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
     return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, std::numeric_limits<int>::max()));

@@ -86,7 +86,7 @@ public:
     /// For the main loop, between ticks, as often as it likes: every `renewalPeriod` it takes the name's lock files
     /// again where they were removed, or their folder was, as a flush does. A level may save nothing for minutes, and a
     /// second game started meanwhile would be let in. Otherwise it costs one reading of the clock. Returns when it is
-    /// due next, for a loop that sleeps until then; in memory only, or let go of, never.
+    /// due next, for a loop that sleeps until then; while the store holds no name, in memory only or let go of, never.
     std::chrono::steady_clock::time_point keepHeld();
     /// Flushes, then lets go of the folder and its name as the store's end does, for a process that ends without
     /// destroying the store: another store may hold them at once. The values stay, in memory only. Returns the flush's.

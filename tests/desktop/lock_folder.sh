@@ -10,24 +10,27 @@ if [[ ${1-} != --own-tmp ]]; then
     ((EUID == 0)) || { echo "skipped, since only root may give the test a /tmp of its own and make a user"; exit 77; }
     command -v useradd >/dev/null || { echo "skipped, since useradd is not installed"; exit 77; }
     unshare -m -n true 2>/dev/null || { echo "skipped, since no mount or network namespace may be made"; exit 77; }
+    # The test empties the home that it mounts, so it has to be a folder of its own, neither the root nor in /tmp.
+    home=$(getent passwd "$EUID" | cut -d: -f6)
+    [[ -n $home && -d $home && $(realpath "$home") != / && $(realpath "$home")/ != "$(realpath -m /tmp)"/* ]] ||
+        { echo "skipped, since the home \"$home\" is no folder of its own outside /tmp to mount one over"; exit 77; }
     exec unshare -m --propagation private "$0" --own-tmp "$(realpath "$1")"
 fi
 program=$2
 script=$(realpath "$0")
-home=$(getent passwd "$EUID" | cut -d: -f6)
+home=$(realpath "$(getent passwd "$EUID" | cut -d: -f6)")
 # The /tmp and the home that the test mounts hide whatever lies below them, where a checkout may well be, the game and
 # this script with it: what they hid is reached, read-only, in a folder of the new /tmp, mounted from a descriptor that
 # was opened on it before.
 cd /
-hidden=("$(realpath -m /tmp)")
-[[ -d $home && $(realpath "$home") != / ]] && hidden+=("$(realpath "$home")")
+hidden=("$(realpath -m /tmp)" "$home")
 below=()
 for place in "${hidden[@]}"; do
     exec {folder}<"$place"
     below+=("$folder")
 done
 mount -t tmpfs -o mode=1777 tmpfs /tmp
-((${#hidden[@]} == 1)) || mount -t tmpfs -o mode=0700 tmpfs "$home"
+mount -t tmpfs -o mode=0700 tmpfs "$home"
 for ((i = 0; i < ${#hidden[@]}; ++i)); do
     reached=/tmp/hidden-by-the-test-$i
     mkdir -m 0755 "$reached"
@@ -43,9 +46,13 @@ need Xvfb xdotool
 other=quorvane-other-$$
 player=quorvane-player-$$
 players_home=/tmp/$player
+# The users go whatever ends the test, the first one too where the second cannot be made.
+made=()
+trap 'clean_up; for user in "${made[@]}"; do userdel "$user"; done' EXIT
 useradd --system --no-create-home --shell /usr/sbin/nologin "$other"
+made+=("$other")
 useradd --system --no-create-home --home-dir "$players_home" --shell /usr/sbin/nologin "$player"
-trap 'clean_up; userdel "$other" 2>/dev/null; userdel "$player" 2>/dev/null' EXIT
+made+=("$player")
 mkdir -m 0700 "$players_home" && chown "$player:" "$players_home"
 # On the socket in /tmp too, which a game in another network namespace reaches, as its abstract one is not.
 start_display 640x960 -listen unix

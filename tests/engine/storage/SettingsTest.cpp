@@ -69,15 +69,28 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
+    /// The failures that the test has met so far, in this process.
+    static int failures() {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int i = 0; i < result.total_part_count(); ++i)
+            failed += result.GetTestPartResult(i).failed() ? 1 : 0;
+        return failed;
+    }
+    /// In a child of `inChild`, whether it has met a failure of its own, not one that an earlier row of the test met.
+    static bool childFailed() { return failures() > failuresBeforeTheChild; }
+    static inline int failuresBeforeTheChild = 0;
+
     /// Runs `action` in a process of its own, which may change its limits at will. What it finds wrong is printed
     /// there and fails the test here.
     static void inChild(auto action) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            failuresBeforeTheChild = failures();
             action();
             std::fflush(stdout);
-            _exit(HasFailure() ? 1 : 0);
+            _exit(childFailed() ? 1 : 0);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -583,7 +596,7 @@ TEST_F(SettingsTest, TheSaveOfAnInterruptedFlushOutlivesTheNextFlushFailing) {
             const rlimit fewBytes{.rlim_cur = 8, .rlim_max = 8};
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &fewBytes), 0);
             EXPECT_FALSE(settings.flush());
-            _exit(HasFailure() ? 1 : 0); // killed, with no flush on the way out
+            _exit(childFailed() ? 1 : 0); // killed, with no flush on the way out
         });
         const Settings settings(folder);
         EXPECT_EQ(settings.getInt("coins"), 99750) << left;
