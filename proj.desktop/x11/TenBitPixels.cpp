@@ -13,11 +13,15 @@
 #include <string_view>
 #include <utility>
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <unistd.h>
+#include <xcb/shm.h>
 
 namespace desktop {
 namespace {
@@ -32,7 +36,8 @@ std::pair<Display*, ::Window> xWindowOf(SDL_Window& window) {
 }
 
 /// Whether the server runs on this machine, as a display named ":0" or "unix:0" does: only it can share memory with
-/// the game. A server elsewhere might find a segment of the same number there, another program's.
+/// the game. A server elsewhere might find a segment of the same number there, another program's, and no connection
+/// but a local one carries a file's descriptor.
 bool sharesMemory(Display& display) {
     const std::string_view name = DisplayString(&display);
     if (!name.starts_with(':') && !name.starts_with("unix:"))
@@ -45,6 +50,18 @@ bool sharesMemory(Display& display) {
     return XShmQueryExtension(&display);
 }
 
+/// Whether the server's MIT-SHM takes a memory file's descriptor in place of a System V segment's number, as it does
+/// from version 1.2 on.
+bool takesFiles(Display& display) {
+    xcb_connection_t* connection = XGetXCBConnection(&display);
+    xcb_shm_query_version_reply_t* version =
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+    const bool takes =
+        version && (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2));
+    std::free(version);
+    return takes;
+}
+
 /// Whether `visual`'s pixels are their own red, green and blue of 10 bits each, red the highest, as the frame is
 /// widened into them (SDL's ARGB2101010 without its alpha).
 bool tenBitsRedHighest(const Visual& visual) {
@@ -54,8 +71,8 @@ bool tenBitsRedHighest(const Visual& visual) {
 
 } // namespace
 
-/// The X image that frames are laid into, the surface over its pixels, the segment of memory that holds them where the
-/// server shares it, and the window and display that the image is put into.
+/// The X image that frames are laid into, the surface over its pixels, the memory that holds them where the server
+/// shares it, and the window and display that the image is put into.
 struct TenBitPixels::WindowImage {
     SDL_Window* putIn;
     Display* display;
@@ -64,7 +81,10 @@ struct TenBitPixels::WindowImage {
     int depth;
     GC gc;
     bool shared;
+    bool passesFiles; ///< Whether the server takes a memory file; else the memory shared is a System V segment.
+    /// The shared memory as the server knows it: a memory file's mapping (`shmid` -1), or a System V segment's.
     XShmSegmentInfo segment{};
+    std::size_t bytes = 0; ///< Of the image's pixels, and so of a memory file's mapping.
     XImage* image = nullptr;
     SDL_Surface* surface = nullptr;
 
@@ -79,9 +99,9 @@ struct TenBitPixels::WindowImage {
             return;
         if (shared) {
             XShmDetach(display, &segment);
-            // The server lets go of the segment before it goes.
+            // The server lets go of the memory before the game does.
             XSync(display, False);
-            shmdt(segment.shmaddr);
+            unmap();
             image->data = nullptr;
         }
         // Xlib's macro names its image twice. The pixels go with it, where they are the game's alone.
@@ -96,30 +116,83 @@ struct TenBitPixels::WindowImage {
                                        static_cast<unsigned>(width), static_cast<unsigned>(height));
         if (!made)
             return nullptr;
-        // Only the game's user may read or write it.
-        segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(made->bytes_per_line) * height, IPC_CREAT | 0600);
-        segment.shmaddr =
-            segment.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(segment.shmid, nullptr, 0));
-        // Gone once the server and the game have both let go of it, however the game ends: marked as soon as the game
-        // holds it, before the round trip below, in which a lost display, a termination or a kill can end the game.
-        // The server still attaches a segment so marked, as Linux lets it.
-        if (segment.shmid >= 0)
-            shmctl(segment.shmid, IPC_RMID, nullptr);
-        bool attached = false;
-        if (segment.shmaddr != reinterpret_cast<char*>(-1)) {
-            made->data = segment.shmaddr;
-            segment.readOnly = False;
-            XErrorsCaught caught;
-            attached = XShmAttach(display, &segment) && caught.first(*display).empty();
-            if (!attached)
-                shmdt(segment.shmaddr);
-        }
+        bytes = static_cast<std::size_t>(made->bytes_per_line) * height;
+        segment.readOnly = False;
+        // A memory file, where the server takes one and the system gives it; where the server refuses it, the frames go
+        // over the connection, as where it refuses a segment.
+        const int file = passesFiles ? mappedFile() : -1;
+        const bool attached = file >= 0 ? attachFile(file) : mappedSegment() && attachSegment();
         if (!attached) {
-            made->data = nullptr;
             XDestroyImage(made);
             return nullptr;
         }
+        made->data = segment.shmaddr;
         return made;
+    }
+
+    /// A memory file of `bytes`, mapped as the shared memory; -1 where the system gives none. Only the game and the
+    /// server, once handed it, hold it, and it goes as the last of them lets go, however each ends: a System V segment
+    /// outlives both unless marked for removal, and a kill of the game between its making and the mark leaves it for
+    /// good. Named so that its mappings are known as the window's.
+    int mappedFile() {
+        const int file = memfd_create("quorvane-window", MFD_CLOEXEC);
+        void* mapped = MAP_FAILED;
+        if (file >= 0 && ftruncate(file, static_cast<off_t>(bytes)) == 0)
+            mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        if (mapped == MAP_FAILED) {
+            if (file >= 0)
+                close(file);
+            return -1;
+        }
+        segment.shmid = -1;
+        segment.shmaddr = static_cast<char*>(mapped);
+        return file;
+    }
+
+    /// Hands the mapped memory file to the server, over Xlib's own connection, and waits for its answer: whether it
+    /// maps it. The descriptor goes with the request, which closes it, sent or not: the mapping keeps the file.
+    bool attachFile(int file) {
+        xcb_connection_t* connection = XGetXCBConnection(display);
+        segment.shmseg = xcb_generate_id(connection);
+        xcb_generic_error_t* refused = xcb_request_check(
+            connection, xcb_shm_attach_fd_checked(connection, segment.shmseg, file, segment.readOnly));
+        // A connection broken meanwhile answers nothing; Xlib's next request finds it so and says the display is lost.
+        const bool attached = !refused && !xcb_connection_has_error(connection);
+        std::free(refused);
+        if (!attached)
+            unmap();
+        return attached;
+    }
+
+    /// A System V segment of `bytes` that only the game's user may read or write, attached as the shared memory;
+    /// false where the system gives none.
+    bool mappedSegment() {
+        segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        segment.shmaddr =
+            segment.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        // Gone once the server and the game have both let go of it, however the game ends: marked as soon as the game
+        // holds it, before the round trip of its attaching, in which a lost display, a termination or a kill can end
+        // the game. The server still attaches a segment so marked, as Linux lets it.
+        if (segment.shmid >= 0)
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+        return segment.shmaddr != reinterpret_cast<char*>(-1);
+    }
+
+    /// Has the server attach the segment, and waits for its answer.
+    bool attachSegment() {
+        XErrorsCaught caught;
+        const bool attached = XShmAttach(display, &segment) && caught.first(*display).empty();
+        if (!attached)
+            unmap();
+        return attached;
+    }
+
+    /// Lets go of the shared memory's mapping, which the server no longer holds.
+    void unmap() {
+        if (segment.shmid < 0)
+            munmap(segment.shmaddr, bytes);
+        else
+            shmdt(segment.shmaddr);
     }
 
     /// The pixels at `width` by `height`; null where none can be had.
@@ -170,6 +243,7 @@ std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
         return nullptr;
     XGCValues values{};
     values.graphics_exposures = False;
+    const bool shared = sharesMemory(*display);
     // Made in place: a copy's end would free the GC.
     std::unique_ptr<WindowImage> image(new WindowImage{.putIn = &window,
                                                        .display = display,
@@ -177,7 +251,8 @@ std::unique_ptr<TenBitPixels> TenBitPixels::of(SDL_Window& window) {
                                                        .visual = attributes.visual,
                                                        .depth = attributes.depth,
                                                        .gc = XCreateGC(display, xWindow, GCGraphicsExposures, &values),
-                                                       .shared = sharesMemory(*display)});
+                                                       .shared = shared,
+                                                       .passesFiles = shared && takesFiles(*display)});
     return std::unique_ptr<TenBitPixels>(new TenBitPixels(std::move(image)));
 }
 

@@ -14,9 +14,10 @@ namespace desktop {
 
 /// A window's pixels of 10 bits a channel, the display's own on some wide-gamut desktops, which SDL gives no surface:
 /// an image of the game's that each frame is laid into and then put into the window, through memory that the X server
-/// shares where it runs on this machine (MIT-SHM), else over the connection. A window of 8 bits a channel beside the
-/// display's own would have the server convert every frame into its pixels, which in a large window took it longer
-/// than a frame lasts.
+/// shares where it runs on this machine (MIT-SHM), else over the connection. The memory is a file that the server is
+/// handed and that goes with the last of the two to let go, however each ends, or a System V segment where the server
+/// takes no file. A window of 8 bits a channel beside the display's own would have the server convert every frame into
+/// its pixels, which in a large window took it longer than a frame lasts.
 class TenBitPixels final : public engine::OwnSurface {
 public:
     /// For `window`, where it is on X and its visual has 10 bits of red, green and blue in a word of 32, from the top

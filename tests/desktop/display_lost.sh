@@ -6,9 +6,10 @@
 # saves what a close of the same play saves, and a game started on the save afterwards plays. A hangup of the game's
 # terminal is a close. A server with GLX killed 30-100 ms into a start goes while the OpenGL library talks to it, and
 # a start is killed at every 10 ms of its first 150 so that a crash there, without a word and with the lock file left,
-# shows. No segment of shared memory that the game made outlives it, however it ends: the game shares the window's
-# pixels with the server through one, made before a round trip to the display that shares it, in which the display,
-# or the game itself, is killed as the game's first picture is shared.
+# shows. No shared memory of the game's outlives it, however it ends: the game shares the window's pixels with the
+# server through a memory file of its own at 30 bits, and SDL through a segment at 24, made before a round trip to the
+# display that shares it, in which the display, or the game itself, is killed as the game's first picture is shared. A
+# server that lives on holds no mapping of the game's memory file once the game has ended.
 set -euo pipefail
 
 program=$1
@@ -27,7 +28,8 @@ KilledAsItStartsAtThirtyBits) # the same where the game puts each frame into the
 KilledAsItStartsAtThirtyBitsWithoutGlx)
     server=(-extension GLX) depth=30 ;;
 GameKilledAsItStartsAtThirtyBits) # the game killed by SIGKILL, as by the system short of memory, the display kept;
-    # at 30 bits, where the segment is the game's: SDL's of a window's surface is marked by SDL alone, after its round trip
+    # at 30 bits, where the memory shared is the game's own: SDL's segment of a window's surface is marked by SDL alone,
+    # after its round trip
     server=() depth=30 ;;
 KilledWhileTheFirstSceneIsBuilt) # killed once the window is open, before the first picture
     server=() ;;
@@ -95,6 +97,24 @@ ended_as_promised() {
     [[ ! -e $(lock_file "$save") ]] || fail "the lock file $(lock_file "$save") is left behind"
 }
 
+# The name that the game's memory file of its window's pixels has in the mappings of each process that holds it.
+readonly window_file=memfd:quorvane-window
+
+# shares_memory PROCESS: whether the process has made a segment of shared memory, or mapped the game's memory file.
+shares_memory() {
+    [[ $(awk -v game="$1" 'NR > 1 && $5 == game' /proc/sysvipc/shm) ]] || grep -qF "$window_file" "/proc/$1/maps" 2>/dev/null
+}
+
+# nothing_mapped_by_the_server: fails where the display's server, alive, still maps the game's memory file once the game
+# has ended. It lets go as it hears of the end of the game's connection: that is waited for, up to 5 s.
+nothing_mapped_by_the_server() {
+    local deadline=$((SECONDS + 5))
+    while grep -qF "$window_file" "/proc/$server_process/maps"; do
+        ((SECONDS < deadline)) || fail "the display's server still maps the game's memory file after the game ended"
+        sleep 0.02
+    done
+}
+
 # nothing_shared_left: fails where a segment of shared memory that the game made outlives it, once the test has
 # removed it. One marked for removal goes as the last process that holds it lets go, which may take an ended process
 # some tens of milliseconds more: it is waited for, up to 5 s.
@@ -133,6 +153,7 @@ lost() {
         kill -KILL "$game"
         ended
         ((status == 128 + 9)) || fail "the game, killed, ended with status $status"
+        nothing_mapped_by_the_server
         kill -KILL "$server_process"
     else
         kill -KILL "$server_process"
@@ -152,9 +173,9 @@ if [[ $row == *KilledAsItStarts* ]]; then
         lost "$work/start-$wait"
         echo "killed $wait ms into a start: $(<"$log")"
     done
-    # Then in the round trip that shares the window's first picture with the server: the game's own segment of its
-    # 10-bit pixels, or else SDL's of the window's surface, is made and the server asked to attach it, and its answer
-    # is held back by a display between the two until the kill.
+    # Then in the round trip that shares the window's first picture with the server: the game's own memory file of its
+    # 10-bit pixels, or else SDL's segment of the window's surface, is made and the server asked to attach it, and its
+    # answer is held back by a display between the two, which passes on the file, until the kill.
     own_display "${server[@]}"
     /usr/bin/python3 - "$display" "$work/holding" <<'PYTHON' &
 import os, random, select, socket, struct, sys
@@ -174,9 +195,15 @@ other = {}  # each end of a connection passed on: the other
 answers_to = {}  # each connection to the server: the process of the client that it answers
 held = set()
 
-def made_a_segment(process):
+def shares_memory(process):
     with open("/proc/sysvipc/shm") as listed:
-        return any(line.split()[4] == str(process) for line in list(listed)[1:])
+        if any(line.split()[4] == str(process) for line in list(listed)[1:]):
+            return True
+    try:
+        with open(f"/proc/{process}/maps") as mapped:
+            return "memfd:quorvane-window" in mapped.read()
+    except OSError:
+        return False
 
 while True:
     for end in select.select([listener, *other], [], [])[0]:
@@ -190,23 +217,27 @@ while True:
         if end not in other:
             continue  # closed with its other end in this round
         try:
-            data = end.recv(65536)
+            data, files = socket.recv_fds(end, 65536, 16)[:2]
         except OSError:
-            data = b""
+            data, files = b"", []
         if not data:  # either end gone: so is the other
             for gone in (end, other.pop(end)):
                 other.pop(gone, None)
                 gone.close()
-        elif end in held or (end in answers_to and made_a_segment(answers_to[end])):
+        elif end in held or (end in answers_to and shares_memory(answers_to[end])):
             held.add(end)
         else:
-            other[end].sendall(data)
+            # A file handed on goes with the first of the bytes that came with it.
+            sent = socket.send_fds(other[end], [data], files) if files else 0
+            other[end].sendall(data[sent:])
+        for file in files:
+            os.close(file)
 PYTHON
     for _ in {1..100}; do [[ -s $work/holding ]] && break; sleep 0.05; done
     [[ -s $work/holding ]] || fail "the display between the game and the server did not start"
     start "$work/sharing" ":$(<"$work/holding")"
     deadline=$((SECONDS + 60))
-    until [[ $(awk -v game="$game" 'NR > 1 && $5 == game' /proc/sysvipc/shm) ]]; do
+    until shares_memory "$game"; do
         kill -0 "$game" 2>/dev/null || fail "the game ended before it shared memory with the display"
         ((SECONDS < deadline)) || fail "the game shared no memory with the display in 60 s"
         sleep 0.01

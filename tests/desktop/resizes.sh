@@ -7,8 +7,8 @@
 # size. The resident memory at the start size is compared before and after 600 random sizes and after a
 # drag through 200 sizes one pixel apart (for fades, with the star map first reached without resizes), once each has
 # settled back at the start size; and the display's server must hold no more of the memory that it shares with the game
-# for the frames of each size, none of it may outlive the game, and at 30 bits, where the game makes it, only the
-# game's user may read it.
+# for the frames of each size, none of it may outlive the game, and at 30 bits, where the game makes it, it is a memory
+# file that only the game and the server hold.
 set -euo pipefail
 
 program=$1
@@ -51,8 +51,10 @@ game=$!
 await_first_picture "$game"
 window=$(xdotool search --name '^Quorvane$')
 resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
-# The segments of shared memory that the display's server has attached, which it shows the game's frames from.
-shared_with_the_server() { grep -c SYSV "/proc/$display_server/maps" || true; }
+# The segments of shared memory that the display's server has attached, and the game's memory files that it maps, which
+# it shows the game's frames from.
+readonly window_file=memfd:quorvane-window
+shared_with_the_server() { grep -cE "SYSV|$window_file" "/proc/$display_server/maps" || true; }
 # The permissions of each segment of shared memory that the game made, one a line, in octal.
 segments_of_the_game() { awk -v game="$game" 'NR > 1 && $5 == game { print $3 % 1000 }' /proc/sysvipc/shm; }
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended $1"; }
@@ -142,6 +144,8 @@ shared_at_the_start=$(shared_with_the_server)
 if ((depth == 30)); then
     open=$(segments_of_the_game | grep -vcx 600 || true)
     ((open == 0)) || fail "$open segments of the game's shared memory may be read by other users"
+    grep -qF "$window_file" "/proc/$display_server/maps" ||
+        fail "the display's server maps no memory file of the game's, which no other process can reach"
 fi
 if [[ $scene == fades ]]; then
     # Back to the title and Play again, twice, each tapped between two sizes until it takes: the fades meet new sizes
@@ -177,3 +181,9 @@ kill -TERM "$game"
 wait "$game" || fail "the game ended with status $?"
 left=$(segments_of_the_game | wc -l)
 ((left == 0)) || fail "the game left $left segments of shared memory behind it"
+# The server lets go of the game's memory file as it hears of the end of the game's connection.
+deadline=$((SECONDS + 5))
+while grep -qF "$window_file" "/proc/$display_server/maps"; do
+    ((SECONDS < deadline)) || fail "the display's server still maps the game's memory file after the game ended"
+    sleep 0.02
+done
