@@ -44,9 +44,9 @@ ThirtyBitsWithoutGlx)
     screen=1100x1600x30 server=(-extension GLX) environment=() reason="the display has no GLX" paced=yes own=yes ;;
 ThirtyBitsWithoutSharedMemory) # every frame's pixels of 10 bits a channel over the connection
     screen=1100x1600x30 server=(-extension MIT-SHM) environment=() reason="fills its pixels on the processor" own=yes ;;
-ThirtyBitsSharedMemoryRefused) # a server on this machine that offers shared memory and cannot reach the game's
-    # segments, as where the game runs in a container of its own: the game's memory file passes to it all the same, and
-    # where it did not, the frames would go over the connection; shown either way
+ThirtyBitsInAContainerOfItsOwn) # a server on this machine that cannot reach the game's segments of shared memory, as
+    # where the game runs in a container of its own: the game's memory file passes to it all the same, and where it did
+    # not, the frames would go over the connection; shown either way
     need unshare
     within=(unshare --user --map-root-user --ipc)
     "${within[@]}" true 2>/dev/null || { echo "skipped, since this system gives no user a namespace"; exit "$skipped"; }
