@@ -29,20 +29,6 @@ trap 'kill -KILL "${display_server:-}" 2>/dev/null || true; clean_up' EXIT
 log=$work/game # the game's, apart from the servers'
 : >"$log"
 
-# lock_file SAVE: the lock file that holds the save's name while a game plays on it, named by a hash of its path.
-lock_file() {
-    /usr/bin/python3 - "$1" <<'PYTHON'
-import os, sys
-def fnv(text, seed):
-    value = seed
-    for byte in text.encode():
-        value = ((value ^ byte) * 0x100000001b3) & (2**64 - 1)
-    return value
-name = sys.argv[1].rstrip("/")
-print(f"/tmp/quorvane-{os.geteuid()}-locks/{fnv(name, 0xcbf29ce484222325):016x}{fnv(name, 0x84222325cbf29ce4):016x}")
-PYTHON
-}
-
 # milliseconds: since the epoch, for the spans below.
 milliseconds() {
     echo $(($(date +%s%N) / 1000000))
