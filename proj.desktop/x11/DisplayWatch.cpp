@@ -167,14 +167,16 @@ void DisplayWatch::heard(int signal) {
         watch->terminated_.compare_exchange_strong(none, now());
         const char wake = 1;
         [[maybe_unused]] const ssize_t written = ::write(watch->wake_[1], &wake, 1);
-        if (void (*const sdls)(int) = watch->sdls_[signal == SIGINT ? 0 : 1])
+        // SDL's handler puts itself back in place as it runs, and this one goes back in its place; where `Hearing` has
+        // given SDL its handler back meanwhile, SDL's stays.
+        if (void (*const sdls)(int) = watch->sdls_[signal == SIGINT ? 0 : 1]) {
             sdls(signal);
-        // SDL's handler puts itself back in place as it runs.
-        struct sigaction again {};
-        again.sa_handler = heard;
-        again.sa_flags = SA_RESTART;
-        sigemptyset(&again.sa_mask);
-        sigaction(signal, &again, nullptr);
+            struct sigaction again {};
+            again.sa_handler = heard;
+            again.sa_flags = SA_RESTART;
+            sigemptyset(&again.sa_mask);
+            sigaction(signal, &again, nullptr);
+        }
     }
     errno = saved;
 }
