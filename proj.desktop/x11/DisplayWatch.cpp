@@ -231,23 +231,21 @@ DisplayWatch::Probe::Probe() {
     if (!watch)
         return;
     asking_ = std::jthread([watch](const std::stop_token& stop) {
-        std::atomic<std::int64_t>& inside = watch->inside_[probe];
-        const auto leave = [&] {
-            const std::lock_guard lock(watch->leaving_);
-            inside = 0;
-        };
-        inside = now();
+        // Timed from the display's last answer, its silence counts the same whether it falls in a round trip or in the
+        // pause between two.
+        std::atomic<std::int64_t>& heard = watch->inside_[probe];
+        heard = now();
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        leave();
         std::mutex pausing;
         std::condition_variable_any pause;
         while (!xcb_connection_has_error(connection) && !stop.stop_requested()) {
-            inside = now();
-            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-            leave();
+            heard = now();
             std::unique_lock lock(pausing);
             pause.wait_for(lock, stop, std::chrono::milliseconds(250), [] { return false; });
+            lock.unlock();
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }
+        heard = 0;
         xcb_disconnect(connection);
     });
 }
