@@ -19,8 +19,9 @@
 #include <time.h>
 #include <unistd.h>
 
-/// Longer than the question takes to answer on a display with OpenGL, on a busy machine.
-static const int heldFor = 5000; // ms
+/// Longer than the question takes to answer on a display with OpenGL, on a busy machine; and shorter than the 5 s that
+/// the game waits for a display's answer, past which it ends the start as where the display stopped answering.
+static const int heldFor = 3000; // ms
 
 /// The process of the game, which loaded the library; none in the process that answers the question as the game's
 /// binary started again, which is not held. A copy of the game made by fork() is told apart by its own process id.

@@ -4,7 +4,7 @@
 # is asked for OpenGL on a connection of its own before the game connects, and a question that let go of the display
 # before the game had it would leave the server no client, so that it reset and dropped the game's connection as it
 # was made ("no display to open a window on"). The library, preloaded into the game, makes the game's connection as the
-# game starts, before the question's, and holds it back, accepted and not yet set up, until the display drops it or 5 s
+# game starts, before the question's, and holds it back, accepted and not yet set up, until the display drops it or 3 s
 # pass after SDL takes it: a question that lets go before the game has read its answer does so while the game's
 # connection is held, at every start.
 set -euo pipefail
