@@ -167,14 +167,16 @@ void DisplayWatch::heard(int signal) {
         watch->terminated_.compare_exchange_strong(none, now());
         const char wake = 1;
         [[maybe_unused]] const ssize_t written = ::write(watch->wake_[1], &wake, 1);
-        if (void (*const sdls)(int) = watch->sdls_[signal == SIGINT ? 0 : 1])
+        // SDL's handler puts itself back in place as it runs, and this one goes back in its place; where `Hearing` has
+        // given SDL its handler back meanwhile, SDL's stays.
+        if (void (*const sdls)(int) = watch->sdls_[signal == SIGINT ? 0 : 1]) {
             sdls(signal);
-        // SDL's handler puts itself back in place as it runs.
-        struct sigaction again {};
-        again.sa_handler = heard;
-        again.sa_flags = SA_RESTART;
-        sigemptyset(&again.sa_mask);
-        sigaction(signal, &again, nullptr);
+            struct sigaction again {};
+            again.sa_handler = heard;
+            again.sa_flags = SA_RESTART;
+            sigemptyset(&again.sa_mask);
+            sigaction(signal, &again, nullptr);
+        }
     }
     errno = saved;
 }
@@ -229,23 +231,21 @@ DisplayWatch::Probe::Probe() {
     if (!watch)
         return;
     asking_ = std::jthread([watch](const std::stop_token& stop) {
-        std::atomic<std::int64_t>& inside = watch->inside_[probe];
-        const auto leave = [&] {
-            const std::lock_guard lock(watch->leaving_);
-            inside = 0;
-        };
-        inside = now();
+        // Timed from the display's last answer, its silence counts the same whether it falls in a round trip or in the
+        // pause between two.
+        std::atomic<std::int64_t>& heard = watch->inside_[probe];
+        heard = now();
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        leave();
         std::mutex pausing;
         std::condition_variable_any pause;
         while (!xcb_connection_has_error(connection) && !stop.stop_requested()) {
-            inside = now();
-            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-            leave();
+            heard = now();
             std::unique_lock lock(pausing);
             pause.wait_for(lock, stop, std::chrono::milliseconds(250), [] { return false; });
+            lock.unlock();
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }
+        heard = 0;
         xcb_disconnect(connection);
     });
 }

@@ -14,7 +14,7 @@ namespace desktop {
 /// A display may stop answering and keep its connection, as an X server stopped or an ssh tunnel that stalls: every
 /// call of SDL's that waits for it then waits for as long as it is silent, and Xlib never calls the lost display's
 /// handler. While one lives, a thread of its own watches the calls of the main thread that may wait for the display,
-/// which each arm it with an `Inside` for as long as they last, and the round trips of a `Probe`:
+/// which each arm it with an `Inside` for as long as they last, and the answers of a `Probe`:
 /// - before the first picture is up, a call that has waited `startWait` ends the game as a display that never answered
 ///   does: its save's folder and name let go with nothing written that the start had not, one line, status 1;
 /// - while a `Hearing` lives, an interrupt, a termination or a hangup is still SDL's close where the main loop reads
@@ -73,8 +73,8 @@ public:
     };
 
     /// While it lives, a connection of the game's own asks the display for a round trip every quarter of a second, and
-    /// the watch times each: the main thread waits meanwhile for something else, as for the answer of OpenGL's
-    /// question, which a driver that hangs may hold 10 s where the display answers.
+    /// the watch times the silence since its last answer: the main thread waits meanwhile for something else, as for
+    /// the answer of OpenGL's question, which a driver that hangs may hold 10 s where the display answers.
     class Probe {
     public:
         Probe();

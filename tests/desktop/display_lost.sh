@@ -48,20 +48,6 @@ log=$work/game # the game's, apart from the servers'
 : >"$log"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
-# lock_file SAVE: the lock file that holds the save's name while a game plays on it, named by a hash of its path.
-lock_file() {
-    /usr/bin/python3 - "$1" <<'PYTHON'
-import os, sys
-def fnv(text, seed):
-    value = seed
-    for byte in text.encode():
-        value = ((value ^ byte) * 0x100000001b3) & (2**64 - 1)
-    return value
-name = sys.argv[1].rstrip("/")
-print(f"/tmp/quorvane-{os.geteuid()}-locks/{fnv(name, 0xcbf29ce484222325):016x}{fnv(name, 0x84222325cbf29ce4):016x}")
-PYTHON
-}
-
 # own_display [XVFB OPTION...]: a display for one game, $display, served by $server_process. Its number is drawn far
 # above those that other tests' servers take, the lowest free: a game that starts as its server is killed would
 # otherwise find another test's server under the same number, and play there.

@@ -56,6 +56,20 @@ outliving() {
     done
 }
 
+# lock_file SAVE: the lock file that holds the save's name while a game plays on it, named by a hash of its path.
+lock_file() {
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import os, sys
+def fnv(text, seed):
+    value = seed
+    for byte in text.encode():
+        value = ((value ^ byte) * 0x100000001b3) & (2**64 - 1)
+    return value
+name = sys.argv[1].rstrip("/")
+print(f"/tmp/quorvane-{os.geteuid()}-locks/{fnv(name, 0xcbf29ce484222325):016x}{fnv(name, 0x84222325cbf29ce4):016x}")
+PYTHON
+}
+
 # play_level SAVE: starts a game on the save folder in level 61, its log anew in $log and its process in $game, and
 # waits for its first picture.
 play_level() {

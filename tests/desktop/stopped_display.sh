@@ -29,20 +29,6 @@ trap 'kill -KILL "${display_server:-}" 2>/dev/null || true; clean_up' EXIT
 log=$work/game # the game's, apart from the servers'
 : >"$log"
 
-# lock_file SAVE: the lock file that holds the save's name while a game plays on it, named by a hash of its path.
-lock_file() {
-    /usr/bin/python3 - "$1" <<'PYTHON'
-import os, sys
-def fnv(text, seed):
-    value = seed
-    for byte in text.encode():
-        value = ((value ^ byte) * 0x100000001b3) & (2**64 - 1)
-    return value
-name = sys.argv[1].rstrip("/")
-print(f"/tmp/quorvane-{os.geteuid()}-locks/{fnv(name, 0xcbf29ce484222325):016x}{fnv(name, 0x84222325cbf29ce4):016x}")
-PYTHON
-}
-
 # milliseconds: since the epoch, for the spans below.
 milliseconds() {
     echo $(($(date +%s%N) / 1000000))
@@ -73,11 +59,12 @@ if [[ $row == StoppedAsItStarts ]]; then
         start_display 640x960
         save=$work/start-$wait
         : >"$log"
+        started=$(milliseconds)
         "$program" --verbose --save-dir "$save" --level 7 2>"$log" &
         game=$!
-        started=$(milliseconds)
         sleep "$(printf '0.%03d' "$wait")"
         kill -STOP "$display_server"
+        stopped=$(milliseconds)
         children=$(pgrep -P "$game" || true)
         sleep 0.2 # for the line of a first picture that came before the stop
         if grep -qF "the first picture is up" "$log"; then
@@ -90,7 +77,8 @@ if [[ $row == StoppedAsItStarts ]]; then
             continue
         fi
         await_end "$game" 10000 "the game stopped $wait ms into a start had not ended after 10 s"
-        took=$(($(milliseconds) - started))
+        ended=$(milliseconds)
+        took=$((ended - started))
         # Asked while the server is still stopped: a connection that it broke would end what waits for it.
         left=$(outliving $children)
         kill -KILL "$display_server"
@@ -99,8 +87,14 @@ if [[ $row == StoppedAsItStarts ]]; then
         # A connection that breaks meanwhile ends the game as a lost display does.
         case $(said) in
         "the display \"$DISPLAY\" stopped answering as the game started, and the game ends after waiting 5 s for it" | \
-            "the display \"$DISPLAY\" does not answer: no whole answer came from it in 5 s" | \
-            "the display went away before the game had anything to save, and the game ends") ;;
+            "the display \"$DISPLAY\" does not answer: no whole answer came from it in 5 s")
+            # Each wait of the start is timed from a call that began after the game started, and before the stop or
+            # just after it: the end comes 5 s after the start at the soonest, and within 0.8 s of 5 s after the stop on
+            # a busy machine, where a wait of 6 s would end the game 6 s after it.
+            ((took >= 4950 && ended - stopped < 5800)) ||
+                fail "the game stopped $wait ms into a start ended $took ms after it, $((ended - stopped)) ms after the stop"
+            ;;
+        "the display went away before the game had anything to save, and the game ends") ;;
         *) fail "the game stopped $wait ms into a start did not say in one line that the display stopped answering" ;;
         esac
         # A first start writes its save as it builds its first scene, which the display does not hold up.
@@ -108,7 +102,7 @@ if [[ $row == StoppedAsItStarts ]]; then
             fail "the game stopped $wait ms into a start made its save: $(find "$save" -printf '%P ')"
         [[ ! -e $(lock_file "$save") ]] || fail "the lock file $(lock_file "$save") is left behind"
         [[ -z $left ]] || fail "the game's process $left outlives it"
-        echo "stopped $wait ms into a start: status 1 after $took ms: $(said)"
+        echo "stopped $wait ms into a start: status 1 after $took ms, $((ended - stopped)) ms after the stop: $(said)"
     done
     # A termination meanwhile ends the game at once, and the question of OpenGL, which waits for the display, with it.
     start_display 640x960
