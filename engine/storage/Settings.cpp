@@ -356,9 +356,7 @@ bool Settings::save(saveWording::Next next) {
 
 bool Settings::letGo() {
     const bool saved = save(saveWording::Next::None);
-    directory_.clear(); // nothing is written into a folder that another may hold now
-    lock_.reset();
-    name_.reset();
+    letGoUnsaved(); // nothing is written into a folder that another may hold now
     return saved;
 }
 
